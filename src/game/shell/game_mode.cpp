@@ -3,10 +3,14 @@
 #include <array>
 #include <utility>
 
+#include "engine/storage/storage.h"
+
 namespace game {
 namespace {
 
 using enum GameMode;
+
+constexpr engine::SaveKey<std::string> kGameMode{"Current_GameMode.txt?tag=Name"};
 
 constexpr auto kModeNames = std::to_array<std::pair<GameMode, std::string_view>>({
     {QuickFight, "QuickFight"},
@@ -79,6 +83,18 @@ std::optional<RuleSet> ParseRuleSet(std::string_view name) {
     for (RuleSet rules : {RuleSet::Ring, RuleSet::Street})
         if (NameOf(rules) == name) return rules;
     return std::nullopt;
+}
+
+GameMode CurrentGameMode(engine::Storage& stores) {
+    return ParseGameMode(kGameMode(stores).Get());
+}
+
+void SetGameMode(engine::Storage& stores, GameMode mode) {
+    SetGameMode(stores, NameOf(mode));
+}
+
+void SetGameMode(engine::Storage& stores, std::string_view name) {
+    kGameMode(stores).Set(std::string(name));
 }
 
 }  // namespace game

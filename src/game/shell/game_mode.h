@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace engine {
-class Stores;
+class Storage;
 }
 
 namespace game {
@@ -71,9 +71,9 @@ enum class RuleSet {
 std::string_view NameOf(RuleSet rules);
 std::optional<RuleSet> ParseRuleSet(std::string_view name);
 
-GameMode CurrentGameMode(const engine::Stores& stores);
-void SetGameMode(engine::Stores& stores, GameMode mode);
+GameMode CurrentGameMode(engine::Storage& stores);
+void SetGameMode(engine::Storage& stores, GameMode mode);
 /// Stores `name` as it stands, whether or not it names a mode.
-void SetGameMode(engine::Stores& stores, std::string_view name);
+void SetGameMode(engine::Storage& stores, std::string_view name);
 
 }  // namespace game

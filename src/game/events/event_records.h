@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/storage/storage.h"
+
+/// The stored state of challenges, tournaments, title bouts, rivals and weekly events.
+namespace game {
+
+/// 1 while a rivals or weekly bout is on.
+inline constexpr engine::ObscuredKey<int> kCustomEvent{"Custom_Event"};
+inline constexpr engine::ObscuredKey<int> kCurrentCustomEventId{"Current_CustomEventID"};
+
+inline constexpr engine::ObscuredKey<float> kRivalsPlayer1Multiplier{"_Rivals_Player1Mult", 1.0f};
+inline constexpr engine::ObscuredKey<float> kRivalsPlayer2Multiplier{"_Rivals_Player2Mult", 1.0f};
+inline constexpr engine::ObscuredKey<std::string> kRivalsDifficulty{"_Rivals_Difficulty"};
+
+/// A ladder opponent's strength against player 1's, by ladder: "LW", "MW" or "Rumble".
+inline constexpr engine::ObscuredKey<float> kChallengeStrength{"ChallangeStrength_{}", 1.0f};
+/// The share by which the prison opponent is stronger than player 1.
+inline constexpr engine::ObscuredKey<float> kPrisonStrength{"ChallangeStrength_Prison"};
+inline constexpr engine::ObscuredKey<int> kSelectedChallengeStage{"My_Slected_Opponent_Stage"};
+inline constexpr engine::ObscuredKey<int> kSelectedTournamentStage{"My_Slected_Opponent_Stage_Tournament"};
+/// How far a run has come, by fighter and class ("LW", "MW", "HW"). The heavyweight runs belong to no fighter: pass "".
+inline constexpr engine::SaveKey<int> kChallengeStage{"{}Challenge_Stage_{}.txt?tag=Stage"};
+inline constexpr engine::SaveKey<int> kTournamentStage{"{}Tournament_Stage_{}.txt?tag=Stage"};
+
+/// 1 makes the quick fight a title bout.
+inline constexpr engine::ObscuredKey<int> kTitleBout{"_MODE_BeltFight"};
+inline constexpr engine::ObscuredKey<std::string> kTitleCategory{"BeltFight_Category"};
+inline constexpr engine::ObscuredKey<float> kTitleStrengthMultiplier{"_MODE_BeltFight_MultP2", 1.0f};
+inline constexpr engine::ObscuredKey<float> kTitleDamageMultiplier{"_MODE_BeltFight_MultP2_HiddenValue", 1.0f};
+inline constexpr engine::ObscuredKey<int> kTitleBoutBegun{"BeltFight_Exit"};
+/// 1 while a competition's belt waits to be shown.
+inline constexpr engine::ObscuredKey<int> kBeltPending{"BeltFight"};
+
+}  // namespace game

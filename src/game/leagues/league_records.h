@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/storage/storage.h"
+
+/// The stored state of leagues and cups.
+namespace game {
+
+/// The running career event, by its `Name` and by its place in the career's event list.
+inline constexpr engine::ObscuredKey<std::string> kCurrentEventName{"Current_Event_Name"};
+inline constexpr engine::ObscuredKey<int> kCurrentEventId{"Current_EventID"};
+inline constexpr engine::ObscuredKey<std::string> kCurrentCup{"Current_Cup"};
+
+/// The event league is fought with a hired fighter, under the rule set that `kLeagueMode` names.
+inline constexpr engine::ObscuredKey<std::string> kHiredFighter{"Current_Hired_Fighter"};
+inline constexpr engine::ObscuredKey<std::string> kLeagueMode{"_LeagueMode"};
+/// By hired fighter and league mode.
+inline constexpr engine::SaveKey<std::string> kEventLeagueDifficulty{"{}_League_Event_{}.txt?tag=Difficulty", "NORMAL"};
+inline constexpr engine::SaveKey<int> kEventLeaguePlayOffStage{"{}_League_Event_{}.txt?tag=PlayOffStage"};
+/// By career fighter and league: "Standard" or "Cyber".
+inline constexpr engine::SaveKey<int> kLeaguePlayOffStage{"{}My_{}_League.txt?tag=PlayOffStage"};
+
+/// The files that hold the next opponent's five attributes.
+inline std::string CupOpponentFile(const std::string& fighter, const std::string& cup) {
+    return fighter + "-Cup" + cup + "_CurrentOpponent.txt";
+}
+inline std::string LeagueOpponentFile(const std::string& fighter, const std::string& league) {
+    return fighter + "My_" + league + "_League_Current_Opponent.txt";
+}
+inline std::string PlayOffOpponentFile(const std::string& fighter, const std::string& league) {
+    return fighter + "My_" + league + "_League_PlayOffs_Current_Opponent.txt";
+}
+inline std::string EventPlayOffOpponentFile(const std::string& hiredFighter, const std::string& leagueMode) {
+    return hiredFighter + "_Event_League_" + leagueMode + "_PlayOffs_Current_Opponent.txt";
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/storage/storage.h"
+
+/// What the online screens store about the next bout, and the player's place in the divisions.
+namespace game {
+
+/// The template and save name of the opponent that the search builds.
+inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
+/// One tag for each attack id that the opponent has equipped. The bout uses the file up.
+inline constexpr std::string_view kOnlineOpponentMovesFile = "MultiplayerOpponent_CustomMoves.txt";
+
+inline constexpr engine::ObscuredKey<std::string> kOnlineUserName{"!MP_USERNAME"};
+inline constexpr engine::ObscuredKey<std::string> kOnlineFighter{"Current_Multiplayer_Fighter"};
+/// The name of a rule set.
+inline constexpr engine::ObscuredKey<std::string> kOnlineRules{"Multiplayer_GameMode"};
+inline constexpr engine::ObscuredKey<int> kOnlineStage{"MultiplayerEvent"};
+/// Takes the place of the difficulty option.
+inline constexpr engine::ObscuredKey<float> kOnlineDifficulty{"MultiplayerEvent_DiffSlider"};
+inline constexpr engine::ObscuredKey<float> kOnlineStrengthMultiplier{"Multiplayer_FighterBaseSlider"};
+/// An attribute as the versus screen showed it: "Health", "Power", "Speed", "Stamina" or "Defence".
+inline constexpr engine::ObscuredKey<float> kOnlineShownAttribute{"Fake_{}"};
+
+inline constexpr engine::ObscuredKey<int> kOnlineBeltFight{"_Multiplayer_BeltFight"};
+inline constexpr engine::ObscuredKey<std::string> kOnlineBeltName{"_Multiplayer_BeltName"};
+
+inline constexpr engine::ObscuredKey<int> kDivision{"Multiplayer_Division_Current"};
+inline constexpr engine::ObscuredKey<int> kDivisionStep{"Multiplayer_Division_CurrentStep"};
+/// "PROMOTION" or "RELEGATION", until the hub applies it.
+inline constexpr engine::ObscuredKey<std::string> kDivisionChange{"Multiplayer_Division_Change"};
+
+}  // namespace game
