@@ -2,13 +2,41 @@
 
 #include <stdexcept>
 
+#include "engine/storage/save_writer.h"
+
 namespace engine {
 
-class SaveWriter {};
-
 Storage::Storage(World&) {}
-Storage::Storage(const std::filesystem::path&) {}
-Storage::~Storage() = default;
+
+Storage::Storage(const std::filesystem::path& profile) {
+    if (profile.empty()) return;
+    auto folder = std::make_unique<SaveFolder>(profile);
+    for (const auto& [key, row] : folder->Image().rows)
+        Of(key.first).Restore({key.first, key.second, row.value, row.order});
+    writer = std::make_unique<SaveWriter>(std::move(folder));
+}
+
+Storage::~Storage() {
+    Commit();
+}
+
+void Storage::Commit() {
+    std::vector<StoreChange> frame;
+    for (Store* store : {&obscured, &plain, static_cast<Store*>(&saves)}) {
+        std::ranges::move(store->changes, std::back_inserter(frame));
+        store->changes.clear();
+    }
+    if (writer && !frame.empty()) writer->Submit(std::move(frame));
+}
+
+bool Storage::Flush() {
+    Commit();
+    return !writer || writer->Flush();
+}
+
+SaveTrouble Storage::Trouble() const {
+    return writer ? writer->Trouble() : SaveTrouble::None;
+}
 
 Store& Storage::Of(StoreKind kind) {
     if (kind == StoreKind::Obscured) return obscured;

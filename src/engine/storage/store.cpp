@@ -4,6 +4,11 @@
 
 namespace engine {
 
+std::string_view StoreName(StoreKind kind) {
+    if (kind == StoreKind::Obscured) return "obscured";
+    return kind == StoreKind::Plain ? "plain" : "saves";
+}
+
 bool Store::Has(std::string_view key) const {
     return FindValue(key) != nullptr;
 }

@@ -14,6 +14,9 @@ namespace engine {
 
 enum class StoreKind { Obscured, Plain, Saves };
 
+/// The store's name in the save file and in the console.
+std::string_view StoreName(StoreKind kind);
+
 /// What a store holds under a key. Truth values and enumerations are kept as integers.
 using StoredValue = std::variant<int, float, std::string>;
 

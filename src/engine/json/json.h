@@ -1,0 +1,34 @@
+#pragma once
+
+// Slow to compile: include this from .cpp files only.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Objects keep their keys in the order of insertion.
+using Json = nlohmann::ordered_json;
+
+/// Whether `text` is one JSON document of a nesting and a width that are safe to load. Builds nothing.
+bool IsSoundJson(std::string_view text);
+
+/// Reads outside input; nothing unless IsSoundJson.
+std::optional<Json> ParseJson(std::string_view text);
+
+/// Compact text. Bytes that are not UTF-8 are replaced rather than refused.
+std::string JsonText(const Json& json);
+
+/// The member `key`; a null if there is none or `json` is not an object, so that look-ups can be chained.
+const Json& Member(const Json& json, std::string_view key);
+
+/// The first element; a null if there is none or `json` is not an array.
+const Json& FirstElement(const Json& json);
+
+/// Each is empty if the value is of another kind or out of range.
+std::optional<int> AsInt(const Json& json);
+std::optional<float> AsFloat(const Json& json);
+std::optional<std::string> AsText(const Json& json);
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/storage/save_database.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+
+#include "engine/cipher/cipher.h"
+#include "engine/database/database.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array kStores{StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves};
+/// A value's text begins with the letter at its variant's index.
+constexpr std::string_view kTypeLetters = "ifs";
+
+std::string Encode(const StoredValue& value) {
+    return std::visit([&](const auto& held) { return fmt::format("{}{}", kTypeLetters[value.index()], held); }, value);
+}
+
+template <class Number>
+std::optional<StoredValue> DecodeNumber(std::string_view text) {
+    Number number{};
+    if (std::from_chars(text.begin(), text.end(), number).ec != std::errc()) return std::nullopt;
+    return number;
+}
+
+std::optional<StoredValue> Decode(std::string_view text) {
+    if (text.starts_with('i')) return DecodeNumber<int>(text.substr(1));
+    if (text.starts_with('f')) return DecodeNumber<float>(text.substr(1));
+    if (text.starts_with('s')) return std::string(text.substr(1));
+    return std::nullopt;
+}
+
+std::string Conceal(const SaveImage& image, StoreKind store, const StoredValue& value) {
+    return store == StoreKind::Obscured ? ToBase64(Encipher(image.cipherKey, Encode(value))) : Encode(value);
+}
+
+std::optional<StoredValue> Reveal(const SaveImage& image, StoreKind store, std::string_view text) {
+    if (store != StoreKind::Obscured) return Decode(text);
+    return Decode(Decipher(image.cipherKey, FromBase64(text).value_or("")).value_or(""));
+}
+
+std::string Digest(const SaveImage& image) {
+    std::string content = image.cipherKey;
+    for (const auto& [key, row] : image.rows) {
+        const std::string value = Encode(row.value);
+        fmt::format_to(std::back_inserter(content), "{} {} {} {} {}{}", StoreName(key.first), row.order,
+                       key.second.size(), value.size(), key.second, value);
+    }
+    return ToHex(Sha256(content));
+}
+
+void WriteRow(Database& database, const SaveImage& image, const SaveRowKey& key) {
+    const auto& [store, name] = key;
+    const auto found = image.rows.find(key);
+    if (found == image.rows.end()) {
+        database.Query(fmt::format("DELETE FROM {} WHERE key = ?", StoreName(store)), name).Step();
+        return;
+    }
+    const auto& [value, order] = found->second;
+    database
+        .Query(fmt::format("REPLACE INTO {} VALUES (?, ?, ?)", StoreName(store)), name, order,
+               Conceal(image, store, value))
+        .Step();
+}
+
+void SealAndCommit(Database& database, const SaveImage& image) {
+    database.Query("REPLACE INTO seal VALUES (1, ?, ?)", ToBase64(image.cipherKey), Digest(image)).Step();
+    database.Run("COMMIT");
+}
+
+std::optional<SaveImage> ReadImage(Database& database) {
+    Statement check = database.Query("PRAGMA quick_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") return std::nullopt;
+
+    Statement seal = database.Query("SELECT cipher_key, digest FROM seal");
+    if (!seal.Step()) return std::nullopt;
+    SaveImage image{.cipherKey = FromBase64(seal.Text(0)).value_or("")};
+    if (image.cipherKey.size() != kCipherKeySize) return std::nullopt;
+
+    for (const StoreKind store : kStores) {
+        Statement rows = database.Query(fmt::format("SELECT key, position, value FROM {}", StoreName(store)));
+        while (rows.Step()) {
+            std::optional<StoredValue> value = Reveal(image, store, rows.Text(2));
+            if (!value) return std::nullopt;
+            image.rows[{store, rows.Text(0)}] = {std::move(*value), rows.Integer(1)};
+        }
+    }
+    if (Digest(image) != seal.Text(1)) return std::nullopt;
+    return image;
+}
+
+}  // namespace
+
+std::optional<SaveImage> ReadSave(const std::filesystem::path& file) {
+    try {
+        Database database(file, Database::IfMissing::Fail);
+        return ReadImage(database);
+    } catch (const DatabaseError& error) {
+        if (error.damaged) return std::nullopt;
+        throw;
+    }
+}
+
+void CreateSave(const std::filesystem::path& file, const SaveImage& image) {
+    std::filesystem::remove(file);
+    Database database(file, Database::IfMissing::Create);
+    database.Run("PRAGMA journal_mode = OFF; BEGIN");
+    database.Run("CREATE TABLE seal (id INTEGER PRIMARY KEY, cipher_key TEXT, digest TEXT)");
+    for (const StoreKind store : kStores)
+        database.Run(fmt::format("CREATE TABLE {} (key TEXT PRIMARY KEY, position INTEGER, value TEXT) WITHOUT ROWID",
+                                 StoreName(store)));
+    for (const auto& [key, row] : image.rows) WriteRow(database, image, key);
+    SealAndCommit(database, image);
+}
+
+void UpdateSave(const std::filesystem::path& file, const SaveImage& image, const std::set<SaveRowKey>& changed) {
+    Database database(file, Database::IfMissing::Fail);
+    database.Run("BEGIN IMMEDIATE");
+    for (const SaveRowKey& key : changed) WriteRow(database, image, key);
+    SealAndCommit(database, image);
+}
+
+std::filesystem::path JournalOf(const std::filesystem::path& file) {
+    return file.string() + "-journal";
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/storage/save_folder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/cipher/cipher.h"
+#include "engine/database/database.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+SaveFolder::SaveFolder(fs::path place)
+    : folder(std::move(place)), save(folder / "save.db"), backup(folder / "save-backup.db") {
+    Lock();
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        close(lock);
+        throw std::runtime_error(fmt::format("The save in {} cannot be opened: {}", folder.string(), error.what()));
+    }
+}
+
+SaveFolder::~SaveFolder() {
+    if (lock >= 0) close(lock);
+}
+
+// The lock is on the folder itself, which works on a read-only disk and ends with the process.
+void SaveFolder::Lock() {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(std::exchange(lock, -1));
+    throw std::runtime_error(fmt::format("The game is already running on the profile {}", folder.string()));
+}
+
+void SaveFolder::Load() {
+    const auto readInto = [this](const fs::path& file) {
+        std::optional<SaveImage> read = fs::exists(file) ? ReadSave(file) : std::nullopt;
+        if (read) image = std::move(*read);
+        return read.has_value();
+    };
+    if (readInto(save)) return;
+
+    rewriteWhole = true;
+    if (readInto(backup)) {
+        damage = SaveTrouble::RestoredBackup;
+        spdlog::warn("The save in {} is damaged or missing; using its backup", folder.string());
+        return;
+    }
+    image.cipherKey = SecureRandomBytes(kCipherKeySize);
+    if (fs::exists(save) || fs::exists(backup)) {
+        damage = SaveTrouble::StartedAfresh;
+        spdlog::warn("The save in {} is damaged and has no good backup; starting afresh", folder.string());
+    }
+}
+
+void SaveFolder::Apply(std::vector<StoreChange> changes) {
+    for (StoreChange& change : changes) {
+        SaveRowKey key{change.store, std::move(change.key)};
+        if (change.value)
+            image.rows[key] = {std::move(*change.value), change.order};
+        else
+            image.rows.erase(key);
+        changed.insert(std::move(key));
+        backupIsCurrent = false;
+    }
+}
+
+void SaveFolder::WriteBacklog() {
+    if (!HasBacklog()) return;
+    if (lock < 0) Lock();
+    if (!rewriteWhole && fs::exists(save)) {
+        try {
+            UpdateSave(save, image, changed);
+            changed.clear();
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.damaged) throw;
+        }
+    }
+    const fs::path draft = WriteDraft();
+    SetSaveAside();
+    fs::rename(draft, save);
+    fsync(lock);
+    rewriteWhole = false;
+    changed.clear();
+}
+
+void SaveFolder::WriteBackup() {
+    if (backupIsCurrent || HasBacklog()) return;
+    fs::rename(WriteDraft(), backup);
+    backupIsCurrent = true;
+}
+
+fs::path SaveFolder::WriteDraft() const {
+    fs::path draft = folder / "save-draft.db";
+    try {
+        CreateSave(draft, image);
+    } catch (const DatabaseError&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+    return draft;
+}
+
+void SaveFolder::SetSaveAside() const {
+    const auto setAside = [this](const fs::path& file) {
+        fs::path aside;
+        for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+            aside = folder / fmt::format("damaged-{}-{}", number, file.filename().string());
+        if (fs::exists(file)) fs::rename(file, aside);
+    };
+    // A journal left in place would be played back into the new save.
+    setAside(JournalOf(save));
+    setAside(save);
+    if (damage == SaveTrouble::StartedAfresh && rewriteWhole) setAside(backup);
+}
+
+}  // namespace engine

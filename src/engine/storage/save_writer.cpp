@@ -1,0 +1,85 @@
+#include "engine/storage/save_writer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Frames are gathered for this long, which spares the disk and leaves most of a second for the write.
+constexpr auto kWritePeriod = 200ms;
+constexpr auto kBackupPeriod = 30s;
+
+}  // namespace
+
+SaveWriter::SaveWriter(std::unique_ptr<SaveFolder> opened)
+    : folder(std::move(opened)), damage(folder->Damage()), thread([this] { Work(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    signal.notify_all();
+    thread.join();
+}
+
+void SaveWriter::Submit(std::vector<StoreChange> frame) {
+    const std::lock_guard lock(mutex);
+    std::ranges::move(frame, std::back_inserter(submitted));
+}
+
+bool SaveWriter::Flush() {
+    std::unique_lock lock(mutex);
+    const std::uint64_t mine = ++flushesAsked;
+    signal.notify_all();
+    signal.wait(lock, [&] { return flushesDone >= mine; });
+    return !refused;
+}
+
+SaveTrouble SaveWriter::Trouble() const {
+    return refused ? SaveTrouble::CannotWrite : damage;
+}
+
+void SaveWriter::Work() {
+    auto nextBackup = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex);
+    for (bool last = false; !last;) {
+        signal.wait_for(lock, kWritePeriod, [this] { return stopping || flushesAsked > flushesDone; });
+        last = stopping;
+        const std::uint64_t asked = flushesAsked;
+        std::vector<StoreChange> changes = std::exchange(submitted, {});
+        lock.unlock();
+
+        const auto now = std::chrono::steady_clock::now();
+        const bool withBackup = last || now >= nextBackup;
+        if (withBackup) nextBackup = now + kBackupPeriod;
+        folder->Apply(std::move(changes));
+        Write(withBackup);
+
+        lock.lock();
+        flushesDone = asked;
+        signal.notify_all();
+    }
+}
+
+void SaveWriter::Write(bool withBackup) {
+    try {
+        folder->WriteBacklog();
+        if (refused.exchange(false)) spdlog::info("Progress is being saved again");
+    } catch (const std::exception& error) {
+        if (!refused.exchange(true)) spdlog::warn("Progress cannot be saved: {}", error.what());
+        return;
+    }
+    try {
+        if (withBackup) folder->WriteBackup();
+    } catch (const std::exception& error) {
+        spdlog::warn("The save's backup cannot be renewed: {}", error.what());
+    }
+}
+
+}  // namespace engine
