@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/storage/storage.h"
+
+namespace game {
+
+struct RewardBag;
+
+inline constexpr int kBagSlotCount = 4;
+
+/// The rarity of the bag just won, until the career screen has announced it.
+inline constexpr engine::ObscuredKey<std::string> kAnnouncedBag{"ShowCareerBag"};
+
+enum class BagStatus {
+    None,
+    /// Waits for the player to start it.
+    Unlockable,
+    /// Its countdown is running.
+    Unlocked,
+    /// Opens for free.
+    Ready,
+};
+
+/// A slot's countdown as last saved.
+struct SavedCountdown {
+    int remainingSeconds = 0;
+    /// An encoded date.
+    std::string savedAt;
+};
+
+/// One of the current career fighter's timed bag slots, numbered from 0.
+class BagSlot {
+public:
+    BagSlot(engine::Storage& stores, int index);
+
+    /// The template name of the bag; absent while the slot is free.
+    engine::Slot<std::string> Bag() const;
+    BagStatus Status() const;
+    void SetStatus(BagStatus status) const;
+    /// Known from the start of the unlock until the bag is ready.
+    engine::Slot<int> FullTime() const;
+    /// The falling price of opening the bag at once.
+    engine::Slot<float> LeftoverCost() const;
+
+    std::optional<SavedCountdown> Countdown() const;
+    void SaveCountdown(const SavedCountdown& countdown) const;
+
+    /// Replaces whatever the slot held with a waiting bag.
+    void Put(const std::string& bag) const;
+    void StartUnlock(int fullTime, int fullCost) const;
+    /// Deletes the three keys that only a running unlock needs.
+    void ForgetPrice() const;
+    void Clear() const;
+
+private:
+    template <class T>
+    engine::Slot<T> Key(const engine::ObscuredKey<T>& key) const {
+        return key(*stores, number, fighter);
+    }
+
+    engine::Storage* stores;
+    int number;
+    std::string fighter;
+};
+
+/// The bag that found no free slot. It never moves into a slot by itself.
+engine::Slot<std::string> ExtraBag(engine::Storage& stores);
+
+/// Puts a won bag into the current career fighter's first free slot, or else replaces the extra bag with it.
+void DropBag(engine::Storage& stores, const RewardBag& bag);
+
+}  // namespace game

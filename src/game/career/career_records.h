@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/storage.h"
+#include "game/fighter/roster.h"
+
+namespace game {
+
+/// The launched bout: its stage, once for the results and once for the choice of opponent.
+inline constexpr engine::ObscuredKey<int> kSelectedCareerStage{"My_Selected_Opponent_Career_Stage"};
+inline constexpr engine::ObscuredKey<int> kCareerOpponentStage{"Current_Career_Opponent_Int"};
+
+/// Absent until the career screen first starts.
+inline constexpr engine::ObscuredKey<int> kCareerEnergy{"Current_Career_Energy"};
+/// The countdown as last saved, and the encoded date of that save.
+inline constexpr engine::ObscuredKey<int> kEnergyCountdown{"Career_Energy_RegenTimer"};
+inline constexpr engine::ObscuredKey<std::string> kEnergySavedAt{"Career_Energy_StartedRegen"};
+inline constexpr engine::ObscuredKey<bool> kFreeRefillTaken{"Energy_OneTimePanel"};
+
+inline constexpr engine::ObscuredKey<bool> kWelcomePackReceived{"_Reward_WelcomeReceived"};
+inline constexpr engine::ObscuredKey<bool> kCareerExplained{"_Tutorial_Career_Explainer"};
+inline constexpr engine::ObscuredKey<std::string> kTrainingLocation{"Training_Location"};
+
+/// How far the event at the current gate has come.
+enum class EventProgress { NotWon, Won, PackClaimed };
+
+/// One fighter's career. It need not exist yet.
+class CareerFile {
+public:
+    /// The career of the current career fighter.
+    explicit CareerFile(engine::Storage& stores) : CareerFile(stores, kCareerFighter(stores).Get()) {}
+    CareerFile(engine::Storage& stores, std::string fighter);
+
+    const std::string& Fighter() const { return fighter; }
+    bool Exists() const { return file.Exists(); }
+
+    /// Bouts won so far, which is also the index of the next bout.
+    engine::Slot<int> Stage() const { return file.At<int>("CareerStage"); }
+    /// The next bout's slot and page. The career screen rewrites these three from `Stage` whenever it starts.
+    engine::Slot<int> MatchStage() const { return file.At<int>("MatchStage"); }
+    engine::Slot<int> RoadMapStage() const { return file.At<int>("RoadMapStage"); }
+    engine::Slot<int> BeltFightCounter() const { return file.At<int>("BeltFightCounter"); }
+
+    /// The template name of the opponent of `stage`.
+    engine::Slot<std::string> Opponent(int stage) const;
+    bool HasOpponents() const { return Opponent(0).Exists(); }
+    /// The length of the career when its opponents were last written.
+    engine::Slot<int> MaxStages() const { return file.At<int>("Career_Max_Stages"); }
+    void WriteOpponents(const std::vector<std::string>& opponents, int maxStages) const;
+
+    /// Set from the tenth win of a page until its event is won; holds ordinary bouts back.
+    engine::Slot<bool> PendingEvent() const;
+    engine::Slot<EventProgress> CompletedEvent() const;
+    /// The entry of the reward box that was opened last.
+    engine::Slot<int> BoxStage() const;
+
+private:
+    engine::Storage* stores;
+    std::string fighter;
+    engine::SaveFile file;
+};
+
+/// Takes one career energy, if there is any.
+void SpendCareerEnergy(engine::Storage& stores);
+
+}  // namespace game

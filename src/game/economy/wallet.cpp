@@ -1,0 +1,81 @@
+#include "game/economy/wallet.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
+
+namespace game {
+namespace {
+
+struct CurrencyRow {
+    std::string_view name;
+    bool fighterHeld = false;
+};
+
+constexpr std::array kCurrencies{
+    CurrencyRow{"Silver"},
+    CurrencyRow{"Gold"},
+    CurrencyRow{"Boosts"},
+    CurrencyRow{fighter_tag::kPermanentBoosts.name, true},
+    CurrencyRow{fighter_tag::kTrainingTickets.name, true},
+    CurrencyRow{"Blueprints"},
+    CurrencyRow{fighter_tag::kAbillityPoints.name, true},
+    CurrencyRow{"MedicalPacks"},
+    CurrencyRow{fighter_tag::kMultiplayerAbillityPoints.name},
+};
+
+}  // namespace
+
+std::string_view NameOf(Currency currency) {
+    return kCurrencies[static_cast<size_t>(currency)].name;
+}
+
+engine::Slot<int> Wallet::Key(Currency currency) const {
+    return {stores->Obscured(), std::string(NameOf(currency))};
+}
+
+engine::Slot<int> Wallet::Holder(Currency currency) const {
+    if (!kCurrencies[static_cast<size_t>(currency)].fighterHeld) return Key(currency);
+    return FighterFile(*stores, kCareerFighter(*stores).Get()).At<int>(NameOf(currency));
+}
+
+int Wallet::Balance(Currency currency) const {
+    return Holder(currency).Get();
+}
+
+void Wallet::Set(Currency currency, int balance) const {
+    Holder(currency).Set(balance);
+    Mirror(currency);
+}
+
+int Wallet::Add(Currency currency, int amount) const {
+    const int balance =
+        static_cast<int>(std::clamp<int64_t>(int64_t{Balance(currency)} + amount, INT32_MIN, INT32_MAX));
+    Set(currency, balance);
+    return balance;
+}
+
+bool Wallet::TrySpend(Currency currency, int price) const {
+    if (Balance(currency) < price) return false;
+    Add(currency, -price);
+    return true;
+}
+
+void Wallet::Mirror(Currency currency) const {
+    Key(currency).Set(Balance(currency));
+}
+
+std::string DottedThousands(int balance) {
+    constexpr int kMostDottedDigits = 8;
+    std::string label = std::to_string(balance);
+    const int digits = static_cast<int>(label.size()) - (balance < 0 ? 1 : 0);
+    if (digits > kMostDottedDigits) return label;
+    const size_t length = label.size();
+    for (int behind = 3; behind < digits; behind += 3) label.insert(length - behind, ".");
+    return label;
+}
+
+}  // namespace game

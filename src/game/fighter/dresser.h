@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+struct FighterStats;
+
+/// The names by which the parts of a fighter model are found.
+namespace model_part {
+inline constexpr std::string_view kBody = "Mesh";
+inline constexpr std::string_view kHead = "mixamorig:Head";
+inline constexpr std::string_view kHips = "mixamorig:Hips";
+inline constexpr std::string_view kShorts = "Shorts";
+inline constexpr std::string_view kBelt = "Belt";
+inline constexpr std::string_view kChampionBelt = "Belt CHAMPION";
+inline constexpr std::string_view kOnlineBelt = "Belt MP";
+}  // namespace model_part
+
+struct DressOptions {
+    /// False leaves gloves, shorts and top alone, for a model in a suit.
+    bool clothes = true;
+    /// In the prison and rumble challenges, player 1 gets that challenge's gloves.
+    bool gameModeGear = true;
+    bool tattoo = false;
+    /// Hides the hair, beards and shorts that are not worn instead of destroying them, so that the model can be dressed
+    /// again.
+    bool redressable = false;
+};
+
+/// For menus: the fighter's own gear whatever the last game mode was, on a model that can be dressed again.
+inline constexpr DressOptions kMenuLook{.gameModeGear = false, .redressable = true};
+
+/// Gives `model` the fighter's skin, eyes, body shape, gear, hair and beard. Only this instance changes. A texture that
+/// cannot be found clears its slot, and a step that the model has no part for is skipped.
+void ChangeTextures(engine::Object& model, const FighterStats& fighter, const DressOptions& options = {});
+
+/// Makes the fighter's body model a child of `stand`, at its origin, and dresses it. With a `controller` the model's
+/// animator runs that state machine.
+engine::Object& SpawnFighterModel(engine::Object& stand, const FighterStats& fighter, std::string_view controller = {},
+                                  const DressOptions& options = {});
+
+/// Sets every blend shape of `beard` that follows the body shape `morphName` ("Fat", "Afro", "Butter", "Dunmore" or
+/// "Vantry"). Any other name, and a beard without such shapes, changes nothing.
+void CheckActiveBeard(engine::Object& beard, std::string_view morphName, float blendValue);
+
+}  // namespace game

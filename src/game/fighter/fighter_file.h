@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/storage/storage.h"
+#include "game/fighter/attributes.h"
+
+namespace game {
+
+struct FighterStats;
+
+/// The counters that other features keep in a fighter's file: `FighterFile(stores, name)[fighter_tag::kBoosts].Get()`.
+namespace fighter_tag {
+/// The boost armed for the next bout, in percent.
+inline constexpr engine::SaveTag<int> kBoosts{"Boosts"};
+/// The career fighter's own balances; the wallet reads and changes them.
+inline constexpr engine::SaveTag<int> kAbillityPoints{"AbillityPoints"};
+inline constexpr engine::SaveTag<int> kTrainingTickets{"TrainingTickets"};
+inline constexpr engine::SaveTag<int> kPermanentBoosts{"PermanentBoosts"};
+inline constexpr engine::SaveTag<int> kMultiplayerAbillityPoints{"MultiplayerAbillityPoints"};
+inline constexpr engine::SaveTag<int> kReputation{"Reputation"};
+inline constexpr engine::SaveTag<int> kCareerWins{"Career_Wins"};
+inline constexpr engine::SaveTag<int> kCareerLoses{"Career_Loses"};
+inline constexpr engine::SaveTag<int> kCareerTotalFights{"Career_TotalFights"};
+inline constexpr engine::SaveTag<int> kMultiplayerWins{"Multiplayer_Wins"};
+inline constexpr engine::SaveTag<int> kMultiplayerLoses{"Multiplayer_Loses"};
+inline constexpr engine::SaveTag<int> kMultiplayerTotalFights{"Multiplayer_TotalFights"};
+inline constexpr engine::SaveTag<int> kMultiplayerWinStreak{"Multiplayer_WinStreak"};
+inline constexpr engine::SaveTag<int> kIsFinalStageMatch{"isFinalStageMatch"};
+inline constexpr engine::SaveTag<std::string> kInjuryLevel{"InjuryLevel"};
+inline constexpr engine::SaveTag<float> kInjuryLevelMorph{"InjuryLevelMorph"};
+/// Present in every file that a writer has filled.
+inline constexpr engine::SaveTag<std::string> kName{"Name"};
+}  // namespace fighter_tag
+
+/// A fighter's permanent boost in percent, by save name.
+inline constexpr engine::ObscuredKey<int> kPermanentBoost{"PermanentBoost{}"};
+
+struct FighterReadOptions {
+    /// A shorts name that means long trousers, as the empty name always does.
+    std::string_view trousersName;
+    /// Sets `QuickFight` and `YourFighter`.
+    bool markOwned = true;
+};
+
+struct FighterWriteOptions {
+    /// False writes a tenth of each attribute: what a fighter who has just been won starts with.
+    bool FinalValues = true;
+    bool eyes = false;
+    bool tattoo = true;
+    /// All eleven body shapes instead of fat, muscle and the two ancestries.
+    bool allShapes = false;
+    /// Also gives the fighter the gloves and shorts that it wears.
+    bool gearLists = false;
+};
+
+inline constexpr FighterWriteOptions kWriteHired{.eyes = true, .allShapes = true};
+inline constexpr FighterWriteOptions kWriteCareerReward{.FinalValues = false, .eyes = true, .gearLists = true};
+inline constexpr FighterWriteOptions kWriteBeltReward{
+    .FinalValues = false, .eyes = true, .allShapes = true, .gearLists = true};
+
+/// A fighter's save file, with the one reader and the one writer of its record. It need not exist yet.
+class FighterFile : public engine::SaveFile {
+public:
+    FighterFile(engine::Storage& stores, std::string_view saveName);
+    /// The file of a fighter hired for an event.
+    static FighterFile Hired(engine::Storage& stores, std::string_view saveName);
+
+    using SaveFile::operator[];
+    engine::Slot<float> operator[](Attribute attribute) const { return At<float>(AttributeName(attribute)); }
+
+    /// Overwrites the saved fields of `fighter`, which must be a copy of its template. A field whose tag is missing
+    /// keeps its value. Derives nothing but `PantsBool`.
+    void ReadInto(FighterStats& fighter, const FighterReadOptions& options = {}) const;
+    /// Tags that the options leave out, and the counters, stay as they are.
+    void Write(const FighterStats& fighter, const FighterWriteOptions& options = {}) const;
+    /// Writes a fighter whom the player has just created from `stock`: a beginner with a neutral build.
+    void WriteNew(const FighterStats& stock, int hairColor) const;
+
+    BoostPercents Boosts() const;
+
+private:
+    FighterFile(engine::Storage& stores, std::string_view prefix, std::string_view saveName);
+
+    engine::Storage* stores;
+    std::string saveName;
+};
+
+/// What each attribute of a created fighter starts at.
+inline constexpr float kNewFighterAttribute = 240.0f;
+/// A won fighter starts at its template's attributes divided by this.
+inline constexpr float kWonFighterDivisor = 10.0f;
+
+}  // namespace game

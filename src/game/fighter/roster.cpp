@@ -1,0 +1,21 @@
+#include "game/fighter/roster.h"
+
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stats.h"
+
+namespace game {
+
+Roster::Roster(engine::Storage& stores) : stores(&stores), registry(stores.Saves(), "ALL_MY_FIGHTERS.txt") {}
+
+void Roster::Recruit(const FighterStats& stock) const {
+    Add(stock.Name);
+    const FighterFile file(*stores, stock.Name);
+    if (!file[fighter_tag::kName].Exists()) file.Write(stock, kWriteCareerReward);
+}
+
+void Roster::Release(std::string_view saveName) const {
+    registry.Delete(saveName);
+    FighterFile(*stores, saveName).DeleteFile();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/storage.h"
+
+namespace game {
+
+struct FighterStats;
+
+/// Save names of the fighters that the player creates, and of the online opponent that is built on the device.
+inline constexpr std::string_view kMyLightweight = "My_LW_Fighter";
+inline constexpr std::string_view kMyMiddleweight = "My_MW_Fighter";
+inline constexpr std::string_view kMyHeavyweight = "My_HW_Fighter";
+inline constexpr std::string_view kMyOnlineFighter = "My_Multiplayer_Fighter";
+inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
+
+/// The save name of the fighter whose career, bags and ability points are in use.
+inline constexpr engine::ObscuredKey<std::string> kCareerFighter{"Current_Career_Fighter"};
+
+/// The registry of the fighters that the player owns.
+class Roster {
+public:
+    explicit Roster(engine::Storage& stores);
+
+    bool Exists() const { return registry.Exists(); }
+    bool Owns(std::string_view saveName) const { return registry.Has(saveName); }
+    /// In the order in which they joined.
+    std::vector<std::string> Names() const { return registry.Tags(); }
+
+    /// Registers the name alone; the caller sees to the save file.
+    void Add(std::string_view saveName) const { registry.Set(saveName, saveName); }
+    /// Registers a won fighter and, unless it has a save file already, writes one with a tenth of its attributes.
+    void Recruit(const FighterStats& stock) const;
+    /// Forgets the fighter and deletes its save file.
+    void Release(std::string_view saveName) const;
+
+private:
+    engine::Storage* stores;
+    engine::SaveFile registry;
+};
+
+}  // namespace game
