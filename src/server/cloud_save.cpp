@@ -1,0 +1,64 @@
+#include <fmt/format.h>
+
+#include "engine/json/json.h"
+#include "server/endpoints.h"
+#include "server/protocol.h"
+
+namespace server {
+namespace {
+
+/// An upload may mention a season-pass claim or a won bout.
+void CheckSeasonPassFields(const Request& request) {
+    // TODO: credit these to the player once season_pass.cpp keeps progress.
+    if (request.Has("reward_type")) request.Word("reward_type");
+    for (const std::string_view name : {"reward_stage", "fight_won"})
+        if (request.Has(name)) request.Integer(name);
+}
+
+std::string Upload(const Channel& channel, const Request& request, PlayerDatabase& database) {
+    const std::string& userId = request.UserId();
+    CheckSeasonPassFields(request);
+    // The records are kept as the very text that came, in the form in which a download's row holds them.
+    std::string members;
+    for (const std::string_view field : channel.fields)
+        fmt::format_to(std::back_inserter(members), R"(,"{}":{})", field, request.Record(field));
+
+    PlayerDatabase::Transaction transaction(database);
+    const std::int64_t player = transaction.FindOrAddPlayer(userId);
+    transaction->Query("REPLACE INTO cloud_saves VALUES (?, ?, ?)", player, channel.name, members).Step();
+    transaction.Commit();
+    return std::string(kSaved);
+}
+
+std::string Download(const Channel& channel, const Request& request, PlayerDatabase& database) {
+    const std::string& userId = request.UserId();
+    PlayerDatabase::Transaction transaction(database);
+    const std::optional<std::int64_t> player = transaction.FindPlayer(userId);
+    if (!player) return std::string(kNoRecords);
+    engine::Statement saved =
+        transaction->Query("SELECT members FROM cloud_saves WHERE player = ? AND channel = ?", *player, channel.name);
+    if (!saved.Step()) return std::string(kNoRecords);
+
+    std::string members = saved.Text(0);
+    // TODO: answer true for a player with an online account once online.cpp keeps them.
+    if (&channel == &kCurrencies) members += fmt::format(R"(,"{}":false)", kOnlineAccountMember);
+    return fmt::format(R"([{{"id":{},"{}":{}{}}}])", *player, kUserIdField, engine::JsonText(userId), members);
+}
+
+}  // namespace
+
+void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database) {
+    database.Declare(
+        "CREATE TABLE IF NOT EXISTS cloud_saves (player INTEGER NOT NULL REFERENCES players, channel TEXT NOT NULL,"
+        " members TEXT NOT NULL, PRIMARY KEY (player, channel))");
+    for (const Channel* channel : {&kCurrencies, &kFighters, &kEquipment, &kFacilities}) {
+        endpoints[channel->uploadPath] = [channel, &database](const Request& request) {
+            return Upload(*channel, request, database);
+        };
+        endpoints[channel->downloadPath] = [channel, &database](const Request& request) {
+            return Download(*channel, request, database);
+        };
+    }
+}
+
+}  // namespace server

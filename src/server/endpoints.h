@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "server/player_database.h"
+#include "server/request.h"
+
+namespace server {
+
+/// Answers one post with its reply text, or throws a Refusal. Runs on any of the server's threads.
+using Endpoint = std::function<std::string(const Request&)>;
+
+/// By path. The paths are the constants of protocol.h.
+using Endpoints = std::map<std::string_view, Endpoint>;
+
+// Each feature, in a file of its own, declares its tables and adds its endpoints.
+void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
+void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
+void AddOnline(Endpoints& endpoints);
+void AddSeasonPass(Endpoints& endpoints);
+
+}  // namespace server

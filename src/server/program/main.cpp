@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "engine/url/origin.h"
+#include "server/server.h"
+
+namespace {
+
+/// Enough that a few slow clients leave room for the rest.
+constexpr int kThreads = 64;
+
+void ServeUntilStopped(const server::ServerOptions& options) {
+    // Blocked before the server's threads exist, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const server::Server backend(options);
+    fmt::print("Listening on {}\n", backend.Address());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options{.threads = kThreads};
+    std::string listen;
+
+    CLI::App flags("The backend of Ringcraft: cloud saves over HTTPS.", "ringcraft-server");
+    flags.set_version_flag("--version", RINGCRAFT_VERSION);
+    flags.add_option("--listen", listen, "Where to listen; port 0 takes any free one")
+        ->type_name("HOST:PORT")
+        ->required();
+    flags.add_option("--data", options.data, "The folder of the database")->type_name("DIR")->required();
+    auto* certificate =
+        flags.add_option("--cert", options.certificate, "PEM certificate chain; needed beyond loopback");
+    auto* key = flags.add_option("--key", options.privateKey, "PEM private key of the certificate");
+    certificate->type_name("FILE")->needs(key);
+    key->type_name("FILE")->needs(certificate);
+    CLI11_PARSE(flags, argc, argv);
+
+    spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
+    try {
+        const std::optional<engine::HostAndPort> where = engine::ParseHostAndPort(listen);
+        if (!where || !where->port) throw std::runtime_error("--listen takes HOST:PORT, such as 127.0.0.1:8080");
+        options.host = where->host;
+        options.port = *where->port;
+        ServeUntilStopped(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "ringcraft-server: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The words that the game and the backend have in common. docs/backend.md describes the exchanges.
+namespace server {
+
+/// The form field that names the player. Nothing else proves who is asking, so its value is a secret.
+inline constexpr const char* kUserIdField = "user_id";
+
+/// The reply to a download for a player of whom the backend holds nothing.
+inline constexpr std::string_view kNoRecords = "No records";
+/// The reply to an upload that has been stored.
+inline constexpr std::string_view kSaved = "Saved";
+
+/// One of the four parts of a cloud save. Each field carries a JSON object, and comes back under the same name.
+struct Channel {
+    std::string_view name;
+    std::string_view uploadPath;
+    std::string_view downloadPath;
+    std::span<const std::string_view> fields;
+};
+
+inline constexpr std::array<std::string_view, 1> kCurrenciesFields{"user_values"};
+inline constexpr std::array<std::string_view, 1> kFightersFields{"fighter_data"};
+inline constexpr std::array<std::string_view, 1> kEquipmentFields{"fighter_equipment"};
+inline constexpr std::array<std::string_view, 4> kFacilitiesFields{"buff_center", "training_center", "medical_center",
+                                                                   "training_levels"};
+
+inline constexpr Channel kCurrencies{"currencies", "/vkr_android/upload.php", "/vkr_android/get_values.php",
+                                     kCurrenciesFields};
+inline constexpr Channel kFighters{"fighters", "/vkr_android/upload_fighter.php", "/vkr_android/get_values_fighter.php",
+                                   kFightersFields};
+inline constexpr Channel kEquipment{"equipment", "/vkr_android/upload_equipment.php", "/vkr_android/get_equipment.php",
+                                    kEquipmentFields};
+inline constexpr Channel kFacilities{"facilities", "/vkr_android/upload_user_centers.php",
+                                     "/vkr_android/get_user_centers.php", kFacilitiesFields};
+
+/// The member of the currencies row that tells whether the player has an online account.
+inline constexpr const char* kOnlineAccountMember = "mp_user_exists";
+
+inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
+inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
+inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";
+inline constexpr const char* kOnlineUserIdField = "mp_user_id";
+inline constexpr const char* kOnlineKeyField = "api_key";
+
+}  // namespace server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 takes any free port.
+    std::filesystem::path data;
+    /// PEM files. With them the server speaks HTTPS; without them it listens on loopback only.
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+    int threads = 2;
+};
+
+/// The backend. It answers on threads of its own from construction to destruction.
+class Server {
+public:
+    /// Throws, with a message for the operator, if it cannot serve as asked.
+    explicit Server(const ServerOptions& options);
+    /// Finishes the requests under way.
+    ~Server();
+
+    /// "http://host:port" or "https://host:port", with the port actually taken.
+    const std::string& Address() const;
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener;
+};
+
+}  // namespace server
