@@ -10,8 +10,7 @@ inline constexpr engine::ObscuredKey<std::string> kCurrentEventName{"Current_Eve
 inline constexpr engine::ObscuredKey<int> kCurrentEventId{"Current_EventID"};
 inline constexpr engine::ObscuredKey<std::string> kCurrentCup{"Current_Cup"};
 
-/// The event league is fought with a hired fighter, under the rule set that `kLeagueMode` names.
-inline constexpr engine::ObscuredKey<std::string> kHiredFighter{"Current_Hired_Fighter"};
+/// The name of the rule set under which the hired fighter's event league is fought.
 inline constexpr engine::ObscuredKey<std::string> kLeagueMode{"_LeagueMode"};
 /// By hired fighter and league mode.
 inline constexpr engine::SaveKey<std::string> kEventLeagueDifficulty{"{}_League_Event_{}.txt?tag=Difficulty", "NORMAL"};

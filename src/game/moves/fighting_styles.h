@@ -22,11 +22,11 @@ struct Fighting_Styles {
     std::vector<std::string> Taunts;
 
     /// The template "Styles/NAME"; null if there is none.
-    static std::shared_ptr<Fighting_Styles> Load(engine::Resources& resources, const std::string& name);
+    static std::shared_ptr<Fighting_Styles> Load(engine::Resources& resources, std::string_view name);
 };
 
 /// The style of that name, or "STANDARD" if there is none.
-const Fighting_Styles& StyleNamed(engine::Resources& resources, const std::string& name);
+const Fighting_Styles& StyleNamed(engine::Resources& resources, std::string_view name);
 /// The eight styles, in the order of their numbers.
 const std::vector<Fighting_Styles>& AllStyles(engine::Resources& resources);
 /// The moves that every fighter may throw under street rules.

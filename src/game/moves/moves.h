@@ -58,7 +58,7 @@ struct Moves {
     bool IsRegular() const { return Attack_Int <= 99; }
 
     /// The template "MovesPrefab/NAME" or "GroundPrefabs/NAME"; null if there is none.
-    static std::shared_ptr<Moves> Load(engine::Resources& resources, const std::string& name);
+    static std::shared_ptr<Moves> Load(engine::Resources& resources, std::string_view name);
 };
 
 /// The templates of "MovesPrefab" and of "GroundPrefabs", in name order.

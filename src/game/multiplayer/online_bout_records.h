@@ -5,13 +5,10 @@
 /// What the online screens store about the next bout, and the player's place in the divisions.
 namespace game {
 
-/// The template and save name of the opponent that the search builds.
-inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
 /// One tag for each attack id that the opponent has equipped. The bout uses the file up.
 inline constexpr std::string_view kOnlineOpponentMovesFile = "MultiplayerOpponent_CustomMoves.txt";
 
 inline constexpr engine::ObscuredKey<std::string> kOnlineUserName{"!MP_USERNAME"};
-inline constexpr engine::ObscuredKey<std::string> kOnlineFighter{"Current_Multiplayer_Fighter"};
 /// The name of a rule set.
 inline constexpr engine::ObscuredKey<std::string> kOnlineRules{"Multiplayer_GameMode"};
 inline constexpr engine::ObscuredKey<int> kOnlineStage{"MultiplayerEvent"};

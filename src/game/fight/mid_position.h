@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/util/game_component.h"
+
+namespace game {
+
+/// The middle of the ring, clear of the ropes. Clinches start only while both fighters are in it.
+class MidPosition : public GameComponent {
+public:
+    Handle<Object> Player1GO;
+    Handle<Object> Player2GO;
+    /// Half the side of the square, in metres.
+    float reach = 3.0f;
+
+    /// From 0 to 2.
+    int PlayersInTheRing = 0;
+    bool Player1InsideBool = false;
+
+private:
+    void OnPhysicsStep() override;
+};
+
+}  // namespace game

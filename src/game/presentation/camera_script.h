@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/util/game_component.h"
+
+namespace game {
+
+/// The fight camera. It keeps both fighters in view from behind player 1; the bout steers it through these flags.
+class CameraScript : public GameComponent {
+public:
+    Handle<Object> Player1;
+    Handle<Object> Player2;
+    Handle<Object> HeadPlayer1;
+    Handle<Object> HeadPlayer2;
+    /// From the orbit point to the camera.
+    Vec3 AdjustOffset{0.0f, 1.4f, 0.0f};
+    /// Degrees around the fighters from straight behind player 1.
+    float CameraAngle = 45.0f;
+    /// The angles that the camera option chooses between.
+    float backAngle = 45.0f;
+    float sideAngle = 90.0f;
+
+    /// Stares at a downed fighter: at player 1 if `Player1WinsBool` is set, else at player 2.
+    bool KnockDownBool = false;
+    bool Player1WinsBool = false;
+    /// Rolls slowly, after a knock-out.
+    bool RotateCamBool = false;
+    /// The fighters are on the ground.
+    bool GroundBool = false;
+    /// Swings to the side, while player 1 rages.
+    bool CamRotatePlayer1 = false;
+    /// Trembles for as long as it is set, as in a clinch.
+    bool CamShakeLoop = false;
+
+    void StartSingleShake();
+    /// The quick zoom that a heavy blow gives.
+    void PunchZoom();
+    /// Drains the colour from the picture, or gives it back.
+    void Colorize(bool on);
+    /// Eases back after a ground phase.
+    void GroundTONormal_Cam();
+    void UseSideView(bool side);
+    /// For a slider from 0 to 1.
+    void CameraAngleFunc(float anglevalue);
+
+private:
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    void Orbit();
+    Vec3 TargetPoint() const;
+    void Aim(Vec3 point);
+
+    Vec3 MiddlePoint{0.0f};
+    Vec3 dir1{0.0f};
+    Vec3 Offset{0.0f};
+    Vec3 velocity{0.0f};
+    float distance = 0.0f;
+    float roll = 0.0f;
+    /// Seconds left of the ease-back and of a single shake.
+    float easeBackLeft = 0.0f;
+    float shakeLeft = 0.0f;
+    RoutineHandle zoom;
+    RoutineHandle drain;
+};
+
+/// The camera of the count, which watches the downed fighter's head.
+class GettingUpCam : public GameComponent {
+public:
+    Handle<Object> HeadPlayer1GO;
+    Handle<Object> HeadPlayer2GO;
+
+    void InstantRotation(bool Player1Bool);
+
+private:
+    void OnLateFrame() override;
+
+    bool LookAtPlayer1Bool = false;
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "game/util/game_component.h"
+
+namespace engine {
+class AnimatorController;
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace game {
+
+class Announcer;
+class ReplayRecorder;
+class StartScript;
+struct Boxer;
+struct MarkerRules;
+
+/// Decides what happens when an exchange is over (a marker and a new round, the next survival wave, or the end of the
+/// bout) and plays the ending as far as the win board.
+class Ending : public GameComponent {
+public:
+    /// How the exchange ended; the caller of `StartEndScene` sets these first.
+    bool Player1WinsBool = false;
+    bool KO_Bool = false;
+    /// Counted out or finished on the ground: the bout ends whatever the markers say.
+    bool TKO_Bool = false;
+    bool EndingOnGroundBool = false;
+    bool WinnerBySubmission = false;
+    bool WinnerByDecissionBool = false;
+
+    /// Rounds won by each side, from 0 to 3.
+    int roundCounterP1 = 0;
+    int roundCounterP2 = 0;
+    /// The attack id of the last blow; 0 for a decision.
+    int LastPunchInt = 0;
+    /// Player 1's life at the knock-out, and at the start.
+    float p1RemainingHP = 0.0f;
+    float p1OriginalHP = 0.0f;
+    /// Set once the bout is over.
+    Handle<Object> WinnerPlayer;
+    Handle<Object> LooserPlayer;
+    /// The result has been written.
+    bool isOnlyOnce = false;
+    /// The win board has started, so that leaving no longer abandons the bout.
+    bool notExitedBeforeTime = false;
+
+    Handle<StartScript> driver;
+    List<Handle<Object>> roundsP1;
+    List<Handle<Object>> roundsP2;
+    /// The banner that announces a round won.
+    Handle<Object> HUD;
+    /// Hidden at the end of every exchange.
+    List<Handle<Object>> ResetGOs;
+    Handle<Object> EndingFlashingUI;
+    Handle<Object> overboostPanel;
+    Handle<Object> SkipGO;
+    Handle<Object> skipToWinboardBtn;
+    Handle<Object> WinboardGO;
+
+    Handle<Object> EndingCam1GO;
+    Handle<Object> EndingCamArenaView;
+    Handle<Object> LastCamGO;
+    Handle<Object> VeryLastCamAngle;
+    Handle<Object> betweenWaveCam;
+
+    Handle<Object> victoryRopes;
+    Handle<Object> PosLooser;
+    /// The closing places of player 1 and of player 2, whoever won.
+    Handle<Object> LooserPlaceEndGO;
+    Handle<Object> WinnerPlaceEndGO;
+    Handle<Object> refEndPos;
+    Handle<Object> zenom1Pos;
+    Handle<Object> zenom2Pos;
+
+    /// The set around the ropes on which the winner celebrates.
+    Handle<Object> fenceSequence;
+    Handle<Object> endStaff;
+    List<Handle<Object>> BlueCrew;
+    List<Handle<Object>> RedCrew;
+    Asset<engine::AnimatorController> refEnding;
+    List<Handle<Object>> BigCelebrationShow;
+    Handle<Object> BigCelebration_130;
+    Handle<Object> BigCelebrationPosition;
+
+    Handle<ReplayRecorder> recordScript;
+    Handle<Object> recordingPanel;
+    List<Handle<Object>> replayCams;
+    /// The re-enactment's three takes and where the fighters stand for them.
+    List<Handle<Object>> reenactmentCams;
+    Handle<Object> KO_Winner_Transform;
+    Handle<Object> KO_Looser_Transform;
+    Handle<Object> replayDisclaimerText;
+
+    /// Ends the exchange.
+    void StartEndScene(int LastPunchInt2);
+    /// Freezes the fight.
+    void ResetAgain();
+    /// Jumps to the closing scenes.
+    void SkipEnding();
+    void SkipToWinboard();
+    /// Closes the panel that a beaten player is shown, and lets the ending go on.
+    void CancelOverBoost();
+    /// Brings motion, time and sound back to their normal pace.
+    void ReturnPitch();
+
+    void SwitchReplayRight();
+    void SwitchReplayLeft();
+    void SkipRecording();
+    /// Has the fighters act the last blow out again, in three takes, in the place of the recorded replay.
+    void Ending3();
+
+    void StartBigCelebration();
+    void StartBigCelebration_Career();
+    /// Celebrates if the career stage just reached is a milestone.
+    void CheckCelebration(int Career_Stage_Counter);
+    /// Shows the winner's belt if `stage` is a multiple of 10 up to 200.
+    void BeltFightResults(int stage);
+    void Multiplayer_ShowBelt();
+
+private:
+    void OnSceneUnload() override;
+    void OnQuit() override;
+
+    Boxer Winner() const;
+    Boxer Loser() const;
+    void FreezeFighters();
+    void AwardMarker(const MarkerRules& rules);
+    void SetColliders(bool on);
+    void StartNewRound();
+    void EndBout();
+    void EndWave();
+    Routine BetweenWaveCinematic();
+    Routine Ending1();
+    void StepOnlineDivision();
+    void CountAbandonedBout();
+
+    void Advance(Routine scene);
+    void ClearTheRing();
+    void TakeClosingPlaces();
+    Routine Ending2();
+    void CelebrateOnTheRopes();
+    void SetSlowedDown(bool slowed);
+    Routine ContinueEnding(float waitTime);
+    Routine Ending6();
+    Routine Ending7();
+    void AnnounceResult();
+    void ShowFinalFightAd();
+
+    void EndingPlayBack();
+    void ShowReplayCam(int index);
+    Routine Reenact();
+
+    void ShowBelts();
+    void ShowChampionBelt();
+    void ShowPendingBelt();
+
+    /// The scene of the ending that is playing. Starting another one ends it.
+    RoutineHandle sequence;
+    List<RoutineHandle> slowDown;
+    int replayCamCounter = 0;
+    bool finalSceneBegun = false;
+};
+
+}  // namespace game
