@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/game_component.h"
+
+namespace engine {
+class Animator;
+class RigidBody;
+}  // namespace engine
+
+namespace game {
+
+/// Walks the referee: he watches the fighters, follows when they are far and steps away when they come close.
+class AIController : public GameComponent {
+public:
+    Handle<Object> player;
+    Handle<Object> opponent;
+    Handle<engine::Animator> animator;
+    Handle<engine::RigidBody> rb;
+    float followDistance = 5;
+    float fleeDistance = 2;
+    float moveSpeed = 3;
+
+private:
+    void OnPhysicsStep() override;
+    void OnDisable() override;
+
+    engine::Vec3 Heading() const;
+    void Walk(engine::Vec3 direction);
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+/// How clinches and takedowns begin. Each start suspends the stand-up fight and opens the struggle bar; the end of the
+/// ground phase brings the fight back.
+namespace game {
+
+class CombatScene;
+struct Boxer;
+
+enum class Clinch { Offensive, Defensive, Knee };
+
+/// Numbered as in `Controller::TakeDownList`.
+enum class Takedown { Slam = 1, Throw = 2, Trip = 3 };
+
+/// Whether the fighters stand near enough for a hold, and not on top of each other.
+bool InHoldRange(float distance);
+
+void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch);
+
+/// Only the human takes the other down.
+void StartTakedown(CombatScene& bout, Takedown takedown);
+
+}  // namespace game

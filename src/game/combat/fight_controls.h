@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "game/game_component.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Image;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+/// A button that is earned by a number of hits, and shows the move that it will throw.
+struct MoveButton {
+    void Offer(const engine::Asset<engine::Texture>& move) const;
+    void Withdraw() const;
+    void ShowProgress(int hits, int needed) const;
+
+    Handle<engine::Button> button;
+    Handle<engine::Image> picture;
+    Handle<engine::Image> progress;
+};
+
+/// A bar that shows how long a raised guard or an open dodge will last.
+struct WindowBar {
+    void Open() const;
+    void Close() const;
+
+    Handle<Object> frame;
+    Handle<engine::Image> fill;
+};
+
+/// The human's on-screen controls, which the combat components light, grey and hide.
+class FightControls : public GameComponent {
+public:
+    /// Offers the button with the sound that says so.
+    void Award(const MoveButton& slot, const engine::Asset<engine::Texture>& move) const;
+    /// Shows the picture for that many landed blows of a combo; 0 shows none.
+    void ShowComboHits(int hits) const;
+
+    Handle<engine::Button> punchButton;
+    Handle<engine::Button> BlockButton;
+    Handle<engine::Button> DodgeButton;
+    Handle<engine::Button> MiniGameButton;
+    /// Covers the block button while the guard is barred.
+    Handle<Object> blockBlocker;
+    WindowBar BlockBar;
+    WindowBar DodgeBar;
+
+    /// The special and the combo button.
+    MoveButton SuperPunchBtn1;
+    MoveButton SuperPunchBtn2;
+    MoveButton clinchButton;
+    engine::Asset<engine::Texture> ClinchImage;
+    List<Handle<Object>> ComboImgs;
+
+    /// The elbow, the hammer and the submission of the fighter on top, and the three holds of the one below.
+    std::array<MoveButton, 3> SuperGroundBtns;
+    std::array<MoveButton, 3> SuperGroundBtns_Passiv;
+    /// Holds all of the ground phase's controls, in a group for each position.
+    Handle<Object> GroundBarGO;
+    Handle<Object> Activ_Ground_Bar;
+    Handle<Object> Passiv_Ground_Bar;
+    Handle<engine::Image> GroundBarImage;
+
+    Handle<engine::AudioSource> ParticleSoundGO;
+};
+
+}  // namespace game

@@ -1,0 +1,315 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/combat/attack_table.h"
+#include "game/combat/combat_scene.h"
+#include "game/combat/damage_rules.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Image;
+class MeshRenderer;
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+class DamageNumber;
+
+using Pictures = List<engine::Asset<engine::Texture>>;
+
+/// One fighter's life, stamina and critical meter. The struck fighter keeps the books for both sides of a hit, so the
+/// perks and button progress that reward an attacker are found on its opponent.
+///
+/// The operations are spread over health_script.cpp (set-up, regeneration, displays), health_hits.cpp,
+/// health_rewards.cpp, health_ground.cpp, health_critical.cpp and health_knock_down.cpp.
+class HealthScript : public CombatComponent {
+public:
+    /// Prepares for the next survival opponent.
+    void Restart();
+    void ResetRound();
+
+    /// A negative change spends. `GetEnergy` also holds regeneration for a step.
+    void GetEnergy(float EnergyLoose);
+    void StromatchHit(float EnergyLoose);
+    /// Holds stamina regeneration for half a second.
+    void StopRegenSomeTime2();
+    /// Whether stamina is above the floor that attacks need.
+    bool HasStamina() const;
+    /// Applies `LifeFloat2` through the fighter's defence. The clinch's form leaves the recoverable bar as it is.
+    void UpdateLife();
+    void UpdateLifeClinch();
+    void PauseRegen();
+    void WaitWithRegenCounter();
+    /// Alternates the computer's online stance until it is knocked out.
+    Routine ChangeStanceDelay(float waitTime);
+    void Multiplayer_SetStance(bool dodging);
+
+    /// Resolves the stand-up blow that the attacker has described in the fields below.
+    void GetLife2();
+    /// Starts the fall that suits the attack.
+    void CheckAttackKoInt(int attack);
+    void ResetKO();
+    /// Resolves a ground blow of one of the kinds in ground_blows.h.
+    void Get_LifeGround(int PassivInt);
+    void ResetGroundBtns();
+
+    /// The critical state.
+    Routine BodyHurtedAlot();
+    /// The hurt phase, in which the fighter cannot attack.
+    Routine TiredFunc(float TiredTime, bool CriticalBool);
+    void CriticalRegen();
+    void ShowNewCriticalRegen();
+    /// The fighter takes half as much damage again for a while.
+    void GetExtraDamageFunc(float Duration);
+
+    void KnockDown();
+    void GetUpGround();
+    /// The fighter has been counted out.
+    void LayDownGround();
+    void HandsUpVoice();
+
+    void PlayPunchSound();
+    void ShowPunchCounts();
+
+    // Side and mode
+    bool AIBool = false;
+    bool Multiplayerbool = false;
+    bool TutorialBool = false;
+    /// The tutorial has taken over the critical meter.
+    bool TutorialBool_Critical = false;
+    bool CountBlocking_Tutorial = false;
+    bool isFemale = false;
+
+    // Life
+    float life = 1;
+    float StartLife = 1;
+    float lifePercentage = 100;
+    /// The change of life that the next hit or heal brings.
+    float LifeFloat2 = 0;
+    /// Scales every incoming `LifeFloat2`.
+    float DefenceValue = 1;
+    /// The defence attribute.
+    float Defence = 0;
+    /// The part of recent damage that can still grow back.
+    float RecorveryDamage = 0;
+    /// Spares the fighter one knock-out on the ground.
+    bool DoNot_KO_HIM_Now = false;
+
+    // Stamina
+    float energy = 0;
+    /// The ceiling of `energy`, which shrinks over a bout, and what it was at the start.
+    float StartEnergy = 1;
+    float MaxEnergyPool = 1;
+    float energyRegen2 = 0;
+    /// Points of (stamina over the full pool, regeneration factor).
+    List<engine::Vec2> StaminaRegenerationCruve;
+    float StaminaBoost = 1;
+    float PlayerSpeed = 1;
+    float SpeedBoostF = 1;
+    float SpeedReducedMultiplierF = 1;
+
+    // The coming blow, as the attacker describes it
+    /// The opponent's build, as a factor on the damage that this fighter takes.
+    float DamageBoostF = 1;
+    float ExtraDamageForSomeTime = 1;
+    int KOInt = 0;
+    int KOInteger = 0;
+    float NextPunchKO_Value = 0;
+    int ComboInt = 0;
+    BodyMark aimedAt = BodyMark::None;
+    int opponentLastAttack = 0;
+
+    // Guard
+    /// Blows taken on the present guard.
+    int BlockCounter2 = 0;
+    int ExtraBlockInt = 0;
+    int MinusBlockToWeak = 0;
+    /// The guard gave way while the fighter was hurt.
+    bool blockBroken = false;
+    bool blockStance = false;
+    bool dodgeActive = false;
+
+    // Critical meter
+    float CriticalCounter = 0;
+    /// The meter's threshold.
+    int MaxStepsCounter = 1;
+    /// The critical state is running, and its hurt phase.
+    bool CriticalDamageBool2 = false;
+    bool inCritical = false;
+    int CriticalInt = 0;
+    /// Critical states of the bout and of the round.
+    int criticalCounts = 0;
+    int InCriticalCounter = 0;
+    /// Knock-out value collected while hurt.
+    float InjuredKOF = 0;
+    bool NoEndingOfCritNow = false;
+    /// The computer may strike back in its critical state once its guard is broken.
+    bool counterInCritical = false;
+    bool BetweenTheRoundsRegen = false;
+
+    // Knock-down and knock-out
+    bool knockedDown = false;
+    bool gameOver = false;
+    /// The fight is over for this fighter: further blows only make it fall.
+    bool DontCalcITonEndBool = false;
+    /// The computer's knock-downs of the round, and how many it can rise from.
+    int GettingUPCounter = 0;
+    int GettingUPMAx = 0;
+    /// The capsule's centre while the fighter stands and while it lies.
+    engine::Vec3 ColldierCenterIngame{0.0f};
+    engine::Vec3 ColldierKOCenter{0.0f};
+
+    // Progress toward the human's buttons: hits so far, and hits needed
+    int SuperPunchHits = 0;
+    int SuperPunchIntervall = 1;
+    int ComboPunchHits = 0;
+    int ComboInterval = 1;
+    int ClinchHits = 0;
+    int ClinchInterval = 1;
+    int SuperGroundAttacks = 0;
+    int GroundPunchIntervall2 = 1;
+    /// The opponent's order of move kinds; "CD" in it lets the computer clinch.
+    List<std::string> SpecialGenerationList;
+    /// In the order of the opponent's decks.
+    Pictures PunchImage;
+    Pictures KickImage;
+    Pictures GroundImage;
+    Pictures SubmissionImage;
+    Pictures Elbow_Images;
+    Pictures Hammer_Images;
+
+    // This fighter's perks
+    bool ChanceOnClinch = false;
+    bool OnCritStartWithBlock = false;
+    bool RageWhenYouAreInCritical = false;
+    // The opponent's perks
+    bool GetStaminaBoostOnCriticalEvent = false;
+    bool GetStaminaBoostOnCombo = false;
+    bool Rage_When_You_Cause_Critcial_Bool = false;
+    bool ComboBoost_Gives_More_Damage = false;
+    bool Hits_25_InRow_GivesStaminaBoost = false;
+    bool Hits_30_InRow_Gives_SpecialPunch = false;
+    bool Hits_30_Gives_extra_Combo = false;
+
+    // Cuts
+    std::array<bool, kCutLevels> OnceCutBool{};
+    Pictures CutsTexture;
+    Pictures CutsTextureFemale;
+    Pictures vaselineTexture;
+    Pictures vaselineTextureFemale;
+    /// Laid over the face one by one, at knock-outs by blows to the left eye.
+    Pictures CutLeftEye;
+    Handle<engine::MeshRenderer> PlayerMeshM;
+
+    // Displays. The bars are drawn by their fill.
+    Handle<engine::Image> LifeBar;
+    Handle<engine::Image> HealthBGBorder;
+    Handle<engine::Image> EnergyBar;
+    Handle<engine::Image> BodyImage;
+    Handle<engine::Text> LifeText;
+    Handle<engine::Text> EnergyText;
+    Handle<engine::Text> criticalText;
+    Handle<engine::Text> punchesLandedText;
+    Handle<engine::Text> punchesThrownText;
+    Handle<Object> noStaminaBar;
+    Handle<Object> criticalImage;
+    Handle<Object> criticalFX;
+    Handle<DamageNumber> damageNumber;
+    Handle<Object> daamgeNumberPos;
+
+    // Sounds
+    Handle<engine::AudioSource> ThisAudioSource;
+    Handle<engine::AudioSource> painSoundSource;
+    List<engine::Asset<engine::AudioClip>> PunchSound;
+    List<engine::Asset<engine::AudioClip>> knockdownGrunts;
+    engine::Asset<engine::AudioClip> BlockSound;
+    engine::Asset<engine::AudioClip> KO_SOund;
+    Handle<Object> CherringSoundGO;
+    Handle<Object> CriticalSoundGO;
+
+private:
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void FillUp(bool replacement);
+    void CounterAttack();
+    void RecoveryDamageF(float RecoveryHealth);
+    void RegenEnergySmooth(float RegenEnergy);
+    void DrawLife();
+    void DrawRecoverable(float recoverable);
+    void DrawEnergy();
+    void Cheer();
+    Condition Standing() const;
+
+    void ExciteCrowd();
+    void BlockHit();
+    /// Tells whether the guard gave way.
+    bool WearGuard();
+    void LandHit();
+    void NoteHit();
+    void TakeDamage();
+    void ShowHardHit(float damage);
+    void ApplyInstantMove();
+    void AdvanceCombo();
+    void OpenCuts();
+    void CutLeftEyeOnFace();
+    void FillCriticalMeter();
+    void FallIfOverwhelmed();
+    void KnockOut();
+    void EndExchange(int lastAttack);
+    int FinishingAttack(int plainAttack) const;
+
+    void RewardComputer();
+    void RewardHuman();
+    void DrainStamina();
+    void ApplyStreakPerks();
+    void ChargeGroundButtons();
+    void GroundKnockOut(int kind);
+
+    void ApplyCriticalPerks();
+    void ShowCritical(bool on);
+    void EndCritical();
+    Routine ResetCritical(float waitTime);
+
+    Routine GettingUpDelay();
+    void ChooseGetUpCount();
+    Routine StartFightAgain();
+    void ResumeFight();
+    void delayCelebration();
+
+    float RecovyryRegenHealth = 0;
+    /// Seconds since the last hit, while life's regeneration is paused.
+    float RegenTimer = 0;
+    bool LifeRegenBool = false;
+    bool StaminaRegenSTOP = false;
+    float StaminaRegenTimerF = 0;
+    float RegenerationTimerF = 0;
+    float TutorialRegenTimer = 0;
+
+    /// Blows taken since the computer last thought of countering.
+    int MultiHitCounter = 0;
+    int HardKickCounter = 0;
+    int punchComCounter = 0;
+    int CutLeftEyeCounter = 0;
+    int Hits_25_InRow_GivesStaminaBoost_Counter = 0;
+    int Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
+    int Hits_30_Gives_extra_Combo_Counter = 0;
+    int PunchImage_Counter = 0;
+    int KickImage_Counter = 0;
+    int SuperGroundBtnCounter = 0;
+    std::array<int, 3> groundPictureCounters{};
+
+    bool StopKnockDownAgain = false;
+    /// From a knock-down until the fight goes on, in the tutorial too.
+    bool beingCounted = false;
+    bool nottwiceHandsUp = false;
+    /// The computer's aggression from before the human's critical state.
+    std::optional<float> calmAggression;
+};
+
+}  // namespace game

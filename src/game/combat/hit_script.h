@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/game_component.h"
+
+namespace engine {
+class ParticleSystem;
+class TrailRenderer;
+}  // namespace engine
+
+namespace game {
+
+class HealthScript;
+class InputScript;
+
+/// The trigger on a fist or knee. Once armed, it lands one blow on the opponent's body.
+class HitScript : public GameComponent {
+public:
+    void Arm();
+    /// Disarms the limb and takes it out of physics, so that it meets the opponent anew when it is armed again.
+    void SwitchOff();
+
+    bool AI_Bool = false;
+    Handle<InputScript> attacker;
+    Handle<HealthScript> otherHealthScript;
+    Handle<engine::ParticleSystem> bloodFX_basic;
+    Handle<engine::ParticleSystem> bloodFX_special;
+    Handle<engine::ParticleSystem> bloodFX_blocked;
+    Handle<engine::TrailRenderer> fistTrail;
+
+    /// Armed.
+    bool HitCheckBool = false;
+    bool basicImpact = true;
+
+private:
+    void OnTriggerEnter(Object& other) override;
+};
+
+}  // namespace game

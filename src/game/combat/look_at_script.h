@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/game_component.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+/// Keeps a fighter or the referee turned toward another object, and plays the face's pain and anger.
+class LookAtScript : public GameComponent {
+public:
+    void InstantRotation();
+    /// Eases back into turning.
+    void ResetSmooth();
+    /// Stops turning until `ResetSmooth`, or until `FacingSmmoth` is set.
+    void HoldStill();
+    void Z_Pain();
+    void Z_Angry();
+
+    Handle<Object> OtherOpponent;
+    Handle<engine::Animator> PlayerAnimator;
+    /// The face's animator.
+    Handle<engine::Animator> MeshAnimator;
+    bool isRef = false;
+    /// How much of the remaining turn each step takes: none at 0, all from 1.
+    float TimerFloat = 1;
+    /// `TimerFloat` is rising from 0.
+    bool FacingSmmoth = false;
+    /// To `OtherOpponent`, as measured every few steps.
+    float Distance = 0;
+
+private:
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+
+    void Measure();
+    void Turn(float share);
+    void MakeFace(std::string_view state);
+
+    /// Seconds into the easing.
+    float T = 0;
+    int noteachFrame = 0;
+};
+
+}  // namespace game
