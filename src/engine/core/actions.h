@@ -39,6 +39,8 @@ protected:
 private:
     struct Call;
 
+    void ReadCall(const Node& name, const Node& arguments, const Wiring& wiring, bool suppliesValue);
+
     std::vector<std::shared_ptr<const Call>> calls;
     std::vector<std::function<void()>> listeners;
 };

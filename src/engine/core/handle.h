@@ -14,6 +14,10 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
+protected:
+    /// Empties every handle to this, so that no destructor can reach it half destroyed.
+    void Expire() { lifetime.reset(); }
+
 private:
     template <class T>
     friend class Handle;

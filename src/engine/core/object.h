@@ -36,6 +36,7 @@ public:
     void Destroy();
     /// Lets the object survive scene loads, as a root.
     void Keep();
+    bool Kept() const { return kept; }
     bool IsTemplate() const;
 
     /// Empty for a root.
@@ -141,12 +142,13 @@ public:
 
 private:
     friend class LifeCycle;
+    friend class SceneBuilder;
     friend class World;
 
     Object(World& world, std::string name);
     Component& Add(const std::type_info& type);
     Object& AddChild(std::string childName);
-    void Detach();
+    void DeleteChild(Object& child);
     void InvalidatePlacement();
 
     World& world;

@@ -17,7 +17,8 @@ struct Wiring {
     World& world;
     Object* from = nullptr;
 
-    /// The nearest object of that name or path that `accept` takes; "." is `from` itself. Null when there is none.
+    /// The nearest object of that name or path that `accept` takes; "." is `from` itself and "" any name. Null when
+    /// there is none.
     Object* Nearest(std::string_view path, const std::function<bool(Object&)>& accept) const;
     /// The object that `node` names, or the template when it reads "template:Folder/Name". Fails if there is none.
     Object& Resolve(const Node& node, const std::function<bool(Object&)>& accept, const std::type_info& wanted) const;
@@ -63,6 +64,7 @@ struct FieldInfo {
     void* (*address)(void* owner);
     Use use;
 
+    bool IsRequired() const { return use == Use::Required && type->require; }
     void* In(Component& component) const { return address(dynamic_cast<void*>(&component)); }
     /// The field as a `T`, or null when it is of another type.
     template <class T>

@@ -92,6 +92,8 @@ public:
     void LoadScene(std::string name);
     /// Replaces the scene with the objects of `file` at once. Not for use during a step.
     void ReplaceScene(std::string name, const Node& file);
+    /// The same, but nothing of the new scene wakes: for tools that only inspect it.
+    void BuildSceneAsleep(std::string name, const Node& file);
     const std::string& SceneName() const { return sceneName; }
     bool HasScene(std::string_view name);
     List<std::string> SceneNames();
@@ -147,7 +149,6 @@ private:
     friend class Component;
     friend class Object;
     friend class SceneBuilder;
-    friend class TemplateLibrary;
 
     struct ServiceEntry {
         const void* key;
@@ -160,10 +161,8 @@ private:
     void* FindService(const void* key) const;
     void TellSystems(const std::function<void(System&)>& notice);
     void LoadRequestedScene();
-    void UnloadScene();
-    /// A child that stays asleep until the life cycle is told of it.
-    Object& CreateAsleep(std::string name, Object& parent);
-    Object& CloneAsleep(const Object& source, Object& parent);
+    /// A copy that stays asleep until the life cycle is told of it.
+    Object& CloneAsleep(Object& source, Object& parent);
 
     WorldConfig config;
     Clock clock;

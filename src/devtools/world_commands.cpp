@@ -1,0 +1,80 @@
+#include "devtools/console.h"
+#include "engine/core/reflection.h"
+#include "engine/core/text.h"
+
+namespace devtools {
+namespace {
+
+using namespace engine;
+
+/// An active object is preferred to a hidden one.
+Component& FindComponent(World& world, const MemberPath& path) {
+    const Wiring wiring{world, &world.Scene()};
+    for (const bool mustBeActive : {true, false}) {
+        const auto accept = [&](Object& object) {
+            return (object.Active() || !mustBeActive) && object.Get(*path.type);
+        };
+        if (const Object* holder = wiring.Nearest(path.object, accept)) return *holder->Get(*path.type);
+    }
+    Fail("no object {}has a {}", path.object.empty() ? "" : "named " + path.object + " ", path.type->name);
+}
+
+/// A word in brackets is a YAML list, which is how vectors and colours are written.
+Node ValueOf(const Command::Word& word) {
+    return word.text.starts_with('[') ? Node::Parse(word.text, "value") : Node::MakeText(word.text);
+}
+
+}  // namespace
+
+RC_COMMAND(Load, "load SCENE") {
+    command.world.LoadScene(command.Text(0));
+    const Clock& clock = command.world.Time();
+    command.RunUntil([&clock, asked = clock.Frame()] { return clock.Frame() > asked; });
+}
+
+RC_COMMAND(Wait, "wait SECONDS") {
+    command.RunFor(command.Number(0));
+}
+
+RC_COMMAND(Clock, "clock SECONDS") {
+    command.world.Time().MoveWallClock(command.Number(0));
+}
+
+RC_COMMAND(Quit, "quit") {
+    command.world.RequestQuit();
+}
+
+RC_COMMAND(Scene, "scene") {
+    command.Answer(command.world.SceneName());
+}
+
+RC_COMMAND(UntilScene, "until scene NAME SECONDS") {
+    command.RunUntil([&] { return command.world.SceneName() == command.Text(0); }, command.Number(1),
+                     "scene " + command.Text(0));
+}
+
+RC_COMMAND(ExpectScene, "expect scene NAME") {
+    if (command.world.SceneName() != command.Text(0))
+        Fail("the scene is {}, not {}", command.world.SceneName(), command.Text(0));
+}
+
+RC_COMMAND(Field, "field [OBJECT:]Component.name [VALUE]") {
+    const MemberPath path = MemberPath::Parse(Node::MakeText(command.Text(0)));
+    Component& component = FindComponent(command.world, path);
+    const FieldInfo& field = path.type->FieldNamed(Node::MakeText(path.member));
+    if (command.arguments.Count() == 1) return command.Answer(field.type->show(field.In(component)));
+    field.type->read(field.In(component), ValueOf(command.arguments[1]), {command.world, &component.Owner()});
+    component.OnFieldsChanged();
+}
+
+RC_COMMAND(Call, "call [OBJECT:]Component.Operation [ARGS...]") {
+    const MemberPath path = MemberPath::Parse(Node::MakeText(command.Text(0)));
+    const OperationInfo* operation = path.type->FindOperation(path.member);
+    if (!operation) Fail("{} has no operation \"{}\"", path.type->name, path.member);
+    std::vector<Node> arguments;
+    for (int i = 1; i < command.arguments.Count(); ++i) arguments.push_back(ValueOf(command.arguments[i]));
+    const std::string result = operation->Call(FindComponent(command.world, path), arguments);
+    if (!result.empty()) command.Answer(result);
+}
+
+}  // namespace devtools
