@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/math.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -10,10 +10,14 @@ class DrawList;
 
 /// The window as a world sees it, or what stands in for one when there is none. A service.
 struct Screen {
-    int width = 1280;
-    int height = 720;
+    explicit Screen(World& world) : width(world.Config().screenSize.x), height(world.Config().screenSize.y) {}
 
-    /// Fills the flat layer over the cameras' picture. Called only for frames that are drawn.
+    int width;
+    int height;
+
+    /// These fill the flat layers under and over the cameras' picture, and are called only for frames that are drawn.
+    /// The lower one shows where a camera's background is transparent.
+    std::function<void(DrawList&)> paintUnderlay;
     std::function<void(DrawList&)> paintOverlay;
 
     Vec2 Size() const { return {width, height}; }

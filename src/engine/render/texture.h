@@ -14,9 +14,9 @@ class Resources;
 class Texture {
 public:
     /// Reads NAME.png or NAME.jpg; empty when there is neither.
-    static std::shared_ptr<Texture> Load(Resources& resources, const std::string& name);
+    static std::shared_ptr<Texture> Load(Resources& resources, std::string_view name);
     static std::shared_ptr<Texture> FromImage(ImageData image, std::string name = {});
-    /// What a camera draws into, to be shown by a widget or a material. See `Graphics::Capture` to read one back.
+    /// What a camera draws into, to be shown by a widget or a material. See `Display::Capture` to read one back.
     static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
     /// The last part of its resource name: "Belt Gold" for "Belts/Belt Gold".

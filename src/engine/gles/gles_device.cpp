@@ -1,0 +1,99 @@
+#include "engine/gles/gles_device.h"
+
+#include <algorithm>
+
+#include "engine/gles/flat_pass.h"
+#include "engine/gles/post_pass.h"
+#include "engine/gles/scene_pass.h"
+#include "engine/render/texture.h"
+
+namespace engine::gles {
+namespace {
+
+ImageData ReadPixels(glm::ivec2 size) {
+    ImageData image(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+class GlesDevice final : public GraphicsDevice {
+public:
+    explicit GlesDevice(FrameOutput output) : output(output) { glDisable(GL_DITHER); }
+
+    FrameStats Draw(const FramePlan& frame) override {
+        FrameStats stats;
+        Resize(frame.size);
+        for (const ViewPlan& view : frame.views)
+            if (view.target) DrawView(view, frame, stats);
+
+        Bind(offscreen);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        flat.Draw(frame.underlay, size, stats);
+        for (const ViewPlan& view : frame.views)
+            if (!view.target) DrawView(view, frame, stats);
+        flat.Draw(frame.overlay, size, stats);
+
+        cache.DropUnused();
+        scene.DropUnused();
+        return stats;
+    }
+
+    ImageData Capture(const ViewPlan& view) override {
+        FrameStats ignored;
+        DrawView(view, FramePlan{}, ignored);
+        ImageData image = ReadPixels({view.target->Width(), view.target->Height()});
+        cache.DropUnused();
+        return image;
+    }
+
+    ImageData ReadFrame() override {
+        Bind(offscreen);
+        ImageData image = ReadPixels(size);
+        for (int y = 0; y < size.y / 2; ++y)
+            std::swap_ranges(&image.At(0, y), &image.At(0, y) + size.x, &image.At(0, size.y - 1 - y));
+        for (Pixel& pixel : image.pixels) pixel.a = 255;
+        return image;
+    }
+
+    void Finish() override { glFinish(); }
+
+private:
+    void Resize(glm::ivec2 newSize) {
+        if (std::exchange(size, newSize) != newSize && output == FrameOutput::Offscreen)
+            offscreen = Texture::RenderTarget(size.x, size.y);
+    }
+
+    /// An empty target is the window.
+    void Bind(const std::shared_ptr<const Texture>& target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? textureFramebuffer : 0u);
+        if (target)
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.TextureOf(target), 0);
+    }
+
+    void DrawView(const ViewPlan& view, const FramePlan& frame, FrameStats& stats) {
+        const GLuint picture = scene.Draw(view, frame.mipmapLimit, stats);
+        Bind(view.target ? view.target : offscreen);
+        post.Draw(view, picture, frame.time, stats);
+    }
+
+    FrameOutput output;
+    glm::ivec2 size{0};
+    std::shared_ptr<const Texture> offscreen;
+    GlFramebuffer textureFramebuffer;
+    GpuCache cache;
+    ScenePass scene{cache};
+    PostPass post;
+    FlatPass flat{cache};
+};
+
+}  // namespace
+}  // namespace engine::gles
+
+namespace engine {
+
+std::unique_ptr<GraphicsDevice> MakeGlesDevice(FrameOutput output) {
+    return std::make_unique<gles::GlesDevice>(output);
+}
+
+}  // namespace engine

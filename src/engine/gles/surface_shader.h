@@ -1,0 +1,41 @@
+#pragma once
+
+#include <compare>
+#include <memory>
+
+#include "engine/gles/gl_objects.h"
+
+namespace engine {
+struct Material;
+}
+
+namespace engine::gles {
+
+/// Which parts of the surface shader a material needs. Each distinct set is compiled once, so there are few.
+struct SurfaceFeatures {
+    bool lit = false;
+    /// Normal and specular maps and the two overlays.
+    bool detailed = false;
+    bool cutout = false;
+    bool shadowed = false;
+    bool emissionMap = false;
+
+    static SurfaceFeatures Of(const Material& material, bool viewHasShadows);
+    auto operator<=>(const SurfaceFeatures&) const = default;
+};
+
+enum TextureUnit : GLuint {
+    kAlbedoUnit,
+    kNormalUnit,
+    kSpecularUnit,
+    kTattooUnit,
+    kCutsUnit,
+    kEmissionUnit,
+    kShadowUnit
+};
+
+std::unique_ptr<Program> MakeSurfaceProgram(SurfaceFeatures features);
+/// Writes depth alone.
+std::unique_ptr<Program> MakeShadowProgram();
+
+}  // namespace engine::gles

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/image_data.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/post_settings.h"
+
+/// A frame as plain data, culled and sorted: all that a graphics device learns of a world.
+namespace engine {
+
+class Mesh;
+class Texture;
+struct Material;
+
+/// A mesh's vertices after blend shapes and skinning.
+struct PosedVertices {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    int revision = 0;
+};
+
+struct DrawItem {
+    std::shared_ptr<const Mesh> mesh;
+    /// Stands in for the mesh's own positions and normals, when set.
+    std::shared_ptr<const PosedVertices> posed;
+    const Material* material = nullptr;
+    Mat4 transform{1.0f};
+    int subMesh = 0;
+    /// 0 is full detail.
+    int lod = 0;
+    float distance = 0.0f;
+};
+
+/// Colours here are linear and already scaled by their light's intensity.
+struct Lighting {
+    static constexpr int kLamps = 4;
+
+    /// Directions point towards the light.
+    Vec3 keyDirection = kUp;
+    Vec3 keyColor{0.0f};
+    Vec3 fillDirection = kUp;
+    Vec3 fillColor{0.0f};
+    Vec3 rimColor{0.0f};
+    Vec3 skyColor{0.0f};
+    Vec3 groundColor{0.0f};
+    /// Position, and one over the range.
+    std::array<Vec4, kLamps> lampPlaces{};
+    /// Axis of the cone, and the cosine of half its angle.
+    std::array<Vec4, kLamps> lampCones{};
+    std::array<Vec3, kLamps> lampColors{};
+};
+
+struct FogPlan {
+    /// Alpha is the most that fog covers.
+    Color color{0.0f, 0.0f, 0.0f, 0.0f};
+    float start = 0.0f;
+    float end = 1.0f;
+};
+
+struct ShadowPlan {
+    Mat4 viewProjection{1.0f};
+    std::vector<DrawItem> casters;
+};
+
+/// What one camera draws.
+struct ViewPlan {
+    /// Empty for the screen.
+    std::shared_ptr<const Texture> target;
+    /// Left, bottom, width and height on the target, in pixels.
+    glm::ivec4 viewport{0};
+    /// The size it is drawn at, before being stretched over the viewport.
+    glm::ivec2 resolution{1};
+    bool smoothEdges = true;
+    Color background;
+
+    Mat4 cameraToWorld{1.0f};
+    Mat4 viewProjection{1.0f};
+    Lighting lighting;
+    FogPlan fog;
+    std::optional<ShadowPlan> shadow;
+    std::vector<DrawItem> items;
+    PostSettings post;
+};
+
+struct FramePlan {
+    glm::ivec2 size{1};
+    /// Seconds; drives the post effects that flicker.
+    float time = 0.0f;
+    /// How many of a surface texture's largest levels to leave out.
+    int mipmapLimit = 0;
+    DrawList underlay;
+    std::vector<ViewPlan> views;
+    DrawList overlay;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Turns plans into pictures.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    virtual FrameStats Draw(const FramePlan& frame) = 0;
+    /// Draws one view that has a target, and reads the target back.
+    virtual ImageData Capture(const ViewPlan& view) = 0;
+    /// The frame last drawn, until it is presented.
+    virtual ImageData ReadFrame() = 0;
+    /// Returns when everything asked for has been drawn.
+    virtual void Finish() = 0;
+};
+
+}  // namespace engine
