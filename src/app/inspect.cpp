@@ -1,0 +1,34 @@
+#include "app/inspect.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/content_check.h"
+
+namespace app {
+namespace {
+
+engine::WorldConfig WithoutProfile(const Options& options) {
+    engine::WorldConfig config = options.world;
+    config.profileDir.clear();
+    config.backend = "off";
+    return config;
+}
+
+}  // namespace
+
+int CheckContent(const Options& options) {
+    engine::World world(WithoutProfile(options));
+    const engine::ContentCheck check = engine::CheckContent(world);
+    for (const std::string& note : check.notes) fmt::print("{}\n", note);
+    for (const std::string& problem : check.problems) fmt::print("{}\n", problem);
+    return check.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int ListScenes(const Options& options) {
+    for (const std::string& name : engine::World(WithoutProfile(options)).SceneNames()) fmt::print("{}\n", name);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace app

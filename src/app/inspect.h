@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/options.h"
+
+/// Tasks that look at the content without playing. They leave the player's profile alone, and return the exit code.
+namespace app {
+
+int CheckContent(const Options& options);
+int ListScenes(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/error.h"
+#include "engine/core/probe.h"
+#include "support/test_game.h"
+
+namespace {
+
+TEST(Console, ReadsAndWritesFieldsAndCallsOperations) {
+    TestGame game;
+    game.LoadText("[{name: A, Probe: 1}, {name: Second One, Probe: 2}]");
+    EXPECT_EQ(game.Do(R"(field Probe.number   # the first
+                         field "Second One:Probe.number" 7
+                         field "Second One:Probe.number"
+                         call Probe.Double 21
+                         scene)"),
+              "1\n7\n42\nTest");
+}
+
+TEST(Console, AFailureEndsTheScriptWithItsLine) {
+    const std::pair<const char*, const char*> failures[] = {
+        {"dance", "unknown command \"dance\""},
+        {"wait", "usage: wait SECONDS"},
+        {"wait soon", "expected a number"},
+        {"load Nowhere", "there is no scene"},
+        {"until scene Nowhere 0.1", "no scene Nowhere after"},
+        {"field Probe.nothing", "Probe has no field"},
+        {"call Probe.TouchPartner", "an empty reference"},
+    };
+    TestGame game;
+    game.LoadText("[{name: A, Probe: }]");
+    for (const auto& [line, message] : failures) {
+        const std::string script = std::string("wait 0.1\n") + line;
+        EXPECT_THAT([&] { game.Do(script); },
+                    testing::ThrowsMessage<engine::StepError>(testing::HasSubstr(std::string("script:2: ") + message)));
+    }
+}
+
+}  // namespace
