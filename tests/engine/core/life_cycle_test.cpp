@@ -1,3 +1,4 @@
+#include "engine/core/error.h"
 #include "engine/core/probe.h"
 #include "support/test_game.h"
 
