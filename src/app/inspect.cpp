@@ -23,6 +23,7 @@ int CheckContent(const Options& options) {
     const engine::ContentCheck check = engine::CheckContent(world);
     for (const std::string& note : check.notes) fmt::print("{}\n", note);
     for (const std::string& problem : check.problems) fmt::print("{}\n", problem);
+    fmt::print("{} faults in the content\n", check.problems.size());
     return check.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "engine/core/error.h"
+#include "engine/platform/display.h"
+#include "engine/storage/storage.h"
 
 #if RINGCRAFT_DEVTOOLS
 #include "devtools/console.h"
@@ -15,13 +17,22 @@ namespace {
 
 constexpr const char* kFirstScene = "StartScene";
 
+void RunFrame(engine::World& world) {
 #if RINGCRAFT_DEVTOOLS
-void PlayScript(engine::World& world, const std::string& path, const std::function<void()>& runFrame) {
+    if (world.Config().headless) return devtools::StepHeadless(world);
+#endif
+    world.Service<engine::Display>().RunFrame();
+}
+
+#if RINGCRAFT_DEVTOOLS
+void PlayScript(engine::World& world, const std::string& path) {
     std::ifstream file;
     if (path != "-") file.open(path);
     if (file.fail()) engine::Fail("cannot read the script {}", path);
     const auto answer = [](std::string_view line) { std::cout << line << std::endl; };
+    const auto runFrame = [&] { RunFrame(world); };
     devtools::RunScript(world, file.is_open() ? file : std::cin, file.is_open() ? path : "script", runFrame, answer);
+    world.RequestQuit();
 }
 #endif
 
@@ -29,12 +40,16 @@ void PlayScript(engine::World& world, const std::string& path, const std::functi
 
 void Play(const Options& options) {
     engine::World world(options.world);
+    // The save is opened first: it refuses a profile that another copy of the game is using.
+    world.Service<engine::Storage>();
+    if (!options.world.headless) world.Service<engine::Display>().OpenWindow("Ringcraft", options.fullscreen);
+
     world.LoadScene(kFirstScene);
+    RunFrame(world);
 #if RINGCRAFT_DEVTOOLS
-    const auto runFrame = [&] { devtools::StepHeadless(world); };
-    runFrame();
-    if (!options.script.empty()) PlayScript(world, options.script, runFrame);
+    if (!options.script.empty()) PlayScript(world, options.script);
 #endif
+    while (!world.QuitRequested()) RunFrame(world);
     world.Quit();
 }
 
