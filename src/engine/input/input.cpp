@@ -110,7 +110,7 @@ void Input::ReleaseAll() {
     for (Key key : held) pendingKeys.push_back({key, false});
 }
 
-void Input::NewFrame() {
+void Input::BeginFrame() {
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -43,10 +43,13 @@ struct Touch {
 };
 
 /// Fingers, keys and typed text, as they stand for the current frame. The window and the console feed it at any time;
-/// what they feed shows from the next NewFrame on. A finger or key that goes down and up between two frames is
+/// what they feed shows from the next frame on. A finger or key that goes down and up between two frames is
 /// stretched over two, so that no beginning or end is ever missed.
-class Input {
+class Input : public System {
 public:
+    Input() = default;
+    explicit Input(World& world) : screenSize(world.Config().screenSize) {}
+
     /// The mouse's left button is this finger.
     static constexpr int kMouseFinger = -1;
 
@@ -56,6 +59,7 @@ public:
 
     bool IsHeld(Key key) const { return held.contains(key); }
     bool WasPressed(Key key) const { return pressed.contains(key); }
+    const std::set<Key>& PressedKeys() const { return pressed; }
     bool WasReleased(Key key) const { return released.contains(key); }
     /// UTF-8 typed this frame. Each stroke of Backspace, repeats included, is a '\b'.
     const std::string& TypedText() const { return typed; }
@@ -84,7 +88,7 @@ public:
     void ReleaseAll();
 
     /// Makes what was fed since the last call the state of the new frame.
-    void NewFrame();
+    void BeginFrame() override;
 
 private:
     struct FingerEvent {
