@@ -1,84 +1,35 @@
 #include "engine/assets/model_data.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <stdexcept>
 #include <tuple>
 
+#include "engine/assets/binary_file.h"
+
 namespace engine {
-namespace {
 
-constexpr std::uint32_t kSignature = 0x314D4352;  // "RCM1"
-
-void Require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::runtime_error(complaint);
-}
-
-template <class T>
-concept Plain = std::is_trivially_copyable_v<T>;
-
-/// One description of the layout serves both directions.
-auto Members(SubMesh& part) {
+static auto Members(SubMesh& part) {
     return std::tie(part.material, part.indices, part.lods);
 }
-auto Members(BlendShape& shape) {
+static auto Members(BlendShape& shape) {
     return std::tie(shape.name, shape.vertices, shape.positionOffsets, shape.normalOffsets);
 }
-auto Members(MeshData& mesh) {
+static auto Members(MeshData& mesh) {
     return std::tie(mesh.name, mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.skin, mesh.subMeshes,
                     mesh.shapes);
 }
-auto Members(Bone& bone) {
+static auto Members(Bone& bone) {
     return std::tie(bone.name, bone.parent, bone.position, bone.rotation);
 }
-auto Members(ModelData& model) {
+static auto Members(ModelData& model) {
     return std::tie(model.bones, model.meshes);
 }
 
-struct Reader {
-    std::ifstream file;
-    std::uintmax_t left;
+namespace {
 
-    void Bytes(void* data, std::size_t size) {
-        Require(size <= left && file.read(static_cast<char*>(data), static_cast<std::streamsize>(size)), "cut short");
-        left -= size;
-    }
-    void Length(auto& sequence) {
-        std::uint32_t length = 0;
-        Bytes(&length, sizeof length);
-        Require(length <= left, "cut short");
-        sequence.resize(length);
-    }
-};
+using binary::Require;
 
-struct Writer {
-    std::ofstream file;
-
-    void Bytes(const void* data, std::size_t size) {
-        file.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    void Length(const auto& sequence) {
-        const auto length = static_cast<std::uint32_t>(sequence.size());
-        Bytes(&length, sizeof length);
-    }
-};
-
-template <class T>
-void Transfer(auto& stream, T& value) {
-    if constexpr (Plain<T>) {
-        stream.Bytes(&value, sizeof value);
-    } else if constexpr (std::ranges::contiguous_range<T>) {
-        stream.Length(value);
-        if constexpr (Plain<typename T::value_type>) {
-            stream.Bytes(value.data(), value.size() * sizeof(typename T::value_type));
-        } else {
-            for (auto& element : value) Transfer(stream, element);
-        }
-    } else {
-        std::apply([&](auto&... members) { (Transfer(stream, members), ...); }, Members(value));
-    }
-}
+constexpr std::uint32_t kSignature = 0x314D4352;  // "RCM1"
 
 void Validate(const MeshData& mesh, std::size_t boneCount) {
     const std::size_t count = mesh.positions.size();
@@ -154,26 +105,13 @@ std::vector<Vec3> SmoothNormals(const MeshData& mesh, const std::vector<Vec3>& p
     return normals;
 }
 
-ModelData ReadModel(const std::filesystem::path& file) try {
-    Reader reader{std::ifstream(file, std::ios::binary), std::filesystem::file_size(file)};
-    std::uint32_t signature = 0;
-    Transfer(reader, signature);
-    Require(signature == kSignature, "not a model");
-    ModelData model;
-    Transfer(reader, model);
-    Validate(model);
-    return model;
-} catch (const std::exception& error) {
-    throw std::runtime_error(file.string() + ": " + error.what());
+ModelData ReadModel(const std::filesystem::path& file) {
+    return binary::Read<ModelData>(file, kSignature, Validate);
 }
 
 void WriteModel(const std::filesystem::path& file, const ModelData& model) {
     Validate(model);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    Writer writer{std::ofstream(file, std::ios::binary)};
-    writer.Bytes(&kSignature, sizeof kSignature);
-    Transfer(writer, const_cast<ModelData&>(model));  // The writer only reads it.
-    Require(writer.file.flush().good(), "cannot write " + file.string());
+    binary::Write(file, kSignature, model);
 }
 
 }  // namespace engine

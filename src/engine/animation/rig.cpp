@@ -1,0 +1,49 @@
+#include "engine/animation/rig.h"
+
+#include <algorithm>
+
+#include "engine/animation/curve.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMaxLookDegrees = 70.0f;
+
+}  // namespace
+
+bool Rig::FindBones(const ClipData& skeleton) {
+    if (!bones.empty() && bones.front()) return true;
+    const Handle<Object> hips = owner.Find(skeleton.bones.front());
+    if (!hips) return false;
+    bones = {hips};
+    for (std::size_t bone = 1; bone < skeleton.bones.size(); ++bone) bones.push_back(hips->Find(skeleton.bones[bone]));
+    return true;
+}
+
+void Rig::Show(const ClipData& skeleton, const Pose& pose) {
+    if (!FindBones(skeleton)) return;
+    bones.front()->SetLocalPosition(pose.hips);
+    for (std::size_t bone = 0; bone < bones.size(); ++bone)
+        if (Object* joint = bones[bone].Get()) joint->SetLocalRotation(pose.rotations[bone]);
+}
+
+void Rig::Look(const ClipData& skeleton, Vec3 position, float weight) {
+    if (skeleton.lookBones.empty() || !FindBones(skeleton) || !bones[skeleton.lookBones.back()]) return;
+    const Object& head = *bones[skeleton.lookBones.back()];
+    const Vec3 wanted = Normalized(position - head.Position());
+    const Vec3 axis = Normalized(glm::cross(head.Forward(), wanted));
+    if (axis == Vec3(0.0f)) return;
+
+    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(head.Forward(), wanted), -1.0f, 1.0f)));
+    const float each = std::min(degrees, kMaxLookDegrees) * weight / static_cast<float>(skeleton.lookBones.size());
+    for (const std::uint8_t bone : skeleton.lookBones)
+        if (Object* joint = bones[bone].Get()) joint->SetRotation(AngleAxis(each, axis) * joint->Rotation());
+}
+
+void Rig::Show(const Curve& curve, float time, float share) {
+    Handle<Object>& subject = subjects[&curve];
+    if (!subject) subject = curve.Subject(owner);
+    if (subject) curve.Apply(*subject, time, share);
+}
+
+}  // namespace engine
