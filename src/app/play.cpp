@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/platform/display.h"
 #include "engine/storage/storage.h"
+#include "game/backend/backend.h"
 
 #if RINGCRAFT_DEVTOOLS
 #include "devtools/console.h"
@@ -42,6 +43,8 @@ void Play(const Options& options) {
     engine::World world(options.world);
     // The save is opened first: it refuses a profile that another copy of the game is using.
     world.Service<engine::Storage>();
+    // A backend address that will not do is refused before anything shows.
+    world.Service<game::Backend>();
     if (!options.world.headless) world.Service<engine::Display>().OpenWindow("Ringcraft", options.fullscreen);
 
     world.LoadScene(kFirstScene);

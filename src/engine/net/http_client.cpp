@@ -33,6 +33,8 @@ public:
         curl_multi_wakeup(multi);
     }
 
+    bool Busy() const { return inFlight > 0; }
+
     bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex);
         return finished.wait_until(lock, deadline, [this] { return inFlight == 0; });
@@ -81,9 +83,16 @@ private:
     std::mutex mutex;
     std::condition_variable finished;
     std::vector<std::pair<HttpRequest, std::shared_ptr<HttpCall>>> waiting;
-    int inFlight = 0;
+    std::atomic<int> inFlight = 0;
     std::thread thread;
 };
+
+std::shared_ptr<const HttpCall> HttpCall::Failed(std::string error) {
+    auto call = std::make_shared<HttpCall>();
+    call->reply.error = std::move(error);
+    call->done = true;
+    return call;
+}
 
 HttpClient::HttpClient() : worker(std::make_unique<Worker>()) {}
 
@@ -93,6 +102,10 @@ std::shared_ptr<const HttpCall> HttpClient::Send(HttpRequest request) {
     auto call = std::make_shared<HttpCall>();
     worker->Add(std::move(request), call);
     return call;
+}
+
+bool HttpClient::Busy() const {
+    return worker->Busy();
 }
 
 bool HttpClient::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {

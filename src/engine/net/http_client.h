@@ -29,6 +29,9 @@ struct HttpReply {
 /// A request under way, to be polled. Dropping it does not stop the request.
 class HttpCall {
 public:
+    /// A call that failed before it could be sent.
+    static std::shared_ptr<const HttpCall> Failed(std::string error);
+
     bool Done() const { return done; }
     /// Only once Done.
     const HttpReply& Reply() const { return reply; }
@@ -51,6 +54,7 @@ public:
 
     std::shared_ptr<const HttpCall> Send(HttpRequest request);
 
+    bool Busy() const;
     /// Blocks until nothing is in flight or `deadline` has come; true in the first case.
     bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 

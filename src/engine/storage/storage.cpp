@@ -2,11 +2,26 @@
 
 #include <stdexcept>
 
+#include "engine/core/world.h"
 #include "engine/storage/save_writer.h"
 
 namespace engine {
+namespace {
 
-Storage::Storage(World&) {}
+/// Ties a world's storage to its frames. It stands apart so that the widely included header need not know the world.
+struct FrameCommit : System {
+    void EndFrame() override { storage->Commit(); }
+    // No frame may follow a pause for a long time, or ever.
+    void OnPause(bool) override { storage->Commit(); }
+
+    Storage* storage = nullptr;
+};
+
+}  // namespace
+
+Storage::Storage(World& world) : Storage(world.Config().profileDir) {
+    world.Service<FrameCommit>().storage = this;
+}
 
 Storage::Storage(const std::filesystem::path& profile) {
     if (profile.empty()) return;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/storage/storage.h"
+
+namespace game {
+
+/// The version of the game that last started a scene with a cloud save.
+inline constexpr engine::ObscuredKey<std::string> kCurrentGameVersion{"CurrentGameVersion"};
+inline constexpr engine::ObscuredKey<bool> kSyncPanelDisabled{"!SyncPanel"};
+inline constexpr engine::ObscuredKey<bool> kDeveloperPanelPop{"_DEV_PANEL_POP"};
+
+/// CloudSave's note of what the backend holds, by account and channel.
+inline constexpr engine::ObscuredKey<std::string> kAcknowledgedRecord{"_CloudAcknowledged_{}_{}"};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/url/form.h"
+
+namespace engine {
+class World;
+}
+namespace server {
+struct Channel;
+}
+
+namespace game {
+
+/// The four parts of a cloud save, which travel apart.
+enum class CloudChannel { Currencies, Fighters, Equipment, Facilities };
+
+inline constexpr std::array kCloudChannels{CloudChannel::Currencies, CloudChannel::Fighters, CloudChannel::Equipment,
+                                           CloudChannel::Facilities};
+
+const server::Channel& ProtocolOf(CloudChannel channel);
+
+/// What the stores hold for the channel now, as the JSON fields of its upload.
+engine::Form BuildRecords(engine::World& world, CloudChannel channel);
+
+/// Writes the first row of a download's reply into the stores. False, with nothing written, if there is no such row.
+bool RestoreRecords(engine::World& world, CloudChannel channel, std::string_view reply);
+
+/// The JSON text of the online fighter's upload; empty if its save file is incomplete.
+std::string OnlineFighterRecord(engine::World& world);
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "game/backend/sync/channel.h"
+#include "game/backend/sync/channel_records.h"
+#include "game/career/career_records.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+enum class Kind { Text, Integer, Real };
+
+/// A key of the fighter's record, which is also the tag that it is read from and written to.
+struct Field {
+    std::string_view name;
+    Kind kind;
+    /// The online fighter's record carries it too.
+    bool online = true;
+};
+
+constexpr std::string_view kName = fighter_tag::kName.name;
+constexpr std::string_view kHairColor = "haircolor";
+constexpr std::string_view kCareerProgress = "CareerProgress";
+
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {kName, Kind::Text}, {"ShownName", Kind::Text}, {"Surname", Kind::Text}, {"CountryName", Kind::Text},
+    {"Shorts_Name", Kind::Text}, {"Gloves_Name", Kind::Text}, {"Eyes_Name", Kind::Text}, {"Skin_Name", Kind::Text},
+    {"NormalMap_Name", Kind::Text}, {"SpecularMap_Name", Kind::Text}, {"Prefab_MeshName", Kind::Text},
+    {"Hair_Name", Kind::Text}, {"Beard_Name", Kind::Text},
+    {"ColorEnum", Kind::Integer}, {kHairColor, Kind::Integer}, {"Height", Kind::Integer},
+    {"Fat", Kind::Real}, {"Muscle", Kind::Real}, {"Slim", Kind::Real}, {"Chinese", Kind::Real},
+    {"Butterbelly", Kind::Real}, {"White", Kind::Real}, {"Vantry", Kind::Real}, {"Quillan", Kind::Real},
+    {"Quillan2", Kind::Real}, {"Dunmore", Kind::Real}, {"Afro", Kind::Real},
+    {"Power", Kind::Real}, {"Health", Kind::Real}, {"Speed", Kind::Real}, {"Stamina", Kind::Real},
+    {"Defense", Kind::Real},
+    {fighter_tag::kTrainingTickets.name, Kind::Integer, false},
+    {fighter_tag::kAbillityPoints.name, Kind::Integer, false},
+    {fighter_tag::kReputation.name, Kind::Integer, false},
+    {fighter_tag::kPermanentBoosts.name, Kind::Integer, false},
+    {"IdleFloat", Kind::Real, false}, {"weightclass", Kind::Text},
+    {"fightingStyleInt", Kind::Integer, false}, {"fightingStyle", Kind::Text},
+    {fighter_tag::kCareerWins.name, Kind::Integer}, {fighter_tag::kCareerLoses.name, Kind::Integer},
+    {fighter_tag::kCareerTotalFights.name, Kind::Integer, false},
+});
+// clang-format on
+
+struct CareerField {
+    std::string_view name;
+    Slot<int> (CareerFile::*slot)() const;
+};
+
+constexpr std::array kCareerFields{
+    CareerField{"CareerStage", &CareerFile::Stage},
+    CareerField{"MatchStage", &CareerFile::MatchStage},
+    CareerField{"RoadMapStage", &CareerFile::RoadMapStage},
+    CareerField{"BeltFightCounter", &CareerFile::BeltFightCounter},
+};
+
+/// Null if the file has no usable value for the field.
+Json Saved(const SaveFile& file, const Field& field) {
+    const auto orNull = [](const auto& value) { return value ? Json(*value) : Json(); };
+    if (field.kind == Kind::Text) return orNull(file.Find<std::string>(field.name));
+    if (field.kind == Kind::Integer) return orNull(file.Find<int>(field.name));
+    const std::optional<float> real = file.Find<float>(field.name);
+    return real && std::isfinite(*real) ? Json(*real) : Json();
+}
+
+std::optional<StoredValue> Received(const Json& record, const Field& field) {
+    const Json& value = Member(record, field.name);
+    if (field.kind == Kind::Text) return AsText(value);
+    if (field.kind == Kind::Integer) return AsInt(value);
+    return AsFloat(value);
+}
+
+Json FighterRecord(Storage& stores, const FighterStats& stock) {
+    // A tag that the save file lacks is sent as the template would have written it, and a missing counter as 0.
+    Storage scratch;
+    const FighterFile stockFile(scratch, stock.Name);
+    stockFile.Write(stock, {.eyes = true, .allShapes = true});
+
+    const FighterFile file(stores, stock.Name);
+    Json record;
+    for (const Field& field : kFields) {
+        Json value = Saved(file, field);
+        if (value.is_null()) value = Saved(stockFile, field);
+        record[field.name] = value.is_null() ? Json(0) : value;
+    }
+    // The colour travels as "ColorEnum".
+    record[kHairColor] = 0;
+
+    const CareerFile career(stores, stock.Name);
+    for (const auto& [name, slot] : kCareerFields) record[kCareerProgress][name] = (career.*slot)().Get();
+    return record;
+}
+
+bool IsComplete(const Json& record) {
+    const Json& progress = Member(record, kCareerProgress);
+    return IsSafeSaveName(AsText(Member(record, kName)).value_or("")) &&
+           std::ranges::all_of(kFields, [&](const Field& field) { return Received(record, field).has_value(); }) &&
+           std::ranges::all_of(kCareerFields, [&](const CareerField& field) {
+               return AsInt(Member(progress, field.name)).has_value();
+           });
+}
+
+void Save_FighterData(Storage& stores, const Json& record) {
+    const std::string name = *AsText(Member(record, kName));
+    if (const Roster roster(stores); !roster.Owns(name)) roster.Add(name);
+
+    const FighterFile file(stores, name);
+    for (const Field& field : kFields) file.SetValue(field.name, *Received(record, field));
+
+    const CareerFile career(stores, name);
+    for (const auto& [key, slot] : kCareerFields)
+        (career.*slot)().Set(*AsInt(Member(Member(record, kCareerProgress), key)));
+    LogDebug("Overwritten save data for {}!", name);
+}
+
+}  // namespace
+
+Json FightersRecord(World& world) {
+    Storage& stores = world.Service<Storage>();
+    Json record = Json::object();
+    for (const FighterStats* stock : OwnedFighterTemplates(world))
+        if (FighterFile(stores, stock->Name).Exists()) record[stock->Name] = FighterRecord(stores, *stock);
+    return record;
+}
+
+bool RestoreFighters(World& world, const Json& record) {
+    bool restoredAny = false;
+    for (const Json& fighter : record) {
+        if (!IsComplete(fighter)) continue;
+        Save_FighterData(world.Service<Storage>(), fighter);
+        restoredAny = true;
+    }
+    return restoredAny || record.empty();
+}
+
+std::vector<const FighterStats*> OwnedFighterTemplates(World& world) {
+    const Roster roster(world.Service<Storage>());
+    std::vector<const FighterStats*> owned = AllFighterTemplates(world.Service<Resources>());
+    std::erase_if(owned, [&](const FighterStats* stock) { return !roster.Owns(stock->Name); });
+    return owned;
+}
+
+std::string OnlineFighterRecord(World& world) {
+    const FighterFile file(world.Service<Storage>(), kMyOnlineFighter);
+    Json record;
+    for (const Field& field : kFields) {
+        if (!field.online) continue;
+        const Json value = Saved(file, field);
+        if (value.is_null()) return {};
+        record[field.name] = value;
+    }
+    record[kName] = kMyOnlineFighter;
+    return JsonText({{kMyOnlineFighter, record}});
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/game_component.h"
+
+namespace game {
+
+/// The achievements that features claim as they are earned. content/services/achievements.yaml describes each.
+// clang-format off
+enum class AchievementNames {
+    WelcomeToVKR, FirstBlood, StartingOut, WelcomeFavela, WelcomeMexico, WelcomeBeijing, WelcomeDubai, WelcomeBelgrade,
+    WelcomeMoscow, WelcomeDublin, WelcomeLondon, WelcomeBrooklyn, WelcomeBronx, BigLeague, WelcomeBerlin,
+    WelcomeManilla, WelcomeTokyo, ReturnMexico, WelcomeHavana, ThisIsMadness, NewChampion, CalmBeforeTheStorm,
+    LastStretch, LetMeSeeIt, FirstBag, CommonBag, BronzeBag, SilverBag, GoldBag, LegendaryBag, EpicBag, TimeToShine,
+    EventWon, PARAGONCHAMPION, JustAScratch, SafetyFirst, BuffFactory, CleaningUp, GreenerGrass, HitTheHay,
+    OneMansTrash, Test,
+};
+// clang-format on
+
+/// A scene's way to the achievements of the games service.
+class PlayAchievements : public GameComponent {
+public:
+    /// Does nothing if it is complete already, or if nobody is signed in.
+    void ClaimAchievement(AchievementNames achievementName);
+    void ShowAchievementsUI();
+    void ShowLeaderboardsUI();
+};
+
+}  // namespace game
