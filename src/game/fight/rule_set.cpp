@@ -1,12 +1,11 @@
 #include "game/fight/rule_set.h"
 
+#include "game/career/road_map_rules.h"
+
 namespace game {
 namespace {
 
 using enum GameMode;
-
-/// The career leaves the streets at this stage. It is a border stage: some of the decisions count it as the street's.
-constexpr int kFirstRingStage = 100;
 
 constexpr float kEarlyCareerFloor = 0.05f;
 constexpr float kQuickBoutFloor = 0.1f;

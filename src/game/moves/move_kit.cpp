@@ -83,4 +83,9 @@ std::vector<int> OpponentTakedowns(const Fighting_Styles& style) {
     return ids;
 }
 
+int GroundMoveId(std::span<const std::string_view> names, const Moves& move) {
+    const auto found = std::ranges::find(names, move.Name);
+    return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+}
+
 }  // namespace game

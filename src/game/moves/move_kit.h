@@ -69,4 +69,7 @@ inline constexpr std::array<std::string_view, 3> kSubmissionNames{"Armbar", "Kne
 inline constexpr std::array<std::string_view, 4> kGroundPunchNames{"Ground Elbow Left", "Ground Elbow Right",
                                                                    "Left Hammer", "Right Hammer"};
 
+/// The move's place among `names`, counted from 1; 0 if it has none.
+int GroundMoveId(std::span<const std::string_view> names, const Moves& move);
+
 }  // namespace game
