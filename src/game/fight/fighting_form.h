@@ -47,6 +47,11 @@ float OpponentBlockChance(float defense);
 int PlayerCriticalThreshold(float totalStrength, RuleSet rules);
 int OpponentCriticalThreshold(float totalStrength);
 
+/// The ground blows that earn a ground special.
+constexpr int GroundButtonInterval(int groundSteps) {
+    return 8 - groundSteps;
+}
+
 float OpponentAggression(float totalStrength, bool sparring);
 /// How many blocks fewer a weak opponent's guard holds; empty for one who is not weak.
 std::optional<int> WeaknessTier(float totalStrength);

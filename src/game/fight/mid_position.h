@@ -1,14 +1,12 @@
 #pragma once
 
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace game {
 
 /// The middle of the ring, clear of the ropes. Clinches start only while both fighters are in it.
-class MidPosition : public GameComponent {
+class MidPosition : public CombatComponent {
 public:
-    Handle<Object> Player1GO;
-    Handle<Object> Player2GO;
     /// Half the side of the square, in metres.
     float reach = 3.0f;
 

@@ -78,6 +78,11 @@ OnlineStance OnlineTemper::StanceFor(int roll) const {
     return roll >= mediumFrom ? OnlineStance::Medium : OnlineStance::Attacking;
 }
 
+float DrawOnlineBlockBonus(engine::Random& random, int stage) {
+    const int perStage = random.Int(0, 750) / 135;
+    return random.Int(0, 300) / 12.5f + stage * perStage;
+}
+
 const OnlineTemper& TemperOfOnlineStage(int stage) {
     static constexpr auto kTempers = std::to_array<OnlineTemper>({
         {3, 6, 3, 2, 80, 50, 80},

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/random.h"
 #include "game/fight/fighting_form.h"
 
 /// How strong the opponent is made in each game mode.
@@ -56,6 +57,9 @@ struct OnlineTemper {
 
     OnlineStance StanceFor(int roll) const;
 };
+
+/// What an online opponent adds to its block chance, in percent.
+float DrawOnlineBlockBonus(engine::Random& random, int stage);
 
 /// A stage outside 1 to 10 counts as 10.
 const OnlineTemper& TemperOfOnlineStage(int stage);

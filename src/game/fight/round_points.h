@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace engine {
 class Text;
@@ -8,17 +8,11 @@ class Text;
 
 namespace game {
 
-class Ending;
-class StartScript;
-
 /// The judges' totals, and the decision after the last round.
-class WinningByPoints : public GameComponent {
+class WinningByPoints : public CombatComponent {
 public:
     int Player1Points2 = 0;
     int Player2Points2 = 0;
-    Handle<Object> MiniGameGO;
-    Handle<StartScript> driver;
-    Handle<Ending> ending;
 
     /// Stops the fight and ends the bout on points. Equal totals go to player 1.
     void WinPoints();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace engine {
 class Text;
@@ -8,19 +8,15 @@ class Text;
 
 namespace game {
 
-class AICombat;
-class StartScript;
 class WinningByPoints;
 
 /// The round clock. It runs only while this component is enabled, and no bout leaves it so: rounds end by knock-out.
-class RoundTimer : public GameComponent {
+class RoundTimer : public CombatComponent {
 public:
     Handle<engine::Text> RoundTimerText;
     Handle<engine::Text> RoundsText;
     /// Shown only while the clock runs.
     Handle<Object> clockFace;
-    Handle<AICombat> aiscript;
-    Handle<StartScript> driver;
     Handle<WinningByPoints> judges;
 
     /// Seconds on the clock for each second of play.

@@ -4,7 +4,7 @@
 #include "game/fight/rule_set.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/moves/fighting_styles.h"
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace engine {
 class AnimatorController;
@@ -12,10 +12,6 @@ class AnimatorController;
 
 namespace game {
 
-class Load_Moves;
-class NamePlate;
-class StartScript;
-struct Boxer;
 struct OpponentStrength;
 
 /// The objects of a rig that ride on its body's bones.
@@ -34,23 +30,17 @@ struct RigAttachments {
 
 /// Builds both fighters onto the scene's two rigs from the hand-over keys, before any component starts: their records,
 /// life, damage, moves and bodies. Player 1 is the user's fighter, player 2 the computer's.
-class SpawnScript : public GameComponent {
+class SpawnScript : public CombatComponent {
 public:
-    Handle<Object> Player1;
-    Handle<Object> Player2;
     RigAttachments attachmentsPlayer1;
     RigAttachments attachmentsPlayer2;
     /// The display doubles of player 1 and player 2, which stand in for them in the show.
     Handle<Object> secondaryModel;
     Handle<Object> secondaryModelAI;
-    /// Everything that shows a side's name and flag.
-    List<Handle<NamePlate>> Player1Text;
-    List<Handle<NamePlate>> Player2Text;
+    /// The way out of the bout, which an online bout does not offer.
     Handle<Object> backBtn;
     Asset<engine::AnimatorController> infectedAnimator;
     Asset<engine::AnimatorController> mutantAnimator;
-    Handle<StartScript> startscript;
-    Handle<Load_Moves> moveLoader;
 
     /// The guided tutorial, which has fixed fighters.
     bool TutorialBool = false;
@@ -68,7 +58,7 @@ public:
     std::vector<Moves> All_Moves_AI;
 
     /// What the stores said about this bout when the scene was loaded.
-    const BoutContext& Bout() const { return bout; }
+    const BoutContext& Context() const { return context; }
 
     /// Builds player 1 from a template, and from one of the player's own fighters.
     void CreatePlayer1(std::string Player_To_Load);
@@ -87,19 +77,21 @@ private:
     void TuneThePair();
     BoostPercents UseUpBoosts();
     void SetPlayerLife(BoostPercents boosts);
-    void EquipPlayer1(BoostPercents boosts);
+    void EquipPlayer1(BoostPercents boosts, bool setDamage);
 
     FighterStats ChooseOpponent(const std::string& name);
     void SetOpponentNumbers(const OpponentStrength& strength);
     void GiveOpponentMoves();
+    void BuildOpponentBody();
     void AI_SpecialMoveDamage();
     void MultiPlayerStrenght(int stage);
 
     /// Gives the rig a dressed body in the place of the one that it had.
-    void BuildBody(const Boxer& boxer, const FighterStats& fighter, const RigAttachments& attachments);
+    void BuildBody(Boxer& boxer, const FighterStats& fighter);
     void BuildDouble(Object& stand, const FighterStats& fighter);
+    void ShowName(int player, const FighterStats& fighter, const std::string& name);
 
-    BoutContext bout;
+    BoutContext context;
     DamageFactors opponentDamage;
     std::array<Handle<Object>, 2> bodies;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shell/game_mode.h"
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace engine {
 class AnimatorController;
@@ -12,15 +12,12 @@ namespace game {
 class Director;
 class LogoWipe;
 class PreFightShow;
-class RoundTimer;
 class Sounds;
-class SpawnScript;
-struct Boxer;
 struct BoutRules;
 
 /// The driver of the fight scene: decides the rule set, launches the show, rings each round in, stops and releases the
 /// fighters and runs the break between rounds.
-class StartScript : public GameComponent {
+class StartScript : public CombatComponent {
 public:
     GameMode gameMode = GameMode::None;
     /// Street rules. Provisional while the fighters are built; final once this component has started.
@@ -49,11 +46,7 @@ public:
     float Player1SpeedF = 1.0f;
     float Player2SpeedF = 1.0f;
 
-    Handle<Object> Player1;
-    Handle<Object> Player2;
-    Handle<SpawnScript> spawn;
     Handle<PreFightShow> show;
-    Handle<RoundTimer> clock;
     Handle<Sounds> sounds;
     Handle<Director> director;
     Handle<LogoWipe> logoWipe;
@@ -88,7 +81,8 @@ public:
     Handle<Object> brawlingPanel;
     Handle<Object> rampageMode;
     Handle<Object> ScoreGO;
-    Handle<Object> JoyStickGO;
+    /// Cuts the break short.
+    Handle<Object> SkipBtn;
     Handle<Object> AttackBtnsGO;
     Handle<Object> AttackBtns;
     /// The ground game's buttons, which every bell hides.
@@ -104,8 +98,6 @@ public:
 
     RuleSet Rules() const { return isBrawling ? RuleSet::Street : RuleSet::Ring; }
     void SetRules(RuleSet rules) { isBrawling = rules == RuleSet::Street; }
-    /// Player 1, then player 2.
-    std::array<Boxer, 2> Boxers() const;
 
     /// Ends the show and walks the fighters in; the bell follows. Each survival wave and sparring bout calls it anew.
     void FirstStartFight();
@@ -113,6 +105,8 @@ public:
     void DisableAnimations();
     void DisableCommentatorAndCrowd();
     void ReturnTime();
+    /// Launches the show, or the bout that has none.
+    void Launch();
 
     /// Hands the bout to the fighters.
     void EnableALL();
@@ -126,8 +120,8 @@ public:
     void PlaceFightReferee();
     /// Switches the parts of the venue that the fight camera has no use for: the near crowd, staff and decorations.
     void SetCeremony(bool on);
-    /// Stops the street-rules timer that leads to the rampage.
-    void StopRampageTimer();
+    /// Calls off a bell that is about to ring, and the rampage.
+    void CallOffFight();
     /// Ends a sparring bout.
     void EndFight();
 
@@ -148,14 +142,11 @@ private:
         engine::Quat rotation = engine::kNoRotation;
     };
 
-    void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
 
     void ApplyRules(const BoutRules& decided);
-    void SpendCareerEnergy();
     void ChooseReferee(bool festive);
-    void Launch();
     void SetUpPractice();
     void ReturnToStartMarks();
     void WalkIn();
@@ -163,6 +154,7 @@ private:
     void FirstTimeOptions();
     void RampageDamage();
 
+    void SetStickLive(bool live);
     void ReadyGuard();
     void Rest(float healShare);
     void CoachBetweenRound();

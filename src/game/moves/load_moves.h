@@ -1,24 +1,20 @@
 #pragma once
 
 #include "game/moves/move_kit.h"
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace game {
 
-class SpawnScript;
-class StartScript;
 struct FighterStats;
 
 /// Turns player 1's progress into the bout's kit: the decks behind the move buttons, the damage table and the ground
 /// game's damages. The fighter build-up calls it.
-class Load_Moves : public GameComponent {
+class Load_Moves : public CombatComponent {
 public:
     /// The share of its damage that a move gains with each level.
     float moveUpgradeMultiplier = 0.1f;
     float DamageMultiplicator = 1.0f;
     float DamageMultiplicatorSpecials = 1.0f;
-    Handle<SpawnScript> spawn;
-    Handle<StartScript> driver;
 
     /// Every stand-up move, in name order.
     std::vector<Moves> All_Moves;

@@ -59,6 +59,9 @@ ListedMoves OpponentMoves(std::span<const Moves> all, const Fighting_Styles& sty
     const auto addSpecial = [&](const Moves& move) {
         if (Allowed(move, terms.rules)) ids.specials.push_back(move.Attack_Int);
     };
+    for (const Moves& move : all)
+        if (terms.streetMoves && move.IllegalMove) addSpecial(move);
+
     if (!terms.listed) {
         for (const Moves& move : style.Standup_List) {
             if (move.IsSpecial()) addSpecial(move);
@@ -70,16 +73,6 @@ ListedMoves OpponentMoves(std::span<const Moves> all, const Fighting_Styles& sty
     }
     for (const Moves& move : all)
         if (terms.custom.contains(move.Attack_Int)) addSpecial(move);
-    return ids;
-}
-
-std::vector<int> OpponentTakedowns(const Fighting_Styles& style) {
-    // The computer never trips; it slams instead.
-    constexpr int kSlam = 1;
-    constexpr int kTrip = 3;
-    std::vector<int> ids;
-    for (const Moves& move : style.Ground_List)
-        if (move.TakeDownBool) ids.push_back(move.Attack_Int == kTrip ? kSlam : move.Attack_Int);
     return ids;
 }
 

@@ -54,14 +54,13 @@ struct OpponentMoveTerms {
     /// The record's own lists take the place of the style's.
     std::optional<ListedMoves> listed;
     bool online = false;
+    bool streetMoves = false;
     /// An online opponent's equipped custom moves.
     std::set<int> custom;
 };
 
-/// The attack ids that the computer draws from, apart from the street moves.
+/// The attack ids that the computer draws from.
 ListedMoves OpponentMoves(std::span<const Moves> all, const Fighting_Styles& style, const OpponentMoveTerms& terms);
-
-std::vector<int> OpponentTakedowns(const Fighting_Styles& style);
 
 /// The ground moves that the ground phase knows, in the order of their ids, which start at 1.
 inline constexpr std::array<std::string_view, 3> kTakedownNames{"Slam Takedown", "Throw Takedown", "Trip Takedown"};

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "game/util/game_component.h"
+#include "game/game_component.h"
+
+namespace engine {
+class Camera;
+class PostVolume;
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +23,10 @@ public:
     /// The angles that the camera option chooses between.
     float backAngle = 45.0f;
     float sideAngle = 90.0f;
+    /// Metres added to the distance from the fighters, which otherwise follows the gap between them.
+    float standOff = 0.0f;
+    Handle<engine::Camera> lens;
+    Handle<engine::PostVolume> colourDrain;
 
     /// Stares at a downed fighter: at player 1 if `Player1WinsBool` is set, else at player 2.
     bool KnockDownBool = false;
@@ -49,6 +58,7 @@ private:
     void Orbit();
     Vec3 TargetPoint() const;
     void Aim(Vec3 point);
+    Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
     Vec3 dir1{0.0f};
@@ -56,9 +66,7 @@ private:
     Vec3 velocity{0.0f};
     float distance = 0.0f;
     float roll = 0.0f;
-    /// Seconds left of the ease-back and of a single shake.
     float easeBackLeft = 0.0f;
-    float shakeLeft = 0.0f;
     RoutineHandle zoom;
     RoutineHandle drain;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/util/game_component.h"
+#include "game/game_component.h"
 
 namespace game {
 

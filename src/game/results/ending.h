@@ -1,24 +1,24 @@
 #pragma once
 
-#include "game/util/game_component.h"
+#include "game/combat/combat_scene.h"
 
 namespace engine {
 class AnimatorController;
-class AudioClip;
 class AudioSource;
+class PostVolume;
+class Texture;
 }  // namespace engine
 
 namespace game {
 
 class Announcer;
 class ReplayRecorder;
-class StartScript;
-struct Boxer;
+class ResultCaption;
 struct MarkerRules;
 
 /// Decides what happens when an exchange is over (a marker and a new round, the next survival wave, or the end of the
 /// bout) and plays the ending as far as the win board.
-class Ending : public GameComponent {
+class Ending : public CombatComponent {
 public:
     /// How the exchange ended; the caller of `StartEndScene` sets these first.
     bool Player1WinsBool = false;
@@ -45,11 +45,10 @@ public:
     /// The win board has started, so that leaving no longer abandons the bout.
     bool notExitedBeforeTime = false;
 
-    Handle<StartScript> driver;
     List<Handle<Object>> roundsP1;
     List<Handle<Object>> roundsP2;
     /// The banner that announces a round won.
-    Handle<Object> HUD;
+    Handle<ResultCaption> HUD;
     /// Hidden at the end of every exchange.
     List<Handle<Object>> ResetGOs;
     Handle<Object> EndingFlashingUI;
@@ -63,6 +62,8 @@ public:
     Handle<Object> LastCamGO;
     Handle<Object> VeryLastCamAngle;
     Handle<Object> betweenWaveCam;
+    /// Darkens the picture while a beaten player is slowed down.
+    Handle<engine::PostVolume> slowDownFX;
 
     Handle<Object> victoryRopes;
     Handle<Object> PosLooser;
@@ -82,6 +83,16 @@ public:
     List<Handle<Object>> BigCelebrationShow;
     Handle<Object> BigCelebration_130;
     Handle<Object> BigCelebrationPosition;
+    /// The title belts by category.
+    std::map<std::string, Asset<engine::Texture>> beltFighters;
+
+    Handle<engine::AudioSource> KO_Sound_Source;
+    Handle<engine::AudioSource> EndApplauseGO;
+    Handle<engine::AudioSource> trippleBellEnd;
+    Handle<engine::AudioSource> EndingThemeSound;
+    Handle<Announcer> AnnouncerGO;
+    /// The caption that says how the bout was won, and by whom.
+    Handle<ResultCaption> resultCaption;
 
     Handle<ReplayRecorder> recordScript;
     Handle<Object> recordingPanel;
@@ -122,9 +133,11 @@ private:
     void OnSceneUnload() override;
     void OnQuit() override;
 
-    Boxer Winner() const;
-    Boxer Loser() const;
+    StartScript& Driver() const { return *bout->StartScriptS; }
+    Boxer& Winner() const { return Player1WinsBool ? bout->Human() : bout->Computer(); }
+    Boxer& Loser() const { return Player1WinsBool ? bout->Computer() : bout->Human(); }
     void FreezeFighters();
+    void ThawFighters();
     void AwardMarker(const MarkerRules& rules);
     void SetColliders(bool on);
     void StartNewRound();
@@ -145,6 +158,7 @@ private:
     Routine Ending6();
     Routine Ending7();
     void AnnounceResult();
+    void CueCrews(int member);
     void ShowFinalFightAd();
 
     void EndingPlayBack();
@@ -154,12 +168,18 @@ private:
     void ShowBelts();
     void ShowChampionBelt();
     void ShowPendingBelt();
+    void ShowBelt(std::string_view name, const Asset<engine::Texture>& face = {}, bool onDoubleToo = false);
 
     /// The scene of the ending that is playing. Starting another one ends it.
     RoutineHandle sequence;
     List<RoutineHandle> slowDown;
     int replayCamCounter = 0;
+    /// The chances that an exchange's end takes away, so that nobody blocks or slips during the fall.
+    float blockChance = 0.0f;
+    std::array<float, 2> dodgeChances{};
+    bool closingSceneBegun = false;
     bool finalSceneBegun = false;
+    bool abandonCounted = false;
 };
 
 }  // namespace game

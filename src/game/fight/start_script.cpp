@@ -1,0 +1,331 @@
+#include "game/fight/start_script.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/declare.h"
+#include "engine/physics/rigid_body.h"
+#include "game/career/career_records.h"
+#include "game/combat/ai_combat.h"
+#include "game/combat/ai_controller.h"
+#include "game/combat/controller.h"
+#include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
+#include "game/combat/joy_stick_show.h"
+#include "game/combat/look_at_script.h"
+#include "game/combat/tackle.h"
+#include "game/combat/touch_script.h"
+#include "game/fight/bout_keys.h"
+#include "game/fight/pre_fight_show.h"
+#include "game/fight/round_timer.h"
+#include "game/fight/spawn_script.h"
+#include "game/presentation/camera_script.h"
+#include "game/presentation/director.h"
+#include "game/presentation/logo_wipe.h"
+#include "game/presentation/sounds.h"
+#include "game/results/ending.h"
+#include "game/shell/options.h"
+
+namespace game {
+namespace {
+
+constexpr float kPlaybackSpeed = 1.08f;
+constexpr float kSurvivalLeadIn = 10.0f;
+constexpr float kTryoutLeadIn = 5.0f;
+constexpr float kSecondsToTheBell = 2.75f;
+/// The walk-in stops this many metres apart.
+constexpr float kWalkInGap = 3.25f;
+/// How far ahead of its start mark a fighter stands after a count.
+constexpr float kStepsAfterCount = 1.5f;
+constexpr float kOptionsDelay = 1.5f;
+constexpr float kStanceChangeDelay = 3.0f;
+
+constexpr float kPracticeLife = 100000.0f;
+constexpr int kPracticeThreshold = 500;
+
+constexpr float kRampageFrom = 60.0f;
+constexpr float kRampageCallEnds = 65.0f;
+constexpr float kRampageDamageDelay = 1.0f;
+constexpr float kRampageAggression = 50.0f;
+
+constexpr const char* kWalkingIn = "StartFight";
+
+}  // namespace
+
+RC_COMPONENT(StartScript) {
+    RC_FIELDS(bout, isBrawling, isSurvival, staminaPercBlocker, TutorialBool, SkipCornerBool, isRampage, matchCam);
+    RC_FIELDS(show, sounds, director, logoWipe, MainCamera, FirstStartCam);
+    RC_FIELDS(regularRef, tarskRef, santaRef, Ref_AI, AIRefStartPos, refDefaultAnimator, refCounting);
+    RC_FIELDS(NextRoundCamGO, BlueCornerCam, RedCornerCam, BetweenRoundAllGO, BetweenRoundAllGO_Hostese);
+    RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos);
+    RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
+    RC_FIELDS(groundButtons, firstTimeOptions, liveSounds);
+    RC_OPTIONAL(Ref, Crowd3D, Crowd2D);
+    RC_OPERATIONS(FirstStartFight, EnableALL, DisableInputScript, EndFight, BackToOldCam, ReturnTime);
+}
+
+void StartScript::OnStart() {
+    const BoutContext& context = bout->spawnScript->Context();
+    gameMode = context.mode;
+    Ref = regularRef;
+    for (int side = 0; Boxer & boxer : bout->Both()) {
+        boxer.anim.speed = kPlaybackSpeed;
+        startMarks[side++] = {boxer.object.Position(), boxer.object.Rotation()};
+    }
+    // TODO: PlayAchievements::ClaimAchievement(StartingOut)
+    if (TutorialBool) {
+        SetEnabled(false);
+        return;
+    }
+
+    bout->EndingS->ReturnPitch();
+    const BoutRules decided = DecideRules(context);
+    if (gameMode != GameMode::None) ApplyRules(decided);
+    if (gameMode == GameMode::Career && CareerFile(Stores()).Exists()) SpendCareerEnergy(Stores());
+    ChooseReferee(decided.festiveReferee);
+    kPowerUps(Stores()).Set(1);
+
+    roundPanel->SetActive(!isBrawling && !isSurvival && !isWarZone);
+    if (isBrawling && kStreetRulesExplained(Stores()).Get() == 0) {
+        brawlingPanel->Show();
+        kStreetRulesExplained(Stores()).Set(1);
+    }
+    BigPlayerBorderGO->Hide();
+    AttackBtnsGO->Hide();
+    SetControlsLive(false);
+    bout->roundTimerScript->SetEnabled(false);
+    bout->Human().anim.Play("WarmingUp1");
+    if (!isSurvival) bout->Computer().anim.Play("WarmingUp2");
+
+    SetCeremony(true);
+    director->CutTo(*FirstStartCam);
+    // TODO: DynamicPerformanceManager holds the launch back for 5 s while it measures.
+    Launch();
+}
+
+void StartScript::ApplyRules(const BoutRules& decided) {
+    SetRules(decided.rules);
+    isSurvival = decided.survival;
+    isWarZone = decided.warZone;
+    staminaPercBlocker = decided.staminaFloor.value_or(staminaPercBlocker);
+    if (isSurvival || isWarZone) DisableCommentatorAndCrowd();
+}
+
+void StartScript::ChooseReferee(bool festive) {
+    blockRef = true;
+    Ref_AI->Hide();
+    if (isBrawling || isSurvival || isWarZone) Ref = festive ? santaRef : tarskRef;
+    Ref->SetActive(!isSurvival && !isWarZone && gameMode != GameMode::Tryout);
+}
+
+void StartScript::Launch() {
+    if (isSurvival) {
+        show->StartFight(kSurvivalLeadIn);
+    } else if (IsAnyOf(gameMode, {GameMode::Training, GameMode::Tryout})) {
+        DisableCommentatorAndCrowd();
+        SetUpPractice();
+        if (gameMode == GameMode::Tryout) show->StartFight(kTryoutLeadIn);
+    } else {
+        show->Begin();
+    }
+}
+
+void StartScript::SetUpPractice() {
+    roundPanel->Hide();
+    for (Boxer& boxer : bout->Both()) {
+        boxer.health.life = boxer.health.StartLife = kPracticeLife;
+        boxer.health.MaxStepsCounter = kPracticeThreshold;
+        boxer.health.StartEnergy = std::max(boxer.health.StartEnergy, boxer.health.MaxEnergyPool);
+        std::ranges::fill(boxer.attacks.AttackListDmg2, -1.0f);
+    }
+}
+
+void StartScript::DisableCommentatorAndCrowd() {
+    for (const Handle<Object>& source : liveSounds) source->Hide();
+    sounds->DisableComSounds();
+}
+
+void StartScript::FirstStartFight() {
+    const bool training = bout->spawnScript->Training;
+    if (training || gameMode == GameMode::Tryout) SetUpPractice();
+    show->End();
+    brawlingPanel->Hide();
+    for (Boxer& boxer : bout->Both()) {
+        boxer.object.Show();
+        if (const Handle<Object> shirt = boxer.object.Find("RippedShirt")) shirt->Destroy();
+    }
+    if (bout->roundTimerScript->RoundsInt1 == 1) sounds->IntroComFunc();
+    brawlingTimerStart = isBrawling && !isSurvival;
+    logoWipe->Play();
+    if (!training) ReturnToStartMarks();
+    WalkIn();
+
+    After(kOptionsDelay, [this] { FirstTimeOptions(); });
+    // TODO: StartScript::TutorialRules, after 3 s.
+    HealthScript& opponent = bout->Computer().health;
+    opponent.blockStance = Rng().Int(0, 2) == 1;
+    opponent.Run(opponent.ChangeStanceDelay(kStanceChangeDelay), EndsWhen::Destroyed);
+}
+
+void StartScript::ReturnToStartMarks() {
+    for (int side = 0; Boxer & boxer : bout->Both()) {
+        boxer.object.SetPosition(startMarks[side].position);
+        boxer.object.SetRotation(startMarks[side++].rotation);
+    }
+}
+
+void StartScript::WalkIn() {
+    blockRef = false;
+    matchCam = true;
+    Ref->Hide();
+    ScoreGO->Hide();
+    SetCeremony(false);
+    PlaceFightReferee();
+    DisableAnimations();
+    for (Boxer& boxer : bout->Both()) {
+        boxer.FreeBody();
+        boxer.anim.SetBool(kWalkingIn, true);
+        boxer.anim.SetLayerWeight(rig::kFalls.index, 0.0f);
+    }
+    bout->SetFacing(true);
+    bout->ControllerScript->blockInput = false;
+    if (!bout->spawnScript->Training) director->CutTo(*MainCamera);
+
+    pendingBell.Cancel();
+    pendingBell = Run(RingIn());
+}
+
+Routine StartScript::RingIn() {
+    for (float waited = 0.0f; waited <= kSecondsToTheBell; waited += Time().Delta()) {
+        if (glm::distance(bout->Player1->Position(), bout->Player2->Position()) < kWalkInGap)
+            for (Boxer& boxer : bout->Both()) boxer.anim.SetBool(kWalkingIn, false);
+        co_await NextFrame();
+    }
+    EnableALL();
+    sounds->BoxingBell2();
+    AttackBtnsGO->Show();
+    director->SetMusic(false);
+}
+
+void StartScript::FirstTimeOptions() {
+    if (firstTimeOptions.empty() || kOptionsOffered(Stores()).Get() != 0) return;
+    kOptionsOffered(Stores()).Set(1);
+    for (const Handle<Object>& panel : firstTimeOptions) panel->Show();
+    Time().SetScale(0.0f);
+}
+
+void StartScript::OnFrame() {
+    if (bout->CheatPressed(engine::Key::Backspace)) FirstStartFight();
+    if (!brawlingTimerStart) return;
+
+    brawlingTimer += Time().Delta();
+    if (brawlingTimer <= kRampageFrom || brawlingTimer >= kRampageCallEnds) return;
+    bout->AI_CombatScript->MoreAgressivF = kRampageAggression;
+    if (rampageMode->ActiveSelf()) return;
+    rampageMode->Show();
+    After(kRampageDamageDelay, [this] { RampageDamage(); });
+}
+
+void StartScript::RampageDamage() {
+    if (std::exchange(isRampage, true)) return;
+    for (Boxer& boxer : bout->Both())
+        for (float& damage : boxer.attacks.AttackListDmg2) damage *= 2.0f;
+}
+
+void StartScript::CallOffFight() {
+    matchCam = false;
+    blockRef = true;
+    brawlingTimerStart = false;
+    rampageMode->Hide();
+    pendingBell.Cancel();
+}
+
+void StartScript::EnableALL() {
+    BetweenTheRoundBool = false;
+    bout->AI_CombatScript->NoEventBool = false;
+    for (Boxer& boxer : bout->Both()) {
+        boxer.attacks.NoEventBool = false;
+        boxer.attacks.NotBetweenTheRounds = false;
+        boxer.attacks.SetEnabled(true);
+        boxer.health.SetEnabled(true);
+        boxer.ground.SetEnabled(true);
+        boxer.anim.SetLayerWeight(rig::kSpecials.index, 1.0f);
+        boxer.anim.SetBool(kWalkingIn, false);
+    }
+    for (const Handle<Object>& buttons : groundButtons) buttons->Hide();
+    SetControlsLive(true);
+    AttackBtns->Show();
+    BigPlayerBorderGO->Show();
+    ScoreGO->Hide();
+}
+
+void StartScript::SetControlsLive(bool live) {
+    bout->SetHumanInControl(live);
+    bout->SetComputerInControl(live);
+    SetStickLive(live);
+}
+
+void StartScript::SetStickLive(bool live) {
+    bout->JoyStickGO->SetActive(live);
+    for (const Handle<JoyStickShow>& overlay : GetWorld().Scene().GetAllInChildren<JoyStickShow>())
+        overlay->Playing_Bool = live;
+}
+
+void StartScript::DisableInputScript() {
+    if (TutorialBool) return;
+    bout->touchscript->SetEnabled(false);
+    SetStickLive(false);
+    bout->roundTimerScript->SetEnabled(false);
+    bout->SetFacing(false);
+    for (Boxer& boxer : bout->Both()) boxer.attacks.SetEnabled(false);
+}
+
+void StartScript::DisableAnimations() {
+    const auto reset = [](engine::Animator& anim, float stance, float speed) {
+        anim.Rebind();
+        for (const char* parameter : {rig::kStance, "IdleFloat2"}) anim.SetFloat(parameter, stance);
+        for (const char* parameter : {rig::kSpeed, rig::kStepSpeed}) anim.SetFloat(parameter, speed);
+    };
+    reset(bout->Human().anim, Player1_IdleFloat, Player1SpeedF);
+    reset(bout->Computer().anim, Player2_IdleFloat, Player2SpeedF);
+    ReturnTime();
+}
+
+void StartScript::ReturnTime() {
+    Time().SetScale(1.0f);
+}
+
+void StartScript::PlayersOnStartPos() {
+    DisableAnimations();
+    ReturnToStartMarks();
+    for (Boxer& boxer : bout->Both())
+        boxer.object.SetPosition(boxer.object.Position() + boxer.object.Forward() * kStepsAfterCount);
+}
+
+void StartScript::PlaceFightReferee() {
+    const bool wanted = kRefereeOption(Stores()).Get() != Switch::Off && !isBrawling && !isSurvival &&
+                        !IsAnyOf(gameMode, {GameMode::Training, GameMode::Tryout});
+    Ref_AI->SetActive(wanted);
+    PlaceAt(*Ref_AI, *AIRefStartPos);
+    Ref_AI->Get<AIController>()->SetEnabled(true);
+    Ref_AI->Get<LookAtScript>()->SetEnabled(false);
+}
+
+void StartScript::SetCeremony(bool on) {
+    if (Crowd3D && Crowd2D) {
+        Crowd3D->SetActive(on);
+        Crowd2D->SetActive(!on);
+    }
+    director->SetDecorations(on);
+}
+
+void StartScript::EndFight() {
+    CallOffFight();
+    SetControlsLive(false);
+    DisableInputScript();
+    Boxer& winner = bout->Human().health.life > bout->Computer().health.life ? bout->Human() : bout->Computer();
+    winner.anim.SetBool("StopFightBool", true);
+    winner.anim.Play("VictoryJump");
+    for (Boxer& boxer : bout->Both()) boxer.anim.SetLayerWeight(rig::kSpecials.index, 1.0f);
+}
+
+}  // namespace game

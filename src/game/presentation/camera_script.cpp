@@ -1,0 +1,142 @@
+#include "game/presentation/camera_script.h"
+
+#include "engine/core/declare.h"
+#include "engine/render/camera.h"
+#include "engine/render/post_effects.h"
+
+namespace game {
+namespace {
+
+using engine::Camera;
+
+constexpr float kNearest = 1.650344f;
+constexpr float kFarthest = 4.0f;
+constexpr float kRageAngle = 110.0f;
+constexpr float kFollowSeconds = 0.45f;
+
+constexpr float kEaseBackSeconds = 1.5f;
+constexpr float kEaseBackFollowSeconds = 0.3f;
+constexpr float kEaseBackAim = 1.0f / 1.15f;
+
+/// Beyond the apron the camera climbs, and looks down over the ropes.
+constexpr float kApron = 5.6f;
+constexpr float kFarApron = 5.69f;
+constexpr Vec3 kOutsideOffset{0.0f, 2.05f, 0.0f};
+
+constexpr float kRollDegreesPerSecond = 16.0f;
+constexpr float kShakeDegrees = 1.1f;
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kTrembleDegrees = 0.35f;
+constexpr float kZoomStepSeconds = 0.1f;
+constexpr float kDrainSeconds = 0.25f;
+
+bool IsOverTheRing(Vec3 position) {
+    return std::abs(position.x) <= kApron && position.z >= -kApron && position.z <= kFarApron;
+}
+
+}  // namespace
+
+RC_COMPONENT(CameraScript) {
+    RC_FIELDS(Player1, Player2, HeadPlayer1, HeadPlayer2, AdjustOffset, CameraAngle, backAngle, sideAngle, standOff);
+    RC_FIELDS(lens, colourDrain);
+    RC_OPERATIONS(StartSingleShake, CameraAngleFunc, UseSideView);
+}
+
+void CameraScript::OnEnable() {
+    velocity = Vec3(0.0f);
+    roll = 0.0f;
+    Orbit();
+    Owner().SetPosition(TargetPoint());
+    Aim(MiddlePoint + engine::kUp * Offset.y);
+}
+
+void CameraScript::OnLateFrame() {
+    const float delta = Time().Delta();
+    const auto follow = [&](float seconds) {
+        Owner().SetPosition(engine::SmoothDamp(Owner().Position(), TargetPoint(), velocity, seconds, delta));
+    };
+    if (CamShakeLoop) lens->Shake(kTrembleDegrees, kShakeSeconds);
+
+    if (KnockDownBool) {
+        follow(kFollowSeconds);
+        Aim((Player1WinsBool ? HeadPlayer1 : HeadPlayer2)->Position());
+    } else if (RotateCamBool) {
+        roll -= kRollDegreesPerSecond * delta;
+        Aim(Owner().Position() + Owner().Forward());
+    } else {
+        roll = engine::MoveTowards(roll, 0.0f, kRollDegreesPerSecond * delta);
+        easeBackLeft = std::max(easeBackLeft - delta, 0.0f);
+        const bool easing = easeBackLeft > 0.0f;
+        Orbit();
+        const bool inside = IsOverTheRing(Owner().Position());
+        if (!inside) Offset = kOutsideOffset;
+        follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
+        Aim(MiddlePoint + engine::kUp * Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f));
+    }
+}
+
+void CameraScript::Orbit() {
+    const Vec3 first = Player1->Position();
+    const Vec3 second = Player2->Position();
+    const float yaw = GroundBool ? 0.0f : CamRotatePlayer1 ? kRageAngle : CameraAngle;
+    MiddlePoint = (first + second) * 0.5f;
+    dir1 = engine::AngleAxis(-yaw, engine::kUp) * -Player1->Forward();
+    distance = std::clamp(glm::distance(first, second), kNearest, kFarthest) + standOff;
+    Offset = AdjustOffset;
+}
+
+Vec3 CameraScript::TargetPoint() const {
+    return MiddlePoint + engine::Normalized(dir1) * distance + Offset;
+}
+
+void CameraScript::Aim(Vec3 point) {
+    Owner().SetRotation(engine::LookRotation(point - Owner().Position()) * engine::AngleAxis(roll, engine::kForward));
+}
+
+void CameraScript::StartSingleShake() {
+    lens->Shake(kShakeDegrees, kShakeSeconds);
+}
+
+void CameraScript::PunchZoom() {
+    zoom.Cancel();
+    zoom = Run(Zoom());
+}
+
+Routine CameraScript::Zoom() {
+    for (float fieldOfView : {55.0f, 60.0f, 58.0f}) {
+        Tween(lens->fieldOfView, fieldOfView, kZoomStepSeconds, [this](float value) { lens->fieldOfView = value; });
+        co_await Seconds(kZoomStepSeconds);
+    }
+}
+
+void CameraScript::Colorize(bool on) {
+    drain.Cancel();
+    drain = Tween(colourDrain->weight, on ? 1.0f : 0.0f, kDrainSeconds, [this](float weight) { colourDrain->weight = weight; });
+}
+
+void CameraScript::GroundTONormal_Cam() {
+    easeBackLeft = kEaseBackSeconds;
+}
+
+void CameraScript::UseSideView(bool side) {
+    CameraAngle = side ? sideAngle : backAngle;
+}
+
+void CameraScript::CameraAngleFunc(float anglevalue) {
+    CameraAngle = anglevalue * 180.0f;
+}
+
+RC_COMPONENT(GettingUpCam) {
+    RC_FIELDS(HeadPlayer1GO, HeadPlayer2GO);
+}
+
+void GettingUpCam::InstantRotation(bool Player1Bool) {
+    LookAtPlayer1Bool = Player1Bool;
+    OnLateFrame();
+}
+
+void GettingUpCam::OnLateFrame() {
+    Owner().LookAt((LookAtPlayer1Bool ? HeadPlayer1GO : HeadPlayer2GO)->Position());
+}
+
+}  // namespace game
