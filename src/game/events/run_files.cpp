@@ -1,0 +1,111 @@
+#include "game/events/run_files.h"
+
+#include "engine/core/text.h"
+#include "game/events/event_records.h"
+#include "game/fighter/roster.h"
+#include "game/leagues/league_records.h"
+
+namespace game {
+
+/// In a name, {F} stands for the career fighter and {E} for the running event.
+struct RunFiles::Layout {
+    enum class DeletedWhen { Over, Completed, Lost };
+    struct File {
+        std::string_view name;
+        DeletedWhen when = DeletedWhen::Over;
+    };
+
+    GameMode mode;
+    std::string_view weightClass;
+    /// Whether each career fighter has a run of their own.
+    bool perFighter;
+    /// Deleted with the stage when the run is over.
+    std::string_view entrant;
+    std::vector<File> others;
+    std::string_view completionKey;
+    std::string_view bankKey;
+};
+
+namespace {
+
+constexpr std::string_view kEntrantTag = "?tag=Name";
+
+}  // namespace
+
+std::optional<RunFiles> RunFiles::Of(engine::Storage& stores, GameMode mode) {
+    using enum GameMode;
+    using enum Layout::DeletedWhen;
+    // clang-format off
+    static const Layout kLayouts[] = {
+        {LW_Tournament, "LW", true, "{F}MY_Tournament_Lightweight.txt",
+         {{"{F}MY_Tournament_Lightweight.txt"}, {"{F}MY_Tournament_Lightweight_Opponents.txt"},
+          {"{F}Tournament_Stage_LW.txt"}, {"My_LW_Tournament_Current_Opponent{F}.txt", Lost}},
+         "Complete_Tournamnet_LW"},
+        {MW_Tournament, "MW", true, "{F}MY_Tournament_Middleweight.txt",
+         {{"{F}MY_Tournament_Middleweight.txt"}, {"{F}MY_Tournament_Middleweight_Opponents.txt"},
+          {"{F}Tournament_Stage_MW.txt"}, {"My_MW_Tournament_Current_Opponent{F}.txt"}},
+         "Complete_Tournamnet_MW"},
+        {HW_Tournament, "HW", false, "MY_Tournament_Heavyweight.txt"},
+        {Rumble_Tournament, "Rumble", false, "MY_Tournament_Rumble.txt", {}, "Complete_Tournamnet_Rumble"},
+        {LW_Challenge, "LW", true, "{F}MY_Challange_Lightweight.txt",
+         {{"{F}{E}.txt"}, {"{F}MY_Challange_Lightweight.txt", Lost}, {"{F}Challenge_Stage_LW.txt", Lost}},
+         "Complete_LW_Challenge"},
+        {MW_Challenge, "MW", true, "{F}MY_Challange_Middleweight.txt",
+         {{"{F}Challenge_Brawling_Rings.txt"}, {"{F}MY_Challenge_MW_Opponents.txt"},
+          {"{F}MY_Challange_Middleweight.txt", Completed}, {"{F}Challenge_Stage_MW.txt", Completed}},
+         "Complete_MW_Challenge"},
+        {HW_Challenge, "HW", false, "MY_Challange_Heavyweight.txt"},
+        {Rumble_Challenge, "Rumble", false, "MY_Challange_Rumble.txt",
+         {{"MY_Challenge_Rumble_Opponents.txt"}, {"Challenge_Standard_Rings.txt"},
+          {"Challenge_Stage_Rumble.txt", Completed}},
+         "Complete_Rumble_Challenge", "Rumble_Challenge_StoredGold"},
+        {Prison_Challenge, "Prison", false, "MY_Challange_Prison.txt",
+         {{"Challenge_Stage_Prison.txt"}, {"MY_Challange_Prison.txt", Completed},
+          {"Challenge_Prison_Rings.txt", Completed}, {"MY_Challenge_Prison_Opponents.txt", Completed}},
+         "", "Prison_Challenge_StoredGold"},
+    };
+    // clang-format on
+    for (const Layout& layout : kLayouts)
+        if (layout.mode == mode) return RunFiles(stores, layout);
+    return std::nullopt;
+}
+
+int RunFiles::Bouts() const {
+    return IsChallenge(layout->mode) ? kChallengeBouts : kTournamentBouts;
+}
+
+engine::Slot<std::string> RunFiles::Entrant() const {
+    return {stores->Saves(), Spell(layout->entrant).append(kEntrantTag)};
+}
+
+engine::Slot<int> RunFiles::Stage() const {
+    const auto& key = IsChallenge(layout->mode) ? kChallengeStage : kTournamentStage;
+    return key(*stores, layout->perFighter ? kCareerFighter(*stores).Get() : "", layout->weightClass);
+}
+
+int RunFiles::FoughtStage() const {
+    return (IsChallenge(layout->mode) ? kSelectedChallengeStage : kSelectedTournamentStage)(*stores).Get();
+}
+
+std::optional<engine::Slot<int>> RunFiles::Bank() const {
+    if (layout->bankKey.empty()) return std::nullopt;
+    return engine::Slot<int>(stores->Obscured(), std::string(layout->bankKey));
+}
+
+void RunFiles::Close(Outcome outcome) const {
+    const bool completed = outcome == Outcome::Completed;
+    if (completed && !layout->completionKey.empty()) stores->Obscured().Set(layout->completionKey, 1);
+
+    Entrant().Delete();
+    Stage().Delete();
+    const auto spared = completed ? Layout::DeletedWhen::Lost : Layout::DeletedWhen::Completed;
+    for (const Layout::File& file : layout->others)
+        if (file.when != spared) stores->Saves().Delete(Spell(file.name));
+}
+
+std::string RunFiles::Spell(std::string_view pattern) const {
+    const std::string withEvent = engine::ReplaceAll(pattern, "{E}", kCurrentEventName(*stores).Get());
+    return engine::ReplaceAll(withEvent, "{F}", kCareerFighter(*stores).Get());
+}
+
+}  // namespace game

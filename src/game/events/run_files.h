@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/storage/storage.h"
+#include "game/shell/game_mode.h"
+
+namespace game {
+
+inline constexpr int kTournamentBouts = 3;
+inline constexpr int kChallengeBouts = 7;
+
+/// The save files of the current run up a challenge ladder or through a tournament bracket.
+class RunFiles {
+public:
+    enum class Outcome { Completed, Lost };
+
+    /// Nothing for any other mode.
+    static std::optional<RunFiles> Of(engine::Storage& stores, GameMode mode);
+
+    int Bouts() const;
+    /// Who is on the run; absent while there is none.
+    engine::Slot<std::string> Entrant() const;
+    /// The bouts won so far; absent before the first.
+    engine::Slot<int> Stage() const;
+    /// The stage of the bout that was launched last.
+    int FoughtStage() const;
+    /// The Gold that a street ladder has put aside; nothing for the runs that have no bank.
+    std::optional<engine::Slot<int>> Bank() const;
+
+    /// Deletes the run's files, but not its bank. A completed run is remembered for the achievements.
+    void Close(Outcome outcome) const;
+
+private:
+    struct Layout;
+
+    RunFiles(engine::Storage& stores, const Layout& layout) : stores(&stores), layout(&layout) {}
+    std::string Spell(std::string_view pattern) const;
+
+    engine::Storage* stores;
+    const Layout* layout;
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/storage/storage.h"
+#include "game/shell/game_mode.h"
+
+/// The save files that carry a league or a cup while it runs.
+namespace game {
+
+inline constexpr engine::ObscuredKey<std::string> kHiredFighter{"Current_Hired_Fighter"};
+/// The table row of the next opponent, and the play-off stage of the bout that was launched last.
+inline constexpr engine::ObscuredKey<int> kLeagueOpponentRow{"League_OpponnentID"};
+inline constexpr engine::ObscuredKey<int> kSelectedPlayOffStage{"My_Slected_Opponent_Stage_League"};
+inline constexpr engine::ObscuredKey<int> kLeaguePlayerStrength{"LeaguePlayerStrength"};
+
+/// Quarter-final, semi-final and final.
+inline constexpr int kPlayOffBouts = 3;
+
+/// The run file and the table of the standard league, the Cyber league or the hired fighter's event league.
+class LeagueFiles {
+public:
+    static constexpr int kPlayerRow = 15;
+
+    /// The league of a regular-season or play-off mode; nothing for any other.
+    static std::optional<LeagueFiles> Of(engine::Storage& stores, GameMode mode);
+
+    const engine::SaveFile& RunFile() const { return run; }
+    /// The regular-season bouts that the player has fought.
+    engine::Slot<int> Stage() const { return run.At<int>("Stage"); }
+    /// The play-off bouts won; absent before the first.
+    engine::Slot<int> PlayOffStage() const;
+
+    /// Enters a bout between two rows into the table.
+    void EnterBout(int winnerRow, int loserRow) const;
+    /// Counts a bout of the player's. A run file without a stage gets one only if `createsStage`.
+    void AdvanceSeason(bool createsStage) const;
+    void Delete() const;
+    /// Clears what the league screen keeps about the season.
+    void ResetScreenState() const;
+
+private:
+    /// `league` is "Standard" or "Cyber", or "" for the event league.
+    LeagueFiles(engine::Storage& stores, std::string league);
+
+    engine::Storage* stores;
+    std::string league;
+    std::string fighter;
+    std::string rules;
+    /// What the names of the table and of the files beside it begin with.
+    std::string stem;
+    engine::SaveFile run;
+};
+
+/// The career fighter's files of the current cup.
+class CupFiles {
+public:
+    explicit CupFiles(engine::Storage& stores);
+
+    /// The groups; it exists while the cup runs.
+    engine::SaveFile GroupFile() const;
+    /// The play-off bouts won; absent until the play-offs are drawn.
+    engine::Slot<int> PlayOffStage() const;
+
+    /// Enters the player's group bout and counts the round.
+    void EnterGroupBout(bool won) const;
+    /// Counts a won play-off bout and returns the new stage.
+    int AdvancePlayOffs() const;
+    void ForgetOpponent() const;
+    void Delete() const;
+
+private:
+    engine::Storage* stores;
+    std::string fighter;
+    std::string cup;
+    std::string stem;
+};
+
+}  // namespace game

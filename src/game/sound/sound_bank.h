@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/core/list.h"
+
+namespace engine {
+class AudioClip;
+class Random;
+class Resources;
+}  // namespace engine
+
+namespace game {
+
+/// The variants of one sound, or the lines for one occasion: every clip of a resource folder.
+struct SoundBank {
+    /// Null when the folder holds no clip.
+    static engine::Asset<SoundBank> Load(engine::Resources& resources, std::string_view folder);
+
+    engine::Asset<engine::AudioClip> Draw(engine::Random& random) const;
+
+    engine::List<engine::Asset<engine::AudioClip>> clips;
+};
+
+}  // namespace game
