@@ -4,6 +4,10 @@
 
 namespace game {
 
+inline constexpr engine::ObscuredKey<int> kExperience{"Experience"};
+/// One for each bout won.
+inline constexpr engine::ObscuredKey<int> kSeasonPassPoints{"_BattlePassPoints"};
+
 /// How many of a buff are in stock, by the buff's name.
 inline constexpr engine::SaveKey<int> kBuffStock{"ALL_MY_BUFFS.txt?tag={}"};
 

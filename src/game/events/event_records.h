@@ -7,6 +7,7 @@ namespace game {
 
 /// 1 while a rivals or weekly bout is on.
 inline constexpr engine::ObscuredKey<int> kCustomEvent{"Custom_Event"};
+inline constexpr engine::ObscuredKey<std::string> kCurrentCustomEventName{"Current_Custom_Event_Name"};
 inline constexpr engine::ObscuredKey<int> kCurrentCustomEventId{"Current_CustomEventID"};
 
 inline constexpr engine::ObscuredKey<float> kRivalsPlayer1Multiplier{"_Rivals_Player1Mult", 1.0f};
