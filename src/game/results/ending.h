@@ -147,6 +147,8 @@ private:
     Routine Ending1();
     void StepOnlineDivision();
     void CountAbandonedBout();
+    /// Writes the result into the records of the game mode.
+    void CheckGameMode();
 
     void Advance(Routine scene);
     void ClearTheRing();

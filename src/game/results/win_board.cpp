@@ -10,6 +10,7 @@
 #include "game/career/career_records.h"
 #include "game/career/reward_bag.h"
 #include "game/career/road_map_rules.h"
+#include "game/combat/combat_scene.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/events/title_records.h"
@@ -44,7 +45,7 @@ RC_RECORD(BeltFighters) {
 }
 
 RC_COMPONENT(WinBoard) {
-    RC_FIELDS(ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, KickRow, StrikesRow,
+    RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, KickRow, StrikesRow,
               TotalPointsText, TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo,
               celebrationTextCam, MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText,
               speaker);
@@ -72,7 +73,7 @@ void WinBoard::OnStart() {
         .won = Player1Won(),
         .wasFinal = completedCompetition || closedPage,
         .titleBout = (MultiplayerBool ? kOnlineBeltFight : kTitleBout)(Stores()).Get() == 1,
-        .rivalsBout = ending->driver->isRivals,
+        .rivalsBout = bout->StartScriptS->isRivals,
         .careerComplete = CareerFile(Stores()).Stage().Get() >= kCareerBouts,
     };
     if (mode == GameMode::Career)

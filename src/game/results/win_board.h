@@ -13,6 +13,7 @@ class Texture;
 
 namespace game {
 
+class CombatScene;
 class Ending;
 class SpawnScript;
 struct MissionPrefab;
@@ -68,6 +69,7 @@ public:
     int Player1TotalPunches = 0;
     int Player2TotalPunches = 0;
 
+    Handle<CombatScene> bout;
     Handle<Ending> ending;
     Handle<SpawnScript> fighters;
     List<BeltFighters> allBeltFighters;

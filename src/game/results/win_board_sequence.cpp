@@ -5,6 +5,7 @@
 #include "game/backend/backend.h"
 #include "game/backend/database_first_session_manager.h"
 #include "game/backend/upload_db.h"
+#include "game/combat/combat_scene.h"
 #include "game/combat/input_script.h"
 #include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
@@ -26,9 +27,8 @@ constexpr float kMissionSeconds = 1.5f;
 constexpr float kBarSeconds = 0.5f;
 constexpr int kMostProbeFrames = 100;
 
-StrikeRow::Count PunchesOf(const Object& fighter) {
-    const InputScript& attacks = *fighter.Get<InputScript>();
-    return {attacks.TotalPunches, attacks.TotalPunchesStarted};
+StrikeRow::Count PunchesOf(const Boxer& boxer) {
+    return {boxer.attacks.TotalPunches, boxer.attacks.TotalPunchesStarted};
 }
 
 void CountUp(Text& text, int amount) {
@@ -68,8 +68,8 @@ Routine WinBoard::ShowWinBoard(BoardExits exits) {
     co_await UploadIfReachable();
     co_await Seconds(kRowSeconds);
 
-    const StrikeRow::Count punches1 = PunchesOf(*fighters->Player1);
-    StrikeRow::Count punches2 = PunchesOf(*fighters->Player2);
+    const StrikeRow::Count punches1 = PunchesOf(bout->Human());
+    StrikeRow::Count punches2 = PunchesOf(bout->Computer());
     punches2.landed = std::max(0, std::min(punches2.landed, punches2.started));
     Player1TotalPunches = punches1.landed;
     Player2TotalPunches = punches2.landed;
@@ -110,7 +110,7 @@ Routine WinBoard::UploadIfReachable() {
 void WinBoard::PayBout() {
     TotalPointsF = BoutPoints(mode, {.strength = fighters->TotalStrengthP1,
                                      .opponentStrength = fighters->TotalStrengthP2,
-                                     .punchesLanded = PunchesOf(*fighters->Player1).landed,
+                                     .punchesLanded = PunchesOf(bout->Human()).landed,
                                      .won = Player1Won()});
     const BoutPay pay = PayFor(TotalPointsF);
     Wallet(Stores()).Add(Currency::Silver, pay.cash);
@@ -135,7 +135,7 @@ void WinBoard::ShowBoutPay() {
 }
 
 void WinBoard::MissionSystem_Brellan() {
-    const MissionBout bout{
+    const MissionBout facts{
         .mode = mode,
         .wonByKnockOut = YouWonByKOBool,
         .wonOnPoints = YouWonByPointsBool,
@@ -143,7 +143,7 @@ void WinBoard::MissionSystem_Brellan() {
         .player = {fighters->Script_Prefab_Player1.Name, fighters->TotalStrengthP1, Player1TotalPunches},
         .opponent = {fighters->Script_Prefab_Player2.Name, fighters->TotalStrengthP2, Player2TotalPunches},
     };
-    Run(AnnounceMissions(MissionLog(Stores()).Credit(AllMissions(GetWorld()), bout)));
+    Run(AnnounceMissions(MissionLog(Stores()).Credit(AllMissions(GetWorld()), facts)));
 }
 
 Routine WinBoard::AnnounceMissions(std::vector<const MissionPrefab*> completed) {
