@@ -44,6 +44,9 @@ inline constexpr const char* kOnlineAccountMember = "mp_user_exists";
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";
+inline constexpr std::string_view kBoutResultPath = "/wyx/mp_fight.php";
+inline constexpr std::string_view kBeltResultPath = "/wyx/mp_belt_fight.php";
+inline constexpr const char* kBoutUserIdField = "mpb_user_id";
 inline constexpr const char* kOnlineUserIdField = "mp_user_id";
 inline constexpr const char* kOnlineKeyField = "api_key";
 

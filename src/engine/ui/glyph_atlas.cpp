@@ -25,8 +25,8 @@ void GlyphAtlas::Reset(int side) {
         for (int x = 0; x < kWhitePatch; ++x) image.At(x, y).a = 255;
     texture->SetPixels(std::move(image));
     entries.clear();
-    cursor = {kWhitePatch, 0};
-    shelfHeight = kWhitePatch;
+    cursor = {kWhitePatch + kPadding, 0};
+    shelfHeight = kWhitePatch + kPadding;
     full = false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/declare.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -28,8 +29,8 @@ bool Ui::Took(int finger) const {
     return pointers->Took(finger);
 }
 
-void Ui::PlaySound(const std::string& /*name*/) {
-    // TODO: Audio::PlayOneShot
+void Ui::PlaySound(const std::string& name) {
+    if (!name.empty()) world.Service<Audio>().Play(name);
 }
 
 void Ui::AddLayer(Widgets& widgets, bool underCameras) const {

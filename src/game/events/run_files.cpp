@@ -70,6 +70,16 @@ std::optional<RunFiles> RunFiles::Of(engine::Storage& stores, GameMode mode) {
     return std::nullopt;
 }
 
+RunFiles RunFiles::Shared() const {
+    RunFiles run = *this;
+    run.shared = true;
+    return run;
+}
+
+std::string RunFiles::Fighter() const {
+    return layout->perFighter && !shared ? kCareerFighter(*stores).Get() : "";
+}
+
 int RunFiles::Bouts() const {
     return IsChallenge(layout->mode) ? kChallengeBouts : kTournamentBouts;
 }
@@ -78,9 +88,13 @@ engine::Slot<std::string> RunFiles::Entrant() const {
     return {stores->Saves(), Spell(layout->entrant).append(kEntrantTag)};
 }
 
+engine::Slot<std::string> RunFiles::Opponent() const {
+    return stores->Saves().File(Spell(layout->entrant)).At<std::string>("MyOpponent");
+}
+
 engine::Slot<int> RunFiles::Stage() const {
     const auto& key = IsChallenge(layout->mode) ? kChallengeStage : kTournamentStage;
-    return key(*stores, layout->perFighter ? kCareerFighter(*stores).Get() : "", layout->weightClass);
+    return key(*stores, Fighter(), layout->weightClass);
 }
 
 int RunFiles::FoughtStage() const {
@@ -105,7 +119,7 @@ void RunFiles::Close(Outcome outcome) const {
 
 std::string RunFiles::Spell(std::string_view pattern) const {
     const std::string withEvent = engine::ReplaceAll(pattern, "{E}", kCurrentEventName(*stores).Get());
-    return engine::ReplaceAll(withEvent, "{F}", kCareerFighter(*stores).Get());
+    return engine::ReplaceAll(withEvent, "{F}", Fighter());
 }
 
 }  // namespace game

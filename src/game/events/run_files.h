@@ -19,9 +19,14 @@ public:
     /// Nothing for any other mode.
     static std::optional<RunFiles> Of(engine::Storage& stores, GameMode mode);
 
+    /// The same mode's run that belongs to no career fighter.
+    RunFiles Shared() const;
+
     int Bouts() const;
     /// Who is on the run; absent while there is none.
     engine::Slot<std::string> Entrant() const;
+    /// The template name of the next opponent.
+    engine::Slot<std::string> Opponent() const;
     /// The bouts won so far; absent before the first.
     engine::Slot<int> Stage() const;
     /// The stage of the bout that was launched last.
@@ -36,10 +41,12 @@ private:
     struct Layout;
 
     RunFiles(engine::Storage& stores, const Layout& layout) : stores(&stores), layout(&layout) {}
+    std::string Fighter() const;
     std::string Spell(std::string_view pattern) const;
 
     engine::Storage* stores;
     const Layout* layout;
+    bool shared = false;
 };
 
 }  // namespace game

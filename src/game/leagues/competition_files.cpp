@@ -45,6 +45,10 @@ LeagueFiles::LeagueFiles(engine::Storage& stores, std::string name)
       stem(league.empty() ? fighter + "_Event_League_" + rules : fighter + "My_" + league + "_League"),
       run(stores.Saves(), (league.empty() ? fighter + "_League_Event_" + rules : stem) + ".txt") {}
 
+engine::SaveFile LeagueFiles::FinalsFile() const {
+    return stores->Saves().File((league.empty() ? stem : fighter + "My_" + league + "League") + "_PlayOffs_Finals.txt");
+}
+
 engine::Slot<int> LeagueFiles::PlayOffStage() const {
     return league.empty() ? kEventLeaguePlayOffStage(*stores, fighter, rules)
                           : kLeaguePlayOffStage(*stores, fighter, league);
@@ -70,7 +74,7 @@ void LeagueFiles::Delete() const {
     run.DeleteFile();
     for (const char* ending : {"_Opponents.txt", "_Current_Opponent.txt", "_PlayOffs_Current_Opponent.txt"})
         saves.Delete(stem + ending);
-    saves.Delete((league.empty() ? stem : fighter + "My_" + league + "League") + "_PlayOffs_Finals.txt");
+    FinalsFile().DeleteFile();
     if (league.empty()) FighterFile::Hired(*stores, fighter).DeleteFile();
 }
 

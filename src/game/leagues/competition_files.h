@@ -27,6 +27,8 @@ public:
     static std::optional<LeagueFiles> Of(engine::Storage& stores, GameMode mode);
 
     const engine::SaveFile& RunFile() const { return run; }
+    /// The bracket; it exists once the play-offs are drawn.
+    engine::SaveFile FinalsFile() const;
     /// The regular-season bouts that the player has fought.
     engine::Slot<int> Stage() const { return run.At<int>("Stage"); }
     /// The play-off bouts won; absent before the first.

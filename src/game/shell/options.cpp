@@ -1,8 +1,13 @@
 #include "game/shell/options.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/translation.h"
 
 namespace game {
+
+void ReportUnknownChoice() {
+    engine::LogDebug("Incorrect intelligence level.");
+}
 
 std::string_view NameOf(Difficulty difficulty) {
     using engine::Tr;

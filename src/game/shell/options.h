@@ -6,7 +6,7 @@
 namespace game {
 
 enum class Difficulty { Easy = 1, Normal, Hard, VeryHard, Insane, Mayhem };
-enum class Quality { Ultra = 1, VeryHigh, High, Medium, Low, VeryLow };
+enum class QualityPreset { Ultra = 1, VeryHigh, High, Medium, Low, VeryLow };
 enum class TextureDetail { Low = 1, Medium, High, Ultra };
 enum class FrameRate { Thirty = 1, Sixty };
 enum class CrowdDetail { Off = 1, Low, High };
@@ -18,8 +18,9 @@ enum class Audible { On, Off };
 
 inline constexpr engine::ObscuredKey<Difficulty> kDifficultyOption{"Options_DiffSettings", Difficulty::Normal};
 /// The preset of the menus. Applying it overwrites the fight's.
-inline constexpr engine::ObscuredKey<Quality> kQualityOption{"Options_QualitySetting", Quality::VeryHigh};
-inline constexpr engine::ObscuredKey<Quality> kFightQualityOption{"Options_QualitySettingGAME", Quality::High};
+inline constexpr engine::ObscuredKey<QualityPreset> kQualityOption{"Options_QualitySetting", QualityPreset::VeryHigh};
+inline constexpr engine::ObscuredKey<QualityPreset> kFightQualityOption{"Options_QualitySettingGAME",
+                                                                        QualityPreset::High};
 inline constexpr engine::ObscuredKey<TextureDetail> kTextureOption{"Options_TextureSetting", TextureDetail::High};
 inline constexpr engine::ObscuredKey<FrameRate> kFrameRateOption{"Options_FramesSetting", FrameRate::Thirty};
 inline constexpr engine::ObscuredKey<Switch> kShadowOption{"Options_ShadowSetting", Switch::Off};
@@ -37,6 +38,21 @@ inline constexpr engine::ObscuredKey<Audible> kSoundOption{"Options_SoundSetting
 /// The screen's size in pixels when the game first saw it.
 inline constexpr engine::ObscuredKey<int> kStartWidth{"StartResultionX"};
 inline constexpr engine::ObscuredKey<int> kStartHeight{"StartResultionY"};
+
+void ReportUnknownChoice();
+
+/// Whether a stored value is one of the option's choices. One that is not is logged, and must change nothing.
+template <class Choice>
+bool IsKnownChoice(Choice value, Choice first, Choice last) {
+    if (value < first || value > last) ReportUnknownChoice();
+    return value >= first && value <= last;
+}
+
+/// The choice that a press of the option's button leads to.
+template <class Choice>
+constexpr Choice NextChoice(Choice value, Choice first, Choice last) {
+    return value >= last ? first : static_cast<Choice>(static_cast<int>(value) + 1);
+}
 
 /// "EASY" to "MAYHEM"; "NORMAL" for a number that is no difficulty.
 std::string_view NameOf(Difficulty difficulty);

@@ -1,0 +1,147 @@
+#include "game/shell/exit_routes.h"
+
+#include "game/career/career_records.h"
+#include "game/events/event_records.h"
+#include "game/events/run_files.h"
+#include "game/fight/bout_keys.h"
+#include "game/leagues/competition_files.h"
+#include "game/shell/shell_records.h"
+
+namespace game {
+namespace {
+
+using engine::Slot;
+using engine::Storage;
+using enum GameMode;
+
+constexpr const char* kLadderScene = "Ch_Tree";
+constexpr const char* kBracketScene = "Tournament_Tree";
+constexpr const char* kLeagueScene = "League";
+constexpr const char* kRingCelebrationScene = "CelebrationScene";
+constexpr const char* kStreetCelebrationScene = "Celebration BRAWLING";
+constexpr int kFirstRingStage = 100;
+constexpr int kHallOfFameStage = 200;
+
+/// By league: "Standard" or "Cyber".
+constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};
+
+ExitRoute Instant(std::string scene) {
+    return {std::move(scene), true};
+}
+
+/// Where a run of bouts leads when there is none, while it goes on, and once it is over.
+struct RunRoutes {
+    ExitRoute none, running, over;
+};
+
+/// A run that is over loses its stage, so that the next one begins at the first.
+ExitRoute FollowRun(bool exists, const Slot<int>& stage, int bouts, const RunRoutes& routes) {
+    if (!exists) return routes.none;
+    if (stage.Get() < bouts) return routes.running;
+    stage.Delete();
+    return routes.over;
+}
+
+ExitRoute FollowRun(const RunFiles& run, const RunRoutes& routes) {
+    return FollowRun(run.Entrant().Exists(), run.Stage(), run.Bouts(), routes);
+}
+
+RunRoutes LadderRoutes(GameMode mode) {
+    const std::string tree = IsChallenge(mode) ? kLadderScene : kBracketScene;
+    if (IsAnyOf(mode, {LW_Challenge, LW_Tournament})) return {Instant(kCareerScene), {tree}, {kMainMenuScene}};
+    if (IsAnyOf(mode, {MW_Challenge, MW_Tournament})) return {{kEventsScene}, {tree + " EVENT"}, {kEventsScene}};
+    return {{IsChallenge(mode) ? "Ch_Fighter_Selection" : "TournamentSelection"}, {tree}, {kMainMenuScene}};
+}
+
+ExitRoute LeaveQuickBout(Storage& stores, GameMode mode) {
+    if (kCustomEvent(stores).Get() == 1) {
+        kCustomEvent(stores).Set(0);
+        return Instant("Rivals");
+    }
+    if (mode == QuickFight && kTitleBoutBegun(stores).Exists()) {
+        kOpenBeltPanel(stores).Set(1);
+        kTitleBoutBegun(stores).Delete();
+        return Instant(kCareerScene);
+    }
+    return Instant(kQuickFightScene);
+}
+
+ExitRoute LeaveTryout(Storage& stores) {
+    SetGameMode(stores, QuickFight);
+    kOpenFighterPanel(stores).Set(1);
+    kLastStoreFighter(stores).Set(kPlayer1(stores).Get());
+    return Instant("Store");
+}
+
+}  // namespace
+
+std::optional<ExitRoute> LeaveBout(Storage& stores, GameMode mode) {
+    switch (mode) {
+        case Career: return Instant(kCareerScene);
+        case Survival: return Instant("VuvorIdiroduv");
+        case QuickFight:
+        case QuickBrawl: return LeaveQuickBout(stores, mode);
+        case Tryout: return LeaveTryout(stores);
+        case Multiplayer: return Instant(kOnlineHubScene);
+        case CyberLeague:
+        case StandardLeague: return Instant(kLeagueScene);
+        case League_Event: return Instant("League_Event");
+        case CyberLeague_PlayOffs:
+        case StandardLeague_PlayOffs:
+        case League_Event_PlayOffs: return LeaveForBracket(stores, mode);
+        default: return LeaveForLadder(stores, mode);
+    }
+}
+
+std::optional<ExitRoute> LeaveForLadder(Storage& stores, GameMode mode) {
+    if (IsAnyOf(mode, {Cup, Cup_PlayOffs}))
+        return CupFiles(stores).GroupFile().Exists() ? ExitRoute{kCupScene} : Instant(kCareerScene);
+    if (const std::optional<RunFiles> run = RunFiles::Of(stores, mode)) return FollowRun(*run, LadderRoutes(mode));
+    return std::nullopt;
+}
+
+std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
+    if (mode == LW_Tournament) return LeaveForLadder(stores, mode);
+    if (IsTournament(mode))
+        return FollowRun(RunFiles::Of(stores, mode)->Shared(),
+                         {{"Tournament_Fighter"}, {kBracketScene}, {kMainMenuScene}});
+    if (!IsAnyOf(mode, {CyberLeague_PlayOffs, StandardLeague_PlayOffs, League_Event_PlayOffs})) return std::nullopt;
+
+    const LeagueFiles league = *LeagueFiles::Of(stores, mode);
+    const engine::SaveFile finals = league.FinalsFile();
+    if (mode == League_Event_PlayOffs)
+        return FollowRun(finals.Exists(), finals.At<int>("PlayOffStage"), kPlayOffBouts,
+                         {Instant(kMainMenuScene), {"Tournament_Tree League Event PlayOff"}, {kMainMenuScene}});
+    return FollowRun(finals.Exists(), league.PlayOffStage(), kPlayOffBouts,
+                     {Instant(kCareerScene), {kBracketScene}, {kCareerScene}});
+}
+
+std::optional<ExitRoute> LeaveForLeague(Storage& stores, GameMode mode) {
+    if (!IsAnyOf(mode, {CyberLeague, StandardLeague})) return std::nullopt;
+    return FollowRun(LeagueFiles::Of(stores, mode)->RunFile().Has("Name"),
+                     kLeagueSelectionStage(stores, mode == CyberLeague ? "Cyber" : "Standard"), kPlayOffBouts,
+                     {{"League_Fighter"}, {kLeagueScene}, {kMainMenuScene}});
+}
+
+std::string LeagueCelebrationScene(GameMode mode) {
+    return mode == CyberLeague_PlayOffs ? kStreetCelebrationScene : kRingCelebrationScene;
+}
+
+std::optional<std::string> CareerCelebrationScene(Storage& stores) {
+    const CareerFile career(stores);
+    if (!career.Exists()) return std::nullopt;
+    const int stage = career.Stage().Get();
+    if (stage < kFirstRingStage) return kStreetCelebrationScene;
+    const bool inducted = stage == kHallOfFameStage && career.CompletedEvent().Get() == EventProgress::Won;
+    return inducted ? "HOF Celebration" : kRingCelebrationScene;
+}
+
+std::optional<std::string> LockerRoomScene(Storage& stores) {
+    const GameMode mode = CurrentGameMode(stores);
+    const CareerFile career(stores);
+    if (mode == QuickFight) return "LockerRoom BELT";
+    if (mode != Career || !career.Exists()) return std::nullopt;
+    return career.Stage().Get() < kFirstRingStage ? "LockerRoom" : "LockerRoom 1";
+}
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "game/shell/load_level.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "game/backend/backend.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
+#include "game/multiplayer/online_account_records.h"
+#include "game/shell/shell_records.h"
+#include "server/protocol.h"
+
+namespace game {
+namespace {
+
+constexpr float kDelaySeconds = 1.0f;
+constexpr float kReadySeconds = 0.75f;
+constexpr float kHoldSeconds = 1.7f;
+
+FormField OnlineUserField(Storage& stores) {
+    return {server::kBoutUserIdField, std::to_string(kOnlineUserId(stores).Get())};
+}
+
+}  // namespace
+
+void LoadLevel::BeginLeaving() {
+    Time().SetScale(1.0f);
+    if (SelectionSceneBool) Play2Anims();
+    (DelayBool ? UIBlockerGO : LoadingScreen)->Show();
+}
+
+void LoadLevel::LoadLevelFunc(std::string scene) {
+    const std::string& here = GetWorld().SceneName();
+    if (BackBtn)
+        scene = kMenuScene(Stores()).Get();
+    else if (here == kMainMenuScene || here == kCareerScene)
+        kMenuScene(Stores()).Set(here);
+    Follow(ExitRoute{std::move(scene)});
+}
+
+void LoadLevel::LoadLevelFuncInstant(std::string scene) {
+    BeginLeaving();
+    Run(LoadSceneF(std::move(scene), kHoldSeconds));
+}
+
+void LoadLevel::LoadLevelFunc_Multiplayer(std::string scene) {
+    if (Connected_Bool && scene == kOnlineHubScene) return LoadLevelFunc(std::move(scene));
+    if (connectNotice) connectNotice->Show();
+    LogDebug("Connect with the internet");
+}
+
+void LoadLevel::LoadLevel2(std::string scene) {
+    GetWorld().LoadScene(std::move(scene));
+}
+
+void LoadLevel::LoadMenuScene() {
+    Follow(std::nullopt);
+}
+
+Routine LoadLevel::Delay() {
+    if (!DelayBool) co_return;
+    co_await Seconds(kDelaySeconds + (SelectionSceneBool ? kReadySeconds : 0.0f));
+    LoadingScreen->Show();
+}
+
+Routine LoadLevel::StartLoading(std::string scene) {
+    co_await Delay();
+    // The loading screen must have been drawn before the load holds the picture still.
+    co_await NextFrame();
+    LoadLevel2(scene);
+}
+
+Routine LoadLevel::StartLoadingInstant(std::string scene) {
+    co_await Delay();
+    LoadLevel2(scene);
+}
+
+Routine LoadLevel::LoadSceneF(std::string scene, float waitTime) {
+    co_await Seconds(waitTime);
+    LoadLevel2(scene);
+}
+
+void LoadLevel::Play2Anims() {
+    if (FlashLightsGO) FlashLightsGO->Show();
+    for (const Handle<Object>& stand : stands)
+        for (const Handle<Animator>& animator : stand->GetAllInChildren<Animator>()) animator->SetBool("Ready", true);
+    if (const Handle<AudioSource> source = Owner().Get<AudioSource>()) source->PlayClip(BoostSound);
+}
+
+void LoadLevel::AnimationTrigger(std::string trigger) {
+    for (const Handle<Object>& object : mmb)
+        if (object) object->Get<Animator>()->SetTrigger(trigger);
+}
+
+void LoadLevel::SaveGameMode(std::string mode) {
+    SetGameMode(Stores(), mode);
+}
+
+void LoadLevel::OpenPanel(std::string key) {
+    Stores().Obscured().Set(key, 1);
+}
+
+void LoadLevel::SetLocation(std::string venue) {
+    kMap(Stores()).Set(venue);
+}
+
+void LoadLevel::Follow(std::optional<ExitRoute> route) {
+    if (!route) route = ExitRoute{kMenuScene(Stores()).Get()};
+    BeginLeaving();
+    Run(route->instant ? StartLoadingInstant(route->scene) : StartLoading(route->scene));
+}
+
+void LoadLevel::Exit_InGame() {
+    const GameMode mode = CurrentGameMode(Stores());
+    if (mode == GameMode::Multiplayer) {
+        MultiplayerServer_WinLose(0);
+        if (!DoNotCalcLooseBool) {
+            kOnlineLosses(Stores()).Add(1);
+            kOnlineStageCounter(Stores()).Add(-1);
+        }
+    }
+    Follow(LeaveBout(Stores(), mode));
+}
+
+void LoadLevel::LoadLevel_Challenge(std::string mode) {
+    Follow(LeaveForLadder(Stores(), ParseGameMode(mode)));
+}
+
+void LoadLevel::LoadLevel_Tournament(std::string mode) {
+    Follow(LeaveForBracket(Stores(), ParseGameMode(mode)));
+}
+
+void LoadLevel::LoadLevel_League(std::string mode) {
+    Follow(LeaveForLeague(Stores(), ParseGameMode(mode)));
+}
+
+void LoadLevel::LoadLevel_Cup(std::string /*cup*/) {
+    LoadLevel2(kCupScene);
+}
+
+void LoadLevel::ExitFromCelebration() {
+    if (IsAnyOf(CurrentGameMode(Stores()), {GameMode::MW_Tournament, GameMode::MW_Challenge}))
+        LoadLevelFunc(kEventsScene);
+    else
+        LoadLevelFuncInstant(kCareerScene);
+}
+
+void LoadLevel::LoadLeagueCelebration() {
+    LoadLevelFunc(LeagueCelebrationScene(CurrentGameMode(Stores())));
+}
+
+void LoadLevel::Load_CelebrationScene() {
+    if (const auto scene = CareerCelebrationScene(Stores())) Run(StartLoading(*scene));
+}
+
+void LoadLevel::LoadLocker() {
+    if (const auto scene = LockerRoomScene(Stores())) Run(StartLoading(*scene));
+}
+
+void LoadLevel::MultiplayerServer_WinLose(int experience) {
+    if (!isQuitting || GetWorld().SceneName() != kFightScene) return;
+    const bool won = false;  // TODO: StartScript::MP_MatchOver
+    // TODO: a bout that is won already earns twice WinBoard::Gold_Prices_Int of the online stage.
+    Service<Backend>().Post(
+        server::kBoutResultPath,
+        {OnlineUserField(Stores()), {"fight_status", won ? "1" : "0"}, {"mxp", std::to_string(experience)}});
+    FighterFile(Stores(), kCareerFighter(Stores()).Get())[fighter_tag::kMultiplayerLoses].Add(1);
+}
+
+Routine LoadLevel::MultiplayerServer_BeltWin(float waitTime) {
+    co_await Seconds(waitTime);
+    Service<Backend>().Post(server::kBeltResultPath, {OnlineUserField(Stores()), {"belt_fight", "1"}});
+}
+
+RC_COMPONENT(LoadLevel) {
+    RC_FIELDS(Connected_Bool, BackBtn, DelayBool, SelectionSceneBool, DoNotCalcLooseBool, UIBlockerGO, LoadingScreen);
+    RC_OPTIONAL(connectNotice, FlashLightsGO, BoostSound, stands, mmb);
+    RC_OPERATIONS(LoadLevelFunc, LoadLevelFuncInstant, LoadLevelFunc_Multiplayer, LoadLevel2, LoadMenuScene,
+                  StartLoading, StartLoadingInstant, LoadSceneF);
+    RC_OPERATIONS(Play2Anims, AnimationTrigger, SaveGameMode, OpenPanel, SetLocation, QuitExit);
+    RC_OPERATIONS(Exit_InGame, LoadLevel_Challenge, LoadLevel_Tournament, LoadLevel_League, LoadLevel_Cup,
+                  ExitFromCelebration, LoadLeagueCelebration, Load_CelebrationScene, LoadLocker);
+    RC_OPERATIONS(MultiplayerServer_WinLose, MultiplayerServer_BeltWin);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "game/shell/play_single_audio.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/declare.h"
+#include "game/fight/bout_keys.h"
+#include "game/shell/music.h"
+
+namespace game {
+
+void PlaySingleAudio::SucessSoundRandom() {
+    if (!soundFiles.empty()) Play(Rng().Pick(soundFiles));
+}
+
+void PlaySingleAudio::Play(Asset<AudioClip> clip) {
+    AudioSource& source = Owner().GetOrAdd<AudioSource>();
+    source.loop = false;
+    source.PlayClip(std::move(clip));
+}
+
+void PlaySoundWithDelay::OnStart() {
+    constexpr float kOpeningSeconds = 12.0f;
+    Run(PlaySoundDelay(soundDelay));
+    Run(ReturnVolumeDelay(kOpeningSeconds));
+}
+
+Routine PlaySoundWithDelay::PlaySoundDelay(float waitTime) {
+    co_await Seconds(waitTime);
+    Owner().Get<AudioSource>()->Play();
+    bgNoise->FadeTo(0.1f, 0.1f);
+    FadeMusic(0.4f, 2.0f);
+}
+
+Routine PlaySoundWithDelay::ReturnVolumeDelay(float waitTime) {
+    co_await Seconds(waitTime);
+    crowdCheer->Play();
+    FadeMusic(0.85f, 0.5f);
+    bgNoise->FadeTo(0.4f, 0.5f);
+}
+
+void PlaySoundWithDelay::FadeMusic(float volume, float seconds) {
+    if (const Handle<AudioSource> music = MenuMusic(GetWorld())) music->FadeTo(volume, seconds);
+}
+
+void PlaySoundExtension::PlaySound(List<Asset<AudioClip>> clips) {
+    if (GetWorld().SceneName() == kFightScene && !clips.empty()) source->PlayClip(Rng().Pick(clips));
+}
+
+void PlaySoundScript::PlaySound() {
+    soundGO->Play();
+}
+
+RC_COMPONENT(PlaySingleAudio) {
+    RC_OPTIONAL(SoundFile, soundFiles);
+    RC_OPERATIONS(SucessSound, SucessSoundRandom);
+}
+
+RC_COMPONENT(PlaySoundWithDelay) {
+    RC_FIELDS(soundDelay, bgNoise, crowdCheer);
+    RC_OPERATIONS(PlaySoundDelay, ReturnVolumeDelay);
+}
+
+RC_COMPONENT(PlaySoundExtension) {
+    RC_FIELDS(source);
+    RC_OPERATIONS(PlaySound);
+}
+
+RC_COMPONENT(PlaySoundScript) {
+    RC_FIELDS(soundGO);
+    RC_OPERATIONS(PlaySound);
+}
+
+}  // namespace game

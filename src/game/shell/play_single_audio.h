@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/game_component.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace game {
+
+/// Plays a confirmation or a refusal on its object's audio source, cutting off the one before.
+class PlaySingleAudio : public GameComponent {
+public:
+    Asset<AudioClip> SoundFile;
+    List<Asset<AudioClip>> soundFiles;
+
+    void SucessSound() { Play(SoundFile); }
+    void SucessSoundRandom();
+
+private:
+    void Play(Asset<AudioClip> clip);
+};
+
+/// Ducks the music and a background noise for a scene's opening sound, and brings them back with a cheer.
+class PlaySoundWithDelay : public GameComponent {
+public:
+    float soundDelay = 0.0f;
+    Handle<AudioSource> bgNoise;
+    Handle<AudioSource> crowdCheer;
+
+    Routine PlaySoundDelay(float waitTime);
+    Routine ReturnVolumeDelay(float waitTime);
+
+private:
+    void OnStart() override;
+    void FadeMusic(float volume, float seconds);
+};
+
+/// Sits beside an animator, whose states call `PlaySound` as they are entered.
+class PlaySoundExtension : public GameComponent {
+public:
+    Handle<AudioSource> source;
+
+    /// Plays one of the clips, in the fight scene only.
+    void PlaySound(List<Asset<AudioClip>> clips);
+};
+
+class PlaySoundScript : public GameComponent {
+public:
+    Handle<AudioSource> soundGO;
+
+    void PlaySound();
+};
+
+}  // namespace game

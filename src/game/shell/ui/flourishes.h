@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/game_component.h"
+
+namespace engine {
+struct Material;
+}
+
+/// Short effects of colour and motion that a tap or an animation sets off.
+namespace game {
+
+/// Cycles a lamp's material through red, blue and white.
+class ColorScript : public GameComponent {
+public:
+    Asset<Material> LightMaterial;
+
+private:
+    void OnStart() override;
+
+    int ColorCounter = 0;
+};
+
+/// Washes its object's image green for a moment.
+class HighLightIt : public GameComponent {
+public:
+    float endtimeF = 0.75f;
+
+    void HighLigtIt();
+
+private:
+    RoutineHandle ending;
+};
+
+class TweenScale : public GameComponent {
+public:
+    Color color;
+
+    void ColorOnClick();
+    void ScaleOnClick();
+};
+
+/// Turns a model on show by quarter turns. It stands at ease only while it faces the front.
+class Deactivate_Turn : public GameComponent {
+public:
+    Handle<Object> PlayerGO;
+
+    void Start_Turn_Right() { StartTurn("TurnRight"); }
+    void Start_Turn_Left() { StartTurn("TurnLeft"); }
+    /// For the events at the end of the turning clips.
+    void TurnRight_False() { EndTurn("TurnRight", 1); }
+    void TurnLeft_False() { EndTurn("TurnLeft", -1); }
+    void StopCasual();
+
+private:
+    void OnFrame() override;
+    void StartTurn(std::string_view parameter);
+    void EndTurn(std::string_view parameter, int quarters);
+
+    int Left_right_Int = 0;
+};
+
+class StopAnimatorOnClick : public GameComponent {
+public:
+    void SetTriggerName(std::string trigger);
+};
+
+class Play_Single_Animation : public GameComponent {
+public:
+    void Play_Animation(std::string state);
+};
+
+class PressButton : public GameComponent {
+public:
+    void PressBtn();
+};
+
+/// A debugging aid: logs where its object's text has white space.
+class SpaceBetweenText : public GameComponent {
+private:
+    void OnEnable() override;
+};
+
+}  // namespace game

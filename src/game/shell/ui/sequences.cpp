@@ -1,0 +1,96 @@
+#include "game/shell/ui/sequences.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/declare.h"
+#include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+void UI_Sequence::OnWake() {
+    constexpr int kMostFrames = 1000;
+    const std::string folder = ReplaceAll(SequenceFolder, " ", "_");
+    for (int n = 0; !DontLoadResources && n < kMostFrames; ++n) {
+        const Asset<Texture> frame = Service<Resources>().Load<Texture>(fmt::format("{}/Seq{}", folder, n));
+        if (!frame) break;
+        Sprite_List.push_back(frame);
+    }
+    if (SequenceOnStart) BlizzardFunc();
+}
+
+void UI_Sequence::BlizzardFunc() {
+    Owner().Show();
+    CounterInt = 0;
+    Timer = 0.0f;
+    if (!SequenceOnStart) PlayLightingBoltSound();
+    SetEnabled(true);
+    if (const Handle<Animator> animator = Owner().Get<Animator>()) animator->SetTrigger("Clicked");
+}
+
+void UI_Sequence::PlayLightingBoltSound() {
+    if (const Handle<AudioSource> source = Owner().Get<AudioSource>()) source->PlayClip(LightningBoltSound);
+}
+
+void UI_Sequence::OnFrame() {
+    constexpr float kFrameSeconds = 0.045f, kListedFrameSeconds = 0.1f;
+    Timer += Time().Delta();
+    if (CounterInt < Sprite_List.Count()) {
+        if (Timer <= (DontLoadResources ? kListedFrameSeconds : kFrameSeconds)) return;
+        Image& image = *Owner().Get<Image>();
+        image.picture = Sprite_List[CounterInt++];
+        image.SetEnabled(true);
+        Timer = 0.0f;
+    } else if (LoopBool) {
+        CounterInt = 0;
+        Timer = 0.0f;
+    } else if (!Do_Not_Disable_It) {
+        Owner().Hide();
+    }
+}
+
+Routine BaseSquence::StartSequenz() {
+    constexpr float kFrameSeconds = 0.05f;
+    for (int i = 0; i < Sequenz.Count(); ++i) {
+        co_await Seconds(kFrameSeconds);
+        SquenceMaterial->albedo = Sequenz[i];
+    }
+    destroy ? Owner().Destroy() : Owner().Hide();
+}
+
+void CountdownTextAnimation::OnStart() {
+    currentCounter = startCountFrom;
+    Run(StartCounter(1));
+}
+
+Routine CountdownTextAnimation::StartCounter(int waitTime) {
+    if (countUpwards) co_return;
+    co_await Seconds(waitTime);
+    while (currentCounter > countTo) {
+        counterText->SetText(std::to_string(--currentCounter));
+        if (const Handle<Animator> animator = counterText->Owner().Get<Animator>()) animator->SetTrigger("Count");
+        co_await Seconds(waitTime);
+    }
+    counterText->Owner().Hide();
+}
+
+RC_COMPONENT(UI_Sequence) {
+    RC_FIELDS(SequenceFolder, SequenceOnStart, LoopBool, Do_Not_Disable_It, DontLoadResources, Sprite_List);
+    RC_OPTIONAL(LightningBoltSound);
+    RC_OPERATIONS(BlizzardFunc, PlayLightingBoltSound);
+}
+
+RC_COMPONENT(BaseSquence) {
+    RC_FIELDS(SquenceMaterial, Sequenz, destroy);
+    RC_OPERATIONS(StartSequenz);
+}
+
+RC_COMPONENT(CountdownTextAnimation) {
+    RC_FIELDS(startCountFrom, countTo, countUpwards, counterText);
+    RC_OPERATIONS(StartCounter);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/shell/ui/switches.h"
+
+#include "engine/core/declare.h"
+
+namespace game {
+
+void SetAllActive(const List<Handle<Object>>& objects, bool on) {
+    for (const Handle<Object>& object : objects)
+        if (object) object->SetActive(on);
+}
+
+RC_COMPONENT(ShowGameObject) {
+    RC_FIELDS(ShowGameObjectGO, HideGameObjectsGO);
+    RC_OPERATIONS(Show);
+}
+
+RC_COMPONENT(GameObjectSwitcher) {
+    RC_FIELDS(panelA, switchBool);
+    RC_OPERATIONS(SwitchFunction);
+}
+
+RC_COMPONENT(OpenCloseButton) {
+    RC_FIELDS(panels, open);
+    RC_OPERATIONS(OpenClose);
+}
+
+RC_COMPONENT(EnableGO) {
+    RC_FIELDS(panel);
+    RC_OPERATIONS(ShowGO, ShowGO_BATTLEPASS, HideGO);
+}
+
+RC_COMPONENT(EnableOnStart) {
+    RC_FIELDS(objectToEnable);
+}
+
+RC_COMPONENT(DisableGameObject) {
+    RC_OPTIONAL(disabledGO, enabledGO);
+    RC_OPERATIONS(DisableSpecificGOFunc, EnableSpecificGOFunc, DisableGOFunc);
+}
+
+RC_COMPONENT(DestroyGameObject) {
+    RC_OPERATIONS(DestroyThisObject);
+}
+
+}  // namespace game
