@@ -24,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 21> kKeyNames{{
     {"delete", Key::Delete},
     {"tab", Key::Tab},
     {"backquote", Key::Backquote},
+    {"capslock", Key::CapsLock},
     {"leftshift", Key::LeftShift},
     {"rightshift", Key::RightShift},
     {"leftcontrol", Key::LeftControl},

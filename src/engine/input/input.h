@@ -19,7 +19,7 @@ enum class Key {
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     KeypadPlus, KeypadMinus, KeypadEnter,
     Up, Down, Left, Right,
-    Space, Enter, Escape, Backspace, Delete, Tab, Backquote,
+    Space, Enter, Escape, Backspace, Delete, Tab, CapsLock, Backquote,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
 };
 // clang-format on

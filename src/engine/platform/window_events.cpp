@@ -28,6 +28,7 @@ constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_DELETE, Key::Delete},
     {SDL_SCANCODE_TAB, Key::Tab},
     {SDL_SCANCODE_GRAVE, Key::Backquote},
+    {SDL_SCANCODE_CAPSLOCK, Key::CapsLock},
     {SDL_SCANCODE_LSHIFT, Key::LeftShift},
     {SDL_SCANCODE_RSHIFT, Key::RightShift},
     {SDL_SCANCODE_LCTRL, Key::LeftControl},

@@ -75,6 +75,8 @@ private:
         int combo;
         int special;
     };
+    static constexpr SuperThresholds kPatternSupers{.combo = 10, .special = 6};
+    static constexpr SuperThresholds kCounterSupers{.combo = 7, .special = 4};
 
     void OnStart() override;
     void OnFrame() override;
@@ -90,7 +92,7 @@ private:
     void CombatAI3();
     void CombatAI();
     void ThrowPattern(const std::optional<AttackPattern>& pattern);
-    void Throw(AiPunch punch);
+    void Throw(AiPunch kind);
     bool ThrowSuperIfDue(SuperThresholds thresholds);
     void ThrowSpecial(int barredAttack);
     void Counter(SuperThresholds thresholds, bool withJab);

@@ -3,7 +3,6 @@
 #include "game/game_component.h"
 
 namespace engine {
-class Animator;
 class RigidBody;
 }  // namespace engine
 
@@ -14,8 +13,7 @@ class AIController : public GameComponent {
 public:
     Handle<Object> player;
     Handle<Object> opponent;
-    Handle<engine::Animator> animator;
-    Handle<engine::RigidBody> rb;
+    Handle<RigidBody> rb;
     float followDistance = 5;
     float fleeDistance = 2;
     float moveSpeed = 3;
@@ -24,8 +22,8 @@ private:
     void OnPhysicsStep() override;
     void OnDisable() override;
 
-    engine::Vec3 Heading() const;
-    void Walk(engine::Vec3 direction);
+    Vec3 Heading() const;
+    void Walk(Vec3 direction);
 };
 
 }  // namespace game

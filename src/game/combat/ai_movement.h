@@ -32,7 +32,8 @@ private:
 
     void DecideFresh();
     void DecideTired();
-    void CoverUp(bool linger);
+    /// Tells whether the stunned fighter covers up.
+    bool CoverUp();
     void MoveRandom2();
     void Escape();
     void RotationMovement();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/input/input.h"
 #include "game/combat/boxer.h"
 #include "game/game_component.h"
 
@@ -21,6 +22,7 @@ class Load_Moves;
 class MidPosition;
 class RoundPoints;
 class RoundTimer;
+class Sounds;
 class SpawnScript;
 class StartScript;
 class TouchScript;
@@ -46,6 +48,11 @@ public:
     /// Forgets the blows under way, so that none can land after the fight has stopped.
     void CancelAttacks();
 
+    /// Whether the key of a cheat went down this frame. Cheats work only while the debug console is switched on.
+    bool CheatPressed(Key key) const;
+    /// Faces stay blank in the prison, in try-outs and in training.
+    bool ShowsEmotion() const;
+
     Handle<Object> Player1;
     Handle<Object> Player2;
     Handle<AICombat> AI_CombatScript;
@@ -67,8 +74,8 @@ public:
     Handle<RoundTimer> roundTimerScript;
     Handle<RoundPoints> roundpointScript;
     Handle<MidPosition> MidPositionScript;
-    /// On the fight camera in use.
     Handle<CameraScript> CamScript;
+    Handle<Sounds> sounds;
     /// Empty outside the tutorial.
     Handle<TutorialListener> totorialS;
 

@@ -6,11 +6,13 @@
 
 namespace engine {
 class AudioSource;
-class ParticleSystem;
-class PostSettings;
+class PostVolume;
+struct PostProfile;
 }  // namespace engine
 
 namespace game {
+
+enum class SuperRole;
 
 /// The human's command layer: turns taps, swipes, buttons and keys into requests on player 1's animator, and decides
 /// which buttons can be pressed. Its operations also work while it is disabled.
@@ -23,6 +25,8 @@ public:
     void SwipeRLow() { RequestPunch(kBodyHook); }
     void SwipeDown() { RequestPunch(kBodyHook); }
     void SwipeUP() { RequestPunch(kUppercut); }
+    /// Drops the guard for a special, a combo or the push-off.
+    void RequestMove(int attack);
     /// The animator has taken up `attack`, so it need not be asked for again.
     void OnAttackStarted(int attack);
 
@@ -47,12 +51,11 @@ public:
     void GroundFunction_ThrowDown() { StartTakedown(*bout, Takedown::Throw); }
     void GroundFunction_TripTakedown() { StartTakedown(*bout, Takedown::Trip); }
 
-    /// Takes both fighters' limbs out of the fight, and puts them back.
+    /// Takes both fighters' limbs out of the fight; each comes back with its next attack.
     void ColliderOff();
+    /// Lets the computer move and attack again.
     void ColliderON();
 
-    /// Collects the fight's cameras and applies the screen-effects option to them.
-    Routine GetAllCams(float waitTime);
     void ContinueTime();
 
     bool TutorialBool = false;
@@ -60,8 +63,6 @@ public:
     bool blockInput = false;
     /// The human is too hurt to punch.
     bool NoPunchesKnockedOn = false;
-    /// The knock-out replay is being recorded.
-    bool startedRecording = false;
 
     bool BlockingUp = false;
     bool DodgeBool = false;
@@ -75,22 +76,24 @@ public:
     /// The human's takedowns in move order: 1 slam, 2 throw, 3 trip.
     List<int> TakeDownList;
 
-    Handle<Object> allCamsGO;
-    List<Handle<Object>> allCams;
-    engine::Asset<engine::PostSettings> regularFX;
-    engine::Asset<engine::PostSettings> slowMoFX;
-    engine::Asset<engine::PostSettings> BloodySlowMoFX;
-    Handle<engine::AudioSource> gloveSound;
+    /// The fight camera's screen effects, and the profiles that slow motion swaps in.
+    Handle<PostVolume> screenEffects;
+    Asset<PostProfile> regularFX;
+    Asset<PostProfile> slowMoFX;
+    Asset<PostProfile> BloodySlowMoFX;
+    Handle<AudioSource> gloveSound;
 
 private:
     void OnFrame() override;
     void OnDisable() override;
 
     void RequestPunch(const Punch& punch);
-    void RepeatLostPunch();
+    void Want(int attack);
+    void RepeatLostAttack();
     void RunBlock();
     void RunDodge();
     void GateButtons();
+    bool CanPress(SuperRole role, bool freeToStrike) const;
     void SetDirection(int direction, bool on);
     void StartClinch(Clinch clinch);
 
@@ -100,8 +103,8 @@ private:
     float waitABitDodgeF = 0;
     float CD_Timer_Dodge = 0;
     int GroundTakeDown_Counter = 0;
-    /// The last punch asked for, until it starts or its time runs out.
-    int wantedPunch = 0;
+    /// The last attack asked for, until it starts or its time runs out.
+    int wantedAttack = 0;
     float wantedFor = 0;
 };
 

@@ -52,8 +52,8 @@ public:
     /// How hard the clinch's holder can punch, as the last clinch left it.
     float ClinchPower() const;
 
-    Handle<engine::Image> ProgressBarImg;
-    Handle<engine::Text> caption;
+    Handle<Image> ProgressBarImg;
+    Handle<Text> caption;
     /// The taps that fill an empty bar, the seconds between drains, and a factor on every drain.
     float IntervallGet = 10;
     float Interval = 0.25f;

@@ -28,19 +28,17 @@ public:
     /// The referee can see that the fighter will not rise.
     void SetRefEndKO();
 
-    Handle<engine::Text> CountDownText;
-    Handle<engine::AudioSource> AudioS;
-    Handle<engine::AudioSource> BackGroundBeep;
+    Handle<Text> CountDownText;
+    Handle<AudioSource> AudioS;
+    Handle<AudioSource> BackGroundBeep;
     /// The voice of each count from one to ten.
-    List<engine::Asset<engine::AudioClip>> numbers;
-    engine::Asset<engine::AudioClip> HandsUp;
-    engine::Asset<engine::AudioClip> Out;
+    List<Asset<AudioClip>> numbers;
+    Asset<AudioClip> HandsUp;
+    Asset<AudioClip> Out;
 
     Handle<Object> KO_POS;
     Handle<Object> ref_KO_POS;
     Handle<GettingUpCam> GettingUpCamGO;
-    Handle<Object> GettingUp_Parent_CameraGO;
-    Handle<Object> TimerGO;
     /// Hidden from the fall until the fight goes on.
     List<Handle<Object>> UI_Elements;
 
@@ -54,7 +52,7 @@ public:
 private:
     Routine StartCounting();
     void Call(int count);
-    void Pulse();
+    void ShowText(std::string text);
 };
 
 }  // namespace game

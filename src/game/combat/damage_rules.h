@@ -38,6 +38,9 @@ inline constexpr float kMaxKnockOutValue = 6.0f;
 /// The knock-out value that fells a hurt fighter.
 inline constexpr float kKnockDownValue = 7.51f;
 
+/// What a fighter takes off its own meter by hurting the other, or by winning a clinch.
+inline constexpr float kMeterReward = 4.0f;
+
 /// What a landed blow adds to the critical meter.
 float CriticalGain(float knockOutValue, const Condition& defender);
 /// The meter after one step of recovery.

@@ -15,36 +15,37 @@ namespace game {
 
 /// A button that is earned by a number of hits, and shows the move that it will throw.
 struct MoveButton {
-    void Offer(const engine::Asset<engine::Texture>& move) const;
+    void Offer(const Asset<Texture>& move) const;
     void Withdraw() const;
     void ShowProgress(int hits, int needed) const;
 
-    Handle<engine::Button> button;
-    Handle<engine::Image> picture;
-    Handle<engine::Image> progress;
+    Handle<Button> button;
+    Handle<Image> picture;
+    Handle<Image> progress;
 };
 
-/// A bar that shows how long a raised guard or an open dodge will last.
+/// A ring that shows how long a raised guard or an open dodge will last.
 struct WindowBar {
     void Open() const;
     void Close() const;
 
     Handle<Object> frame;
-    Handle<engine::Image> fill;
+    Handle<Image> fill;
 };
 
 /// The human's on-screen controls, which the combat components light, grey and hide.
 class FightControls : public GameComponent {
 public:
     /// Offers the button with the sound that says so.
-    void Award(const MoveButton& slot, const engine::Asset<engine::Texture>& move) const;
+    void Award(const MoveButton& slot, const Asset<Texture>& move) const;
     /// Shows the picture for that many landed blows of a combo; 0 shows none.
     void ShowComboHits(int hits) const;
+    void ShowGroundProgress(int hits, int needed) const;
 
-    Handle<engine::Button> punchButton;
-    Handle<engine::Button> BlockButton;
-    Handle<engine::Button> DodgeButton;
-    Handle<engine::Button> MiniGameButton;
+    Handle<Button> punchButton;
+    Handle<Button> BlockButton;
+    Handle<Button> DodgeButton;
+    Handle<Button> MiniGameButton;
     /// Covers the block button while the guard is barred.
     Handle<Object> blockBlocker;
     WindowBar BlockBar;
@@ -54,7 +55,7 @@ public:
     MoveButton SuperPunchBtn1;
     MoveButton SuperPunchBtn2;
     MoveButton clinchButton;
-    engine::Asset<engine::Texture> ClinchImage;
+    Asset<Texture> ClinchImage;
     List<Handle<Object>> ComboImgs;
 
     /// The elbow, the hammer and the submission of the fighter on top, and the three holds of the one below.
@@ -64,9 +65,9 @@ public:
     Handle<Object> GroundBarGO;
     Handle<Object> Activ_Ground_Bar;
     Handle<Object> Passiv_Ground_Bar;
-    Handle<engine::Image> GroundBarImage;
+    Handle<Image> GroundBarImage;
 
-    Handle<engine::AudioSource> ParticleSoundGO;
+    Handle<AudioSource> ParticleSoundGO;
 };
 
 }  // namespace game

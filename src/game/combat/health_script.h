@@ -13,15 +13,17 @@ class AudioClip;
 class AudioSource;
 class Image;
 class MeshRenderer;
+class Popups;
 class Text;
 class Texture;
 }  // namespace engine
 
 namespace game {
 
-class DamageNumber;
+class PlaySingleAudio;
+struct SoundBank;
 
-using Pictures = List<engine::Asset<engine::Texture>>;
+using Pictures = List<Asset<Texture>>;
 
 /// One fighter's life, stamina and critical meter. The struck fighter keeps the books for both sides of a hit, so the
 /// perks and button progress that reward an attacker are found on its opponent.
@@ -108,11 +110,13 @@ public:
     float MaxEnergyPool = 1;
     float energyRegen2 = 0;
     /// Points of (stamina over the full pool, regeneration factor).
-    List<engine::Vec2> StaminaRegenerationCruve;
+    List<Vec2> StaminaRegenerationCruve;
     float StaminaBoost = 1;
     float PlayerSpeed = 1;
     float SpeedBoostF = 1;
     float SpeedReducedMultiplierF = 1;
+    /// The factor that a rage puts on the pace of attacks.
+    float ragePace = 1;
 
     // The coming blow, as the attacker describes it
     /// The opponent's build, as a factor on the damage that this fighter takes.
@@ -162,8 +166,8 @@ public:
     int GettingUPCounter = 0;
     int GettingUPMAx = 0;
     /// The capsule's centre while the fighter stands and while it lies.
-    engine::Vec3 ColldierCenterIngame{0.0f};
-    engine::Vec3 ColldierKOCenter{0.0f};
+    Vec3 ColldierCenterIngame{0.0f};
+    Vec3 ColldierKOCenter{0.0f};
 
     // Progress toward the human's buttons: hits so far, and hits needed
     int SuperPunchHits = 0;
@@ -205,38 +209,39 @@ public:
     Pictures vaselineTextureFemale;
     /// Laid over the face one by one, at knock-outs by blows to the left eye.
     Pictures CutLeftEye;
-    Handle<engine::MeshRenderer> PlayerMeshM;
+    Handle<MeshRenderer> PlayerMeshM;
 
     // Displays. The bars are drawn by their fill.
-    Handle<engine::Image> LifeBar;
-    Handle<engine::Image> HealthBGBorder;
-    Handle<engine::Image> EnergyBar;
-    Handle<engine::Image> BodyImage;
-    Handle<engine::Text> LifeText;
-    Handle<engine::Text> EnergyText;
-    Handle<engine::Text> criticalText;
-    Handle<engine::Text> punchesLandedText;
-    Handle<engine::Text> punchesThrownText;
+    Handle<Image> LifeBar;
+    Handle<Image> HealthBGBorder;
+    Handle<Image> EnergyBar;
+    Handle<Image> BodyImage;
+    Handle<Text> LifeText;
+    Handle<Text> EnergyText;
+    Handle<Text> criticalText;
+    Handle<Text> punchesLandedText;
+    Handle<Text> punchesThrownText;
     Handle<Object> noStaminaBar;
     Handle<Object> criticalImage;
     Handle<Object> criticalFX;
-    Handle<DamageNumber> damageNumber;
+    Handle<Popups> damageNumber;
     Handle<Object> daamgeNumberPos;
 
     // Sounds
-    Handle<engine::AudioSource> ThisAudioSource;
-    Handle<engine::AudioSource> painSoundSource;
-    List<engine::Asset<engine::AudioClip>> PunchSound;
-    List<engine::Asset<engine::AudioClip>> knockdownGrunts;
-    engine::Asset<engine::AudioClip> BlockSound;
-    engine::Asset<engine::AudioClip> KO_SOund;
-    Handle<Object> CherringSoundGO;
-    Handle<Object> CriticalSoundGO;
+    Handle<AudioSource> ThisAudioSource;
+    Handle<AudioSource> painSoundSource;
+    Asset<SoundBank> PunchSound;
+    Asset<SoundBank> knockdownGrunts;
+    Asset<SoundBank> BlockSound;
+    Asset<AudioClip> KO_SOund;
+    Handle<PlaySingleAudio> cheeringAudio;
+    Handle<PlaySingleAudio> CriticalSoundGO;
 
 private:
     void OnStart() override;
     void OnPhysicsStep() override;
     void FillUp(bool replacement);
+    void RunTimers();
     void CounterAttack();
     void RecoveryDamageF(float RecoveryHealth);
     void RegenEnergySmooth(float RegenEnergy);
@@ -244,6 +249,7 @@ private:
     void DrawRecoverable(float recoverable);
     void DrawEnergy();
     void Cheer();
+    void Play(AudioSource& source, const Asset<SoundBank>& bank);
     Condition Standing() const;
 
     void ExciteCrowd();
@@ -290,6 +296,8 @@ private:
     float StaminaRegenTimerF = 0;
     float RegenerationTimerF = 0;
     float TutorialRegenTimer = 0;
+    /// What the stamina text shows, so that it is written only when it changes.
+    int shownEnergy = -1;
 
     /// Blows taken since the computer last thought of countering.
     int MultiHitCounter = 0;

@@ -22,10 +22,10 @@ public:
     bool AI_Bool = false;
     Handle<InputScript> attacker;
     Handle<HealthScript> otherHealthScript;
-    Handle<engine::ParticleSystem> bloodFX_basic;
-    Handle<engine::ParticleSystem> bloodFX_special;
-    Handle<engine::ParticleSystem> bloodFX_blocked;
-    Handle<engine::TrailRenderer> fistTrail;
+    Handle<ParticleSystem> bloodFX_basic;
+    Handle<ParticleSystem> bloodFX_special;
+    Handle<ParticleSystem> bloodFX_blocked;
+    Handle<TrailRenderer> fistTrail;
 
     /// Armed.
     bool HitCheckBool = false;

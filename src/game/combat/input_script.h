@@ -32,6 +32,12 @@ public:
     /// Lets a clip branch into its close or its far form.
     void CheckDistance(float neededDistance);
     void KnockDown_SoundF();
+    /// The change of life that `attack` brings; an id beyond the table counts as a hook.
+    float DamageOf(int attack) const;
+    /// Colours the flash of the special blows to come.
+    void ImpulseColor(Color color);
+    /// Takes the limbs out of the fight until the next attack.
+    void SwitchOffLimbs();
 
     void EndOfAttack();
     /// Leaves the leg armed.
@@ -45,6 +51,8 @@ public:
     void EndOfMovement();
     /// Stops the trails of the fists.
     void PunchesReset();
+    /// A state that ends any attack has begun; `resetDis` also picks a new way of idling.
+    void Animator_OnStateEnter(bool resetDis);
 
     /// Lets the opponent slip the coming blow, with the dodge animation of that number.
     void SendDodge(int DodgeInt);
@@ -139,10 +147,10 @@ public:
     int Kick_ID1 = 0;
     int Kick_ID2 = 0;
 
-    Handle<engine::AudioSource> KnockDownSoundGO;
-    engine::Asset<engine::AudioClip> GroundKOSound;
-    engine::Asset<engine::AudioClip> SlowMotionSound;
-    engine::Asset<engine::AudioClip> ComboSound;
+    Handle<AudioSource> KnockDownSoundGO;
+    Asset<AudioClip> GroundKOSound;
+    Asset<AudioClip> SlowMotionSound;
+    Asset<AudioClip> ComboSound;
 
 private:
     void OnStart() override;

@@ -18,13 +18,15 @@ public:
     void ResetSmooth();
     /// Stops turning until `ResetSmooth`, or until `FacingSmmoth` is set.
     void HoldStill();
+    /// Turns fully at every step again.
+    void FaceAtOnce();
     void Z_Pain();
     void Z_Angry();
 
     Handle<Object> OtherOpponent;
-    Handle<engine::Animator> PlayerAnimator;
+    Handle<Animator> PlayerAnimator;
     /// The face's animator.
-    Handle<engine::Animator> MeshAnimator;
+    Handle<Animator> MeshAnimator;
     bool isRef = false;
     /// How much of the remaining turn each step takes: none at 0, all from 1.
     float TimerFloat = 1;
@@ -36,6 +38,7 @@ public:
 private:
     void OnEnable() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
 
     void Measure();
     void Turn(float share);

@@ -25,7 +25,7 @@ public:
     Handle<Object> RageImgPlayer;
     /// Pulses ever faster through the human's rage.
     Handle<Object> RageBGImage;
-    Handle<engine::AudioSource> RageSound;
+    Handle<AudioSource> RageSound;
     bool RageBool = false;
 
 private:

@@ -20,6 +20,15 @@ float BaseStaminaRegen(float pool, bool replacement) {
     return pool / kPoolPerPoint + (replacement ? kReplacement : kStarter);
 }
 
+float CurveAt(std::span<const engine::Vec2> points, float x) {
+    if (points.empty()) return 0.0f;
+    const auto after = std::ranges::find_if(points, [x](engine::Vec2 point) { return point.x > x; });
+    if (after == points.begin()) return points.front().y;
+    if (after == points.end()) return points.back().y;
+    const engine::Vec2 before = *(after - 1);
+    return engine::Lerp(before.y, after->y, engine::InverseLerp(before.x, after->x, x));
+}
+
 float StaminaRegen(float curve, float base, float boost, bool computer) {
     constexpr float kComputerRate = 1.15f;
     constexpr float kHumanRate = 0.97f;

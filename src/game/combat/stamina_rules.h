@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "engine/core/math.h"
+
 namespace game {
 
 /// The stamina pool after losing `loss`. It is a divisor elsewhere, so it never reaches 0.
@@ -10,6 +14,9 @@ float PoolLossPerAttack(float energy, float pool);
 
 /// Stamina per physics step, before the curve; a survival wave's newcomer recovers more slowly.
 float BaseStaminaRegen(float pool, bool replacement);
+
+/// The height at `x` of the line through `points`, which run from left to right. It is level beyond their ends.
+float CurveAt(std::span<const engine::Vec2> points, float x);
 
 /// Stamina regained in one physics step.
 float StaminaRegen(float curve, float base, float boost, bool computer);

@@ -68,9 +68,9 @@ public:
     /// Where the paired ground clips need this fighter to be. It hangs from the opponent.
     Handle<Object> TackleFinalPos;
     float RotationDelayF = 1;
-    Handle<engine::AudioSource> Player1AudioSource;
-    engine::Asset<engine::AudioClip> GroundSound;
-    engine::Asset<engine::AudioClip> GrapSound;
+    Handle<AudioSource> Player1AudioSource;
+    Asset<AudioClip> GroundSound;
+    Asset<AudioClip> GrapSound;
 
     /// The human's and the computer's animation speed, whoever owns this component.
     float Player1SpeedF = 1;
@@ -98,7 +98,6 @@ private:
     void UnlessBetweenRounds(float seconds, std::function<void()> call);
     void SetAnimationSpeed(float speed);
     void RestoreSpeeds();
-    void StandLevel();
     void LeaveGround();
     void ThrowSpecial(const char* trigger, float damage, int button);
     void RestartPaired();

@@ -20,7 +20,7 @@ public:
     /// Lets go of the stick, as if its finger had lifted.
     void ResetStick();
 
-    Handle<engine::Joystick> stick;
+    Handle<Joystick> stick;
     /// Gestures punch; otherwise the punch button does.
     bool touchEnabled = false;
     bool TutorialBool = false;
@@ -36,7 +36,7 @@ private:
 
     void Move();
     void Step(StickWays ways);
-    void Leap(engine::Vec2 direction);
+    void Leap(Vec2 direction);
     void ReadGestures();
 
     StickWays pointing;

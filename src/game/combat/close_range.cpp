@@ -1,0 +1,89 @@
+#include "game/combat/close_range.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/combat/ai_combat.h"
+#include "game/combat/ai_movement.h"
+#include "game/combat/controller.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/combat/input_script.h"
+#include "game/combat/look_at_script.h"
+#include "game/combat/tackle.h"
+#include "game/combat/touch_script.h"
+#include "game/fight/round_timer.h"
+
+namespace game {
+namespace {
+
+/// The paired clips are made for fighters this far apart.
+constexpr float kClinchGap = 0.8f;
+constexpr float kTakedownGap = 1.35f;
+/// "SubmissionInt" of the fighter who holds; the one who is held has the next number.
+constexpr int kOffensivePose = 200;
+constexpr int kDefensivePose = 202;
+
+/// Suspends the stand-up fight and stands `mover` face to face with the other fighter.
+void LockTogether(CombatScene& bout, Boxer& mover, Boxer& other, float gap) {
+    Controller& controller = *bout.ControllerScript;
+    controller.ResetBlock();
+    controller.ResetDodge();
+    controller.ColliderOff();
+    bout.touchscript->SetEnabled(false);
+    bout.JoyStickGO->Hide();
+    bout.AllButtonsGO->Hide();
+    bout.Human().attacks.NoEventBool = true;
+    bout.AI_CombatScript->NoEventBool = true;
+    bout.AI_CombatScript->NoAttacksAIBool2 = true;
+    bout.Ai_Movment_Script->SetEnabled(false);
+
+    const Vec3 away = Normalized(mover.object.Position() - other.object.Position());
+    mover.object.SetPosition(other.object.Position() + away * gap);
+    for (Boxer& boxer : bout.Both()) {
+        boxer.capsule.isTrigger = true;
+        boxer.body.isKinematic = true;
+        boxer.facing.InstantRotation();
+        boxer.facing.HoldStill();
+        boxer.anim.Rebind();
+    }
+    bout.RestoreStances();
+}
+
+}  // namespace
+
+bool InHoldRange(float distance) {
+    constexpr float kNearest = 0.35f;
+    constexpr float kFarthest = 1.5f;
+    return distance > kNearest && distance < kFarthest;
+}
+
+void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch) {
+    const bool byHuman = &attacker == &bout.Human();
+    Boxer& defender = byHuman ? bout.Computer() : bout.Human();
+    if (byHuman && clinch != Clinch::Knee) bout.roundTimerScript->SlowDownClinch();
+    for (Boxer& boxer : bout.Both()) boxer.ground.Player1_LAY_On_Ground_Bool = false;
+    LockTogether(bout, attacker, defender, kClinchGap);
+
+    const int pose = clinch == Clinch::Offensive ? kOffensivePose : kDefensivePose;
+    attacker.anim.SetInteger(rig::kPose, pose);
+    defender.anim.SetInteger(rig::kPose, pose + 1);
+    if (clinch == Clinch::Defensive)
+        bout.cornerMinigameS->StartStay_DefensiveClinch_Attacker(byHuman);
+    else
+        bout.cornerMinigameS->StartStay_Clinch_Attacker(byHuman);
+}
+
+void StartTakedown(CombatScene& bout, Takedown takedown) {
+    static const List<std::string> kTriggerStems{"Slam", "ThrowDown", "TripTakeDown"};
+    const int index = static_cast<int>(takedown) - static_cast<int>(Takedown::Slam);
+    if (!kTriggerStems.HasIndex(index)) return;
+
+    bout.AI_CombatScript->DeactivateGroundForNow = false;
+    bout.AI_CombatScript->AttackTimer = 0;
+    LockTogether(bout, bout.Human(), bout.Computer(), kTakedownGap);
+    bout.Human().anim.SetTrigger(kTriggerStems[index] + "Attacker");
+    bout.Computer().anim.SetTrigger(kTriggerStems[index] + "Defender");
+    bout.cornerMinigameS->StartMiniGameTackleDown();
+}
+
+}  // namespace game

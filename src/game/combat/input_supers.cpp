@@ -1,0 +1,98 @@
+// The super buttons and combos.
+
+#include "game/combat/controller.h"
+#include "game/combat/fight_controls.h"
+#include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
+#include "game/fight/spawn_script.h"
+
+namespace game {
+namespace {
+
+/// Skips the next two dodge checks.
+constexpr int kUndodgeable = 3;
+constexpr int kComboAttacks = 3;
+constexpr float kLastBlowSeconds = 0.25f;
+constexpr float kComboShownSeconds = 1.0f;
+constexpr int kHighKick = 15;
+
+}  // namespace
+
+void InputScript::SuperBtn1() {
+    NoDodgeCounter = kUndodgeable;
+    if (SuperBtn1Int == SuperRole::Special) ComboBool = false;
+    bout->controls->SuperPunchBtn1.Withdraw();
+    PressSuper(std::exchange(SuperBtn1Int, SuperRole::None), Punch_ID1, Kick_ID1);
+}
+
+void InputScript::SuperBtn2() {
+    Opponent().attacks.NoDodgeCounter = kUndodgeable;
+    bout->controls->SuperPunchBtn2.Withdraw();
+    PressSuper(std::exchange(SuperBtn2Int, SuperRole::None), Punch_ID2, Kick_ID2);
+}
+
+void InputScript::PressSuper(SuperRole role, int special, int combo) {
+    Controller& controller = *bout->ControllerScript;
+    switch (role) {
+        case SuperRole::None: return;
+        case SuperRole::Takedown: return controller.GroundTakeDowns();
+        case SuperRole::Clinch: return controller.ClinchFunction();
+        case SuperRole::Knee: return controller.Clinch_Knee_Kick();
+        case SuperRole::Special:
+            NoEnergyCounter = 0;
+            controller.RequestMove(SuperPunchesF[special]);
+            break;
+        case SuperRole::Combo:
+            Opponent().health.ComboInt = SuperKicksF[combo];
+            controller.RequestMove(SuperKicksF[combo]);
+            StartCombo();
+            break;
+    }
+    StartBlockBlocker();
+}
+
+void InputScript::HighKick() {
+    Self().SetAttack(kHighKick);
+}
+
+void InputScript::DisableClinchButton() {
+    bout->controls->clinchButton.Withdraw();
+}
+
+void InputScript::StartBlockBlocker() {
+    if (bout->spawnScript->Training || bout->spawnScript->TutorialBool) return;
+    blockBool = true;
+    bout->controls->blockBlocker->Show();
+    Later(blockDelay, [this] {
+        blockBool = false;
+        bout->controls->blockBlocker->Hide();
+    });
+}
+
+void InputScript::StartCombo() {
+    ComboBool = true;
+    ComboMissedBool = true;
+    ComboThroughCounter = 0;
+}
+
+void InputScript::CountComboAttack() {
+    if (!ComboMissedBool || ++ComboThroughCounter < kComboAttacks) return;
+    Later(kLastBlowSeconds, [this] {
+        ComboMissedBool = false;
+        if (!std::exchange(ComboBool, false)) return;
+        ComboCounter = 0;
+        if (!AI_Bool) bout->controls->ShowComboHits(0);
+    });
+}
+
+void InputScript::ShowComboImg2() {
+    if (!AI_Bool && ComboBool) bout->controls->ShowComboHits(ComboCounter);
+}
+
+void InputScript::TunrOFCombo() {
+    ComboCounter = 0;
+    ComboBool = false;
+    if (!AI_Bool) Later(kComboShownSeconds, [this] { bout->controls->ShowComboHits(0); });
+}
+
+}  // namespace game

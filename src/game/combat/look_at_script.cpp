@@ -1,0 +1,94 @@
+#include "game/combat/look_at_script.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/declare.h"
+#include "game/combat/fighter_params.h"
+
+namespace game {
+namespace {
+
+constexpr int kStepsPerMeasure = 3;
+constexpr int kRefereeStepsPerMeasure = 8;
+/// The easing turns fully after the first of these seconds, and ends after the second.
+constexpr float kEaseSeconds = 1.5f;
+constexpr float kPhaseSeconds = 2.0f;
+/// The distance that the animator is told while the opponent is hurt.
+constexpr float kStalkingDistance = 1.85f;
+
+}  // namespace
+
+RC_COMPONENT(LookAtScript) {
+    RC_FIELDS(OtherOpponent, isRef, TimerFloat, FacingSmmoth, Distance);
+    RC_OPTIONAL(PlayerAnimator);
+    RC_OPERATIONS(InstantRotation, ResetSmooth, Z_Pain, Z_Angry);
+}
+
+void LookAtScript::OnEnable() {
+    Distance = glm::distance(Owner().Position(), OtherOpponent->Position());
+}
+
+void LookAtScript::OnPhysicsStep() {
+    if (++noteachFrame < (isRef ? kRefereeStepsPerMeasure : kStepsPerMeasure)) return;
+    noteachFrame = 0;
+    Measure();
+    if (!FacingSmmoth) return;
+    T += Time().Delta();
+    TimerFloat = T / kEaseSeconds;
+    if (T < kPhaseSeconds) return;
+    FacingSmmoth = false;
+    T = 0;
+    TimerFloat = 1;
+}
+
+void LookAtScript::OnFrame() {
+    // `TimerFloat` is a share for each measuring step. Spread over the frames, the turn does not judder.
+    const float measures = Time().Delta() / (kPhysicsStepSeconds * (isRef ? 1 : kStepsPerMeasure));
+    if (measures > 0) Turn(1.0f - std::pow(1.0f - Clamp01(TimerFloat), measures));
+}
+
+void LookAtScript::Measure() {
+    Distance = glm::distance(Owner().Position(), OtherOpponent->Position());
+    if (isRef || !PlayerAnimator) return;
+    const Handle<Animator> other = OtherOpponent->Get<Animator>();
+    PlayerAnimator->SetFloat("MovementDistance", other && other->GetBool(rig::kInjured) ? kStalkingDistance : Distance);
+}
+
+void LookAtScript::Turn(float share) {
+    const Vec3 toward = OtherOpponent->Position() - Owner().Position();
+    const Vec3 level = Normalized({toward.x, 0.0f, toward.z});
+    if (share > 0 && level != Vec3{0.0f}) Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(level), share));
+}
+
+void LookAtScript::InstantRotation() {
+    Turn(1);
+}
+
+void LookAtScript::ResetSmooth() {
+    TimerFloat = 1;
+    FacingSmmoth = true;
+}
+
+void LookAtScript::HoldStill() {
+    TimerFloat = 0;
+    FacingSmmoth = false;
+}
+
+void LookAtScript::FaceAtOnce() {
+    TimerFloat = 1;
+    FacingSmmoth = false;
+}
+
+void LookAtScript::Z_Pain() {
+    if (!isRef) MakeFace("Pain");
+}
+
+void LookAtScript::Z_Angry() {
+    MakeFace("Angry");
+}
+
+void LookAtScript::MakeFace(std::string_view state) {
+    // Beards follow the face's shapes by themselves.
+    if (MeshAnimator) MeshAnimator->Play(state);
+}
+
+}  // namespace game
