@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 21> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 22> kKeyNames{{
     {"keypadplus", Key::KeypadPlus},
     {"keypadminus", Key::KeypadMinus},
     {"keypadenter", Key::KeypadEnter},

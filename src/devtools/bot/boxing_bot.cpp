@@ -1,0 +1,150 @@
+#include "devtools/bot/boxing_bot.h"
+
+#include "devtools/console.h"
+#include "engine/core/text.h"
+#include "engine/ui/control.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "game/combat/controller.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/combat/health_script.h"
+#include "game/combat/touch_script.h"
+#include "game/results/ending.h"
+
+namespace devtools {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+// Distances in metres
+constexpr float kWorkingRange = 1.3f;
+constexpr float kReach = 1.45f;
+constexpr float kDangerRange = 1.7f;
+constexpr float kLeapRange = 2.3f;
+/// From the ring's centre, where backing off must turn into circling.
+constexpr float kNearTheRopes = 2.7f;
+
+// Shares of the stamina pool
+constexpr float kWinded = 0.22f;
+constexpr float kRested = 0.75f;
+
+constexpr float kGuardsFirstShare = 0.2f;
+constexpr std::array kWaysOn{"skip", "close", "continue", "got it", "resume"};
+
+bool LeadsOn(const Widget& widget) {
+    const Handle<Text> caption = widget.object->GetInChildren<Text>();
+    const std::string words = ToLower(widget.object->name + " " + (caption ? caption->Shown() : ""));
+    return std::ranges::any_of(kWaysOn, [&](const char* word) { return Contains(words, word); });
+}
+
+}  // namespace
+
+BoxingBot::BoxingBot(World& world) : world(world), random(world.Config().seed ^ 0xb0c5) {}
+
+void BoxingBot::SetPlaying(bool on) {
+    playing = on;
+    if (!on && hands) hands->Move(Footwork::Stand);
+}
+
+void BoxingBot::OnSceneUnload() {
+    if (hands) hands->Move(Footwork::Stand);
+    hands.reset();
+}
+
+void BoxingBot::EndFrame() {
+    if (!playing) return;
+    if (!bout) bout = world.Scene().GetInChildren<CombatScene>();
+    if (!bout) return;
+    if (!hands) hands = makeHands(world);
+    busyFor -= world.Time().RealDelta();
+
+    const bool paused = world.Time().Scale() == 0;
+    if (!paused && bout->touchscript->Enabled()) {
+        if (fightsBack) Box();
+        return;
+    }
+    hands->Move(Footwork::Stand);
+    if (busyFor > 0) return;
+    if (paused || bout->cornerMinigameS->Running() == Struggle::None)
+        GetThroughScreens();
+    else if (fightsBack)
+        Struggle();
+}
+
+void BoxingBot::Box() {
+    const HealthScript& health = bout->Human().health;
+    const float distance = glm::distance(bout->Player1->Position(), bout->Player2->Position());
+    const bool finishing = bout->Computer().Injured() && health.HasStamina();
+    const bool wasResting = resting;
+    resting = !finishing && health.energy < health.StartEnergy * (resting ? kRested : kWinded);
+    if (resting && !wasResting) circling = random.Int(0, 2) == 0 ? Footwork::Left : Footwork::Right;
+
+    ChooseFootwork(distance);
+    if (busyFor > 0 || UseEarnedMove(distance) || Defend(distance)) return;
+    if (!resting && !health.inCritical) Attack(distance);
+}
+
+void BoxingBot::ChooseFootwork(float distance) {
+    if (!resting && !bout->Human().health.inCritical)
+        return hands->Move(distance > kWorkingRange ? Footwork::Forward : Footwork::Stand, distance > kLeapRange);
+    if (distance > kLeapRange) return hands->Move(Footwork::Stand);
+    const Vec3 behind = bout->Player1->Position() - bout->Player1->Forward();
+    hands->Move(glm::length(Vec2{behind.x, behind.z}) < kNearTheRopes ? Footwork::Back : circling);
+}
+
+bool BoxingBot::Defend(float distance) {
+    const Controller& controller = *bout->ControllerScript;
+    if (distance > kDangerRange || controller.BlockingUp || controller.DodgeBool) return false;
+    if (bout->Computer().Attack() == kNoAttack) return false;
+    const bool passive = resting || bout->Human().health.inCritical;
+    if (!passive && random.Real() > kGuardsFirstShare) return false;
+    return (random.Int(0, 2) == 0 && TryPress(FightButton::Dodge)) || TryPress(FightButton::Block);
+}
+
+bool BoxingBot::UseEarnedMove(float distance) {
+    if (resting || bout->Human().health.inCritical) return TryPress(FightButton::Clinch);
+    if (distance > kReach || bout->Computer().Blocking()) return false;
+    return TryPress(FightButton::Special) || TryPress(FightButton::Combo);
+}
+
+void BoxingBot::Attack(float distance) {
+    constexpr std::array kMix{Gesture::Tap,        Gesture::Tap,     Gesture::Tap,      Gesture::SwipeRight,
+                              Gesture::SwipeRight, Gesture::SwipeUp, Gesture::SwipeDown};
+    if (distance > kReach) return;
+    hands->Punch(random.Pick(kMix));
+    Pause(0.35f, 0.65f);
+}
+
+void BoxingBot::Struggle() {
+    hands->Press(FightButton::Struggle);
+    Pause(0.12f, 0.18f);
+}
+
+bool BoxingBot::TryPress(FightButton button) {
+    if (!IsReady(*bout->controls, button)) return false;
+    hands->Press(button);
+    Pause(0.5f, 0.8f);
+    return true;
+}
+
+void BoxingBot::GetThroughScreens() {
+    Pause(0.5f, 0.5f);
+    if (bout->EndingS->WinboardGO->Active()) return;
+    const Widgets widgets = world.Service<Ui>().Arrange();
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
+        if (!widget->control || &widget->control->Owner() != widget->object) continue;
+        if (!widget->interactable || !LeadsOn(*widget)) continue;
+        if (const std::optional<Vec2> pixel = widgets.Reach(*widget)) return TapAt(world, *pixel);
+    }
+}
+
+void BoxingBot::Pause(float least, float most) {
+    busyFor = random.Real(least, most);
+}
+
+RC_COMMAND(Bot, "bot on|off") {
+    command.world.Service<BoxingBot>().SetPlaying(command.Text(0) == "on");
+}
+
+}  // namespace devtools

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "devtools/bot/hands.h"
+
+namespace game {
+class CombatScene;
+}
+
+namespace devtools {
+
+/// A decent boxer who plays player 1 at a person's pace, knowing only what the screen shows. Between the fighting it
+/// taps whatever skips, closes or continues, as far as the win board. A service.
+class BoxingBot : public engine::System {
+public:
+    explicit BoxingBot(engine::World& world);
+
+    void SetPlaying(bool on);
+
+    /// What it plays with, from the next bout on.
+    std::unique_ptr<Hands> (*makeHands)(engine::World&) = &Thumbs;
+    /// Off, it stands and takes what comes, and only gets through the screens.
+    bool fightsBack = true;
+
+private:
+    void EndFrame() override;
+    void OnSceneUnload() override;
+
+    void Box();
+    void ChooseFootwork(float distance);
+    bool Defend(float distance);
+    bool UseEarnedMove(float distance);
+    void Attack(float distance);
+    void Struggle();
+    void GetThroughScreens();
+    bool TryPress(FightButton button);
+    void Pause(float least, float most);
+
+    engine::World& world;
+    /// Its own, so that it takes nothing from the game's draws.
+    engine::Random random;
+    engine::Handle<game::CombatScene> bout;
+    std::unique_ptr<Hands> hands;
+    bool playing = false;
+    /// Backing off to get its breath.
+    bool resting = false;
+    Footwork circling = Footwork::Left;
+    /// Real seconds until the right thumb is free again.
+    float busyFor = 0;
+};
+
+}  // namespace devtools

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "devtools/bot/staged_bout.h"
+#include "game/combat/combat_scene.h"
+#include "support/test_game.h"
+
+namespace game {
+
+/// The real fight scene, at the first bell.
+class LiveBout : public TestGame {
+public:
+    explicit LiveBout(const devtools::StagedBout& staged = {}, std::uint64_t seed = 1);
+
+    /// Makes the computer a target that neither moves, strikes nor blocks, and stands the two this far apart.
+    void FaceDummy(float distance = 1.1f);
+    /// Has `attacker` throw `attack` on a full bar, and runs until both fighters have settled.
+    void Throw(Boxer& attacker, int attack);
+
+    bool Fighting() const;
+    bool Over() const;
+    float Distance() const;
+
+    CombatScene& bout;
+    Boxer& human;
+    Boxer& computer;
+
+private:
+    CombatScene& Open(const devtools::StagedBout& staged);
+};
+
+}  // namespace game

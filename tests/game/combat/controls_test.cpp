@@ -1,0 +1,171 @@
+#include "bout_fixture.h"
+#include "devtools/bot/hands.h"
+#include "engine/animation/animator.h"
+#include "game/combat/controller.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/combat/count_down.h"
+#include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
+#include "game/combat/punches.h"
+#include "game/results/ending.h"
+#include "game/shell/debug_switch.h"
+
+namespace game {
+namespace {
+
+using devtools::FightButton;
+using devtools::Footwork;
+
+/// Each test is played once with touches alone and once with keys alone.
+class Controls : public testing::TestWithParam<bool>, public LiveBout {
+protected:
+    Controls() : hands(GetParam() ? devtools::Thumbs(World()) : devtools::Keyboard(World())) { FaceDummy(); }
+
+    bool Ready(FightButton button) const { return devtools::IsReady(*bout.controls, button); }
+
+    /// Lands light body blows on `target` until the button is offered.
+    void Earn(FightButton button, Boxer& target) {
+        Boxer& attacker = &target == &human ? computer : human;
+        for (int blow = 0; blow < 20 && !Ready(button); ++blow) {
+            FaceDummy(1.0f);
+            target.health.CriticalCounter = 0;
+            target.health.life = target.health.StartLife;
+            Throw(attacker, kBodyJab.left);
+        }
+        ASSERT_TRUE(Ready(button));
+    }
+
+    /// Taps the struggle bar at a person's pace for as long as it shows.
+    void Mash() {
+        for (int tap = 0; tap < 100 && bout.cornerMinigameS->Running() != Struggle::None; ++tap) {
+            hands->Press(FightButton::Struggle);
+            Wait(0.16f);
+        }
+    }
+
+    std::unique_ptr<devtools::Hands> hands;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Controls, testing::Bool(), [](const auto& info) { return info.param ? "Touches" : "Keys"; });
+
+TEST_P(Controls, MoveTheFighterFourWays) {
+    const std::pair<Footwork, Vec3> ways[] = {{Footwork::Forward, kForward},
+                                              {Footwork::Back, -kForward},
+                                              {Footwork::Left, -kRight},
+                                              {Footwork::Right, kRight}};
+    for (const auto& [footwork, way] : ways) {
+        FaceDummy(3);
+        const Vec3 start = human.object.Position();
+        hands->Move(footwork);
+        Wait(1);
+        hands->Move(Footwork::Stand);
+        Wait(0.5f);
+        EXPECT_GT(glm::dot(human.object.Position() - start, way), 0.4f) << static_cast<int>(footwork);
+    }
+}
+
+TEST_P(Controls, ThrowEachPunchWithEitherHandAndWithoutDelay) {
+    const std::pair<Gesture, Punch> punches[] = {{Gesture::Tap, kJab},
+                                                 {Gesture::SwipeRight, kHook},
+                                                 {Gesture::SwipeUp, kUppercut},
+                                                 {Gesture::SwipeDown, kBodyHook}};
+    for (const auto& [gesture, punch] : punches) {
+        FaceDummy();
+        const int landed = human.attacks.TotalPunches;
+        hands->Punch(gesture);
+        // A stroke takes two frames, and shows in the frame in which it ends.
+        Step(2);
+        EXPECT_EQ(human.anim.StateName(), punch.leftState);
+        Wait(0.1f);
+        hands->Punch(gesture);
+        Wait(1.5f);
+        EXPECT_EQ(human.attacks.startedAttack, punch.right);
+        EXPECT_EQ(human.attacks.TotalPunches, landed + 2) << punch.leftState;
+    }
+}
+
+TEST_P(Controls, PunchWhileMoving) {
+    hands->Move(Footwork::Left);
+    Wait(0.4f);
+    hands->Punch(Gesture::SwipeUp);
+    Wait(0.6f);
+    EXPECT_EQ(human.attacks.startedAttack, kUppercut.left);
+}
+
+TEST_P(Controls, AGuardStopsTwoBlowsAndADodgeSlipsHeadBlowsOnly) {
+    const float life = human.health.life;
+    hands->Press(FightButton::Block);
+    Throw(computer, kJab.left);
+    Throw(computer, kJab.right);
+    EXPECT_EQ(human.attacks.TotalBlocks, 2);
+    EXPECT_FALSE(human.Blocking());
+
+    FaceDummy();
+    hands->Press(FightButton::Dodge);
+    Step(3);
+    Throw(computer, kHook.left);
+    EXPECT_EQ(human.health.life, life);
+    Throw(computer, kBodyHook.left);
+    EXPECT_LT(human.health.life, life);
+}
+
+TEST_P(Controls, FireEarnedSpecialsAndCombos) {
+    Earn(FightButton::Special, computer);
+    hands->Press(FightButton::Special);
+    Wait(2.5f);
+    EXPECT_TRUE(human.attacks.SuperPunchesF.Contains(computer.health.opponentLastAttack));
+    EXPECT_FALSE(Ready(FightButton::Special));
+    ASSERT_TRUE(WaitUntil([&] { return Fighting() && !computer.Injured(); }, 20));
+
+    Earn(FightButton::Combo, computer);
+    const int landed = human.attacks.TotalPunches;
+    hands->Press(FightButton::Combo);
+    Wait(4);
+    EXPECT_EQ(human.attacks.TotalPunches, landed + 3);
+}
+
+TEST_P(Controls, AClinchHealsAndHandsTheFightBack) {
+    Earn(FightButton::Clinch, human);
+    const float life = human.health.life = human.health.StartLife / 2;
+    human.health.RecorveryDamage = 0;
+    hands->Press(FightButton::Clinch);
+    Step(3);
+    EXPECT_FALSE(Fighting());
+    Mash();
+    EXPECT_GT(human.health.life, life);
+    ASSERT_TRUE(WaitUntil([&] { return Fighting(); }, 1));
+
+    FaceDummy();
+    const int landed = human.attacks.TotalPunches;
+    Wait(0.5f);
+    hands->Punch(Gesture::Tap);
+    Wait(1);
+    EXPECT_EQ(human.attacks.TotalPunches, landed + 1);
+}
+
+TEST_P(Controls, BeatTheCountOnceAndStayDownTheNextTime) {
+    human.health.KnockDown();
+    ASSERT_TRUE(WaitUntil([&] { return Ready(FightButton::Struggle); }, 3));
+    Mash();
+    ASSERT_TRUE(WaitUntil([&] { return Fighting(); }, 12));
+    EXPECT_TRUE(WaitUntil([&] { return computer.attacks.TotalPunchesStarted > 0; }, 15))
+        << "the computer, hidden for the count, fights on";
+
+    human.health.KnockDown();
+    ASSERT_TRUE(WaitUntil([&] { return Over(); }, 15));
+    EXPECT_TRUE(bout.EndingS->TKO_Bool);
+    EXPECT_FALSE(bout.EndingS->Player1WinsBool);
+}
+
+TEST(CheatKeys, WorkOnlyWithTheDebugConsole) {
+    LiveBout game;
+    game.FaceDummy();
+    game.Do("key Space");
+    EXPECT_EQ(game.computer.health.life, game.computer.health.StartLife);
+    game.Service<DebugSwitch>().on = true;
+    game.Do("key Space");
+    EXPECT_EQ(game.computer.health.life, 10);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "bout_fixture.h"
+#include "engine/animation/animator.h"
+#include "game/combat/ai_combat.h"
+#include "game/combat/controller.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/combat/fight_controls.h"
+#include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
+#include "game/combat/punches.h"
+#include "game/combat/tackle.h"
+#include "game/fight/fighting_form.h"
+#include "game/fight/round_points.h"
+#include "game/moves/load_moves.h"
+#include "game/results/ending.h"
+
+namespace game {
+namespace {
+
+constexpr float kShortest = 155;
+constexpr float kTallest = 210;
+
+/// The heights of attacker and defender in centimetres, and the metres between them.
+using Matchup = std::tuple<float, float, float>;
+class Reach : public testing::TestWithParam<Matchup> {};
+
+INSTANTIATE_TEST_SUITE_P(, Reach,
+                         testing::Values(Matchup{kShortest, kTallest, 1.5f}, Matchup{kShortest, kShortest, 1.5f},
+                                         Matchup{kShortest, kTallest, 0.9f}, Matchup{kTallest, kShortest, 1.5f},
+                                         Matchup{kTallest, kShortest, 0.95f}, Matchup{kTallest, kTallest, 3.2f}));
+
+TEST_P(Reach, EveryMoveLandsWithinRangeAndMissesFromAfar) {
+    const auto [attacker, defender, distance] = GetParam();
+    // A try-out cannot be ended by any blow.
+    LiveBout game({.mode = GameMode::Tryout});
+    const RigScales scales = MatchHeights(attacker, defender);
+    game.human.object.SetLocalScale(Vec3(scales.player1));
+    game.computer.object.SetLocalScale(Vec3(scales.player2));
+
+    for (const Moves& move : game.bout.loadMoves->All_Moves) {
+        if (move.ClinchBool && move.Attack_Int != kPushOff) continue;
+        game.FaceDummy(distance);
+        game.computer.health.CriticalCounter = 0;
+        const int landed = game.human.attacks.TotalPunches;
+        game.Throw(game.human, move.Attack_Int);
+        const int expected = distance > 3 ? 0 : move.ComboBool ? 3 : 1;
+        EXPECT_EQ(game.human.attacks.TotalPunches - landed, expected) << move.Name << " " << move.Attack_Int;
+        game.WaitUntil([&] { return game.computer.IsIdle(rig::kReactions); }, 2);
+    }
+}
+
+TEST(CriticalState, StopsPunchesForAWhileAndLeavesTheMeterHigh) {
+    LiveBout game;
+    game.FaceDummy();
+    HealthScript& health = game.human.health;
+    health.CriticalCounter = static_cast<float>(health.MaxStepsCounter);
+    game.Throw(game.computer, kJab.left);
+    ASSERT_TRUE(game.human.Injured());
+    game.Do("key 1\nwait 1");
+    EXPECT_EQ(game.human.attacks.TotalPunchesStarted, 0);
+
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.human.Injured(); }, 4));
+    EXPECT_NEAR(health.CriticalCounter, static_cast<float>(health.MaxStepsCounter - 25), 3);
+    game.Do("key 1\nwait 1");
+    EXPECT_EQ(game.human.attacks.TotalPunchesStarted, 1);
+}
+
+TEST(HurtFighter, IsKnockedOutInTheStreetAndCountedInTheRing) {
+    for (const GameMode mode : {GameMode::QuickBrawl, GameMode::QuickFight}) {
+        LiveBout game({.mode = mode});
+        game.FaceDummy();
+        HealthScript& health = game.computer.health;
+        health.Run(health.BodyHurtedAlot());
+        health.InjuredKOF = kKnockDownValue;
+        game.Throw(game.human, kUppercut.left);
+        EXPECT_EQ(game.Over(), mode == GameMode::QuickBrawl);
+        EXPECT_EQ(health.knockedDown, mode == GameMode::QuickFight);
+    }
+}
+
+TEST(KnockDown, ABlowThatFellsTwiceOverCountsOnceAndTheComputerRises) {
+    LiveBout game;
+    game.FaceDummy();
+    const Moves& feller = *std::ranges::find_if(game.bout.loadMoves->All_Moves, &Moves::instantKND);
+    HealthScript& health = game.computer.health;
+    health.Run(health.BodyHurtedAlot());
+    health.InjuredKOF = kKnockDownValue;
+    game.human.SetAttack(feller.Attack_Int);
+    ASSERT_TRUE(game.WaitUntil([&] { return health.knockedDown; }, 3));
+    game.Do("until text 3 8");
+    EXPECT_EQ(game.bout.roundpointScript->ExtraMinuesPlayer2, 1);
+    EXPECT_EQ(health.GettingUPCounter, 1);
+
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Fighting(); }, 12));
+    game.FaceDummy();
+    game.Do("key 1\nwait 1");
+    EXPECT_EQ(game.human.attacks.TotalPunches, 2) << "the human, hidden for the count, can punch again";
+}
+
+class GroundGame : public testing::Test, public LiveBout {
+protected:
+    GroundGame() {
+        FaceDummy(1.2f);
+        computer.health.life = computer.health.StartLife = 1e6f;
+        bout.ControllerScript->GroundFunction();
+    }
+
+    void FillBar() {
+        while (bar.Running() != Struggle::None) Do("tap MiniGameButton");
+    }
+
+    void ExpectBackOnTheFeet() {
+        ASSERT_TRUE(WaitUntil([&] { return Fighting(); }, 12));
+        Wait(1);
+        EXPECT_FALSE(bout.AI_CombatScript->GroundBool2);
+        EXPECT_TRUE(human.IsIdle(rig::kPaired) && computer.IsIdle(rig::kPaired));
+        EXPECT_NEAR(human.object.Position().y, 1, 0.01f);
+    }
+
+    CornerMiniGame& bar = *bout.cornerMinigameS;
+};
+
+TEST_F(GroundGame, ATakedownThatIsNotFoughtForFails) {
+    ExpectBackOnTheFeet();
+    EXPECT_EQ(computer.health.life, computer.health.StartLife);
+}
+
+TEST_F(GroundGame, BlowsFromOnTopEarnAnElbowAHammerAndASubmission) {
+    FillBar();
+    for (const MoveButton& slot : bout.controls->SuperGroundBtns) {
+        ASSERT_TRUE(WaitUntil([&] { return slot.button->Owner().Active(); }, 15));
+        Do("tap " + slot.button->Owner().Path());
+    }
+    EXPECT_LT(computer.health.life, computer.health.StartLife);
+    ASSERT_TRUE(WaitUntil([&] { return bar.HoldingSubmission(); }, 4));
+    const float life = computer.health.life;
+    Do("tap MiniGameButton");
+    EXPECT_LT(computer.health.life, life);
+    ExpectBackOnTheFeet();
+}
+
+TEST_F(GroundGame, ASubmissionCanEndTheExchange) {
+    FillBar();
+    ASSERT_TRUE(WaitUntil([&] { return bout.AI_CombatScript->GroundBool2; }, 5));
+    human.ground.RandomSubmission();
+    ASSERT_TRUE(WaitUntil([&] { return bar.HoldingSubmission(); }, 4));
+    computer.health.life = 1;
+    FillBar();
+    EXPECT_TRUE(bout.EndingS->WinnerBySubmission);
+    EXPECT_EQ(bout.EndingS->roundCounterP1, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Fighting(); }, 40));
+}
+
+TEST_F(GroundGame, TheComputerCanBreakFreeFromBelow) {
+    FillBar();
+    ASSERT_TRUE(WaitUntil([&] { return bout.AI_CombatScript->GroundBool2; }, 5));
+    computer.ground.Submission2(0);
+    ExpectBackOnTheFeet();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "bout_fixture.h"
+#include "devtools/bot/boxing_bot.h"
+#include "engine/core/resources.h"
+#include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
+#include "game/fight/start_script.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+#include "game/results/ending.h"
+
+namespace game {
+namespace {
+
+using devtools::BoxingBot;
+using devtools::StagedBout;
+
+struct Outcome {
+    bool ended = false;
+    bool won = false;
+    /// From the first bell to the end, breaks and counts included.
+    float seconds = 0;
+    /// Differs between bouts that went differently.
+    std::string story;
+};
+
+enum class Player { Touches, Keys, Idle };
+
+bool IsSound(const Boxer& boxer) {
+    const Vec3 place = boxer.object.Position();
+    const HealthScript& health = boxer.health;
+    return std::isfinite(health.life + health.energy + health.CriticalCounter) && std::abs(place.y - 1) < 0.2f &&
+           std::max(std::abs(place.x), std::abs(place.z)) < 4.5f;
+}
+
+Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Player::Touches) {
+    constexpr float kLongestBout = 1200;
+    constexpr float kLongestLull = 45;
+    LiveBout game(staged, seed);
+    BoxingBot& bot = game.Service<BoxingBot>();
+    bot.fightsBack = player != Player::Idle;
+    if (player == Player::Keys) bot.makeHands = &devtools::Keyboard;
+    bot.SetPlaying(true);
+
+    const Clock& clock = game.World().Time();
+    const double bell = clock.RealNow();
+    double lastBlow = bell;
+    int blows = 0;
+    // Survival has no end but defeat, so a second wave will do.
+    const auto ended = [&] { return game.Over() || (game.bout.StartScriptS->isSurvival && blows > 150); };
+    game.WaitUntil(
+        [&] {
+            const int landed = game.human.attacks.TotalPunches + game.computer.attacks.TotalPunches;
+            if (landed != std::exchange(blows, landed)) lastBlow = clock.RealNow();
+            return ended() || clock.RealNow() - lastBlow > kLongestLull || !IsSound(game.human) ||
+                   !IsSound(game.computer);
+        },
+        kLongestBout);
+
+    const auto tell = [](const Boxer& boxer) {
+        return fmt::format("{}/{} hits, {} blocks, hurt {}x, life {:.2f}", boxer.attacks.TotalPunches,
+                           boxer.attacks.TotalPunchesStarted, boxer.attacks.TotalBlocks, boxer.health.criticalCounts,
+                           boxer.health.life / boxer.health.StartLife);
+    };
+    const auto seconds = static_cast<float>(clock.RealNow() - bell);
+    return {ended(), game.bout.EndingS->Player1WinsBool, seconds,
+            fmt::format("{:.2f} s; {} | {}", seconds, tell(game.human), tell(game.computer))};
+}
+
+const StagedBout kFirstCareerBout{.mode = GameMode::Career, .player1 = std::string(kMyLightweight), .careerStage = 0};
+
+/// A bout for each seed, which goes through the modes, both rule sets and the stock fighters with their styles.
+StagedBout VariedBout(int seed) {
+    using enum GameMode;
+    constexpr std::array kModes{
+        QuickBrawl, Career,       QuickFight,    Survival,         Journey,          Cup,
+        Career,     LW_Challenge, MW_Tournament, Prison_Challenge, Rumble_Challenge, League_Event};
+    TestGame game;
+    List<std::string> names;
+    for (const FighterStats* fighter : AllFighterTemplates(game.Service<Resources>()))
+        if (!fighter->monster) names.push_back(fighter->Name);
+    Random random(seed);
+    return {kModes[seed % kModes.size()], random.Pick(names), random.Pick(names), "", random.Int(0, 200)};
+}
+
+void ExpectBoutsToEnd(int firstSeed, int count) {
+    for (int seed = firstSeed; seed < firstSeed + count; ++seed) {
+        const StagedBout staged = VariedBout(seed);
+        const Outcome outcome = Play(staged, seed, seed % 5 == 4 ? Player::Keys : Player::Touches);
+        const std::string line =
+            fmt::format("{} {} at {}, {} v {}: {} {}", seed, NameOf(staged.mode), *staged.careerStage, staged.player1,
+                        staged.player2, outcome.won ? "won" : "lost", outcome.story);
+        EXPECT_TRUE(outcome.ended) << line;
+        fmt::print("{}\n", line);
+    }
+}
+
+TEST(WholeBout, TheBotWinsMostFirstCareerBoutsInGoodTime) {
+    constexpr int kBouts = 5;
+    int goodWins = 0;
+    for (int seed = 1; seed <= kBouts; ++seed) {
+        const Outcome outcome = Play(kFirstCareerBout, seed, seed == kBouts ? Player::Keys : Player::Touches);
+        fmt::print("{} {}\n", outcome.won ? "won" : "lost", outcome.story);
+        goodWins += outcome.won && outcome.seconds >= 30 && outcome.seconds <= 120;
+    }
+    EXPECT_GT(goodWins, kBouts / 2);
+}
+
+TEST(WholeBout, APlayerWhoDoesNothingLosesUnderBothRuleSets) {
+    for (const StagedBout& staged : {kFirstCareerBout, StagedBout{}}) {
+        const Outcome outcome = Play(staged, 1, Player::Idle);
+        fmt::print("{}\n", outcome.story);
+        EXPECT_TRUE(outcome.ended && !outcome.won) << outcome.story;
+    }
+}
+
+TEST(WholeBout, OneSeedGivesOneBout) {
+    const std::string story = Play(kFirstCareerBout, 7).story;
+    EXPECT_EQ(Play(kFirstCareerBout, 7).story, story);
+    EXPECT_NE(Play(kFirstCareerBout, 8).story, story);
+}
+
+TEST(WholeBout, EndsSoundlyInTheMainModes) {
+    ExpectBoutsToEnd(0, 4);
+}
+
+class LongRun : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, LongRun, testing::Range(0, 100, 25));
+
+/// Minutes of work: run it with --gtest_also_run_disabled_tests after a change to combat or to the fighters' clips.
+TEST_P(LongRun, DISABLED_EndsSoundlyInEveryMode) {
+    ExpectBoutsToEnd(GetParam(), 25);
+}
+
+}  // namespace
+}  // namespace game
