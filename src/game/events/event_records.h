@@ -24,6 +24,10 @@ inline constexpr engine::ObscuredKey<int> kSelectedTournamentStage{"My_Slected_O
 inline constexpr engine::SaveKey<int> kChallengeStage{"{}Challenge_Stage_{}.txt?tag=Stage"};
 inline constexpr engine::SaveKey<int> kTournamentStage{"{}Tournament_Stage_{}.txt?tag=Stage"};
 
+/// 1 once a run of that class ("LW", "MW", "Rumble") has been won to its end.
+inline constexpr engine::ObscuredKey<int> kChallengeCompleted{"Complete_{}_Challenge"};
+inline constexpr engine::ObscuredKey<int> kTournamentCompleted{"Complete_Tournamnet_{}"};
+
 /// 1 makes the quick fight a title bout.
 inline constexpr engine::ObscuredKey<int> kTitleBout{"_MODE_BeltFight"};
 inline constexpr engine::ObscuredKey<std::string> kTitleCategory{"BeltFight_Category"};

@@ -22,7 +22,7 @@ struct RunFiles::Layout {
     /// Deleted with the stage when the run is over.
     std::string_view entrant;
     std::vector<File> others;
-    std::string_view completionKey;
+    const engine::ObscuredKey<int>* completionKey = nullptr;
     std::string_view bankKey;
 };
 
@@ -40,29 +40,29 @@ std::optional<RunFiles> RunFiles::Of(engine::Storage& stores, GameMode mode) {
         {LW_Tournament, "LW", true, "{F}MY_Tournament_Lightweight.txt",
          {{"{F}MY_Tournament_Lightweight.txt"}, {"{F}MY_Tournament_Lightweight_Opponents.txt"},
           {"{F}Tournament_Stage_LW.txt"}, {"My_LW_Tournament_Current_Opponent{F}.txt", Lost}},
-         "Complete_Tournamnet_LW"},
+         &kTournamentCompleted},
         {MW_Tournament, "MW", true, "{F}MY_Tournament_Middleweight.txt",
          {{"{F}MY_Tournament_Middleweight.txt"}, {"{F}MY_Tournament_Middleweight_Opponents.txt"},
           {"{F}Tournament_Stage_MW.txt"}, {"My_MW_Tournament_Current_Opponent{F}.txt"}},
-         "Complete_Tournamnet_MW"},
+         &kTournamentCompleted},
         {HW_Tournament, "HW", false, "MY_Tournament_Heavyweight.txt"},
-        {Rumble_Tournament, "Rumble", false, "MY_Tournament_Rumble.txt", {}, "Complete_Tournamnet_Rumble"},
+        {Rumble_Tournament, "Rumble", false, "MY_Tournament_Rumble.txt", {}, &kTournamentCompleted},
         {LW_Challenge, "LW", true, "{F}MY_Challange_Lightweight.txt",
          {{"{F}{E}.txt"}, {"{F}MY_Challange_Lightweight.txt", Lost}, {"{F}Challenge_Stage_LW.txt", Lost}},
-         "Complete_LW_Challenge"},
+         &kChallengeCompleted},
         {MW_Challenge, "MW", true, "{F}MY_Challange_Middleweight.txt",
          {{"{F}Challenge_Brawling_Rings.txt"}, {"{F}MY_Challenge_MW_Opponents.txt"},
           {"{F}MY_Challange_Middleweight.txt", Completed}, {"{F}Challenge_Stage_MW.txt", Completed}},
-         "Complete_MW_Challenge"},
+         &kChallengeCompleted},
         {HW_Challenge, "HW", false, "MY_Challange_Heavyweight.txt"},
         {Rumble_Challenge, "Rumble", false, "MY_Challange_Rumble.txt",
          {{"MY_Challenge_Rumble_Opponents.txt"}, {"Challenge_Standard_Rings.txt"},
           {"Challenge_Stage_Rumble.txt", Completed}},
-         "Complete_Rumble_Challenge", "Rumble_Challenge_StoredGold"},
+         &kChallengeCompleted, "Rumble_Challenge_StoredGold"},
         {Prison_Challenge, "Prison", false, "MY_Challange_Prison.txt",
          {{"Challenge_Stage_Prison.txt"}, {"MY_Challange_Prison.txt", Completed},
           {"Challenge_Prison_Rings.txt", Completed}, {"MY_Challenge_Prison_Opponents.txt", Completed}},
-         "", "Prison_Challenge_StoredGold"},
+         nullptr, "Prison_Challenge_StoredGold"},
     };
     // clang-format on
     for (const Layout& layout : kLayouts)
@@ -108,7 +108,7 @@ std::optional<engine::Slot<int>> RunFiles::Bank() const {
 
 void RunFiles::Close(Outcome outcome) const {
     const bool completed = outcome == Outcome::Completed;
-    if (completed && !layout->completionKey.empty()) stores->Obscured().Set(layout->completionKey, 1);
+    if (completed && layout->completionKey) (*layout->completionKey)(*stores, layout->weightClass).Set(1);
 
     Entrant().Delete();
     Stage().Delete();

@@ -18,7 +18,7 @@ class World;
 namespace game {
 
 /// Sign-in, achievements and scores, for a local account; one per world. What it stores lies beside the save and
-/// survives a reset. Ids are those of content/services/. While nobody is signed in, reports fail and no screen opens.
+/// survives a reset. Its screens list the ids. While nobody is signed in, reports fail and no screen opens.
 class GamesService {
 public:
     explicit GamesService(engine::World& world);

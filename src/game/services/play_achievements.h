@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The achievements that features claim as they are earned. content/services/achievements.yaml describes each.
+/// The achievements that features claim as they are earned. The template "Services/Achievements" describes them.
 // clang-format off
 enum class AchievementNames {
     WelcomeToVKR, FirstBlood, StartingOut, WelcomeFavela, WelcomeMexico, WelcomeBeijing, WelcomeDubai, WelcomeBelgrade,

@@ -1,0 +1,33 @@
+#include "engine/core/declare.h"
+#include "game/game_component.h"
+
+namespace game {
+
+/// Tells the player, over any scene, when something is wrong with the save.
+class SaveNotice : public GameComponent {
+public:
+    /// Stays up for as long as the disk refuses.
+    Handle<Object> cannotWrite;
+    /// Each is shown once, until the player closes it.
+    Handle<Object> restoredBackup;
+    Handle<Object> startedAfresh;
+
+private:
+    void OnWake() override { Owner().Keep(); }
+
+    void OnFrame() override {
+        const SaveTrouble trouble = Stores().Trouble();
+        cannotWrite->SetActive(trouble == SaveTrouble::CannotWrite);
+        if (trouble == SaveTrouble::None || trouble == SaveTrouble::CannotWrite || std::exchange(toldOfDamage, true))
+            return;
+        (trouble == SaveTrouble::RestoredBackup ? restoredBackup : startedAfresh)->Show();
+    }
+
+    bool toldOfDamage = false;
+};
+
+RC_COMPONENT(SaveNotice) {
+    RC_FIELDS(cannotWrite, restoredBackup, startedAfresh);
+}
+
+}  // namespace game

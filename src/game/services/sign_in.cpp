@@ -1,0 +1,91 @@
+// Small components that sign the player in, or react to whether that has happened. Only content names them.
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/backend/upload_db.h"
+#include "game/services/games_service.h"
+#include "game/shell/load_level.h"
+
+namespace game {
+
+/// The silent sign-in of the first scene.
+class PlayLogin : public GameComponent {
+public:
+    Handle<UploadDB> udb;
+
+    void UploadToDB() { udb->ConnectToDB_GlobalCurrencies(Connection::Upload); }
+
+private:
+    void OnStart() override { Service<GamesService>().SignIn(); }
+};
+
+RC_COMPONENT(PlayLogin) {
+    RC_OPTIONAL(udb);
+    RC_OPERATIONS(UploadToDB);
+}
+
+/// Guards a scene change behind sign-in.
+class PlayLoginManual : public GameComponent {
+public:
+    Handle<LoadLevel> LL;
+    Handle<Object> popUpPanel;
+
+    void GP_Login() { Service<GamesService>().SignIn(); }
+
+    void CheckForGP(std::string sceneName) {
+        if (!Service<GamesService>().SignedIn()) return popUpPanel->Show();
+        LL->LoadLevelFuncInstant(sceneName);
+        LL->AnimationTrigger("END");
+    }
+};
+
+RC_COMPONENT(PlayLoginManual) {
+    RC_FIELDS(LL, popUpPanel);
+    RC_OPERATIONS(GP_Login, CheckForGP);
+}
+
+class PlayLoginDebug : public GameComponent {
+public:
+    void LoginDEBUG() { Service<GamesService>().SignIn(); }
+};
+
+RC_COMPONENT(PlayLoginDebug) {
+    RC_OPERATIONS(LoginDEBUG);
+}
+
+/// A developer's screen that shows whether the player is signed in.
+class PlayScriptHandler : public GameComponent {
+public:
+    Handle<Image> iconStatus;
+    Handle<Text> textID;
+
+    /// The service issues no tokens, and the player's id is a secret, so a placeholder stands in.
+    void PrintIdToken() {
+        idTokenString = "none";
+        LogInfo("ID Token: {}", idTokenString);
+    }
+
+    void PrintID() {
+        LogInfo("{}", idTokenString);
+        textID->SetText(idTokenString);
+    }
+
+private:
+    void OnStart() override {
+        const bool signedIn = Service<GamesService>().SignedIn();
+        LogInfo("{}", signedIn ? "Logged in!" : "Not logged in!");
+        iconStatus->color = signedIn ? Color{0.0f, 1.0f, 0.0f, 1.0f} : Color{1.0f, 0.0f, 0.0f, 1.0f};
+        if (signedIn) PrintIdToken();
+    }
+
+    std::string idTokenString;
+};
+
+RC_COMPONENT(PlayScriptHandler) {
+    RC_FIELDS(iconStatus, textID);
+    RC_OPERATIONS(PrintIdToken, PrintID);
+}
+
+}  // namespace game
