@@ -24,6 +24,7 @@ constexpr float kWindowDrain = 0.5f;
 constexpr float kTutorialBlockBars = 6.0f;
 constexpr float kDodgeCooldown = 1.5f;
 constexpr float kWeaveSeconds = 0.35f;
+constexpr int kHintedPunches = 5;
 constexpr float kClinchButtonRange = 1.2f;
 /// How long a command that came during another attack is kept for its turn.
 constexpr float kCommandMemory = 0.4f;
@@ -162,7 +163,9 @@ void Controller::GateButtons() {
     const bool fresh = TutorialBool || human.health.HasStamina();
     for (Boxer& boxer : bout->Both()) boxer.health.noStaminaBar->SetActive(!TutorialBool && !boxer.health.HasStamina());
 
-    controls.punchButton->Owner().SetActive(!bout->touchscript->touchEnabled);
+    const bool gestures = bout->touchscript->touchEnabled;
+    controls.gestureHint->SetActive(gestures && !TutorialBool && human.attacks.TotalPunchesStarted < kHintedPunches);
+    controls.punchButton->Owner().SetActive(!gestures);
     controls.punchButton->interactable = fresh;
     controls.DodgeButton->interactable = fresh && !human.health.inCritical;
     controls.BlockButton->interactable = TutorialBool || (human.Attack() == kNoAttack && !human.attacks.blockBool);

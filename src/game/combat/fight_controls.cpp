@@ -25,7 +25,7 @@ RC_RECORD(WindowBar) {
 }
 
 RC_COMPONENT(FightControls) {
-    RC_FIELDS(punchButton, BlockButton, DodgeButton, MiniGameButton, blockBlocker, BlockBar, DodgeBar);
+    RC_FIELDS(punchButton, gestureHint, BlockButton, DodgeButton, MiniGameButton, blockBlocker, BlockBar, DodgeBar);
     RC_FIELDS(SuperPunchBtn1, SuperPunchBtn2, clinchButton, ComboImgs, ParticleSoundGO);
     RC_FIELDS(SuperGroundBtns, SuperGroundBtns_Passiv, GroundBarGO, Activ_Ground_Bar, Passiv_Ground_Bar,
               GroundBarImage);

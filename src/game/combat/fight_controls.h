@@ -43,6 +43,8 @@ public:
     void ShowGroundProgress(int hits, int needed) const;
 
     Handle<Button> punchButton;
+    /// Stands in for the punch button in touch mode, until the first few punches have been thrown.
+    Handle<Object> gestureHint;
     Handle<Button> BlockButton;
     Handle<Button> DodgeButton;
     Handle<Button> MiniGameButton;
