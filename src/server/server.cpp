@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
-#include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <thread>
@@ -128,7 +127,7 @@ private:
         } catch (const Refusal& refusal) {
             Refuse(response, refusal);
         } catch (const std::exception& error) {
-            spdlog::warn("The backend failed at {}: {}", path, error.what());
+            fmt::print(stderr, "The backend failed at {}: {}\n", path, error.what());
             Refuse(response, Refusal(Status::InternalError, "the request could not be carried out"));
         }
     }

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/cipher/cipher.h"
+#include "engine/core/log.h"
 #include "engine/database/database.h"
 
 namespace engine {
@@ -49,13 +49,13 @@ void SaveFolder::Load() {
     rewriteWhole = true;
     if (readInto(backup)) {
         damage = SaveTrouble::RestoredBackup;
-        spdlog::warn("The save in {} is damaged or missing; using its backup", folder.string());
+        LogWarning("The save in {} is damaged or missing; using its backup", folder.string());
         return;
     }
     image.cipherKey = SecureRandomBytes(kCipherKeySize);
     if (fs::exists(save) || fs::exists(backup)) {
         damage = SaveTrouble::StartedAfresh;
-        spdlog::warn("The save in {} is damaged and has no good backup; starting afresh", folder.string());
+        LogWarning("The save in {} is damaged and has no good backup; starting afresh", folder.string());
     }
 }
 

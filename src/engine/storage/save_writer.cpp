@@ -1,9 +1,9 @@
 #include "engine/storage/save_writer.h"
 
-#include <spdlog/spdlog.h>
-
 #include <chrono>
 #include <utility>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -70,15 +70,15 @@ void SaveWriter::Work() {
 void SaveWriter::Write(bool withBackup) {
     try {
         folder->WriteBacklog();
-        if (refused.exchange(false)) spdlog::info("Progress is being saved again");
+        if (refused.exchange(false)) LogInfo("Progress is being saved again");
     } catch (const std::exception& error) {
-        if (!refused.exchange(true)) spdlog::warn("Progress cannot be saved: {}", error.what());
+        if (!refused.exchange(true)) LogWarning("Progress cannot be saved: {}", error.what());
         return;
     }
     try {
         if (withBackup) folder->WriteBackup();
     } catch (const std::exception& error) {
-        spdlog::warn("The save's backup cannot be renewed: {}", error.what());
+        LogWarning("The save's backup cannot be renewed: {}", error.what());
     }
 }
 

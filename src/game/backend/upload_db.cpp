@@ -10,8 +10,10 @@
 #include "game/backend/backend_records.h"
 #include "game/backend/database_first_session_manager.h"
 #include "game/backend/sync/cloud_save.h"
+#include "game/economy/currency_displays.h"
 #include "game/economy/wallet.h"
 #include "game/services/games_service.h"
+#include "game/shell/debug_switch.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -37,6 +39,13 @@ constexpr auto kBalanceLabels = std::to_array<BalanceLabel>({
     {"AbillityPoints", "AbillityPoints"},
     {"MultiplayerAbillityPoints", "MultiplayerAbillityPoints"},
 });
+
+/// Empty if the scene does not show that balance.
+Handle<Object> LabelOf(World& world, std::string_view currencyName) {
+    const auto label = std::ranges::find(kBalanceLabels, currencyName, &BalanceLabel::currencyName);
+    const Handle<Object> display = world.Find(kWalletDisplay);
+    return label != kBalanceLabels.end() && display ? display->Find(label->descendant) : nullptr;
+}
 
 Form SeasonPassClaim(std::string type, int stage) {
     return {{"reward_type", std::move(type)}, {"reward_stage", std::to_string(stage)}};
@@ -162,14 +171,14 @@ void UploadDB::LoadAwaitedScene() {
 }
 
 void UploadDB::RefreshCurrencies(std::string currencyName, int ValueInt) {
-    const auto label = std::ranges::find(kBalanceLabels, currencyName, &BalanceLabel::currencyName);
-    const Handle<Object> display = GetWorld().Find(kWalletDisplay);
-    if (label == kBalanceLabels.end() || !display) return;
-    const Handle<Object> widget = display->Find(label->descendant);
+    const Handle<Object> widget = LabelOf(GetWorld(), currencyName);
     if (const Handle<Text> text = widget ? widget->Get<Text>() : nullptr) text->SetText(std::to_string(ValueInt));
 }
 
 void UploadDB::RefreshCurrenciesLocal(std::string currencyName) {
+    // A label with a display of its own keeps that display's way of writing numbers.
+    const Handle<Object> widget = LabelOf(GetWorld(), currencyName);
+    if (const auto display = widget ? widget->GetInChildren<CurrencyDisplay>() : nullptr) return display->CountUp();
     RefreshCurrencies(currencyName, Stores().Obscured().Get(currencyName, 0));
 }
 
@@ -201,7 +210,7 @@ Routine UploadDB::CheckDevMode() {
 
     LogInfo("Dev Mode Enabled!");
     LogPanel("Dev (Log) Mode Enabled!", true);
-    // TODO: open the in-game debug console.
+    Service<DebugSwitch>().on = true;
 }
 
 }  // namespace game

@@ -1,6 +1,4 @@
 #include <fmt/format.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -48,7 +46,6 @@ int main(int argc, char** argv) {
     key->type_name("FILE")->needs(certificate);
     CLI11_PARSE(flags, argc, argv);
 
-    spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
     try {
         const std::optional<engine::HostAndPort> where = engine::ParseHostAndPort(listen);
         if (!where || !where->port) throw std::runtime_error("--listen takes HOST:PORT, such as 127.0.0.1:8080");

@@ -55,10 +55,13 @@ Json NameSet(const std::vector<std::string>& names) {
 void AddCosmetics(Json& record, World& world) {
     const OwnedItems owned(world.Service<Storage>());
     for (const auto& [kind, section, key, withStarters] : kAllCosmetics) {
-        std::vector<std::string> names;
-        for (const Handle<SkinScript>& item : Catalogue(world, kind))
-            if (item->AvaibleByStart ? withStarters : owned.Lists(kind, item->NameString))
-                names.push_back(item->NameString);
+        // Starting from what is owned keeps an item in the cloud even if this version's catalogue lacks it.
+        std::vector<std::string> names = owned.List(kind).Tags();
+        for (const Handle<SkinScript>& item : Catalogue(world, kind)) {
+            if (!item->AvaibleByStart) continue;
+            std::erase(names, item->NameString);
+            if (withStarters) names.push_back(item->NameString);
+        }
         if (!record[section].is_array()) record[section] = Json::array({Json::object()});
         record[section][0][key] = NameSet(names);
     }

@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/resources.h"
+#include "engine/core/text.h"
+#include "game/backend/backend.h"
+#include "game/backend/replies.h"
+#include "game/backend/sync/channel.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+#include "game/moves/fighting_styles.h"
+#include "game/services/games_service.h"
+#include "server/server.h"
+#include "support/scripted_server.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using Steady = std::chrono::steady_clock;
+
+constexpr std::string_view kPlayerId = "000102030405060708090a0b0c0d0e0f";
+constexpr const char* kUploadAll = "call UploadDB.SaveToDatabase\nwait 0.5";
+constexpr const char* kDownloadAll = "call UploadDB.SynchronizeWithDB\nwait 0.5";
+
+/// A new install with its starter data, signed in to the one account.
+class Device {
+public:
+    explicit Device(const std::string& backend)
+        : game([&](WorldConfig& config) {
+              config.profileDir = profile.Path();
+              config.backend = backend;
+          }) {
+        profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: No records", kPlayerId));
+        FighterFile(Stores(), kMyLightweight).WriteNew(FighterTemplate(game.Service<Resources>(), kMyLightweight), 6);
+        Roster(Stores()).Add(kMyLightweight);
+        game.Do("set obscured Gold 100");
+        OpenScene();
+    }
+
+    void OpenScene() { game.LoadText("[{name: SignIn, PlayLogin: {}}, {use: backend/database}]"); }
+    Storage& Stores() { return game.Service<Storage>(); }
+    std::string Do(const std::string& script) { return game.Do(script); }
+    std::string Gold() { return Do("get obscured Gold"); }
+
+    /// Every stored value but the cloud save's own bookkeeping.
+    std::map<std::string, StoredValue> Progress() {
+        std::map<std::string, StoredValue> values;
+        for (const StoreKind kind : {StoreKind::Obscured, StoreKind::Saves})
+            for (const std::string& key : Stores().Of(kind).Keys())
+                if (!key.starts_with("_C")) values[key] = *Stores().Of(kind).FindValue(key);
+        return values;
+    }
+
+    TempDir profile;
+    TestGame game;
+};
+
+class CloudSaveTest : public testing::Test {
+protected:
+    /// What a further new install would get.
+    std::string CloudGold() {
+        Device newcomer(address);
+        newcomer.Do(kDownloadAll);
+        return newcomer.Gold();
+    }
+
+    void StopServer() { backend.reset(); }
+    void StartServer() {
+        backend.emplace(server::ServerOptions{.port = *ParseInt(Split(address, ':').back()), .data = data.Path()});
+    }
+
+    TempDir data;
+    std::optional<server::Server> backend{server::ServerOptions{.data = data.Path()}};
+    std::string address = backend->Address();
+    Device first{address};
+};
+
+TEST_F(CloudSaveTest, QuittingSendsAllFourChannelsAndAnEmptyProfileGetsThemBack) {
+    Resources& resources = first.game.Service<Resources>();
+    const auto owned = [](std::string_view file, const std::string& name) {
+        return fmt::format(R"(saves "{}?tag={}" "{}")", file, name, name);
+    };
+    const std::string move = StandUpMoveTemplates(resources).back().Name;
+    const std::string values[] = {
+        "obscured Gold 4321",
+        "obscured MultiplayerAbillityPoints 7",
+        "obscured VIP 1",
+        R"(saves "ALL_MY_BUFFS.txt?tag=Iron Fist" 3)",
+        R"(saves My_LW_Fighter.txt?tag=Power 321.7)",
+        R"(saves My_LW_Fighter.txt?tag=ShownName "Zoë [] & No records")",
+        R"(saves My_LW_FighterCareer.txt?tag=CareerStage 17)",
+        R"(saves Ebbo.txt?tag=Career_Wins 2)",
+        R"(saves "MedicalCenter.txt?tag=Level 2" "Built")",
+        R"(saves TrainingLevels.txt?tag=Gym 4)",
+        fmt::format(R"(saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 5)", move),
+        owned("ALL_MY_FIGHTERS.txt", "Ebbo"),
+        owned("ALL_MY_GLOVES.txt", "Bought Gloves"),
+        owned("ALL_MY_SHORTS.txt", "Bought Shorts"),
+        owned("ALL_MY_HAIRS.txt", "Bought Hair"),
+        owned("ALL_MY_GLOVESMy_LW_Fighter.txt", "Won From A Bag"),
+        owned("ALL_MY_SHORTSEbbo.txt", "Also From A Bag"),
+        owned("My_LW_Fighter_Purchased_Moves.txt", move),
+        owned("ALL_MY_COACHESMy_LW_Fighter.txt", AllStyles(resources).back().FightingStyle),
+        owned("Ebbo_SpecialReputationItems.txt", "Gold Chain"),
+    };
+    for (const std::string& value : values) first.Do("set " + value);
+    first.game.Restart();
+
+    Device second(address);
+    second.Do(kDownloadAll);
+    for (const std::string& value : values) EXPECT_NO_THROW(second.Do("expect " + value)) << value;
+    // Ebbo's file held a single tag; the rest came from his template.
+    EXPECT_EQ(second.Do("get saves Ebbo.txt?tag=Surname"),
+              FighterTemplate(second.game.Service<Resources>(), "Ebbo").Surname);
+}
+
+TEST_F(CloudSaveTest, StarterDataNeverGoesOverARealSave) {
+    first.Do(std::string("set obscured Gold 900\n") + kUploadAll);
+    {
+        Device second(address);
+        second.Do(kUploadAll);
+    }
+    EXPECT_EQ(CloudGold(), "900");
+}
+
+TEST_F(CloudSaveTest, ProgressMadeOfflineIsUploadedByTheNextDownloadInsteadOfBeingOverwritten) {
+    first.Do(kUploadAll);
+    StopServer();
+    first.Do(std::string("set obscured Gold 250\n") + kUploadAll + "\nexpect obscured _ChangedData 1");
+    first.game.Restart();
+
+    StartServer();
+    first.OpenScene();
+    first.Do(kDownloadAll);
+    EXPECT_EQ(first.Gold(), "250");
+    EXPECT_EQ(CloudGold(), "250");
+}
+
+TEST_F(CloudSaveTest, AnUnchangedDeviceTakesWhatAnotherHasUploaded) {
+    first.Do(kUploadAll);
+    Device second(address);
+    second.Do(std::string(kDownloadAll) + "\nset obscured Gold 7\n" + kUploadAll);
+    first.Do(kDownloadAll);
+    EXPECT_EQ(first.Gold(), "7");
+}
+
+TEST_F(CloudSaveTest, UploadsOutliveTheirSceneAndDownloadsDoNot) {
+    first.Do("set obscured Gold 5\ncall UploadDB.SaveToDatabase");
+    first.game.LoadText("- name: Elsewhere");
+    first.Do("wait 0.5");
+
+    Device second(address);
+    second.Do("call UploadDB.SynchronizeWithDB");
+    second.game.LoadText("- name: Elsewhere");
+    second.Do("wait 0.5");
+    EXPECT_EQ(second.Gold(), "100");
+    EXPECT_EQ(CloudGold(), "5");
+}
+
+TEST_F(CloudSaveTest, APausePostsAtOnceEvenWhileTimeStandsStill) {
+    first.Do(std::string(kUploadAll) + "\nset obscured Gold 6");
+    first.game.World().Time().SetScale(0.0f);
+    first.game.World().SetPaused(true);
+    first.game.Service<Http>().WaitUntilIdle(Steady::now() + std::chrono::seconds(5));
+    EXPECT_EQ(CloudGold(), "6");
+}
+
+TEST(CloudSave, TheBuiltInBackendKeepsItsDataInTheProfile) {
+    Device device("");
+    device.Do("set obscured Gold 77");
+    device.game.Restart();
+    device.Stores().Obscured().DeleteAll();
+    device.OpenScene();
+    device.Do(kDownloadAll);
+    EXPECT_EQ(device.Gold(), "77");
+}
+
+TEST(CloudSave, NoBadReplyChangesASavedValueOrLetsAnUploadThrough) {
+    const auto reply = ScriptedServer::Reply;
+    const std::string good = R"([{"user_values":{"accountName":"No records","gold":1}}])";
+    const std::string answers[] = {
+        reply("<html>Bad gateway</html>", 200),
+        reply("No records", 500),
+        reply(good, 503),
+        reply(good.substr(0, good.size() - 6), 200),
+        reply(good, 200).substr(0, reply(good, 200).size() - 1),
+        reply("", 200),
+        reply("[]", 200),
+        reply("[{}]", 200),
+        reply(std::string(100'000, '['), 200),
+        reply(R"([{"user_values":{},"fighter_data":{"A":{"Name":"A"}},"fighter_equipment":7}])", 200),
+        reply(R"([{"user_values":{"cash":1,"gold":1e99}}])", 200),
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer.substr(0, 150));
+        ScriptedServer server([&](const std::string&) { return answer; });
+        Device device(server.Address());
+        const auto before = device.Progress();
+        device.Do(std::string(kDownloadAll) + "\n" + kUploadAll);
+        EXPECT_EQ(device.Progress(), before);
+        EXPECT_EQ(server.Requests().size(), 8u);
+        for (const std::string& request : server.Requests()) EXPECT_THAT(request, HasSubstr("/get_"));
+    }
+}
+
+TEST(CloudSave, AHangingServerHoldsASceneChangeFiveSecondsAndQuittingTwo) {
+    const ScriptedServer server([](const std::string&) { return std::nullopt; });
+    Device device(server.Address());
+    World& world = device.game.World();
+    device.Do("set obscured _ChangedData 1\ncall SaveToDB.SaveThenLoadScene Gallery\nexpect obscured _ChangedData 0");
+    for (int second = 0; second < 4; ++second) world.Step(1.0f);
+    EXPECT_EQ(world.SceneName(), "Test");
+    while (world.SceneName() == "Test" && world.Time().RealNow() < 9.0) world.Step(0.05f);
+    EXPECT_NEAR(world.Time().RealNow(), 5.0, 0.2);
+
+    const Steady::time_point start = Steady::now();
+    device.game.Restart();
+    EXPECT_LT(Steady::now() - start, std::chrono::seconds(4));
+    device.Do("expect obscured _ChangedData 1");
+}
+
+TEST(CloudSave, NamesFromAReplyNeverBecomeOtherAddresses) {
+    Device device("off");
+    World& world = device.game.World();
+    auto expected = device.Progress();
+    const std::string fighters = BuildRecords(world, CloudChannel::Fighters).front().value;
+    for (const char* name : {"", "Current_GameMode.txt?tag=Name"})
+        RestoreRecords(world, CloudChannel::Fighters,
+                       R"([{"fighter_data":)" + ReplaceAll(fighters, kMyLightweight, name) + "}]");
+    RestoreRecords(world, CloudChannel::Facilities,
+                   R"([{"buff_center":{"":"a","x?tag=y":"b","Level 9":"c"},"training_levels":[]}])");
+    RestoreRecords(world, CloudChannel::Equipment, R"([{"fighter_equipment":{"global_hairs":[],
+        "fighter_equipment":{"":{"gloves":{"a":"a"}},"A?tag=":{"shorts":{"a":"a"}},"B":{"gloves":{"":""}}},
+        "fighter_moves":{"B":{"moves":{"Jab":{"move_name":"x?tag=","level":1}}}}}}])");
+    expected["buffcenter.txt?tag=Level 9"] = "c";
+    EXPECT_EQ(device.Progress(), expected);
+}
+
+TEST_F(CloudSaveTest, APlayerNamedNoRecordsIsKnownAndTheIdStaysOutOfTheLog) {
+    Backend& client = first.game.Service<Backend>();
+    const auto ask = [&] {
+        const auto call = client.PostAsPlayer("/vkr_android/get_values.php");
+        first.game.WaitUntil([&] { return call->Done(); }, 5);
+        return call->Reply();
+    };
+    EXPECT_EQ(ReadAccountCheck(ask()).finding, AccountCheck::Finding::NewPlayer);
+    first.Do(kUploadAll);
+    const HttpReply reply = ask();
+    EXPECT_EQ(ReadAccountCheck(reply).finding, AccountCheck::Finding::KnownPlayer);
+    EXPECT_THAT(client.ForLog(reply), testing::AllOf(HasSubstr("gold"), testing::Not(HasSubstr(kPlayerId))));
+}
+
+TEST(CloudSave, RefusesToSendTheIdInTheClearBeyondLoopback) {
+    TestGame game([](WorldConfig& config) { config.backend = "http://saves.example.org"; });
+    EXPECT_ANY_THROW(game.Service<Backend>());
+}
+
+}  // namespace
+}  // namespace game
