@@ -6,6 +6,8 @@ namespace game {
 
 /// The version of the game that last started a scene with a cloud save.
 inline constexpr engine::ObscuredKey<std::string> kCurrentGameVersion{"CurrentGameVersion"};
+/// Whether the backend knew of an online account at the last start-up check.
+inline constexpr engine::ObscuredKey<bool> kOnlineAccountExists{"MultiplayerFirstTime"};
 inline constexpr engine::ObscuredKey<bool> kSyncPanelDisabled{"!SyncPanel"};
 inline constexpr engine::ObscuredKey<bool> kDeveloperPanelPop{"_DEV_PANEL_POP"};
 

@@ -25,13 +25,6 @@ std::optional<Rarity> ParseRarity(std::string_view name);
 /// The picture of a bag of that rarity.
 std::shared_ptr<engine::Texture> BagPicture(engine::Resources& resources, Rarity rarity);
 
-struct CurrencyAmount {
-    Currency currency = Currency::Silver;
-    int amount = 0;
-
-    bool operator==(const CurrencyAmount&) const = default;
-};
-
 /// What a bag holds. Slots store a bag by its name alone.
 struct RewardBag {
     /// The template at "BagPrefabs/" + name; empty when there is none.
@@ -64,6 +57,8 @@ struct RewardBag {
 std::shared_ptr<const RewardBag> FindBag(engine::Resources& resources, std::string_view name);
 /// The bag that the win which raised the career to `stage` drops; empty past the last bout.
 std::shared_ptr<const RewardBag> CareerBag(engine::Resources& resources, int stage);
+/// The pack that rewards the event at the gate of `stage`; empty where there is no gate.
+std::shared_ptr<const RewardBag> EventPack(engine::Resources& resources, int stage);
 
 /// Which of a bag's items were owned already, and so were paid out as its compensation.
 struct Compensated {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/text.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 
@@ -69,13 +70,7 @@ void Wallet::Mirror(Currency currency) const {
 }
 
 std::string DottedThousands(int balance) {
-    constexpr int kMostDottedDigits = 8;
-    std::string label = std::to_string(balance);
-    const int digits = static_cast<int>(label.size()) - (balance < 0 ? 1 : 0);
-    if (digits > kMostDottedDigits) return label;
-    const size_t length = label.size();
-    for (int behind = 3; behind < digits; behind += 3) label.insert(length - behind, ".");
-    return label;
+    return balance < kFirstUndottedBalance ? engine::FormatThousands(balance) : std::to_string(balance);
 }
 
 }  // namespace game

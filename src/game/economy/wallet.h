@@ -20,6 +20,13 @@ enum class Currency {
     MultiplayerAbillityPoints,
 };
 
+struct CurrencyAmount {
+    Currency currency = Currency::Silver;
+    int amount = 0;
+
+    bool operator==(const CurrencyAmount&) const = default;
+};
+
 /// The currency's name, which is also its key.
 std::string_view NameOf(Currency currency);
 
@@ -52,7 +59,10 @@ private:
     engine::Storage* stores;
 };
 
-/// A balance as the large displays show it: "13.000". Nine digits no longer fit with their dots, and go without.
+/// Nine digits no longer fit a display with their dots, and go without.
+inline constexpr int kFirstUndottedBalance = 100'000'000;
+
+/// A balance as the large displays show it: "13.000".
 std::string DottedThousands(int balance);
 
 }  // namespace game

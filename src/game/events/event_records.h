@@ -28,6 +28,9 @@ inline constexpr engine::SaveKey<int> kTournamentStage{"{}Tournament_Stage_{}.tx
 inline constexpr engine::ObscuredKey<int> kChallengeCompleted{"Complete_{}_Challenge"};
 inline constexpr engine::ObscuredKey<int> kTournamentCompleted{"Complete_Tournamnet_{}"};
 
+/// The stage last fought in a ladder ("LW") or a bracket ("LW_Tournament"); -1 before the first.
+inline constexpr engine::ObscuredKey<int> kLastOpponentStage{"My_Last_Opponent_Stage_{}"};
+
 /// 1 makes the quick fight a title bout.
 inline constexpr engine::ObscuredKey<int> kTitleBout{"_MODE_BeltFight"};
 inline constexpr engine::ObscuredKey<std::string> kTitleCategory{"BeltFight_Category"};

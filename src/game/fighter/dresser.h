@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-#include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Object;
@@ -32,6 +33,8 @@ struct DressOptions {
     /// Hides the hair, beards and shorts that are not worn instead of destroying them, so that the model can be dressed
     /// again.
     bool redressable = false;
+    /// In place of the record's hair colour.
+    std::optional<engine::Color> hairTint;
 };
 
 /// For menus: the fighter's own gear whatever the last game mode was, on a model that can be dressed again.
@@ -45,6 +48,9 @@ void ChangeTextures(engine::Object& model, const FighterStats& fighter, const Dr
 /// animator runs that state machine.
 engine::Object& SpawnFighterModel(engine::Object& stand, const FighterStats& fighter, std::string_view controller = {},
                                   const DressOptions& options = {});
+
+/// Makes the model's animator run the state machine of that name, from its first state.
+void SetModelController(engine::Object& model, std::string_view controller);
 
 /// Sets every blend shape of `beard` that follows the body shape `morphName` ("Fat", "Afro", "Butter", "Dunmore" or
 /// "Vantry"). Any other name, and a beard without such shapes, changes nothing.

@@ -1,8 +1,8 @@
 #include "game/fighter/fighter_file.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
+#include "engine/core/log.h"
 #include "game/appearance/owned_items.h"
 #include "game/fighter/fighter_stats.h"
 
@@ -97,7 +97,7 @@ void FighterFile::ReadInto(FighterStats& fighter, const FighterReadOptions& opti
     reader.Required(kStyleTag, fighter.fightingStyle);
     reader.Required(kHairColorTag, fighter.haircolor);
     if (!reader.missing.empty())
-        spdlog::warn("{} lacks {}; the template's values stand in", Name(), fmt::join(reader.missing, ", "));
+        engine::LogWarning("{} lacks {}; the template's values stand in", Name(), fmt::join(reader.missing, ", "));
 
     fighter.PantsBool = fighter.Shorts_Name.empty() || fighter.Shorts_Name == options.trousersName;
     if (options.markOwned) fighter.QuickFight = fighter.YourFighter = true;

@@ -19,6 +19,8 @@ inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
 
 /// The save name of the fighter whose career, bags and ability points are in use.
 inline constexpr engine::ObscuredKey<std::string> kCareerFighter{"Current_Career_Fighter"};
+/// The same for online bouts.
+inline constexpr engine::ObscuredKey<std::string> kMultiplayerFighter{"Current_Multiplayer_Fighter"};
 
 /// The registry of the fighters that the player owns.
 class Roster {

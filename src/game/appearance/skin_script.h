@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/appearance/owned_items.h"
+#include "game/economy/wallet.h"
+#include "game/game_component.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+/// The catalogue record of one cosmetic item, on its template in the folder of its kind.
+class SkinScript : public GameComponent {
+public:
+    bool hair = false;
+    bool beard = false;
+    /// 0 when it is not sold for that currency.
+    int Gold_PriceInt = 0;
+    int Silver_PriceInt = 0;
+    /// What it adds to its wearer's reputation.
+    float Reputation = 0.0f;
+    /// Counts as owned whether or not a list holds it.
+    bool AvaibleByStart = false;
+    bool NotInStore = false;
+    /// Gloves and shorts of the second gear style.
+    bool MuayThai = false;
+    /// The template's name, which also names the texture or head object that shows the item.
+    std::string NameString;
+    Asset<Texture> icon;
+    /// The body shapes that a skin brings with it.
+    float Afrof = 0.0f;
+    float Chinesef = 0.0f;
+
+    /// What the customization screen shows and charges: Cash before Gold; nothing for an item that is not for sale.
+    std::optional<CurrencyAmount> Price() const;
+
+    void OnBuild() override;
+};
+
+/// Empty when the catalogue has no such item.
+Handle<SkinScript> FindItem(World& world, ItemKind kind, std::string_view name);
+/// In name order.
+List<Handle<SkinScript>> Catalogue(World& world, ItemKind kind);
+
+enum class PurchaseResult { Bought, NotForSale, ShortOfCash, ShortOfGold };
+
+/// The customization screen's purchase: charges the price, adds the item to the owned list, puts it on `fighter` and
+/// marks the data as changed. A refusal changes nothing. Sounds, labels and the upload are the screen's.
+PurchaseResult BuyAndWear(Storage& stores, ItemKind kind, const SkinScript& item, std::string_view fighter);
+
+}  // namespace game

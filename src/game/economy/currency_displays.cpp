@@ -1,0 +1,124 @@
+#include "game/economy/currency_displays.h"
+
+#include "engine/core/declare.h"
+#include "engine/ui/text.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
+#include "game/shell/game_mode.h"
+
+namespace game {
+namespace {
+
+Slot<int> AbilityPointsKey(Storage& stores) {
+    const bool online = CurrentGameMode(stores) == GameMode::Multiplayer;
+    return Wallet(stores).Key(online ? Currency::MultiplayerAbillityPoints : Currency::AbillityPoints);
+}
+
+}  // namespace
+
+RC_COMPONENT(GlobalGoldScript) {
+    RC_OPERATIONS(CalcGold);
+}
+RC_COMPONENT(GlobalExpScript) {
+    RC_OPERATIONS(CalcSilver);
+}
+RC_COMPONENT(GlobalPermanentBoost) {
+    RC_OPERATIONS(CalcPermanentBoosts);
+}
+RC_COMPONENT(GlobalTrainingTickets) {
+    RC_OPERATIONS(CalcTrainingTickets);
+}
+RC_COMPONENT(MedicalPackCurrency) {
+    RC_OPERATIONS(CalcMedicalPacks);
+}
+RC_COMPONENT(BlueprintSystem) {
+    RC_OPERATIONS(Refresh);
+}
+RC_COMPONENT(GlobalAbillityPoints) {
+    RC_OPERATIONS(CalcAbillityPoints, RefreshAP);
+}
+RC_COMPONENT(AllCurrencies) {
+    RC_OPERATIONS(RefreshGold, RefreshCash, RefreshTickets, RefreshMedPacks, RefreshBlueprints, RefreshAbillityPoints);
+}
+RC_COMPONENT(MiniGoldShopSystem) {
+    RC_FIELDS(miniGoldPanel);
+    RC_OPERATIONS(OpenMiniGoldPanel);
+}
+
+int CurrencyDisplay::Balance() const {
+    return Wallet(Stores()).Key(currency).Get();
+}
+
+void CurrencyDisplay::Charge(int cost) {
+    Show(Wallet(Stores()).Key(currency).Add(-cost), digits);
+}
+
+void CurrencyDisplay::Show(int balance, Digits style) {
+    shown = balance;
+    Owner().Get<Text>()->SetText(style == Digits::Dotted ? DottedThousands(balance) : std::to_string(balance));
+}
+
+void CurrencyDisplay::CountUp() {
+    const int before = shown;
+    Show(Balance(), digits);
+    // The count sets thousands apart, so it suits only a label that does.
+    const bool dotted = digits == Digits::Dotted && shown < kFirstUndottedBalance;
+    if (dotted && shown > before && Owner().Active()) Owner().Get<Text>()->CountTo(before, shown);
+}
+
+void GlobalTrainingTickets::OnStart() {
+    Wallet(Stores()).Mirror(Shows());
+    CurrencyDisplay::OnStart();
+}
+
+void GlobalTrainingTickets::CalcTrainingTickets(int TrainingTickets_Cost) {
+    Show(Wallet(Stores()).Add(Shows(), -TrainingTickets_Cost), Digits::Dotted);
+}
+
+void BlueprintSystem::OnStart() {
+    Wallet(Stores()).Key(Shows()).SetIfAbsent(0);
+    CurrencyDisplay::OnStart();
+}
+
+void GlobalAbillityPoints::OnStart() {
+    if (CurrentGameMode(Stores()) == GameMode::None) return Show(0, Digits::Dotted);
+    MirrorFighter({Currency::AbillityPoints});
+    CurrencyDisplay::OnStart();
+}
+
+int GlobalAbillityPoints::Balance() const {
+    return AbilityPointsKey(Stores()).Get();
+}
+
+void GlobalAbillityPoints::MirrorFighter(std::initializer_list<Currency> currencies) const {
+    if (CurrentGameMode(Stores()) == GameMode::Multiplayer) return;
+    if (!FighterFile(Stores(), kCareerFighter(Stores()).Get()).Exists()) return;
+    for (Currency held : currencies) Wallet(Stores()).Mirror(held);
+}
+
+void GlobalAbillityPoints::CalcAbillityPoints(int AbillityPoints_Cost) {
+    if (CurrentGameMode(Stores()) != GameMode::None) AbilityPointsKey(Stores()).Add(-AbillityPoints_Cost);
+    Show(Balance(), Digits::Dotted);
+}
+
+void GlobalAbillityPoints::RefreshAP() {
+    if (CurrentGameMode(Stores()) == GameMode::None) return;
+    MirrorFighter({Currency::AbillityPoints, Currency::TrainingTickets, Currency::PermanentBoosts});
+    Show(Balance(), Digits::Plain);
+}
+
+void AllCurrencies::RefreshTickets() {
+    Wallet(Stores()).Mirror(Currency::TrainingTickets);
+    Refresh(Currency::TrainingTickets);
+}
+
+void AllCurrencies::Refresh(Currency currency) {
+    RefreshCurrencyDisplays(GetWorld(), currency);
+}
+
+void RefreshCurrencyDisplays(World& world, std::optional<Currency> only) {
+    for (const Handle<CurrencyDisplay>& display : world.Scene().GetAllInChildren<CurrencyDisplay>())
+        if (!only || display->Shows() == only) display->CountUp();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/fighter/attributes.h"
+#include "game/game_component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct FighterStats;
+
+/// The stat card of every screen. It fills whichever of these widgets lie below it, found by name:
+///
+///     texts     ShownName, Surname, FullName, Country, Style, WeightClass, Total, and Health ... Defense
+///     images    Flag, WeightBadge, Portrait, and the bars HealthBar ... DefenseBar
+///
+/// A name may occur more than once.
+class FighterCard : public GameComponent {
+public:
+    /// The attribute value that fills a bar; 0 fills it at the fighter's best attribute, to show its profile.
+    float fullBar = 0.0f;
+    int decimals = 0;
+
+    /// The attributes and the total are shown raised by `boosts`; the bars are not.
+    void Show(const FighterStats& fighter, BoostPercents boosts = {});
+    /// Lengthens `fullBar` to hold every attribute of `fighter`. Two cards that have made room for both compare.
+    void MakeRoomFor(const FighterStats& fighter);
+
+private:
+    void SetTexts(std::string_view name, const std::string& text) const;
+    void SetPictures(std::string_view name, const std::string& picture) const;
+};
+
+}  // namespace game

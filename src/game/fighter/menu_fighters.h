@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "game/fighter/fighter_stats.h"
+#include "game/game_component.h"
+
+/// Components that each put one fighter on show when their scene starts.
+namespace game {
+
+class FighterCard;
+class FighterStand;
+
+/// The career fighter on a menu card: its model before the card's camera, its names, flag and strength.
+class SpawnFighterForRenderTexture : public GameComponent {
+public:
+    Handle<FighterStand> playerPos;
+    Handle<FighterCard> card;
+    /// Set from the wake step on; empty while there is no career fighter.
+    std::optional<FighterStats> playerStats;
+
+    void SpawnPlayer(const std::string& fighterName);
+
+private:
+    void OnWake() override;
+};
+
+/// A menu model of the career fighter, or of the online fighter.
+class FighterMeshSet : public GameComponent {
+public:
+    Handle<FighterStand> playerGO;
+    bool multiplayer = false;
+    /// Empty when the stored name is no fighter's.
+    std::optional<FighterStats> currentStats;
+
+private:
+    void OnWake() override;
+};
+
+/// Gives the suited models of a ceremony the faces and builds of the career fighter and of the trophy giver.
+class BoxerSuitScript : public GameComponent {
+public:
+    List<Handle<Object>> PlayersGOList;
+    Asset<FighterStats> trophyGiverFS;
+    List<Handle<Object>> trophyGiverGOList;
+    /// Empty when the career fighter has no save file.
+    std::optional<FighterStats> PlayerFS;
+
+private:
+    void OnStart() override;
+};
+
+/// Shows the player's entrant of the current challenge, and makes that fighter player 1 of the next bout.
+class Show_Your_Fighter : public GameComponent {
+public:
+    Handle<FighterStand> Player1GO;
+    Handle<FighterCard> card;
+    std::optional<FighterStats> Script_Prefab_Player1;
+
+    void CheckGameMode(const std::string& GameModeString);
+
+private:
+    void OnStart() override;
+};
+
+/// Dresses a model that is already in the scene as any fighter that it is handed, tattoo included.
+class Show_PrefabFighterVisual : public GameComponent {
+public:
+    Handle<Object> PlayerGO;
+
+    void ShowFighter(Asset<FighterStats> fighter);
+};
+
+/// The stock template of the player's entrant in that challenge; null in any other mode, or before one is entered.
+const FighterStats* ChallengeEntrant(World& world, std::string_view gameMode);
+
+}  // namespace game
