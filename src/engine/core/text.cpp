@@ -3,21 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end) return std::nullopt;
-    return value;
-}
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -43,11 +32,11 @@ std::string FormatThousands(long long value, char separator) {
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-    return ParseWhole<int>(text);
+    return ParseNumber<int>(text);
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-    const std::optional<double> value = ParseWhole<double>(text);
+    const std::optional<double> value = ParseNumber<double>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 

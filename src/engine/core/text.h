@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,18 @@ std::string FormatFixed(double value, int decimals = 0);
 std::string FormatThousands(long long value, char separator = '.');
 
 /// The number that the whole text spells, or nothing.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
 std::optional<int> ParseInt(std::string_view text);
+/// Finite numbers only.
 std::optional<double> ParseReal(std::string_view text);
 
 std::string ToLower(std::string_view text);

@@ -9,6 +9,12 @@ namespace engine {
 
 Machine::Machine() : memoryMegabytes(SDL_GetSystemRAM()) {}
 
+std::string DeviceId() {
+    std::string id;
+    std::ifstream("/etc/machine-id") >> id;
+    return id.empty() ? std::to_string(gethostid()) : id;
+}
+
 double ResidentMegabytes() {
     constexpr double kMegabyte = 1024.0 * 1024.0;
     double allPages = 0.0;

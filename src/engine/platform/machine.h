@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 /// Facts about the device that the game runs on. A service, so that a test can pose as a smaller one.
@@ -8,6 +10,9 @@ struct Machine {
 
     int memoryMegabytes;
 };
+
+/// A text that is the same for every run on this device, and another on any other.
+std::string DeviceId();
 
 /// The memory that this process occupies now.
 double ResidentMegabytes();
