@@ -151,10 +151,10 @@ private:
         return expanded;
     }
 
-    /// A state's own settings replace those of the kind that it is `like`.
+    /// A state's own settings replace those of the kind that it is `like`. A lone name is its clip.
     Node WithKind(const Node& state) const {
+        if (state.IsScalar()) return Node::MakeMap({{Node::MakeText("clip", state), state}}, state);
         std::vector<Node::Entry> entries(state.Entries().begin(), state.Entries().end());
-        if (state.IsScalar()) entries.push_back({Node::MakeText("clip", state), state});
         if (const Node like = state["like"]) {
             if (!kinds.Has(like.Text())) like.Fail("no kind \"{}\"", like.Text());
             const Node kind = WithKind(kinds[like.Text()]);

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using NumberMap = std::map<std::string, float>;
+using NumberMap = std::map<std::string, float, std::less<>>;
 
 constexpr float kSwitchPoint = 0.5f;
 
