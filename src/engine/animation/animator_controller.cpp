@@ -15,6 +15,10 @@ using State = AnimatorController::State;
 constexpr float kDefaultFade = 0.15f;
 constexpr std::string_view kTargetPrefix = "target.";
 
+std::string FileOf(std::string_view machine) {
+    return fmt::format("animators/{}.yaml", machine);
+}
+
 /// `node` with `value` in place of every "$".
 Node Filled(const Node& node, const std::string& value) {
     if (node.IsScalar())
@@ -94,9 +98,14 @@ public:
     Reader(AnimatorController& machine, Resources& resources) : machine(machine), resources(resources) {}
 
     void Read(const Node& file) {
-        file.AllowOnly({"parameters", "kinds", "layers", "states"});
+        file.AllowOnly({"like", "parameters", "kinds", "layers", "states"});
         kinds = file["kinds"];
         for (const auto& [name, value] : file["parameters"].Entries()) ReadParameter(name, value);
+        if (const Node like = file["like"]) {
+            const Node other = resources.Yaml(FileOf(like.Text()));
+            if (!other || other.Has("like")) like.Fail("no state machine \"{}\" to build on", like.Text());
+            return Read(other);
+        }
         if (file.Has("states")) ReadLayer(file);
         for (const Node& layer : file["layers"].Items()) {
             layer.AllowOnly({"weight", "bones", "states"});
@@ -107,8 +116,11 @@ public:
 
 private:
     void ReadParameter(const Node& name, const Node& value) {
+        if (machine.FindParameter(name.Text()) != kNone) return;
         Parameter parameter;
-        if (value.Text() == "trigger")
+        if (value.IsMap())
+            parameter = {Parameter::Kind::Fixed, value.Required("fixed").As<float>()};
+        else if (value.Text() == "trigger")
             parameter.kind = Parameter::Kind::Trigger;
         else if (value.Text() == "pulse")
             parameter.kind = Parameter::Kind::Pulse;
@@ -267,7 +279,7 @@ AnimatorController::AnimatorController(const Node& file, Resources& resources) {
 }
 
 Asset<AnimatorController> AnimatorController::Load(Resources& resources, std::string_view name) {
-    const Node file = resources.Yaml(fmt::format("animators/{}.yaml", name));
+    const Node file = resources.Yaml(FileOf(name));
     return file ? std::make_shared<AnimatorController>(file, resources) : nullptr;
 }
 

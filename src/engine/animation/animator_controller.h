@@ -24,6 +24,8 @@ public:
             Trigger,
             /// A trigger that every layer sees for one frame, whether or not it is used.
             Pulse,
+            /// Keeps its value whatever is written to it.
+            Fixed,
         };
 
         Kind kind = Kind::Value;

@@ -46,10 +46,11 @@ float StateMachine::Get(std::string_view parameter) const {
 }
 
 void StateMachine::Set(std::string_view parameter, float value) {
-    if (const int index = controller ? controller->FindParameter(parameter) : kNone; index != kNone)
-        values[index] = value;
-    else
+    const int index = controller ? controller->FindParameter(parameter) : kNone;
+    if (index == kNone)
         undeclared[std::string(parameter)] = value;
+    else if (controller->parameters[index].kind != Kind::Fixed)
+        values[index] = value;
 }
 
 void StateMachine::SetWeight(std::size_t layer, float weight) {
