@@ -74,7 +74,7 @@ private:
     void DrawView(const ViewPlan& view, const FramePlan& frame, FrameStats& stats) {
         const GLuint picture = scene.Draw(view, frame.mipmapLimit, stats);
         Bind(view.target ? view.target : offscreen);
-        post.Draw(view, picture, frame.time, stats);
+        post.Draw(view, picture, stats);
     }
 
     FrameOutput output;

@@ -71,7 +71,7 @@ PostPass::PostPass() {
     programs.try_emplace(Filter::Distort, "#define DISTORT\n", kVertex, kFragment);
 }
 
-void PostPass::Draw(const ViewPlan& view, GLuint picture, float time, FrameStats& stats) {
+void PostPass::Draw(const ViewPlan& view, GLuint picture, FrameStats& stats) {
     const PostSettings& post = view.post;
     const bool distorted = post.aberration > 0.0f || post.glitch > 0.0f;
     Program& program = programs.at(distorted ? Filter::Distort : view.smoothEdges ? Filter::Smooth : Filter::Plain);
@@ -89,7 +89,7 @@ void PostPass::Draw(const ViewPlan& view, GLuint picture, float time, FrameStats
     program.Set("vignetteColor", post.vignetteColor);
     program.Set("aberration", post.aberration);
     program.Set("glitch", post.glitch);
-    program.Set("time", time);
+    program.Set("time", view.time);
 
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
     SetEnabled(GL_BLEND, !view.target && view.background.a < 1.0f);

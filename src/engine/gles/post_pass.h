@@ -12,7 +12,7 @@ class PostPass {
 public:
     PostPass();
 
-    void Draw(const ViewPlan& view, GLuint picture, float time, FrameStats& stats);
+    void Draw(const ViewPlan& view, GLuint picture, FrameStats& stats);
 
 private:
     enum class Filter { Plain, Smooth, Distort };

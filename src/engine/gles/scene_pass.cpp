@@ -18,6 +18,7 @@ void SetView(Program& program, const ViewPlan& view, int mipmapLimit) {
     program.Set("viewProjection", view.viewProjection);
     program.Set("cameraToWorld", view.cameraToWorld);
     program.Set("mipBias", kSharpestMipBias + kMipBiasPerLimit * static_cast<float>(mipmapLimit));
+    program.Set("time", view.time);
     if (view.shadow) program.Set("shadowMatrix", view.shadow->viewProjection);
 
     const Lighting& light = view.lighting;
@@ -39,6 +40,7 @@ void SetMaterial(Program& program, const Material& material, const FogPlan& fog)
     program.Set("uvTransform", Vec4(material.uvScale, material.uvOffset));
     program.Set("billboard", material.billboard ? 1.0f : 0.0f);
     program.Set("opaque", material.IsTransparent() ? 0.0f : 1.0f);
+    program.Set("sway", material.sway);
     program.Set("cutoff", material.cutoff);
     program.Set("highlight", Vec2(material.shine, std::exp2(1.0f + 6.5f * material.gloss)));
     program.Set("scatter", material.shading == Shading::Skin ? kSkinScatter : Vec3(0.0f));

@@ -15,7 +15,7 @@ in vec2 uv;
 in vec4 color;
 uniform mat4 model, viewProjection, cameraToWorld, shadowMatrix;
 uniform vec4 uvTransform, tint, fogRange;
-uniform float billboard;
+uniform float billboard, sway, time;
 out vec3 vUvFog;
 out vec4 vColor;
 #if SHADOWED
@@ -42,6 +42,8 @@ vec3 Ambient(vec3 world, vec3 n) {
 
 void main() {
     vec3 world = (model * vec4(position, 1.0)).xyz;
+    float beat = dot(position, vec3(12.3, 0.0, 7.1));
+    world.y += sway * sin(time * 6.2832 + beat) * sin(time * 1.0472 + beat * 0.37);
     world += billboard * (cameraToWorld[0].xyz * normal.x + cameraToWorld[1].xyz * normal.y);
     gl_Position = viewProjection * vec4(world, 1.0);
     vec3 toEye = cameraToWorld[3].xyz - world;

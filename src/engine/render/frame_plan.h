@@ -76,6 +76,8 @@ struct ViewPlan {
     glm::ivec2 resolution{1};
     bool smoothEdges = true;
     Color background;
+    /// Seconds of the game's time, starting again each minute; drives what sways or flickers.
+    float time = 0.0f;
 
     Mat4 cameraToWorld{1.0f};
     Mat4 viewProjection{1.0f};
@@ -88,8 +90,6 @@ struct ViewPlan {
 
 struct FramePlan {
     glm::ivec2 size{1};
-    /// Seconds; drives the post effects that flicker.
-    float time = 0.0f;
     /// How many of a surface texture's largest levels to leave out.
     int mipmapLimit = 0;
     DrawList underlay;

@@ -82,6 +82,7 @@ ViewPlan PlanView(const Camera& camera) {
                   .resolution = glm::max(glm::ivec2(Vec2(rect.z, rect.w) * scale), 1),
                   .smoothEdges = scale >= kSmallestSmoothedScale,
                   .background = camera.background,
+                  .time = static_cast<float>(std::fmod(world.Time().Now(), 60.0)),
                   .cameraToWorld = camera.CameraToWorld(),
                   .viewProjection = camera.ViewProjection(),
                   .lighting = PlanLighting(camera, lights),
@@ -98,9 +99,7 @@ ViewPlan PlanView(const Camera& camera) {
 
 FramePlan PlanFrame(World& world) {
     const Screen& screen = world.Service<Screen>();
-    FramePlan frame{.size = {screen.width, screen.height},
-                    .time = static_cast<float>(std::fmod(world.Time().RealNow(), 60.0)),
-                    .mipmapLimit = world.Service<Quality>().mipmapLimit};
+    FramePlan frame{.size = {screen.width, screen.height}, .mipmapLimit = world.Service<Quality>().mipmapLimit};
     // Painting lays widgets out, which may still resize a camera's target.
     if (screen.paintUnderlay) screen.paintUnderlay(frame.underlay);
     if (screen.paintOverlay) screen.paintOverlay(frame.overlay);

@@ -62,7 +62,7 @@ RC_ENUM(Blend, Opaque, Cutout, Alpha, Additive);
 
 RC_RECORD(Material) {
     RC_FIELDS(shading, blend, twoSided, billboard, takesShadows, color, emission, uvScale, uvOffset, shine, gloss,
-              normalStrength, tattooStrength, cutsStrength, cutoff, fog);
+              normalStrength, tattooStrength, cutsStrength, cutoff, fog, sway);
     RC_OPTIONAL(albedo, normal, specular, tattoo, cuts, emissionMap);
 }
 

@@ -47,6 +47,8 @@ struct Material {
     float cutoff = 0.5f;
     /// Share of the scene's fog that settles on it; 0 for skies and lamps.
     float fog = 1.0f;
+    /// Metres that its vertices bob by, each in its own time: crowds, flags and leaves.
+    float sway = 0.0f;
 
     /// Set a field by its name, or by a slot name such as "_BaseMap" or "_EmissionColor". An unknown name throws.
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);

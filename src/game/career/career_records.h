@@ -12,6 +12,8 @@ namespace game {
 /// The launched bout: its stage, once for the results and once for the choice of opponent.
 inline constexpr engine::ObscuredKey<int> kSelectedCareerStage{"My_Selected_Opponent_Career_Stage"};
 inline constexpr engine::ObscuredKey<int> kCareerOpponentStage{"Current_Career_Opponent_Int"};
+/// By fighter.
+inline constexpr engine::SaveKey<int> kJourneyChapter{"{}-Journey.txt?tag=Chapter"};
 
 /// Absent until the career screen first starts.
 inline constexpr engine::ObscuredKey<int> kCareerEnergy{"Current_Career_Energy"};

@@ -8,8 +8,8 @@
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"
-#include "game/presentation/arena_script.h"
 #include "game/presentation/director.h"
+#include "game/venues/arena_script.h"
 
 namespace game {
 namespace {
@@ -57,7 +57,8 @@ Cue OpeningCue(GameMode mode, std::string_view map, bool bigArena) {
 
 }  // namespace
 
-RC_ENUM(ShowStep, Opening, RedCornerIntro, ReporterCam, BlueCornerIntro, VIPLodge, RedCornerOn, BlueCornerOn, GreetScene, Fight);
+RC_ENUM(ShowStep, Opening, RedCornerIntro, ReporterCam, BlueCornerIntro, VIPLodge, RedCornerOn, BlueCornerOn,
+        GreetScene, Fight);
 
 RC_RECORD(PreFightShow::Scene) {
     RC_FIELDS(shows, cues);
@@ -85,8 +86,7 @@ void PreFightShow::Begin() {
     SetScene(Opening, true);
     Schedule(cue.next, cue.seconds);
     skip->skipToFight->SetActive(!bout->spawnScript->MultiplayerBool);
-    if (walkIns)
-        After(kSecondsToTheFirstSkip, [this] { skip->Offer(current); });
+    if (walkIns) After(kSecondsToTheFirstSkip, [this] { skip->Offer(current); });
 }
 
 void PreFightShow::Schedule(ShowStep step, float seconds) {

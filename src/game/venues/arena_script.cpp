@@ -1,0 +1,88 @@
+#include "game/venues/arena_script.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/declare.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "game/fight/bout_keys.h"
+#include "game/venues/venue_choice.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kFloorLights = "_PROPS/Rotating SPOTLIGHT";
+
+}  // namespace
+
+void Arena_Script::OnWake() {
+    // The rule set is decided after the venue, so at this moment it is still the scene's: ring rules.
+    if (const Venue* venue = ChooseVenue(Stores(), Service<Resources>(), Rng(), RuleSet::Ring))
+        Build(venue->name);
+    else
+        Raise(builtInSet);
+}
+
+void Arena_Script::Build(const std::string& name) {
+    const Venue* venue = FindVenue(Service<Resources>(), name);
+    if (!venue) Fail("there is no venue \"{}\"", name);
+    Raise(GetWorld().Template("Arenas/" + venue->set));
+    built = venue;
+    arenaInt = venue->index;
+    bigArena = venue->size == VenueSize::Big;
+    SetFog(*venue);
+    Dress(*venue);
+    const int crowd = venue->ambience ? static_cast<int>(*venue->ambience) : -1;
+    if (ambientClips.HasIndex(crowd)) AmbientSoundGO->PlayClip(ambientClips[crowd]);
+    kMap(Stores()).Set(venue->name);
+}
+
+void Arena_Script::Raise(Handle<Object> set) {
+    if (currentMap) currentMap->Destroy();
+    currentMap = GetWorld().Instantiate(set);
+}
+
+void Arena_Script::SetFog(const Venue& venue) {
+    if (venue.fog) fog->SetEnabled(*venue.fog);
+    if (venue.fogColor) FogColor(*venue.fogColor);
+    if (venue.fogEnd) fog->end = *venue.fogEnd;
+}
+
+void Arena_Script::Dress(const Venue& venue) {
+    Resources& resources = Service<Resources>();
+    if (!venue.canvases.empty()) FlootMaterial->albedo = resources.Load<Texture>(Rng().Pick(venue.canvases));
+    const auto show = [&](const std::string& name, Asset<Texture> picture) {
+        shown.push_back(resources.Load<Material>(name));
+        if (!shown.back()) Fail("there is no material \"{}\"", name);
+        shown.back()->albedo = std::move(picture);
+    };
+    for (const std::string& board : venue.boards) show(board, Rng().Pick(commercialTextures));
+    if (venue.looks.empty()) return;
+
+    const VenueLook& look = Rng().Pick(venue.looks);
+    show(venue.screens, resources.Load<Texture>(look.texture));
+    if (!look.color) return;
+    FogColor(*look.color);
+    TintFloorLights(*look.color);
+}
+
+void Arena_Script::TintFloorLights(Color color) {
+    const Handle<Object> rig = currentMap->Find(kFloorLights);
+    if (!rig) return;
+    MegaArenaFloorGI->color = MegaArenaFloorGI->emission = color;
+    for (const Handle<Light>& light : rig->GetAllInChildren<Light>()) light->color = color;
+}
+
+void Arena_Script::FogColor(Color color) {
+    fog->SetEnabled(true);
+    fog->color = color;
+}
+
+RC_COMPONENT(Arena_Script) {
+    RC_FIELDS(builtInSet, fog, AmbientSoundGO, ambientClips, FlootMaterial, MegaArenaFloorGI, commercialTextures,
+              arenaInt, bigArena);
+    RC_OPERATIONS(Build);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/shell/game_mode.h"
+#include "game/venues/venue.h"
+
+namespace engine {
+class Random;
+class Storage;
+}  // namespace engine
+
+namespace game {
+
+/// The name of the venue of a career stage; empty beyond the last tier.
+std::string_view CareerVenue(int stage);
+
+/// The venue of the bout that the stores describe; null when they call for none. Where an event draws its location,
+/// that is stored as the map.
+const Venue* ChooseVenue(engine::Storage& stores, engine::Resources& resources, engine::Random& random, RuleSet rules);
+
+}  // namespace game
