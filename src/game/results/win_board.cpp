@@ -50,7 +50,7 @@ RC_COMPONENT(WinBoard) {
               celebrationTextCam, MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText,
               speaker);
     RC_FIELDS(TotalPointsF, YouWonByKOBool, YouWonByPointsBool, YouWonBySubmissionBool);
-    RC_OPTIONAL(CashSound);
+    RC_FIELDS(CashSound);
     RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay);
 }
 

@@ -8,8 +8,8 @@ namespace game {
 
 RC_COMPONENT(Announcer) {
     RC_FIELDS(SS, voice);
-    RC_OPTIONAL(WelcomeSound_Clip, WelcomeSound1_Clip, TKO_Sound_Clip, KO_Sound_Clip, Winner_By_Decission,
-                Winner_By_Submission);
+    RC_FIELDS(WelcomeSound_Clip, WelcomeSound1_Clip, TKO_Sound_Clip, KO_Sound_Clip, Winner_By_Decission,
+              Winner_By_Submission);
     RC_OPERATIONS(WelcomeSound, WelcomeSound1, TKOSound, KO_Sound, Winner_By_DecissionF, Winner_By_SubmissionF);
 }
 

@@ -16,10 +16,10 @@ constexpr float kLatestKnockOutAnalysis = 0.2f;
 
 RC_COMPONENT(Sounds) {
     RC_FIELDS(comSource, analyticSource, ownSource, MuayThaiStartBool);
-    RC_OPTIONAL(comWelcomeSounds, comCornerSounds, comIntroSounds, comPunchSounds, comPunchBody, comPunchHook,
-                comPunchUppercut, comBlockSounds, comSounds, criticalComSounds, comClinchSounds, KnockdownComSounds,
-                GetUpFromKOComSounds, TryingGetUpFromKOComSounds, KOComSounds, comBetweenTheRoundsSounds,
-                comNextRoundSounds, analiticSounds, analiticKOSounds);
+    RC_FIELDS(comWelcomeSounds, comCornerSounds, comIntroSounds, comPunchSounds, comPunchBody, comPunchHook,
+              comPunchUppercut, comBlockSounds, comSounds, criticalComSounds, comClinchSounds, KnockdownComSounds,
+              GetUpFromKOComSounds, TryingGetUpFromKOComSounds, KOComSounds, comBetweenTheRoundsSounds,
+              comNextRoundSounds, analiticSounds, analiticKOSounds);
     RC_OPTIONAL(BoxingBellSound, CriticalHitSound, CompleteCriticalSound, StartingSound, StartingSoundMuayThai,
                 RoundEndsTapping, NewRoundSound, MuayThaiBetweenTheRounds, BoxLogoSound, WinSound);
     RC_OPERATIONS(WelcomeComFunc, IntroComFunc, NextRoundComFunc, BetweenTheRoundsComFunc, ComFunc, ClinchComFunc,
@@ -52,7 +52,7 @@ void Sounds::DisableComSounds() {
 }
 
 void Sounds::Interrupt(AudioSource& speaker, const Asset<SoundBank>& lines) {
-    if (lines) speaker.PlayClip(lines->Draw(Rng()));
+    speaker.PlayClip(lines->Draw(Rng()));
 }
 
 bool Sounds::Remark(AudioSource& speaker, const Asset<SoundBank>& lines) {
