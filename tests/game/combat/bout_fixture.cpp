@@ -5,7 +5,7 @@
 #include "game/combat/look_at_script.h"
 #include "game/combat/touch_script.h"
 #include "game/fight/start_script.h"
-#include "game/fighter/fighter_defaults.h"
+#include "game/fighter/create_new_player.h"
 #include "game/results/ending.h"
 
 namespace game {
@@ -20,7 +20,7 @@ LiveBout::LiveBout(const devtools::StagedBout& staged, std::uint64_t seed)
 }
 
 CombatScene& LiveBout::Open(const devtools::StagedBout& staged) {
-    CreateDefaultFighters(World());
+    LoadText("- {name: FirstStart, CreateNewPlayer: }");
     devtools::LaunchBout(World(), staged);
     Step(2);
     return Get<CombatScene>();

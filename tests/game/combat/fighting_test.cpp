@@ -1,5 +1,6 @@
 #include "bout_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
@@ -86,7 +87,7 @@ TEST(KnockDown, ABlowThatFellsTwiceOverCountsOnceAndTheComputerRises) {
     health.InjuredKOF = kKnockDownValue;
     game.human.SetAttack(feller.Attack_Int);
     ASSERT_TRUE(game.WaitUntil([&] { return health.knockedDown; }, 3));
-    game.Do("until text 3 8");
+    game.Wait(4);
     EXPECT_EQ(game.bout.roundpointScript->ExtraMinuesPlayer2, 1);
     EXPECT_EQ(health.GettingUPCounter, 1);
 
