@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/translation.h"
+#include "game/shell/signal_colors.h"
 
 namespace game {
 
@@ -18,6 +19,17 @@ std::string_view NameOf(Difficulty difficulty) {
         case Difficulty::Insane: return Tr("INSANE");
         case Difficulty::Mayhem: return Tr("MAYHEM");
         default: return Tr("NORMAL");
+    }
+}
+
+engine::Color ColorOf(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy: return kSignalGreen;
+        case Difficulty::Hard:
+        case Difficulty::VeryHard: return kSignalOrange;
+        case Difficulty::Insane: return kSignalRed;
+        case Difficulty::Mayhem: return kSignalMagenta;
+        default: return kSignalYellow;
     }
 }
 

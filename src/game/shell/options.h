@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/storage/storage.h"
 
 /// The player's options. The stored numbers are those of the enumerators.
@@ -56,5 +57,6 @@ constexpr Choice NextChoice(Choice value, Choice first, Choice last) {
 
 /// "EASY" to "MAYHEM"; "NORMAL" for a number that is no difficulty.
 std::string_view NameOf(Difficulty difficulty);
+engine::Color ColorOf(Difficulty difficulty);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "game/shell/signal_colors.h"
 
 namespace game {
 
@@ -64,9 +65,8 @@ void SelectedButtonsHighlight::OpenPanel(std::string category) {
 }
 
 void HighlightMenu::Highlight(int index) {
-    constexpr Color kMarked{0.0f, 1.0f, 0.0f, 1.0f};
     for (int i = 0; i < highlights.Count(); ++i) highlights[i]->SetActive(i == index);
-    for (int i = 0; i < highlightText.Count(); ++i) highlightText[i]->color = i == index ? kMarked : Color{};
+    for (int i = 0; i < highlightText.Count(); ++i) highlightText[i]->color = i == index ? kSignalGreen : Color{};
 }
 
 void GridSizeSet::ResetGrid() {

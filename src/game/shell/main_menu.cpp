@@ -1,0 +1,86 @@
+#include "game/shell/main_menu.h"
+
+#include "engine/core/declare.h"
+#include "game/backend/backend_records.h"
+#include "game/career/career_records.h"
+#include "game/multiplayer/online_account_records.h"
+#include "game/shell/game_mode.h"
+#include "game/shell/shell_records.h"
+#include "game/shell/ui/switches.h"
+
+namespace game {
+
+void MainMenu::OnWake() {
+    if (CurrentGameMode(Stores()) != GameMode::None) SetGameMode(Stores(), GameMode::QuickFight);
+    kOnlineRewardsChecked(Stores()).Set(0);
+}
+
+Routine MainMenu::SelectGameModeQF(float waitTime) {
+    co_await Seconds(waitTime);
+    SetAllActive({quickFightBtn, quickBrawlBtn}, true);
+}
+
+void AutoPanelOpenerSystem::OnStart() {
+    const Slot<int> visits = kSeasonPassVisits(Stores());
+    if (!visits.Exists()) return visits.Set(0);
+    if (visits.Add(1) <= battlePassCounter) return;
+    SetAllActive(allPanels, false);
+    battlePassSystem->Show();
+    // TODO: BattlePassSystem::CheckBattlePass
+    visits.Set(0);
+}
+
+void AutoOpenPanel::SetPanelAutoOpen() {
+    kOpenFighterPanel(Stores()).Set(1);
+}
+
+void AutoOpenPanel::OnStart() {
+    if (kOpenFighterPanel(Stores()).Get() == 0) return;
+    Owner().Get<ShowGameObject>()->Show();
+    kOpenFighterPanel(Stores()).Set(0);
+}
+
+void SyncPanel::OnStart() {
+    kSyncPanelDisabled(Stores()).Set(true);
+}
+
+void TutorialExplainerSystem::OnWake() {
+    constexpr int kLessonStage = 2;
+    if (CareerFile(Stores()).Stage().Get() == kLessonStage && !kLessonSeen(Stores(), "EARNINGS").Exists())
+        EarningTutorial();
+}
+
+void TutorialExplainerSystem::SetTutorialSkipped(std::string name) {
+    if (name == "TRAINING" || name == "EVENTS") kLessonSeen(Stores(), name).Set(1);
+}
+
+void Reset_Saves::ResetAll() {
+    Stores().Saves().DeleteAll();
+    Stores().Obscured().DeleteAll();
+}
+
+RC_COMPONENT(MainMenu) {
+    RC_FIELDS(quickFightBtn, quickBrawlBtn);
+    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF);
+}
+
+RC_COMPONENT(AutoPanelOpenerSystem) {
+    RC_FIELDS(battlePassSystem, battlePassCounter, allPanels);
+}
+
+RC_COMPONENT(AutoOpenPanel) {
+    RC_OPERATIONS(SetPanelAutoOpen);
+}
+
+RC_COMPONENT(SyncPanel) {}
+
+RC_COMPONENT(TutorialExplainerSystem) {
+    RC_FIELDS(earningsPanel);
+    RC_OPERATIONS(SetTutorialSkipped, EarningTutorial);
+}
+
+RC_COMPONENT(Reset_Saves) {
+    RC_OPERATIONS(ResetAll);
+}
+
+}  // namespace game
