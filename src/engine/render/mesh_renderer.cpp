@@ -108,6 +108,7 @@ void MeshRenderer::Submit(ViewCollector& view) {
 
 void MeshRenderer::OnBuild() {
     if (model && !SharedMesh()) Fail("the model has no mesh \"{}\"", mesh);
+    if (tint) OwnMaterial().color = *tint;
 }
 
 void MeshRenderer::OnCloned(const Component& source) {
@@ -132,6 +133,7 @@ bool MeshRenderer::BindBones() {
 }
 
 void MeshRenderer::ApplyShapes() {
+    if (shapesFrom && shapes != shapesFrom->shapes) shapes = shapesFrom->shapes;
     if (shapes.empty()) shaped = nullptr;
     if (shapes.empty() || (shaped && shapes == appliedShapes)) return;
     appliedShapes = shapes;
@@ -175,8 +177,8 @@ void MeshRenderer::Skin() {
 
 RC_COMPONENT(MeshRenderer) {
     RC_OPTIONAL(model);
-    RC_FIELDS(mesh, shapes, castsShadows);
-    RC_OPTIONAL(materials);
+    RC_FIELDS(mesh, shapes, tint, castsShadows);
+    RC_OPTIONAL(materials, shapesFrom);
 }
 
 }  // namespace engine

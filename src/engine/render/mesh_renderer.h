@@ -27,6 +27,10 @@ public:
     List<Asset<Material>> materials;
     /// Blend shape weights by name.
     std::map<std::string, float, std::less<>> shapes;
+    /// When set, the weights are always that renderer's: clothes and hair follow their body this way.
+    Handle<MeshRenderer> shapesFrom;
+    /// When given in a file, the colour of its own copy of the first material.
+    std::optional<Color> tint;
     /// Left out, skinned meshes cast shadows and others do not.
     std::optional<bool> castsShadows;
 

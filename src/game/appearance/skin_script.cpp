@@ -1,15 +1,13 @@
 #include "game/appearance/skin_script.h"
 
 #include "engine/core/declare.h"
-#include "engine/render/texture.h"
 #include "game/fighter/fighter_file.h"
 
 namespace game {
 
 RC_COMPONENT(SkinScript) {
     RC_FIELDS(NameString, hair, beard, Gold_PriceInt, Silver_PriceInt, Reputation, AvaibleByStart, NotInStore, MuayThai,
-              Afrof, Chinesef);
-    RC_OPTIONAL(icon);
+              icons, Afrof, Chinesef);
 }
 
 void SkinScript::OnBuild() {

@@ -7,10 +7,6 @@
 #include "game/economy/wallet.h"
 #include "game/game_component.h"
 
-namespace engine {
-class Texture;
-}
-
 namespace game {
 
 /// The catalogue record of one cosmetic item, on its template in the folder of its kind.
@@ -30,13 +26,16 @@ public:
     bool MuayThai = false;
     /// The template's name, which also names the texture or head object that shows the item.
     std::string NameString;
-    Asset<Texture> icon;
+    /// The resource folder of its icon.
+    std::string icons;
     /// The body shapes that a skin brings with it.
     float Afrof = 0.0f;
     float Chinesef = 0.0f;
 
     /// What the customization screen shows and charges: Cash before Gold; nothing for an item that is not for sale.
     std::optional<CurrencyAmount> Price() const;
+
+    std::string IconName() const { return icons + "/" + NameString; }
 
     void OnBuild() override;
 };
