@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 5> kDirectives{"use", "repeat", "each", "if", "unless"};
+constexpr std::array<std::string_view, 3> kDirectives{"use", "if", "unless"};
 constexpr std::string_view kChildren = "children";
 
 bool IsTrue(const Node& value) {
@@ -57,32 +57,16 @@ void PartExpander::ExpandList(const Node& entries, const Variables& variables, s
             if (Variables::IsVariable(entry))
                 ExpandList(variables.Substitute(entry), variables, objects);
             else
-                ExpandRepeats(entry, variables, objects);
+                variables.ForEachTurn(
+                    entry, [&](const Node& once, const Variables& turn) { ExpandOnce(once, turn, objects); });
         } catch (const ContentError& error) {
             world.ReportError(error.what());
         }
     }
 }
 
-void PartExpander::ExpandRepeats(const Node& entry, const Variables& variables, std::vector<Node>& objects) {
-    if (!entry.IsMap()) entry.Fail("expected an object");
-    const bool isTable = entry.Has("each");
-    if (!isTable && !entry.Has("repeat")) return ExpandOnce(entry, variables, objects);
-
-    const std::vector<Node> rows = variables.Substitute(entry["each"]).Items();
-    const int count = isTable ? static_cast<int>(rows.size()) : variables.Substitute(entry["repeat"]).As<int>();
-    for (int i = 0; i < count; ++i) {
-        Variables turn(&variables);
-        turn.Set("i", Node::MakeText(std::to_string(i), entry));
-        turn.Set("n", Node::MakeText(std::to_string(i + 1), entry));
-        if (isTable) turn.Set("item", rows[i]);
-        if (isTable && rows[i].IsMap())
-            for (const Node::Entry& column : rows[i].Entries()) turn.Set(column.Name(), column.value);
-        ExpandOnce(entry, turn, objects);
-    }
-}
-
 void PartExpander::ExpandOnce(const Node& entry, const Variables& variables, std::vector<Node>& objects) {
+    if (!entry.IsMap()) entry.Fail("expected an object");
     if (entry.Has("if") && !IsTrue(variables.Substitute(entry["if"]))) return;
     if (IsTrue(variables.Substitute(entry["unless"]))) return;
     if (entry.Has("use"))
@@ -100,10 +84,8 @@ void PartExpander::ExpandPart(const Node& entry, const Variables& variables, std
     const Node parameters = part["params"];
     Variables arguments(&constants);
     for (const auto& [key, fallback] : parameters.Entries()) {
-        // A list of objects may hold repeats of its own, whose variables get their values later.
         const Node written = entry[key.Text()];
-        const Node given =
-            variables.Substitute(written, written.IsScalar() ? Variables::Unknown::Fail : Variables::Unknown::Keep);
+        const Node given = variables.Substitute(written);
         const bool isGiven = entry.Has(key.Text()) && (given || !Variables::IsVariable(written));
         if (!isGiven && fallback.IsScalar() && fallback.Text() == "required")
             entry.Fail("the part \"{}\" needs \"{}\"", name, key.Text());

@@ -23,7 +23,6 @@ public:
 
 private:
     void ExpandList(const Node& entries, const Variables& variables, std::vector<Node>& objects);
-    void ExpandRepeats(const Node& entry, const Variables& variables, std::vector<Node>& objects);
     void ExpandOnce(const Node& entry, const Variables& variables, std::vector<Node>& objects);
     void ExpandPart(const Node& entry, const Variables& variables, std::vector<Node>& objects);
     /// The keys of `entry` that describe the object, leaving out directives and a part's `parameters`.

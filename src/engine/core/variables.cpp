@@ -18,6 +18,10 @@ bool IsName(std::string_view text) {
            std::ranges::all_of(text, IsNameCharacter);
 }
 
+bool Repeats(const Node& entry) {
+    return entry.Has("each") || entry["repeat"].IsScalar();
+}
+
 /// A vector or a colour is one value, however it is written.
 bool IsSpliced(const Node& list) {
     if (!list.IsList()) return false;
@@ -112,12 +116,17 @@ bool Variables::IsVariable(const Node& node) {
     return node.IsScalar() && node.Text().starts_with('$') && IsName(std::string_view(node.Text()).substr(1));
 }
 
-Node Variables::Substitute(const Node& node, Unknown unknown) const {
-    if (node.IsScalar()) return SubstituteText(node, unknown);
+Node Variables::Substitute(const Node& node) const {
+    if (node.IsScalar()) return SubstituteText(node);
     if (node.IsList()) {
         std::vector<Node> items;
         for (const Node& item : node.Items()) {
-            const Node value = Substitute(item, unknown);
+            if (Repeats(item)) {
+                ForEachTurn(item,
+                            [&](const Node& once, const Variables& turn) { items.push_back(turn.Substitute(once)); });
+                continue;
+            }
+            const Node value = Substitute(item);
             if (IsVariable(item) && (value.IsNull() || IsSpliced(value)))
                 items.insert(items.end(), value.Items().begin(), value.Items().end());
             else
@@ -128,18 +137,38 @@ Node Variables::Substitute(const Node& node, Unknown unknown) const {
     if (node.IsMap()) {
         std::vector<Node::Entry> entries;
         for (const auto& [key, written] : node.Entries())
-            if (Node value = Substitute(written, unknown); value || !IsVariable(written))
-                entries.push_back({Substitute(key, unknown), std::move(value)});
+            if (Node value = Substitute(written); value || !IsVariable(written))
+                entries.push_back({Substitute(key), std::move(value)});
         return Node::MakeMap(std::move(entries), node);
     }
     return node;
 }
 
-Node Variables::SubstituteText(const Node& node, Unknown unknown) const {
+void Variables::ForEachTurn(const Node& entry, const std::function<void(const Node&, const Variables&)>& visit) const {
+    if (!Repeats(entry)) return visit(entry, *this);
+    std::vector<Node::Entry> keys(entry.Entries().begin(), entry.Entries().end());
+    std::erase_if(keys, [](const Node::Entry& key) { return key.Name() == "each" || key.Name() == "repeat"; });
+    const Node once = Node::MakeMap(std::move(keys), entry);
+
+    const bool isTable = entry.Has("each");
+    const std::vector<Node> rows = Substitute(entry["each"]).Items();
+    const int count = isTable ? static_cast<int>(rows.size()) : Substitute(entry["repeat"]).As<int>();
+    for (int i = 0; i < count; ++i) {
+        Variables turn(this);
+        turn.Set("i", Node::MakeText(std::to_string(i), entry));
+        turn.Set("n", Node::MakeText(std::to_string(i + 1), entry));
+        if (isTable) turn.Set("item", rows[i]);
+        if (isTable && rows[i].IsMap())
+            for (const Node::Entry& column : rows[i].Entries()) turn.Set(column.Name(), column.value);
+        visit(once, turn);
+    }
+}
+
+Node Variables::SubstituteText(const Node& node) const {
     std::string_view rest = node.Text();
     if (IsVariable(node)) {
         if (const Node* value = Find(rest.substr(1))) return *value;
-        if (unknown == Unknown::Fail) node.Fail("there is no variable {}", rest);
+        node.Fail("there is no variable {}", rest);
     }
     if (!Contains(rest, "${")) return node;
 
@@ -149,8 +178,8 @@ Node Variables::SubstituteText(const Node& node, Unknown unknown) const {
         if (close == std::string_view::npos) node.Fail("a \"}}\" is missing in \"{}\"", node.Text());
         const std::string_view written = rest.substr(open, close - open + 1);
         const std::optional<std::string> value = Interpolate(written.substr(2, written.size() - 3), *this, node);
-        if (!value && unknown == Unknown::Fail) node.Fail("{} names a variable that does not exist", written);
-        text.append(rest.substr(0, open)).append(value ? *value : written);
+        if (!value) node.Fail("{} names a variable that does not exist", written);
+        text.append(rest.substr(0, open)).append(*value);
         rest.remove_prefix(close + 1);
     }
     return Node::MakeText(text.append(rest), node);

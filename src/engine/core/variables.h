@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -10,9 +11,6 @@ namespace engine {
 /// The values that `$name` and `${...}` stand for at one place of a content file.
 class Variables {
 public:
-    /// What to do with a name that is not defined here.
-    enum class Unknown { Fail, Keep };
-
     /// `outer` supplies the names that are not set here, and must outlive this.
     explicit Variables(const Variables* outer = nullptr) : outer(outer) {}
 
@@ -21,13 +19,17 @@ public:
 
     /// `node` with its variables replaced. A key or list item whose variable is null is left out, and a list that
     /// stands for a list item is spliced in unless it holds numbers.
-    Node Substitute(const Node& node, Unknown unknown = Unknown::Fail) const;
+    Node Substitute(const Node& node) const;
+
+    /// Calls `visit` for each turn of an entry's `repeat` or `each`, with that turn's variables and the entry without
+    /// those keys. An entry that has neither has one turn.
+    void ForEachTurn(const Node& entry, const std::function<void(const Node&, const Variables&)>& visit) const;
 
     /// Whether `node` is a scalar of the form `$name`.
     static bool IsVariable(const Node& node);
 
 private:
-    Node SubstituteText(const Node& node, Unknown unknown) const;
+    Node SubstituteText(const Node& node) const;
 
     const Variables* outer;
     std::map<std::string, Node, std::less<>> values;
