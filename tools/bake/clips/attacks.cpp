@@ -32,6 +32,8 @@ namespace {
 /// A fighter who stands too close gives this much ground, and shortens the blow for the rest.
 constexpr float kMaxRetreat = 0.14f;
 constexpr float kMaxStrideSeconds = 0.34f;
+/// A leaping blow lands on the way down, with this share of the way up still to fall.
+constexpr float kAirAfterLanding = 0.55f;
 /// How much longer an attack takes for each metre that it has to cover.
 constexpr float kSlowingPerMetre = 0.3f;
 
@@ -52,7 +54,8 @@ Stride StrideInto(float advance, float start, float landing, float hop) {
                   .body = {begin, landing + 0.02f},
                   .feet = {Vec2(begin, landing - 0.01f), Vec2(begin + length * lag, landing + length * lag)},
                   .lift = std::min(0.06f, std::abs(advance) * 0.25f),
-                  .hop = hop};
+                  .hop = hop,
+                  .air = {begin, landing + length * kAirAfterLanding}};
     if (advance < 0.0f) std::swap(stride.feet[kLeft], stride.feet[kRight]);
     return stride;
 }
@@ -61,7 +64,7 @@ void Stretch(Motion& motion, float factor) {
     for (Key& key : motion.keys) key.time *= factor;
     for (Mark& mark : motion.marks) mark.time *= factor;
     for (Stride& stride : motion.strides)
-        for (Vec2* span : {&stride.body, &stride.feet[kLeft], &stride.feet[kRight]}) *span *= factor;
+        for (Vec2* span : {&stride.body, &stride.air, &stride.feet[kLeft], &stride.feet[kRight]}) *span *= factor;
 }
 
 }  // namespace

@@ -43,13 +43,12 @@ Arrival ReadArrival(const Node& ease) {
 }
 
 Stride ReadStride(const Node& node, bool mirrored) {
-    node.AllowOnly({"by", "body", "left", "right", "lift", "hop"});
+    node.AllowOnly({"by", "body", "left", "right", "lift"});
     const Vec2 by = node.Get("by", Vec2(0.0f));
     Stride stride{.by = {mirrored ? -by.x : by.x, 0.0f, by.y},
                   .body = node.Get("body", Vec2(0.0f)),
                   .feet = {node.Get("left", Vec2(0.0f)), node.Get("right", Vec2(0.0f))},
-                  .lift = node.Get("lift", kDefaultLift),
-                  .hop = node.Get("hop", 0.0f)};
+                  .lift = node.Get("lift", kDefaultLift)};
     if (mirrored) std::swap(stride.feet[kLeft], stride.feet[kRight]);
     return stride;
 }

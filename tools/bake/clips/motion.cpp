@@ -63,7 +63,7 @@ Posture Motion::At(float time) const {
         leg.foot -= travel;
     }
     for (const Stride& stride : strides) {
-        const Vec3 hop = kUp * (stride.hop * std::sin(kPi * Through(stride.body, time)));
+        const Vec3 hop = kUp * (stride.hop * std::sin(kPi * Through(stride.air, time)));
         posture.hips += hop;
         for (const Side side : {kLeft, kRight}) {
             const float t = Through(stride.feet[side], time);

@@ -31,8 +31,9 @@ struct Stride {
     Vec2 body{0.0f};
     std::array<Vec2, 2> feet{};
     float lift = 0.0f;
-    /// How high the whole figure jumps while the body moves.
+    /// How high the whole figure jumps, and when.
     float hop = 0.0f;
+    Vec2 air{0.0f};
 };
 
 /// A wave laid over the keys: breathing, bouncing, swinging arms.
