@@ -10,7 +10,7 @@
 #include "game/fight/round_rules.h"
 #include "game/fight/start_script.h"
 #include "game/presentation/logo_wipe.h"
-#include "game/presentation/sounds.h"
+#include "game/sound/sounds.h"
 #include "game/results/ending.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/fight/round_points.h"
 #include "game/fight/round_rules.h"
 #include "game/fight/start_script.h"
-#include "game/presentation/sounds.h"
+#include "game/sound/sounds.h"
 
 namespace game {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/dresser.h"
+#include "game/fighter/facial_morphs.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,7 @@ void SpawnScript::BuildBody(Boxer& boxer, const FighterStats& fighter) {
     boxer.health.PlayerMeshM = mesh->Get<engine::MeshRenderer>();
     boxer.health.isFemale = fighter.Female;
     boxer.facing.MeshAnimator = mesh->Get<engine::Animator>();
+    if (const auto face = boxer.object.Get<FacialMorphs>()) face->skinnedMeshRenderer = boxer.health.PlayerMeshM;
     boxer.anim.Rebind();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/declare.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "game/career/career_records.h"
 #include "game/combat/ai_combat.h"
@@ -21,7 +22,7 @@
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
-#include "game/presentation/sounds.h"
+#include "game/sound/sounds.h"
 #include "game/results/ending.h"
 #include "game/shell/options.h"
 

@@ -18,7 +18,7 @@
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
-#include "game/presentation/sounds.h"
+#include "game/sound/sounds.h"
 #include "game/results/ending_rules.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/core/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_effects.h"
+#include "game/presentation/smooth_damp.h"
 
 namespace game {
 namespace {
@@ -53,7 +54,7 @@ void CameraScript::OnEnable() {
 void CameraScript::OnLateFrame() {
     const float delta = Time().Delta();
     const auto follow = [&](float seconds) {
-        Owner().SetPosition(engine::SmoothDamp(Owner().Position(), TargetPoint(), velocity, seconds, delta));
+        Owner().SetPosition(SmoothDamp(Owner().Position(), TargetPoint(), velocity, seconds, delta));
     };
     if (CamShakeLoop) lens->Shake(kTrembleDegrees, kShakeSeconds);
 

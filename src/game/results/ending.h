@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/combat_scene.h"
+#include "game/shell/game_mode.h"
 
 namespace engine {
 class AnimatorController;
@@ -161,7 +162,9 @@ private:
     Routine Ending7();
     void AnnounceResult();
     void CueCrews(int member);
-    void ShowFinalFightAd();
+    std::string Verdict() const;
+    /// Blends the last camera to one of the shots below it.
+    void TakeFinalShot(std::string_view shot);
 
     void EndingPlayBack();
     void ShowReplayCam(int index);
@@ -169,8 +172,9 @@ private:
 
     void ShowBelts();
     void ShowChampionBelt();
+    void ShowRunBelt(GameMode mode);
     void ShowPendingBelt();
-    void ShowBelt(std::string_view name, const Asset<engine::Texture>& face = {}, bool onDoubleToo = false);
+    void ShowBelt(std::string_view name, const Asset<engine::Texture>& face = {});
 
     /// The scene of the ending that is playing. Starting another one ends it.
     RoutineHandle sequence;
@@ -181,6 +185,7 @@ private:
     std::array<float, 2> dodgeChances{};
     bool closingSceneBegun = false;
     bool finalSceneBegun = false;
+    bool celebrating = false;
     bool abandonCounted = false;
 };
 

@@ -1,4 +1,3 @@
-#include "engine/animation/animator.h"
 #include "game/combat/boxer.h"
 #include "game/fight/start_script.h"
 #include "game/results/ending.h"
@@ -19,7 +18,7 @@ void Ending::CheckGameMode() {
         Winner().PlaceAt(*BigCelebrationPosition);
     }
     if (result.celebration == Celebration::Run) {
-        LastCamGO->Get<Animator>()->Play("FinalEndCam");
+        TakeFinalShot("FinalEndCam");
         Loser().object.Show();
         Loser().PlaceAt(*WinnerPlaceEndGO);
     }
