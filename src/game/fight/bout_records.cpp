@@ -7,6 +7,7 @@
 #include "game/events/event_records.h"
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_stats.h"
+#include "game/leagues/competition_files.h"
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 #include "game/multiplayer/online_bout_records.h"
@@ -40,7 +41,9 @@ std::optional<std::string> OpponentFile(Storage& stores, GameMode mode) {
 
 std::optional<AttributeSet> StoredOpponent(Storage& stores, GameMode mode, const AttributeSet& own) {
     if (mode == Multiplayer) {
-        const auto shown = [&](const char* name, float other) { return kOnlineShownAttribute(stores, name).GetOr(other); };
+        const auto shown = [&](const char* name, float other) {
+            return kOnlineShownAttribute(stores, name).GetOr(other);
+        };
         return AttributeSet{shown("Health", own.health), shown("Power", own.power), shown("Speed", own.speed),
                             shown("Stamina", own.stamina), shown("Defence", own.defense)};
     }

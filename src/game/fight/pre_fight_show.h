@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/actions.h"
 #include "game/combat/combat_scene.h"
 
 namespace engine {
@@ -11,7 +12,17 @@ namespace game {
 class SkipScript;
 
 /// The scenes of the show in their order. A show leaves some out, but never goes back.
-enum class ShowStep { Opening, RedCornerIntro, ReporterCam, BlueCornerIntro, VIPLodge, RedCornerOn, BlueCornerOn, GreetScene, Fight };
+enum class ShowStep {
+    Opening,
+    RedCornerIntro,
+    ReporterCam,
+    BlueCornerIntro,
+    VIPLodge,
+    RedCornerOn,
+    BlueCornerOn,
+    GreetScene,
+    Fight
+};
 
 /// The show before the first bell. In a big arena the fighters' doubles walk in; everywhere the corners are introduced
 /// and the referee brings the two together. The red corner is player 2.

@@ -22,9 +22,11 @@
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
-#include "game/sound/sounds.h"
 #include "game/results/ending.h"
+#include "game/services/play_achievements.h"
+#include "game/shell/dynamic_performance_manager.h"
 #include "game/shell/options.h"
+#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
@@ -72,7 +74,8 @@ void StartScript::OnStart() {
         boxer.anim.speed = kPlaybackSpeed;
         startMarks[side++] = {boxer.object.Position(), boxer.object.Rotation()};
     }
-    // TODO: PlayAchievements::ClaimAchievement(StartingOut)
+    if (const auto achievements = Owner().Get<PlayAchievements>())
+        achievements->ClaimAchievement(AchievementNames::StartingOut);
     if (TutorialBool) {
         SetEnabled(false);
         return;
@@ -99,8 +102,13 @@ void StartScript::OnStart() {
 
     SetCeremony(true);
     director->CutTo(*FirstStartCam);
-    // TODO: DynamicPerformanceManager holds the launch back for 5 s while it measures.
-    Launch();
+    Run(StartGameSceneLogicDelay());
+}
+
+Routine StartScript::StartGameSceneLogicDelay() {
+    const Handle<DynamicPerformanceManager> performance = GetWorld().FindFirst<DynamicPerformanceManager>();
+    if (performance && performance->isPaused) co_await Seconds(DynamicPerformanceManager::kSettlingSeconds);
+    if (show->Current() == ShowStep::Opening) Launch();
 }
 
 void StartScript::ApplyRules(const BoutRules& decided) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/game_mode.h"
 #include "game/combat/combat_scene.h"
+#include "game/shell/game_mode.h"
 
 namespace engine {
 class AnimatorController;
@@ -105,8 +105,6 @@ public:
     void DisableAnimations();
     void DisableCommentatorAndCrowd();
     void ReturnTime();
-    /// Launches the show, or the bout that has none.
-    void Launch();
 
     /// Hands the bout to the fighters.
     void EnableALL();
@@ -147,6 +145,9 @@ private:
 
     void ApplyRules(const BoutRules& decided);
     void ChooseReferee(bool festive);
+    /// Launches the show, or the bout that has none, once the performance manager has settled.
+    Routine StartGameSceneLogicDelay();
+    void Launch();
     void SetUpPractice();
     void ReturnToStartMarks();
     void WalkIn();

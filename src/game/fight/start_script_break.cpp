@@ -18,8 +18,9 @@
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
-#include "game/sound/sounds.h"
 #include "game/results/ending_rules.h"
+#include "game/shell/loading_screen.h"
+#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ void Treat(HealthScript& health, const TreatedFace& face) {
 void StartScript::NextRound() {
     Boxer& human = bout->Human();
     Boxer& computer = bout->Computer();
-    // TODO: HintsScript::ShowNewHints
+    if (const auto hints = GetWorld().FindFirst<HintsScript>()) hints->ShowNewHints();
     BetweenTheRoundBool = true;
     ReadyGuard();
     Ref_AI->Get<AIController>()->SetEnabled(false);
@@ -112,7 +113,8 @@ void StartScript::Rest(float healShare) {
     for (Boxer& boxer : bout->Both()) {
         HealthScript& health = boxer.health;
         health.StartEnergy = GrownEnergyPool(health.StartEnergy, health.MaxEnergyPool);
-        health.LifeFloat2 = BreakHeal(health.life, health.StartLife, health.StartEnergy, health.MaxEnergyPool, healShare);
+        health.LifeFloat2 =
+            BreakHeal(health.life, health.StartLife, health.StartEnergy, health.MaxEnergyPool, healShare);
         health.UpdateLife();
         health.GetEnergy(kBreakEnergy);
     }

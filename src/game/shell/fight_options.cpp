@@ -40,7 +40,7 @@ public:
     /// For testing: runs the round's clock out.
     void EndRound() {
         constexpr float kRushedClock = 300.0f;
-        driver->clock->SpeedTime = kRushedClock;
+        driver->bout->roundTimerScript->SpeedTime = kRushedClock;
     }
 
 private:
