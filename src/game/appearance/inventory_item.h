@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/game_component.h"
+
+namespace game {
+
+class SelectionScene;
+struct FighterStats;
+
+/// One slot of a grid of fighters or of things to wear. Its button calls the operation of the screen that it is on.
+class InventoryItem : public GameComponent {
+public:
+    /// The fighter's or the item's name.
+    std::string itemName;
+    /// "FIGHTER", or the category of the item.
+    std::string type;
+    Asset<FighterStats> fighterStats;
+    Handle<SelectionScene> SS;
+
+    void SelectFighterCharacterScene();
+    void SelectFighterCharacterScene_Player2();
+    /// Hides the lock and the price badges.
+    void RemoveLock();
+    // TODO: ChangeVisual, ChangeVisualStore and SelectFighter, for InventorySystem, Gloves_Store and Store_Fighter.
+};
+
+}  // namespace game

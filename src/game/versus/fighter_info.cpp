@@ -1,0 +1,48 @@
+#include "engine/core/declare.h"
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+#include "game/shell/game_mode.h"
+
+namespace game {
+
+/// The stat cards of the fighter cinematic: the player's attributes with their boosts, and the opponent's as ratings.
+class FighterInfo : public GameComponent {
+public:
+    Handle<FighterCard> playerCard;
+    Handle<FighterCard> enemyCard;
+    /// Shows player one's template rather than the save file.
+    // TODO: read CinematicScript::rivals instead.
+    bool rivals = false;
+
+    void CheckGameMode(std::string gameMode) {
+        constexpr float kPointsPerRating = 200.0f;
+        const bool career = ParseGameMode(gameMode) == GameMode::Career;
+        const std::string player1 = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
+        Resources& resources = Service<Resources>();
+        playerCard->Show(rivals && !career ? FighterTemplate(resources, player1) : LoadOwnFighter(GetWorld(), player1),
+                         FighterFile(Stores(), player1).Boosts());
+
+        FighterStats enemy = FighterTemplate(resources, kPlayer2(Stores()).Get());
+        enemy.ScaleAttributes(1.0f / kPointsPerRating);
+        enemyCard->Show(enemy);
+        // The overall rating is the mean of the five, not their sum.
+        enemyCard->Owner().Find("Total")->Get<Text>()->SetText(FormatFixed(enemy.Total() / kAttributes.size()));
+    }
+
+private:
+    void OnStart() override {
+        if (const GameMode mode = CurrentGameMode(Stores()); mode != GameMode::None)
+            CheckGameMode(std::string(NameOf(mode)));
+    }
+};
+
+RC_COMPONENT(FighterInfo) {
+    RC_FIELDS(playerCard, enemyCard, rivals);
+    RC_OPERATIONS(CheckGameMode);
+}
+
+}  // namespace game

@@ -1,0 +1,243 @@
+#include "game/versus/selection_scene.h"
+
+#include "engine/core/declare.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "game/events/run_files.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/load_custom_players.h"
+#include "game/fighter/roster.h"
+#include "game/moves/fighting_styles.h"
+#include "game/moves/purchase_records.h"
+#include "game/shell/natural_sort.h"
+#include "game/versus/versus_opponent.h"
+
+namespace game {
+namespace {
+
+using Fighters = VersusSide::Fighters;
+
+constexpr int kDefaultOpponent = 7;
+constexpr SaveKey<std::string> kPlayOffEntrant{"MY_Cyber_League.txt?tag=Name"};
+constexpr SaveKey<int> kOpponentStrength{"OpponentStrenght.txt?tag=OpponentStrenght"};
+
+int IndexOf(const Fighters& fighters, const std::string& name) {
+    const auto found =
+        std::ranges::find(fighters, name, [](const Asset<FighterStats>& fighter) { return fighter->Name; });
+    return found == fighters.end() ? -1 : static_cast<int>(found - fighters.begin());
+}
+
+void SortBySurname(Fighters& fighters) {
+    std::ranges::stable_sort(
+        fighters, [](const auto& a, const auto& b) { return CompareAlphabetically(a->Surname, b->Surname) < 0; });
+}
+
+bool HasIcon(const Moves& move) {
+    return move.doubleBool || move.signature || move.specialCombo || move.critical || move.knockout;
+}
+
+/// Numbers that tell like-named templates apart are not for the screen.
+FighterStats AsAnnounced(FighterStats fighter) {
+    for (std::string* name : {&fighter.ShownName, &fighter.Surname})
+        std::erase_if(*name, [](char c) { return c >= '0' && c <= '9'; });
+    return fighter;
+}
+
+}  // namespace
+
+void SelectionScene::OnStart() {
+    constexpr float kNeedleDelay = 1.0f;
+    BuildLists();
+    CheckGameMode(std::string(NameOf(CurrentGameMode(Stores()))));
+    After(kNeedleDelay, [this] { CalculatePower(); });
+}
+
+void SelectionScene::BuildLists() {
+    Light_Weight_list = roster->All_MY_Avaible_CustomFighters;
+    for (const FighterStats* stock : AllFighterTemplates(Service<Resources>())) {
+        if (!stock->QuickFight || stock->Name == kMyLightweight) continue;
+        const auto fighter = std::make_shared<FighterStats>(*stock);
+        if (roster->IndexOf(stock->Name) < 0) Light_Weight_list.push_back(fighter);
+        Light_Weight_list_Player2.push_back(fighter);
+        if (stock->Female) Light_Weight_list_Female.push_back(fighter);
+    }
+    SortBySurname(Light_Weight_list);
+    SortBySurname(Light_Weight_list_Player2);
+}
+
+void SelectionScene::CheckGameMode(std::string GameModeString) {
+    const GameMode mode = ParseGameMode(GameModeString);
+    // TODO: the online build, with SizeUpOnlineOpponent, CheckSpecialMoves_MP and CheckForBoostersP2.
+    if (IsQuickBout(mode) || mode == GameMode::Multiplayer)
+        ShowFighters_QuickFight();
+    else if (IsChallenge(mode) || IsTournament(mode) || mode == GameMode::CyberLeague_PlayOffs)
+        ShowCompetition(mode);
+}
+
+void SelectionScene::ShowFighters_QuickFight() {
+    if (Light_Weight_list.empty() || Light_Weight_list_Player2.empty()) return;
+    const int last1 = IndexOf(Light_Weight_list, kPlayer1(Stores()).Get());
+    const int last2 = IndexOf(Light_Weight_list_Player2, kPlayer2(Stores()).Get());
+    Player1Counter = last1 >= 0 ? last1 : Light_Weight_list.Count() - 1;
+    Player2Counter =
+        last1 >= 0 && last2 >= 0 ? last2 : std::min(kDefaultOpponent, Light_Weight_list_Player2.Count() - 1);
+    femaleCounter = std::max(IndexOf(Light_Weight_list_Female, kPlayer1(Stores()).Get()), 0);
+    CreatePlayer1(Light_Weight_list[Player1Counter]);
+    CreatePlayer2(Light_Weight_list_Player2[Player2Counter]);
+    CalculatePower();
+}
+
+void SelectionScene::ShowCompetition(GameMode mode) {
+    const std::optional<RunFiles> run = RunFiles::Of(Stores(), mode);
+    const std::string entrant = (run ? run->Shared().Entrant() : kPlayOffEntrant(Stores())).Get();
+    const std::string opponent = (run ? run->Shared().Opponent() : kPlayer2(Stores())).Get();
+    competition = mode;
+    if (TournamentOrChallenegeSelectionScene && IsAnyOf(mode, {GameMode::MW_Tournament, GameMode::MW_Challenge}))
+        background->picture = brawlingBG;
+    CreatePlayer1(std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), entrant)));
+    // TODO: Boosts::CalcAndShow_Boosts, here and after each step of player one.
+    CreatePlayer2(std::make_shared<FighterStats>(FighterTemplate(Service<Resources>(), opponent)));
+}
+
+void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
+    Script_Prefab_Player1 = std::move(List_Player);
+    const FighterStats& fighter = *Script_Prefab_Player1;
+    TotalStrengthPlayer1 = BoostPercents{kPermanentBoost(Stores(), fighter.Name).Get()}.Raise(fighter.Total());
+    kPlayer1(Stores()).Set(fighter.Name);
+    ShowCards();
+    player1Side->Show(fighter, SpecialMovesOf(fighter, true), competition == GameMode::Rumble_Challenge);
+    CheckPairing();
+}
+
+void SelectionScene::CreatePlayer2(Asset<FighterStats> List_Player) {
+    Script_Prefab_Player2 = std::make_shared<FighterStats>(*List_Player);
+    FighterStats& fighter = *Script_Prefab_Player2;
+    if (Script_Prefab_Player1)
+        SizeUpOpponent(Stores(), Rng(), competition, {*Script_Prefab_Player1, TotalStrengthPlayer1}, fighter);
+    kPlayer2(Stores()).Set(fighter.Name);
+    ShowCards();
+    player2Side->Show(fighter, SpecialMovesOf(fighter, false), false);
+    CheckPairing();
+}
+
+void SelectionScene::ShowCards() {
+    for (const Handle<VersusSide>& side : {player1Side, player2Side}) {
+        side->card->fullBar = 0.0f;
+        for (const Asset<FighterStats>& fighter : {Script_Prefab_Player1, Script_Prefab_Player2})
+            if (fighter) side->card->MakeRoomFor(*fighter);
+    }
+    if (const Asset<FighterStats>& one = Script_Prefab_Player1)
+        player1Side->card->Show(AsAnnounced(*one), {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
+    if (Script_Prefab_Player2) player2Side->card->Show(AsAnnounced(*Script_Prefab_Player2));
+}
+
+List<std::string> SelectionScene::SpecialMovesOf(const FighterStats& fighter, bool player1) const {
+    Resources& resources = Service<Resources>();
+    List<std::string> names;
+    if (player1 && fighter.Name == kMyLightweight) {
+        for (const Moves& move : StandUpMoveTemplates(resources))
+            if (kPurchasedMove(Stores(), fighter.Name, move.Name).Exists()) names.push_back(move.Name);
+        for (const Moves& move : StyleNamed(resources, fighter.FightinStyle_String).Standup_List)
+            if (HasIcon(move)) names.push_back(move.Name);
+        return names;
+    }
+    for (const std::string& name : fighter.Specials)
+        if (const Asset<Moves> move = resources.Load<Moves>("MovesPrefab/" + name); move && HasIcon(*move))
+            names.push_back(name);
+    return names;
+}
+
+void SelectionScene::CheckPairing() {
+    const bool woman1 = Script_Prefab_Player1 && Script_Prefab_Player1->Female;
+    const bool woman2 = Script_Prefab_Player2 && Script_Prefab_Player2->Female;
+    // A competition's entrant is never swapped for another fighter.
+    if (woman2 && !woman1 && competition == GameMode::None && !Light_Weight_list_Female.empty()) {
+        const Asset<FighterStats> stock = Light_Weight_list_Female.Clamped(femaleCounter);
+        const int listed = IndexOf(Light_Weight_list, stock->Name);
+        return CreatePlayer1(listed >= 0 ? Light_Weight_list[listed] : stock);
+    }
+    player1Side->LockSlots(false, woman2);
+    player2Side->LockSlots(true, !woman1);
+}
+
+void SelectionScene::StepPlayer1(int step) {
+    if (WeightClass_Counter == 0 && !Light_Weight_list.empty()) {
+        Player1Counter = SteppedIndex(Player1Counter, step, Light_Weight_list.Count());
+        femaleCounter = SteppedIndex(femaleCounter, step, Light_Weight_list_Female.Count());
+        CreatePlayer1(Light_Weight_list[Player1Counter]);
+    }
+    CalculatePower();
+}
+
+void SelectionScene::StepPlayer2(int step) {
+    if (WeightClass_Counter_Player2 == 0 && !Light_Weight_list_Player2.empty()) {
+        Player2Counter = SteppedIndex(Player2Counter, step, Light_Weight_list_Player2.Count());
+        CreatePlayer2(Light_Weight_list_Player2[Player2Counter]);
+    }
+    CalculatePower();
+}
+
+void SelectionScene::SwipeL_WeightClass_player1() {
+    WeightClass_Counter ^= 1;
+    Player1SwipeL();
+}
+
+void SelectionScene::SwipeR_WeightClass_player1() {
+    WeightClass_Counter ^= 1;
+    Player1SwipeR();
+}
+
+void SelectionScene::SwipeR_WeightClass_player2() {
+    WeightClass_Counter_Player2 ^= 1;
+    Player2SwipeR();
+}
+
+void SelectionScene::SelectFighterSpecific(std::string name) {
+    if (const int index = IndexOf(Light_Weight_list, name); index >= 0)
+        CreatePlayer1(Light_Weight_list[Player1Counter = index]);
+}
+
+void SelectionScene::SelectFighterSpecificP2(std::string name) {
+    if (const int index = IndexOf(Light_Weight_list_Player2, name); index >= 0)
+        CreatePlayer2(Light_Weight_list_Player2[Player2Counter = index]);
+}
+
+void SelectionScene::GenerateSlots(bool player2) {
+    VersusSide& side = *(player2 ? player2Side : player1Side);
+    side.FillSlots(player2 ? Light_Weight_list_Player2 : Light_Weight_list);
+    side.MarkSelected((player2 ? kPlayer2 : kPlayer1)(Stores()).Get());
+    CheckPairing();
+}
+
+void SelectionScene::CalculatePower() {
+    constexpr float kEven = 100.0f, kFullSwing = 200.0f, kTurnSeconds = 1.0f;
+    if (!Script_Prefab_Player1 || !Script_Prefab_Player2 || Script_Prefab_Player1->Total() <= 0.0f) return;
+    const float value = Script_Prefab_Player2->Total() / Script_Prefab_Player1->Total() * kEven;
+    turning.Cancel();
+    if (value > kFullSwing || value < 0.0f) {
+        prevClockValue = std::clamp(value, 0.0f, kFullSwing);
+        return powerCalculator->SetLocalEuler(value < 0.0f ? minAngle : maxAngle);
+    }
+    turning = Tween(prevClockValue, value, kTurnSeconds, [this](float angle) {
+        prevClockValue = angle;
+        powerCalculator->SetLocalEuler({0.0f, -180.0f, angle});
+    });
+}
+
+void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {
+    kOpponentStrength(Stores()).Set(StrenghtInt);
+}
+
+RC_COMPONENT(SelectionScene) {
+    RC_FIELDS(roster, player1Side, player2Side, powerCalculator, minAngle, maxAngle,
+              TournamentOrChallenegeSelectionScene);
+    RC_OPTIONAL(background, brawlingBG);
+    RC_OPERATIONS(CheckGameMode, Player1SwipeL, Player1SwipeR, Player2SwipeL, Player2SwipeR, SwipeL_WeightClass_player1,
+                  SwipeR_WeightClass_player1, SwipeL_WeightClass_player2, SwipeR_WeightClass_player2);
+    RC_OPERATIONS(SelectFighterSpecific, SelectFighterSpecificP2, GenerateSlots, ClearSlots, CalculatePower,
+                  SaveMultiplayerOppoenentStrenght);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/shell/game_mode.h"
+#include "game/versus/versus_side.h"
+
+namespace engine {
+class Image;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+class LoadCustomPlayers;
+
+/// The versus screen. In the quick modes it picks both fighters; in a competition it shows the two who are drawn.
+/// Whoever it has shown last fights the next bout.
+class SelectionScene : public GameComponent {
+public:
+    Handle<LoadCustomPlayers> roster;
+    Handle<VersusSide> player1Side;
+    Handle<VersusSide> player2Side;
+    /// The needle that compares the two, and its angles for no opponent at all and for one more than twice as strong.
+    Handle<Object> powerCalculator;
+    Vec3 minAngle{0.0f, -180.0f, 0.0f};
+    Vec3 maxAngle{0.0f, -180.0f, 200.0f};
+    /// Set, the middleweight competitions show `brawlingBG` on `background`.
+    bool TournamentOrChallenegeSelectionScene = false;
+    Handle<Image> background;
+    Asset<Texture> brawlingBG;
+
+    /// The fighters on show; empty until a side has been built.
+    Asset<FighterStats> Script_Prefab_Player1;
+    Asset<FighterStats> Script_Prefab_Player2;
+    /// With the permanent boost.
+    float TotalStrengthPlayer1 = 0.0f;
+
+    void CheckGameMode(std::string GameModeString);
+    void CreatePlayer1(Asset<FighterStats> List_Player);
+    /// In a competition, shows a copy that is sized up against player one.
+    void CreatePlayer2(Asset<FighterStats> List_Player);
+
+    void Player1SwipeL() { StepPlayer1(-1); }
+    void Player1SwipeR() { StepPlayer1(1); }
+    void Player2SwipeL() { StepPlayer2(-1); }
+    void Player2SwipeR() { StepPlayer2(1); }
+    /// Each flips a side between its two pages and then steps it. A side moves only while it is on its first page.
+    void SwipeL_WeightClass_player1();
+    void SwipeR_WeightClass_player1();
+    void SwipeL_WeightClass_player2() { SwipeR_WeightClass_player2(); }
+    void SwipeR_WeightClass_player2();
+    void SelectFighterSpecific(std::string name);
+    void SelectFighterSpecificP2(std::string name);
+
+    void GenerateSlots(bool player2);
+    void ClearSlots(bool player2) { (player2 ? player2Side : player1Side)->ClearSlots(); }
+    /// Turns the needle.
+    void CalculatePower();
+    void SaveMultiplayerOppoenentStrenght(int StrenghtInt);
+
+private:
+    void OnStart() override;
+
+    void BuildLists();
+    void ShowFighters_QuickFight();
+    void ShowCompetition(GameMode mode);
+    void StepPlayer1(int step);
+    void StepPlayer2(int step);
+    /// A woman on side two gets a woman to fight.
+    void CheckPairing();
+    void ShowCards();
+    List<std::string> SpecialMovesOf(const FighterStats& fighter, bool player1) const;
+
+    VersusSide::Fighters Light_Weight_list, Light_Weight_list_Player2, Light_Weight_list_Female;
+    int Player1Counter = 0, Player2Counter = 0, femaleCounter = 0;
+    int WeightClass_Counter = 0, WeightClass_Counter_Player2 = 0;
+    /// `None` in the quick modes.
+    GameMode competition = GameMode::None;
+    float prevClockValue = 100.0f;
+    RoutineHandle turning;
+};
+
+}  // namespace game
