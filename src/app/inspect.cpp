@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "devtools/shown_texts.h"
 #include "engine/core/content_check.h"
 
 namespace app {
@@ -13,6 +14,7 @@ engine::WorldConfig WithoutProfile(const Options& options) {
     engine::WorldConfig config = options.world;
     config.profileDir.clear();
     config.backend = "off";
+    config.headless = true;
     return config;
 }
 
@@ -25,6 +27,14 @@ int CheckContent(const Options& options) {
     for (const std::string& problem : check.problems) fmt::print("{}\n", problem);
     fmt::print("{} faults in the content\n", check.problems.size());
     return check.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int ListUntranslated(const Options& options) {
+    engine::World world(WithoutProfile(options));
+    engine::CheckContent(world);
+    for (const auto& [text, place] : devtools::UntranslatedTexts(world, options.untranslated))
+        fmt::print("{}: \"\"  # {}\n", devtools::AsYamlKey(text), place);
+    return EXIT_SUCCESS;
 }
 
 int ListScenes(const Options& options) {

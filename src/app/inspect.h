@@ -7,5 +7,6 @@ namespace app {
 
 int CheckContent(const Options& options);
 int ListScenes(const Options& options);
+int ListUntranslated(const Options& options);
 
 }  // namespace app

@@ -15,6 +15,7 @@ int Run(const app::Options& options) {
 #if RINGCRAFT_DEVTOOLS
     if (options.task == app::Options::Task::CheckContent) return app::CheckContent(options);
     if (options.task == app::Options::Task::ListScenes) return app::ListScenes(options);
+    if (!options.untranslated.empty()) return app::ListUntranslated(options);
         // TODO: the benchmark.
 #endif
     app::Play(options);

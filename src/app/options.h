@@ -16,6 +16,8 @@ struct Options {
     bool fullscreen = false;
     /// A file of console commands, "-" for standard input, or "" for none.
     std::string script;
+    /// The language whose missing translations are to be listed in place of any task, or "".
+    std::string untranslated;
 };
 
 /// The options, or the exit code when the command line has been dealt with already: help, version or a mistake.

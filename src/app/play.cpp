@@ -10,6 +10,7 @@
 
 #if RINGCRAFT_DEVTOOLS
 #include "devtools/console.h"
+#include "devtools/debug_console.h"
 #include "devtools/script.h"
 #endif
 
@@ -52,7 +53,12 @@ void Play(const Options& options) {
 #if RINGCRAFT_DEVTOOLS
     if (!options.script.empty()) PlayScript(world, options.script);
 #endif
-    while (!world.QuitRequested()) RunFrame(world);
+    while (!world.QuitRequested()) {
+        RunFrame(world);
+#if RINGCRAFT_DEVTOOLS
+        world.Service<devtools::DebugConsole>().Advance();
+#endif
+    }
     world.Quit();
 }
 
