@@ -35,8 +35,10 @@ Vec3 ReadVector(const Node& node, float missing) {
 
 int CopiesOf(const Node& entry) {
     if (entry.Has("each")) return static_cast<int>(entry["each"].Items().size());
-    if (entry.Has("grid"))
-        return entry["grid"].Items().front().As<int>() * static_cast<int>(ReadNumbers(entry["grid"], 4)[1]);
+    if (entry.Has("grid")) {
+        const std::vector<float> grid = ReadNumbers(entry["grid"], 4);
+        return static_cast<int>(grid[0]) * static_cast<int>(grid[1]);
+    }
     for (const char* key : {"repeat", "row", "around"})
         if (entry.Has(key)) return static_cast<int>(ReadNumbers(entry[key], 1)[0]);
     return 1;
@@ -61,8 +63,9 @@ Mat4 PlacementOf(const Node& entry, int copy) {
     }
     if (entry.Has("grid")) {
         const std::vector<float> grid = ReadNumbers(entry["grid"], 4);
-        const Vec2 cell(std::fmod(index, grid[0]), std::floor(index / grid[0]));
-        place *= Moved({(cell.x - (grid[0] - 1.0f) / 2.0f) * grid[2], cell.y * grid[3], 0.0f});
+        const float columns = std::floor(grid[0]);
+        const Vec2 cell(std::fmod(index, columns), std::floor(index / columns));
+        place *= Moved({(cell.x - (columns - 1.0f) / 2.0f) * grid[2], cell.y * grid[3], 0.0f});
     }
     const Node turn = entry["turn"];
     const Vec3 degrees = turn.IsScalar() ? Vec3(0.0f, turn.As<float>(), 0.0f) : ReadVector(turn, 0.0f);

@@ -193,17 +193,30 @@ private:
     std::vector<Group> groups;
 };
 
+/// The surfaces that a place has to itself: its signs, and its sky and canvas if it paints them.
+Node OwnSurfaces(const Node& place, const std::string& name) {
+    const Node painted = Node::Parse(
+        "sky: {size: [4096, 512], area: [0, -5, 360, 55], material: {fog: 0}}\n"
+        "canvas: {size: 1024, area: [-4.7, -4.7, 4.7, 4.7], material: {takesShadows: true}}");
+    std::vector<Node::Entry> designs{
+        {Node::MakeText("signs"), Node::Parse("material: {blend: cutout, cutoff: 0.4, albedo: " + name + "/signs}")}};
+    for (const auto& [key, design] : painted.Entries()) {
+        if (!place.Has(key.Text())) continue;
+        std::vector<Node::Entry> keys(design.Entries().begin(), design.Entries().end());
+        keys.push_back({Node::MakeText("paint"), place[key.Text()]});
+        designs.push_back({key, Node::MakeMap(std::move(keys))});
+    }
+    return Node::MakeMap(std::move(designs));
+}
+
 }  // namespace
 
 void BakePlace(const std::filesystem::path& file, const Kit& kit, Surfaces surfaces,
                const std::filesystem::path& output) {
     const Node place = Node::Load(file);
-    place.AllowOnly({"light", "reach", "surfaces", "parts"});
+    place.AllowOnly({"light", "reach", "sky", "canvas", "parts"});
     const std::string name = "Scenery/" + file.stem().string();
-    BakeSurfaces(place["surfaces"], kit, name + "/", output, surfaces);
-    const std::string signSurface =
-        fmt::format("signs: {{material: {{blend: cutout, cutoff: 0.4, albedo: {}/signs}}}}", name);
-    BakeSurfaces(Node::Parse(signSurface), kit, name + "/", output, surfaces);
+    BakeSurfaces(OwnSurfaces(place, name), kit, name + "/", output, surfaces);
 
     PlaceBuilder builder(place, surfaces);
     for (const Placed& placed : kit.Lay(place["parts"], name)) builder.Add(placed);
