@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "app/play.h"
+#include "devtools/bot/benchmark.h"
 #include "devtools/shown_texts.h"
 #include "engine/core/content_check.h"
 
@@ -34,6 +36,11 @@ int ListUntranslated(const Options& options) {
     engine::CheckContent(world);
     for (const auto& [text, place] : devtools::UntranslatedTexts(world, options.untranslated))
         fmt::print("{}: \"\"  # {}\n", devtools::AsYamlKey(text), place);
+    return EXIT_SUCCESS;
+}
+
+int Benchmark(const Options& options) {
+    fmt::print("{}\n", devtools::RunBenchmark(WithoutProfile(options), kFirstScene));
     return EXIT_SUCCESS;
 }
 

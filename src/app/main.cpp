@@ -16,7 +16,7 @@ int Run(const app::Options& options) {
     if (options.task == app::Options::Task::CheckContent) return app::CheckContent(options);
     if (options.task == app::Options::Task::ListScenes) return app::ListScenes(options);
     if (!options.untranslated.empty()) return app::ListUntranslated(options);
-        // TODO: the benchmark.
+    if (options.task == app::Options::Task::Benchmark) return app::Benchmark(options);
 #endif
     app::Play(options);
     return EXIT_SUCCESS;

@@ -17,8 +17,6 @@
 namespace app {
 namespace {
 
-constexpr const char* kFirstScene = "StartScene";
-
 void RunFrame(engine::World& world) {
 #if RINGCRAFT_DEVTOOLS
     if (world.Config().headless) return devtools::StepHeadless(world);

@@ -88,7 +88,7 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
     world.Service<BoxingBot>().SetPlaying(true);
     PlayToTheBell(world);
     const Drawing usual = DrawFrames(world);
-    game::ApplyFightQuality(world, game::Quality::VeryLow);
+    world.Scene().GetInChildren<game::QualitySetter>()->VeryLow();
     const Drawing low = DrawFrames(world);
     const double simulated = Milliseconds([&] {
         for (int frame = 0; frame < kSimulatedFrames; ++frame) Step(world);
