@@ -56,9 +56,7 @@ void Animator::PlayInLayer(std::string_view state, int layer) {
 }
 
 bool Animator::HasState(std::string_view state) const {
-    return controller && std::ranges::any_of(controller->layers, [&](const AnimatorController::Layer& layer) {
-               return layer.FindState(state) != AnimatorController::kNone;
-           });
+    return controller && controller->HasState(state);
 }
 
 std::string_view Animator::StateName(int layer) const {

@@ -288,6 +288,10 @@ int AnimatorController::FindParameter(std::string_view name) const {
     return found == parameterIndices.end() ? kNone : found->second;
 }
 
+bool AnimatorController::HasState(std::string_view name) const {
+    return std::ranges::any_of(layers, [&](const Layer& layer) { return layer.FindState(name) != kNone; });
+}
+
 int AnimatorController::Layer::FindState(std::string_view name) const {
     const auto found = std::ranges::find(states, name, &State::name);
     return found == states.end() ? kNone : static_cast<int>(found - states.begin());

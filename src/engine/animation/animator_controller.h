@@ -111,6 +111,7 @@ public:
     static Asset<AnimatorController> Load(Resources& resources, std::string_view name);
 
     int FindParameter(std::string_view name) const;
+    bool HasState(std::string_view name) const;
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;

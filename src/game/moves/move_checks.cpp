@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/core/content_check.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -46,14 +47,16 @@ RC_CONTENT_RULE(StandUpMovesCanLand, End) {
         const int id = move.Attack_Int;
         demand(FindMove(moves, id) == &move, "shares its id with another move");
         demand(move.ClinchBool || FindAttack(id), "has an id that arms no limb");
-        demand(move.ComboBool == (IsHardBlow(id) && id <= kLastRegularStrike), "must be a combo just if its id is 13 to 27");
+        demand(move.ComboBool == (IsHardBlow(id) && id <= kLastRegularStrike),
+               "must be a combo just if its id is 13 to 27");
         demand(move.specials == move.IsSpecial(), "must be a special just if its id is 100 to 199");
         demand(!move.specials || (move.BaseDamage >= kWeakestSpecial && move.BaseDamage <= kStrongestSpecial),
                "needs a damage from 120 to 300");
         if (move.ClinchBool) clinchIds.push_back(id);
     }
     const Demands demand{check, "stand_up", "the table"};
-    demand(clinchIds.size() == kClinchMoves && clinchIds.back() == kPushOff, "needs three clinch moves, the push-off last");
+    demand(clinchIds.size() == kClinchMoves && clinchIds.back() == kPushOff,
+           "needs three clinch moves, the push-off last");
     demand(CostSlots(resources).size() == kMoveListSlots, "must fill every cost slot");
     demand(!StreetMoveSet(resources).Standup_List.empty(), "needs a street-only move");
 }
@@ -90,6 +93,20 @@ RC_CONTENT_RULE(EveryStyleCanFight, End) {
             demand(Lists(style.Ground_List, punch), fmt::format("needs \"{}\"", punch));
         demand(!style.Taunts.empty(), "needs a taunt");
     }
+}
+
+RC_CONTENT_RULE(MovesAndTauntsAreAnimated, End) {
+    auto& resources = check.world.Service<engine::Resources>();
+    const auto boxer = resources.Load<engine::AnimatorController>("NewBoxerAC 1");
+    for (const Moves& move : StandUpMoveTemplates(resources)) {
+        const bool ownState = FindAttack(move.Attack_Int) && IsHardBlow(move.Attack_Int);
+        Demands{check, "stand_up", move.Name}(!ownState || boxer->HasState(fmt::format("Attack {}", move.Attack_Int)),
+                                              "has no state in the boxer's machine");
+    }
+    for (const Fighting_Styles& style : AllStyles(resources))
+        for (const std::string& taunt : style.Taunts)
+            Demands{check, "styles", style.FightingStyle}(boxer->HasState(taunt),
+                                                          fmt::format("has no state \"{}\"", taunt));
 }
 
 }  // namespace game
