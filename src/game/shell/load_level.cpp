@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/backend/backend.h"
 #include "game/fight/bout_keys.h"
+#include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
@@ -161,7 +162,8 @@ void LoadLevel::LoadLocker() {
 
 void LoadLevel::MultiplayerServer_WinLose(int experience) {
     if (!isQuitting || GetWorld().SceneName() != kFightScene) return;
-    const bool won = false;  // TODO: StartScript::MP_MatchOver
+    const Handle<StartScript> driver = GetWorld().Scene().GetInChildren<StartScript>();
+    const bool won = driver && driver->MP_MatchOver;
     // TODO: a bout that is won already earns twice WinBoard::Gold_Prices_Int of the online stage.
     Service<Backend>().Post(
         server::kBoutResultPath,

@@ -1,0 +1,103 @@
+#include "engine/core/text.h"
+#include "game/shell/exit_routes.h"
+#include "game/shell/load_level.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+TEST(ExitRoutes, EachModeLeadsWhereItsProgressSays) {
+    struct Case {
+        GameMode mode;
+        std::vector<std::pair<const char*, int>> saves;
+        const char* scene;
+        bool losesLastTag = false;
+    };
+    using enum GameMode;
+    constexpr const char* kLadder = "AceMY_Challange_Lightweight.txt?tag=Name";
+    constexpr const char* kLadderStage = "AceChallenge_Stage_LW.txt?tag=Stage";
+    constexpr const char* kFinals = "AceMy_CyberLeague_PlayOffs_Finals.txt?tag=A";
+    const Case kCases[] = {
+        {LW_Challenge, {}, "Career"},
+        {LW_Challenge, {{kLadder, 1}, {kLadderStage, 6}}, "Ch_Tree"},
+        {LW_Challenge, {{kLadder, 1}, {kLadderStage, 7}}, "MainMenu", true},
+        {MW_Tournament, {{"AceMY_Tournament_Middleweight.txt?tag=Name", 1}}, "Tournament_Tree EVENT"},
+        {HW_Tournament,
+         {{"MY_Tournament_Heavyweight.txt?tag=Name", 1}, {"Tournament_Stage_HW.txt?tag=Stage", 3}},
+         "MainMenu",
+         true},
+        {Prison_Challenge, {}, "Ch_Fighter_Selection"},
+        {CyberLeague_PlayOffs, {{kFinals, 1}}, "Tournament_Tree"},
+        {CyberLeague_PlayOffs, {{kFinals, 1}, {"AceMy_Cyber_League.txt?tag=PlayOffStage", 3}}, "Career", true},
+        {Cup, {{"Ace-Cup.txt?tag=A", 1}}, "Cup"},
+        {QuickBrawl, {}, "CharacterScene"},
+    };
+    for (const Case& c : kCases) {
+        Storage stores;
+        stores.Obscured().Set("Current_Career_Fighter", "Ace");
+        for (auto [address, value] : c.saves) stores.Saves().Set(address, value);
+        EXPECT_EQ(LeaveBout(stores, c.mode).value().scene, c.scene) << NameOf(c.mode);
+        EXPECT_EQ(!c.saves.empty() && !stores.Saves().Has(c.saves.back().first), c.losesLastTag) << NameOf(c.mode);
+    }
+}
+
+TEST(ExitRoutes, RivalsAndTitleBoutsAreLeftOnce) {
+    Storage stores;
+    stores.Obscured().Set("Custom_Event", 1);
+    stores.Obscured().Set("BeltFight_Exit", 1);
+    for (const char* scene : {"Rivals", "Career", "CharacterScene"})
+        EXPECT_EQ(LeaveBout(stores, GameMode::QuickFight)->scene, scene);
+    EXPECT_EQ(stores.Obscured().Get("BeltFight_OpenUI", 0), 1);
+}
+
+TEST(LoadLevel, WaitsInRealTimeBehindItsScreens) {
+    struct Case {
+        const char* flags;
+        const char* call;
+        float seconds;
+    };
+    for (auto [flags, call, seconds] : {Case{"{}", "LoadLevelFunc Gallery", 0.0f},
+                                        {"{DelayBool: true, SelectionSceneBool: true}", "LoadLevelFunc Gallery", 1.75f},
+                                        {"{DelayBool: true}", "LoadLevelFuncInstant Gallery", 1.7f},
+                                        {"{BackBtn: true}", "LoadLevelFunc Elsewhere", 0.0f},
+                                        {"{}", "Exit_InGame", 0.0f}}) {
+        TestGame game;
+        game.LoadText(fmt::format("- {{use: shell/scene_loader, LoadLevel: {}}}", flags));
+        game.Do("set plain MenuScene \"Gallery\"\ncall LoadLevel.SaveGameMode Journey");
+        game.World().Time().SetScale(0.5f);
+        const double start = game.World().Time().RealNow();
+        game.Do(fmt::format("call LoadLevel.{}\nuntil scene Gallery 3", call));
+        EXPECT_NEAR(game.World().Time().RealNow() - start, seconds, 0.1) << flags << call;
+    }
+}
+
+TEST(LoadingScreen, TipsGoRoundAndKeepTheirPlace) {
+    TestGame game;
+    for (auto [stored, shown] :
+         {std::pair{0, "If the fight is too hard"}, {41, "Forget to Block"}, {900, "Forget to Block"}}) {
+        game.LoadText("- use: shell/scene_loader");
+        game.Do(fmt::format("set obscured Tips {}", stored));
+        game.Find("LoadingScreen").Show();
+        EXPECT_TRUE(Contains(game.Do("texts"), shown)) << stored;
+    }
+    game.Do("expect obscured Tips 0");
+}
+
+TEST(StartUp, ReachesTheMenuSignedOutAndWithADeadBackend) {
+    for (const char* backend : {"off", "http://127.0.0.1:1"}) {
+        TestGame game([backend](WorldConfig& config) { config.backend = backend; });
+        game.Load("StartScene");
+        game.Do("until scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\ntouch up 1 0.5 0.5\nuntil scene MainMenu 7");
+    }
+}
+
+TEST(MainMenu, ResetAsksFirstAndThenStartsAfresh) {
+    TestGame game;
+    game.Load("StartScene");
+    game.Do("load MainMenu\nset obscured Gold 777\ntap OptionsButton\nwait 0.5\ntap \"RESET PROGRESS\"\nwait 0.5");
+    game.Do("expect obscured Gold 777\ntap RESET\nuntil scene StartScene 1");
+    EXPECT_NE(game.Do("get obscured Gold"), "777");
+}
+
+}  // namespace
+}  // namespace game
