@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/fight/opponent_strength.h"
 #include "game/fighter/fighter_stats.h"
 
 namespace game {
@@ -23,6 +24,12 @@ std::optional<RoadMapPlace> PlaceOfStage(int stage) {
 std::string_view PreFightScene(int stage) {
     if (!IsPressSlot(stage % kBoutsPerPage)) return "CareerShow";
     return stage >= kFirstRingStage ? "CareerPress" : "CareerPress 1";
+}
+
+FighterStats BilledCareerOpponent(const FighterStats& stock, int stage) {
+    FighterStats opponent = stock;
+    if (stock.Total() > 0.0f) opponent.ScaleAttributes(CareerOpponentTotal(stage, RuleSet::Ring) / stock.Total());
+    return opponent;
 }
 
 float StrengthCurve::At(int stage) const {

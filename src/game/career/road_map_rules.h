@@ -40,6 +40,10 @@ constexpr bool IsPressSlot(int slot) {
 /// The scene in which the two fighters meet before the bout of `stage`.
 std::string_view PreFightScene(int stage);
 
+/// The opponent of `stage` as the screens before the bout bill it. In the bout itself, street opponents and the last of
+/// each page are somewhat stronger.
+FighterStats BilledCareerOpponent(const FighterStats& stock, int stage);
+
 /// How hard opponents hit: one straight ramp over the street stages and another over the ring stages.
 struct StrengthCurve {
     float streetMin = 1.0f;

@@ -34,7 +34,7 @@ void FighterCard::Show(const FighterStats& fighter, BoostPercents boosts) {
     SetTexts("Country", fighter.CountryName);
     SetTexts("Style", fighter.FightinStyle_String);
     SetTexts("WeightClass", fighter.WeightClassString);
-    SetTexts("Total", FormatFixed(boosts.Raise(fighter.Total())));
+    ShowTotal(boosts.Raise(fighter.Total()));
     SetPictures("Flag", "Flags/" + fighter.CountryName);
     SetPictures("WeightBadge", "Weights/" + fighter.WeightClassString);
     SetPictures("Portrait", "Icons/" + fighter.Name);
@@ -45,6 +45,10 @@ void FighterCard::Show(const FighterStats& fighter, BoostPercents boosts) {
         ForEachNamed<Image>(Owner(), fmt::format("{}Bar", AttributeName(attribute)),
                             [&](Image& bar) { bar.fill = InverseLerp(0.0f, full, fighter[attribute]); });
     }
+}
+
+void FighterCard::ShowTotal(float total) {
+    SetTexts("Total", FormatFixed(total));
 }
 
 void FighterCard::MakeRoomFor(const FighterStats& fighter) {

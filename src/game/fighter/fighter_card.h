@@ -26,6 +26,7 @@ public:
 
     /// The attributes and the total are shown raised by `boosts`; the bars are not.
     void Show(const FighterStats& fighter, BoostPercents boosts = {});
+    void ShowTotal(float total);
     /// Lengthens `fullBar` to hold every attribute of `fighter`. Two cards that have made room for both compare.
     void MakeRoomFor(const FighterStats& fighter);
 

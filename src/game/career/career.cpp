@@ -1,0 +1,124 @@
+#include "game/career/career.h"
+
+#include "engine/core/declare.h"
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
+#include "game/career/career_reward_system.h"
+#include "game/career/career_stage_swiping.h"
+#include "game/economy/currency_displays.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/load_custom_players.h"
+#include "game/fighter/roster.h"
+#include "game/shell/game_mode.h"
+
+namespace game {
+
+RC_COMPONENT(Career) {
+    RC_FIELDS(roster, roadMap, bags, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT, matchSlots,
+              CareerSelectionGO, portraitAnimator, CustomizationAnimator);
+    RC_OPERATIONS(LoadNewFighter, RecalcStats, ShowCurrentFighter, Select_New_CareerFighter, ReturnToThumbnail,
+                  ChangeWeightClass, Player1SwipeR, Player1SwipeL);
+}
+
+void Career::OnWake() {
+    SetGameMode(Stores(), GameMode::Career);
+    // Settled before anything starts, because the bags and the wallet's displays are this fighter's too.
+    const Slot<std::string> fighter = kCareerFighter(Stores());
+    if (fighter.Get().empty() || fighter.Get() == kMyOnlineFighter) fighter.Set(std::string(kMyLightweight));
+}
+
+void Career::OnStart() {
+    ReturnToThumbnail();
+    LoadNewFighter();
+    CheckFighterStats();
+}
+
+void Career::LoadNewFighter() {
+    CreatePlayer1(roster->IndexOf(kCareerFighter(Stores()).Get()));
+}
+
+void Career::CreatePlayer1(int index) {
+    if (!roster->All_MY_Avaible_CustomFighters.HasIndex(index)) return;
+    Player1Counter = index;
+    Script_Prefab_Player1 = roster->All_MY_Avaible_CustomFighters[index];
+    kCareerFighter(Stores()).Set(Script_Prefab_Player1->Name);
+    kPlayer1(Stores()).Set(Script_Prefab_Player1->Name);
+    RecalcStats();
+    Player1GO->Show(*Script_Prefab_Player1);
+    // TODO: hand the fighter to Create_CustomizeCharacter, Moves_Custom, CustomMovesStore and MedicalCenterSystem
+}
+
+void Career::RecalcStats() {
+    if (!Script_Prefab_Player1) return;
+    const BoostPercents boosts = FighterFile(Stores(), Script_Prefab_Player1->Name).Boosts();
+    for (const Handle<FighterCard>& card : cards) card->Show(*Script_Prefab_Player1, boosts);
+}
+
+void Career::CheckFighterStats() {
+    constexpr const char* kNone = "-";
+    const FighterFile file(Stores(), kCareerFighter(Stores()).Get());
+    const Slot<int> wins = file[fighter_tag::kCareerWins];
+    const Slot<int> losses = file[fighter_tag::kCareerLoses];
+    const int bouts = wins.Get() + losses.Get();
+    C_TotalWins->SetText(wins.Exists() ? std::to_string(wins.Get()) : kNone);
+    C_TotalLoses->SetText(losses.Exists() ? std::to_string(losses.Get()) : kNone);
+    C_TotalFights->SetText(bouts > 0 ? std::to_string(bouts) : kNone);
+    C_TotalPCT->SetText(bouts > 0 ? FormatFixed(100.0 * wins.Get() / bouts) + "%" : kNone);
+}
+
+void Career::SetSlots() {
+    for (int slot = 0; slot < matchSlots.Count(); ++slot) {
+        matchSlots[slot]->SetActive(slot <= currentMatchStage);
+        matchSlots[slot]->Find("Next")->SetActive(slot == currentMatchStage);
+    }
+}
+
+void Career::ShowCurrentFighter() {
+    CareerSelectionGO->Show();
+    Player1GO->SetController(CustomizationAnimator);
+}
+
+void Career::Select_New_CareerFighter() {
+    CareerSelectionGO->Hide();
+    ReturnToThumbnail();
+}
+
+void Career::ReturnToThumbnail() {
+    Player1GO->SetController(portraitAnimator);
+}
+
+void Career::ChangeWeightClass(int WeightClassInt) {
+    if (WeightClassInt >= 0 && WeightClassInt <= static_cast<int>(FighterStats::WeightClass::Heavyweight))
+        ShowCurrentFighter();
+    Player1SwipeR();
+}
+
+void Career::Step(int direction) {
+    const int count = roster->All_MY_Avaible_CustomFighters.Count();
+    if (count == 0) return;
+    CreatePlayer1(SteppedIndex(Player1Counter, direction, count));
+    roadMap->ShowCareer();
+    bags->ShowCurrentFightersBags();
+    RefreshCurrencyDisplays(GetWorld());
+    CheckFighterStats();
+}
+
+RC_COMPONENT(Show_Club_Fighters) {
+    RC_FIELDS(hub, boosted, refused);
+    RC_OPERATIONS(PermanentBoost);
+}
+
+void Show_Club_Fighters::PermanentBoost() {
+    const Wallet wallet(Stores());
+    wallet.Mirror(Currency::PermanentBoosts);
+    if (!wallet.TrySpend(Currency::PermanentBoosts, 1)) return refused();
+    kPermanentBoost(Stores(), kCareerFighter(Stores()).Get()).Add(1);
+    RefreshCurrencyDisplays(GetWorld(), Currency::PermanentBoosts);
+    hub->RecalcStats();
+    boosted();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/actions.h"
+#include "game/fighter/fighter_stats.h"
+#include "game/game_component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class CareerRewardSystem;
+class CareerStageSwiping;
+class FighterCard;
+class FighterStand;
+class LoadCustomPlayers;
+
+/// The fighter's side of the career screen: its model, card and record, and the choice among the owned fighters.
+/// Whichever fighter it shows is the career fighter.
+class Career : public GameComponent {
+public:
+    Handle<LoadCustomPlayers> roster;
+    Handle<CareerStageSwiping> roadMap;
+    Handle<CareerRewardSystem> bags;
+    Handle<FighterStand> Player1GO;
+    List<Handle<FighterCard>> cards;
+    Handle<Text> C_TotalFights;
+    Handle<Text> C_TotalWins;
+    Handle<Text> C_TotalLoses;
+    Handle<Text> C_TotalPCT;
+    /// The marks of the ten bouts of the page. Each has a child Next, which marks the bout to come.
+    List<Handle<Object>> matchSlots;
+    Handle<Object> CareerSelectionGO;
+    /// The model's state machines in the portrait view and in the selection view.
+    std::string portraitAnimator = "PoseAnimator";
+    std::string CustomizationAnimator = "Customization";
+
+    int currentMatchStage = 0;
+    /// The roster's copy of the fighter shown; empty when the career fighter is not an owned one.
+    Asset<FighterStats> Script_Prefab_Player1;
+
+    void LoadNewFighter();
+    void CheckFighterStats();
+    /// Redraws the cards, after the fighter's attributes or boosts have changed.
+    void RecalcStats();
+    void SetSlots();
+
+    /// Opens and closes the selection view.
+    void ShowCurrentFighter();
+    void Select_New_CareerFighter();
+    void ReturnToThumbnail();
+    /// Opens the selection view, for 0 to 2, and steps right. All weight classes share one list.
+    void ChangeWeightClass(int WeightClassInt);
+    /// Each makes the neighbouring fighter the career fighter, with its own road map, bags and points.
+    void Player1SwipeR() { Step(1); }
+    void Player1SwipeL() { Step(-1); }
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void Step(int direction);
+    void CreatePlayer1(int index);
+
+    int Player1Counter = 0;
+};
+
+/// Spends the career fighter's permanent-boost items, each for one percent on all attributes for good.
+class Show_Club_Fighters : public GameComponent {
+public:
+    Handle<Career> hub;
+    /// The sounds and effects of each outcome.
+    Actions boosted;
+    Actions refused;
+
+    void PermanentBoost();
+};
+
+}  // namespace game

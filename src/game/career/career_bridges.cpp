@@ -1,0 +1,42 @@
+#include "engine/core/declare.h"
+#include "engine/ui/text.h"
+#include "game/career/career_records.h"
+#include "game/game_component.h"
+#include "game/shell/shell_records.h"
+
+namespace game {
+
+/// For a bridge scene: frees what the last scene used, and goes on to the career.
+class ContinueToCareer : public GameComponent {
+private:
+    void OnStart() override {
+        constexpr float kPause = 1.5f;
+        Service<Resources>().ReleaseUnused();
+        After(kPause, [this] { GetWorld().LoadScene(kCareerScene); });
+    }
+};
+
+RC_COMPONENT(ContinueToCareer) {}
+
+/// Shows the career file's counters on a debug panel.
+class CheckDebugCareer : public GameComponent {
+public:
+    Handle<Text> careerStage;
+    Handle<Text> roadmapStage;
+    Handle<Text> matchslotStage;
+
+private:
+    void OnStart() override {
+        const CareerFile career(Stores());
+        if (!career.Exists()) return;
+        careerStage->SetText(std::to_string(career.Stage().Get()));
+        roadmapStage->SetText(std::to_string(career.RoadMapStage().Get()));
+        matchslotStage->SetText(std::to_string(career.MatchStage().Get()));
+    }
+};
+
+RC_COMPONENT(CheckDebugCareer) {
+    RC_FIELDS(careerStage, roadmapStage, matchslotStage);
+}
+
+}  // namespace game

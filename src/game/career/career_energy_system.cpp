@@ -1,0 +1,110 @@
+#include "game/career/career_energy_system.h"
+
+#include "engine/core/declare.h"
+#include "engine/ui/text.h"
+#include "game/career/career_records.h"
+#include "game/career/timers.h"
+#include "game/economy/currency_displays.h"
+
+namespace game {
+namespace {
+
+void LightCells(const List<Handle<Graphic>>& cells, int energy) {
+    for (int cell = 0; cell < cells.Count(); ++cell) {
+        cells[cell]->Owner().SetActive(cell < energy);
+        cells[cell]->color = EnergyColor(energy);
+    }
+}
+
+}  // namespace
+
+RC_COMPONENT(CareerEnergySystem) {
+    RC_FIELDS(minutesUntilRegen, energyCashCost, energySlots, energySlots_PurchasePanel, energyCounter, energyTimer,
+              energyFullPanel, priceText, noEnergyPanel, emptyEnergyOneTimePanel, energyPurchasePanel, refilled,
+              refused);
+    RC_OPERATIONS(RefreshEnergy, RefreshEnergy_PurchasePanel, BuyEnergyWithCash, OneTimeEnergy, RechargeDEBUG);
+}
+
+void CareerEnergySystem::OnStart() {
+    kCareerEnergy(Stores()).SetIfAbsent(kMaxCareerEnergy);
+    priceText->SetText(std::to_string(energyCashCost));
+    CheckEnergy();
+    RefreshEnergy();
+    Every(1.0f, 1.0f, [this] { Tick(); });
+}
+
+void CareerEnergySystem::OnPause(bool paused) {
+    if (paused) SaveCountdown();
+}
+
+void CareerEnergySystem::CheckEnergy() {
+    EnergyState state{kCareerEnergy(Stores()).Get(), Period()};
+    if (const std::optional<std::string> stamp = kEnergySavedAt(Stores()).Find()) {
+        state.countdown = kEnergyCountdown(Stores()).Get();
+        state = CatchUpEnergy(state, SecondsSince(*stamp, Time().WallNow()), Period());
+    }
+    kCareerEnergy(Stores()).Set(state.energy);
+    regenTimer = state.countdown;
+    // In the same commit as the energy, so that the time away is neither paid twice nor lost.
+    SaveCountdown();
+}
+
+void CareerEnergySystem::Tick() {
+    const int before = kCareerEnergy(Stores()).Get();
+    const EnergyState state = TickEnergy({before, *regenTimer}, Period());
+    regenTimer = state.countdown;
+    if (before >= kMaxCareerEnergy) return;
+    kCareerEnergy(Stores()).Set(state.energy);
+    SaveCountdown();
+    RefreshEnergy();
+    if (state.energy > before) noEnergyPanel->Hide();
+}
+
+void CareerEnergySystem::SaveCountdown() const {
+    if (!regenTimer) return;
+    kEnergyCountdown(Stores()).Set(*regenTimer);
+    kEnergySavedAt(Stores()).Set(EncodeDate(Time().WallNow()));
+}
+
+void CareerEnergySystem::RefreshEnergy() {
+    const int energy = kCareerEnergy(Stores()).Get();
+    LightCells(energySlots, energy);
+    energyCounter->SetText(std::to_string(energy));
+    energyFullPanel->SetActive(energy >= kMaxCareerEnergy);
+    energyTimer->Owner().SetActive(energy < kMaxCareerEnergy);
+    energyTimer->SetFormat(Tr("{0} min"), fmt::format("{:02}", regenTimer.value_or(Period()) % 3600 / 60));
+}
+
+void CareerEnergySystem::RefreshEnergy_PurchasePanel() {
+    energyPurchasePanel->Show();
+    LightCells(energySlots_PurchasePanel, kCareerEnergy(Stores()).Get());
+}
+
+void CareerEnergySystem::Refill(int energy) {
+    kCareerEnergy(Stores()).Set(energy);
+    noEnergyPanel->Hide();
+    emptyEnergyOneTimePanel->Hide();
+    RefreshEnergy_PurchasePanel();
+    RefreshEnergy();
+    refilled();
+}
+
+void CareerEnergySystem::BuyEnergyWithCash() {
+    const int energy = kCareerEnergy(Stores()).Get();
+    if (energy >= kMaxCareerEnergy || !Wallet(Stores()).TrySpend(Currency::Silver, energyCashCost)) return refused();
+    RefreshCurrencyDisplays(GetWorld(), Currency::Silver);
+    Refill(energy + 1);
+}
+
+void CareerEnergySystem::OneTimeEnergy() {
+    if (kFreeRefillTaken(Stores()).Get()) return;
+    kFreeRefillTaken(Stores()).Set(true);
+    Refill(kMaxCareerEnergy);
+}
+
+void CareerEnergySystem::RechargeDEBUG() {
+    kCareerEnergy(Stores()).Set(kMaxCareerEnergy);
+    RefreshEnergy();
+}
+
+}  // namespace game

@@ -1,0 +1,187 @@
+#include "game/career/career_reward_system.h"
+
+#include "engine/core/declare.h"
+#include "engine/ui/image.h"
+#include "game/career/career_records.h"
+#include "game/career/reward_timer_system.h"
+#include "game/economy/currency_displays.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/services/play_achievements.h"
+#include "game/shell/load_level.h"
+#include "game/shell/shell_records.h"
+
+namespace game {
+
+RC_RECORD(UnlockTimer) {
+    RC_FIELDS(hours, minutes);
+}
+
+RC_RECORD(BagTerms) {
+    RC_FIELDS(unlockTimer, cost);
+}
+
+RC_COMPONENT(CareerRewardSystem) {
+    RC_FIELDS(terms, RTS, LL, slotBags, bagPanel, prizePanel, extraRewardPanel, newRarityBag, welcomeBagPanel,
+              epicEventRewardPanel, miniGoldShop, opened, refused);
+    RC_OPTIONAL(PA);
+    RC_OPERATIONS(ReStart, SelectPack, OpenPack, BagExchange, DiscardBag, ClearPack, ClaimWelcomePack, ClaimEpicPack,
+                  OpenMiniGoldShop, ReloadScene);
+}
+
+void CareerRewardSystem::OnStart() {
+    ShowCurrentFightersBags();
+    CheckForExtraBags();
+    CheckEventRewards();
+}
+
+std::shared_ptr<const RewardBag> CareerRewardSystem::BagIn(int slot) const {
+    if (slot < 0 || slot >= kBagSlotCount) return nullptr;
+    return FindBag(Service<Resources>(), BagSlot(Stores(), slot).Bag().Get());
+}
+
+void CareerRewardSystem::ShowCurrentFightersBags() {
+    RTS->ChangeFighterBlock();
+    unlockStarted = false;
+    for (int slot = 0; slot < kBagSlotCount; ++slot) {
+        const BagStatus status = BagSlot(Stores(), slot).Status();
+        if (BagIn(slot) && (status == BagStatus::Unlocked || status == BagStatus::Ready)) unlockStarted = true;
+    }
+    ReStart();
+}
+
+void CareerRewardSystem::ReStart() {
+    RTS->LoadTime();
+    for (int slot = 0; slot < kBagSlotCount; ++slot) {
+        const BagFace face = FaceOf(slot);
+        if (face.offer == BagOffer::Claim) BagSlot(Stores(), slot).ForgetPrice();
+        slotBags[slot]->Show(face);
+    }
+    bagPanel->Show(FaceOf(bagPanel->Owner().Get<BagName>()->bagSlot));
+}
+
+BagFace CareerRewardSystem::FaceOf(int slot) const {
+    const auto bag = BagIn(slot);
+    if (!bag) return {};
+    const BagTerms& full = TermsOf(slot);
+    switch (BagSlot(Stores(), slot).Status()) {
+        case BagStatus::Unlockable:
+            return {bag->rarity, unlockStarted ? BagOffer::BuyWaiting : BagOffer::StartUnlock,
+                    full.unlockTimer.Seconds(), full.cost};
+        case BagStatus::Unlocked:
+            return {bag->rarity, BagOffer::BuyUnlocking, RTS->RemainingSeconds(slot), RTS->FallingPrice(slot)};
+        case BagStatus::Ready: return {bag->rarity, BagOffer::Claim};
+        case BagStatus::None: break;
+    }
+    return {bag->rarity};
+}
+
+void CareerRewardSystem::SelectPack(int id) {
+    const auto bag = BagIn(id);
+    if (!bag) return;
+    if (bag->rarity == Rarity::Epic) return OpenPack(id);
+    bagPanel->Owner().Get<BagName>()->bagSlot = id;
+    bagPanel->Owner().Show();
+    ReStart();
+}
+
+void CareerRewardSystem::OpenPack(int slotID) {
+    const BagFace face = FaceOf(slotID);
+    if (face.offer == BagOffer::Nothing) return;
+    if (face.offer == BagOffer::StartUnlock) return StartUnlock(slotID);
+    if (face.offer != BagOffer::Claim && !Wallet(Stores()).TrySpend(Currency::Gold, face.price)) {
+        refused();
+        return OpenMiniGoldShop();
+    }
+    OpenSlot(slotID, *BagIn(slotID));
+    ReStart();
+}
+
+void CareerRewardSystem::StartUnlock(int slot) {
+    if (slot == 0) Claim(AchievementNames::LetMeSeeIt);
+    BagSlot(Stores(), slot).StartUnlock(TermsOf(slot).unlockTimer.Seconds(), TermsOf(slot).cost);
+    // TODO: LocalNotificationSystem::Notification_Send for this slot
+    bagPanel->Owner().Hide();
+    ShowCurrentFightersBags();
+    LL->LoadLevelFunc(kCareerScene);
+}
+
+void CareerRewardSystem::OpenSlot(int slot, const RewardBag& bag) {
+    RTS->Stop(slot);
+    BagSlot(Stores(), slot).Clear();
+    bagPanel->Owner().Hide();
+    GiveRewards(bag);
+}
+
+void CareerRewardSystem::GiveRewards(const RewardBag& RB) {
+    const Compensated owned = GrantBag(Stores(), RB, FindFighterTemplate(Service<Resources>(), RB.fighter));
+    RefreshCurrencyDisplays(GetWorld());
+    prizePanel->Show(RB, owned);
+    opened();
+}
+
+void CareerRewardSystem::CheckForExtraBags() {
+    const auto extra = FindBag(Service<Resources>(), ExtraBag(Stores()).Get());
+    if (!extra) return;
+    newRarityBag->picture = BagPicture(Service<Resources>(), extra->rarity);
+    extraRewardPanel->Show();
+}
+
+void CareerRewardSystem::BagExchange(const std::string& /*bagName*/, int bagSlot) {
+    const int slot = bagSlot - 1;
+    const auto bag = BagIn(slot);
+    const std::optional<std::string> extra = ExtraBag(Stores()).Find();
+    if (!bag || !extra) return;
+    OpenSlot(slot, *bag);
+    BagSlot(Stores(), slot).Put(*extra);
+    ExtraBag(Stores()).Delete();
+    extraRewardPanel->Hide();
+    Claim(AchievementNames::OneMansTrash);
+    ReStart();
+}
+
+void CareerRewardSystem::DiscardBag() {
+    ExtraBag(Stores()).Delete();
+    LL->LoadLevelFunc(kCareerScene);
+}
+
+void CareerRewardSystem::ClearPack(int id) {
+    if (id >= 0 && id < kBagSlotCount) BagSlot(Stores(), id).SetStatus(BagStatus::None);
+}
+
+void CareerRewardSystem::CheckEventRewards() {
+    if (CareerFile(Stores()).CompletedEvent().Get() == EventProgress::Won) {
+        Claim(AchievementNames::EventWon);
+        epicEventRewardPanel->Show();
+    }
+    if (!kWelcomePackReceived(Stores()).Get()) welcomeBagPanel->Show();
+}
+
+void CareerRewardSystem::ClaimWelcomePack() {
+    const auto pack = FindBag(Service<Resources>(), "Welcome");
+    if (!pack || !CareerFile(Stores()).Exists() || kWelcomePackReceived(Stores()).Get()) return;
+    kWelcomePackReceived(Stores()).Set(true);
+    welcomeBagPanel->Hide();
+    GiveRewards(*pack);
+    Claim(AchievementNames::WelcomeToVKR);
+}
+
+void CareerRewardSystem::ClaimEpicPack() {
+    const CareerFile career(Stores());
+    const auto pack = EventPack(Service<Resources>(), career.Stage().Get());
+    epicEventRewardPanel->Hide();
+    if (!pack || career.CompletedEvent().Get() != EventProgress::Won) return;
+    career.CompletedEvent().Set(EventProgress::PackClaimed);
+    GiveRewards(*pack);
+    Claim(AchievementNames::EpicBag);
+}
+
+void CareerRewardSystem::ReloadScene() {
+    constexpr float kDelay = 0.5f;
+    After(kDelay, [this] { LL->LoadLevelFunc(kCareerScene); });
+}
+
+void CareerRewardSystem::Claim(AchievementNames achievement) const {
+    if (PA) PA->ClaimAchievement(achievement);
+}
+
+}  // namespace game

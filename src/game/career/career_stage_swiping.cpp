@@ -1,0 +1,201 @@
+#include "game/career/career_stage_swiping.h"
+
+#include "engine/core/declare.h"
+#include "engine/ui/text.h"
+#include "game/career/career.h"
+#include "game/career/career_energy_system.h"
+#include "game/career/career_pages.h"
+#include "game/career/career_records.h"
+#include "game/career/place_card.h"
+#include "game/career/stage_sound_manager.h"
+#include "game/career/unboxing.h"
+#include "game/economy/currency_displays.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/services/play_achievements.h"
+#include "game/shell/load_level.h"
+
+namespace game {
+namespace {
+
+using enum AchievementNames;
+
+constexpr std::array<AchievementNames, kCareerPages> kPageAchievements{
+    WelcomeFavela, WelcomeMexico,   WelcomeBeijing, WelcomeDubai, WelcomeBelgrade,    WelcomeMoscow,  WelcomeDublin,
+    WelcomeLondon, WelcomeBrooklyn, WelcomeBronx,   BigLeague,    WelcomeBerlin,      WelcomeManilla, WelcomeTokyo,
+    ReturnMexico,  WelcomeHavana,   ThisIsMadness,  NewChampion,  CalmBeforeTheStorm, LastStretch,
+};
+
+}  // namespace
+
+RC_RECORD(StrengthCurve) {
+    RC_FIELDS(streetMin, streetMax, ringMin, ringMax);
+}
+
+RC_COMPONENT(CareerStageSwiping) {
+    RC_FIELDS(strength, DummyFighter_LW, END_Career_Fight_LW, hub, CES, stageSounds, GAP, LoadingScreenGO,
+              unboxing_script, place, nextOpponent, CareerStage_Text, stageCounterText, fightButtons, upcomingBtn,
+              careerWelcomeExplainer, preEventPanel, BoxPanel, BlockingLayer, boxPressed, CurrentStageCounter);
+    RC_OPTIONAL(PA);
+    RC_OPERATIONS(Load_On_Start, StartFight, CheckIfEmptyEnergy, SwipeStageLeft, SwipeStageRight, Calc_If_Box,
+                  PressOnBox, CareerWelcomePanelDisable, ChooseTrainingLoc, RefreshCareer, ResetStats, SimulateFight,
+                  Debug_SkipStage);
+}
+
+const List<CareerStage>& CareerStageSwiping::Stages() const {
+    return CareerPages(Service<Resources>());
+}
+
+int CareerStageSwiping::MaxStages() const {
+    return Stages().Count() * kBoutsPerPage;
+}
+
+void CareerStageSwiping::OnWake() {
+    if (!kCareerExplained(Stores()).Exists() && kWelcomePackReceived(Stores()).Get()) careerWelcomeExplainer->Show();
+}
+
+void CareerStageSwiping::OnStart() {
+    if (kCareerEnergy(Stores()).Get() < 1) CheckIfEmptyEnergy();
+    ShowCareer();
+    CheckEvent();
+}
+
+void CareerStageSwiping::ShowCareer() {
+    Load_On_Start();
+    CalculateRoadMapStage();
+    ShowNextOpponent();
+    hub->currentMatchStage = nextBout.slot;
+    hub->SetSlots();
+}
+
+void CareerStageSwiping::Load_On_Start() {
+    if (!CareerFile(Stores()).HasOpponents()) First_Time_Career();
+    const CareerFile career(Stores());
+    if (career.MaxStages().Get() < MaxStages()) ExpandCareer(career.MaxStages().Get());
+    career.BoxStage().SetIfAbsent(0);
+    // TODO: EventStageData::CalculateEventMultipliers, from `strength`
+
+    CurrentStageCounter = career.Stage().Get();
+    stageCounterText->SetText(std::to_string(CurrentStageCounter));
+    const bool finished = CurrentStageCounter >= kCareerBouts && career.CompletedEvent().Get() != EventProgress::NotWon;
+    for (const Handle<Object>& button : fightButtons) button->SetActive(!finished);
+    upcomingBtn->SetActive(finished);
+    if (finished && PA) PA->ClaimAchievement(PARAGONCHAMPION);
+
+    ShowPage(CurrentStageCounter / kBoutsPerPage);
+    // TODO: LevelSystemCareer::CheckUnlockedXP
+    GAP->RefreshAP();
+}
+
+void CareerStageSwiping::CalculateRoadMapStage() {
+    const CareerFile career(Stores());
+    if (!career.Exists()) return;
+    const int stage = career.Stage().Get();
+    nextBout = PlaceOfStage(stage).value_or(nextBout);
+    if (stage < kCareerBouts && PA) PA->ClaimAchievement(kPageAchievements[nextBout.page]);
+    if (career.RoadMapStage().Get() != nextBout.page) stageSounds->WelcomeTo(nextBout.page);
+
+    career.MatchStage().Set(nextBout.slot);
+    career.RoadMapStage().Set(nextBout.page);
+    career.BeltFightCounter().Set(nextBout.slot);
+}
+
+void CareerStageSwiping::ShowPage(int page) {
+    currentStage = std::clamp(page, 0, Stages().Count() - 1);
+    place->Show(currentStage);
+    CareerStage_Text->SetText(fmt::format("{}/{}", currentStage + 1, Stages().Count()));
+}
+
+void CareerStageSwiping::ShowNextOpponent() {
+    const std::string name = CareerFile(Stores()).Opponent(CurrentStageCounter).Get();
+    const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
+    nextOpponent->Owner().SetActive(stock != nullptr);
+    if (stock) nextOpponent->Show(BilledCareerOpponent(*stock, CurrentStageCounter));
+}
+
+void CareerStageSwiping::CheckEvent() {
+    const CareerFile career(Stores());
+    const int stage = career.Stage().Get();
+    if (!IsGateStage(stage) || career.CompletedEvent().Get() != EventProgress::NotWon) return;
+    // TODO: CareerStageSwiping::ContinueToEvent, for a button of this panel
+    preEventPanel->Show();
+    if (stage == kBoutsPerPage && PA) PA->ClaimAchievement(TimeToShine);
+}
+
+void CareerStageSwiping::CheckIfEmptyEnergy() {
+    if (kFreeRefillTaken(Stores()).Get()) return;
+    CES->emptyEnergyOneTimePanel->Show();
+    CES->noEnergyPanel->Show();
+}
+
+void CareerStageSwiping::StartFight() {
+    const CareerFile career(Stores());
+    const int stage = CurrentStageCounter = career.Stage().Get();
+    SetGameMode(Stores(), GameMode::Career);
+    kCareerStageMultiplier(Stores()).Set(strength.At(stage));
+    if (kCareerEnergy(Stores()).Get() < 1) {
+        CheckIfEmptyEnergy();
+        return CES->noEnergyPanel->Show();
+    }
+    if (!career.Opponent(stage).Exists()) return CheckEvent();
+
+    kSelectedCareerStage(Stores()).Set(stage);
+    kCareerOpponentStage(Stores()).Set(stage);
+    if (!IsPressSlot(stage % kBoutsPerPage) && career.PendingEvent().Get()) return preEventPanel->Show();
+    LoadingScreenGO->LoadLevelFunc(std::string(PreFightScene(stage)));
+}
+
+void CareerStageSwiping::Calc_If_Box() {
+    if (IsBoxDue(CurrentStageCounter, CareerFile(Stores()).BoxStage().Get())) BoxPanel->Show();
+}
+
+Routine CareerStageSwiping::PressOnBox() {
+    constexpr float kSuspense = 0.5f;
+    if (BlockingLayer->ActiveSelf()) co_return;
+    BlockingLayer->Show();
+    boxPressed();
+    co_await Seconds(kSuspense);
+    BlockingLayer->Hide();
+    BoxPanel->Hide();
+    unboxing_script->BlizzardFunc();
+    kChangedData(Stores()).Set(1);
+}
+
+void CareerStageSwiping::CareerWelcomePanelDisable() {
+    kCareerExplained(Stores()).Set(true);
+}
+
+void CareerStageSwiping::ChooseTrainingLoc(const std::string& location) {
+    kTrainingLocation(Stores()).Set(location);
+}
+
+void CareerStageSwiping::ResetStats() {
+    const std::string name = kCareerFighter(Stores()).Get();
+    const FighterFile file(Stores(), name);
+    const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
+    if (!file.Exists() || !stock) return;
+    for (Attribute attribute : kAttributes)
+        file[attribute].Set(name == kMyLightweight ? kNewFighterAttribute : (*stock)[attribute] / kWonFighterDivisor);
+    kPermanentBoost(Stores(), name).Delete();
+}
+
+void CareerStageSwiping::SimulateFight() {
+    const Slot<int> stage = CareerFile(Stores()).Stage();
+    if (!stage.Exists() || stage.Get() == kSelectedCareerStage(Stores()).Get()) stage.Add(1);
+    Load_On_Start();
+}
+
+void CareerStageSwiping::Debug_SkipStage(int direction) {
+    const CareerFile career(Stores());
+    if (!career.Stage().Exists()) return;
+    if (direction == 0 || direction == 1) {
+        const int step = direction == 1 ? 1 : -1;
+        const Slot<int> belt = career.BeltFightCounter();
+        career.Stage().Add(step);
+        if (belt.Exists()) belt.Set(std::max(belt.Get() + step, 0) % kBoutsPerPage);
+    }
+    stageCounterText->SetText(std::to_string(career.Stage().Get()));
+}
+
+}  // namespace game

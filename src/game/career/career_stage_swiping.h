@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/core/actions.h"
+#include "game/career/road_map_rules.h"
+#include "game/fighter/fighter_stats.h"
+#include "game/game_component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class Career;
+class CareerEnergySystem;
+class FighterCard;
+class GlobalAbillityPoints;
+class LoadLevel;
+class PlaceCard;
+class PlayAchievements;
+class StageSoundManager;
+class Unboxing;
+struct CareerStage;
+
+/// The career's progress on the career screen: keeps the career file, finds the next bout and launches it.
+/// The opponent list is in career_opponents.cpp; the road-map window is `RoadMapLoader`'s.
+class CareerStageSwiping : public GameComponent {
+public:
+    StrengthCurve strength;
+    /// For a career that has gained pages: who replaces the career fighter among the opponents, and who comes last.
+    Asset<FighterStats> DummyFighter_LW;
+    Asset<FighterStats> END_Career_Fight_LW;
+
+    Handle<Career> hub;
+    Handle<CareerEnergySystem> CES;
+    Handle<StageSoundManager> stageSounds;
+    Handle<GlobalAbillityPoints> GAP;
+    Handle<LoadLevel> LoadingScreenGO;
+    Handle<PlayAchievements> PA;
+    Handle<Unboxing> unboxing_script;
+
+    Handle<PlaceCard> place;
+    Handle<FighterCard> nextOpponent;
+    Handle<Text> CareerStage_Text;
+    Handle<Text> stageCounterText;
+    List<Handle<Object>> fightButtons;
+    /// Stands in for them once the career is finished.
+    Handle<Object> upcomingBtn;
+    Handle<Object> careerWelcomeExplainer;
+    Handle<Object> preEventPanel;
+    Handle<Object> BoxPanel;
+    Handle<Object> BlockingLayer;
+    /// The sound of the reward box.
+    Actions boxPressed;
+
+    /// The stage as last loaded from the career file.
+    int CurrentStageCounter = 0;
+    RoadMapPlace nextBout;
+
+    /// Loads, or creates, the current career fighter's career.
+    void Load_On_Start();
+    /// `Load_On_Start`, and then everything on the screen that shows the next bout.
+    void ShowCareer();
+    /// Works out `nextBout` from the stage, and writes it back to the career file.
+    void CalculateRoadMapStage();
+    void StartFight();
+    void CheckIfEmptyEnergy();
+    /// Announces the event when the career stands at a gate.
+    void CheckEvent();
+
+    /// Browse the places, without touching the career.
+    void SwipeStageLeft() { ShowPage(currentStage - 1); }
+    void SwipeStageRight() { ShowPage(currentStage + 1); }
+
+    /// Offers the reward box if one is due.
+    void Calc_If_Box();
+    Routine PressOnBox();
+
+    void CareerWelcomePanelDisable();
+    void ChooseTrainingLoc(const std::string& location);
+    /// Writes the opponent list anew.
+    void RefreshCareer();
+    /// Puts the career fighter's attributes back to where they began.
+    void ResetStats();
+    /// For debugging: counts the launched bout as won; moves the stage on (1) or back (0).
+    void SimulateFight();
+    void Debug_SkipStage(int direction);
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+
+    const List<CareerStage>& Stages() const;
+    int MaxStages() const;
+    void First_Time_Career();
+    void ExpandCareer(int oldLength);
+    void ShowPage(int page);
+    void ShowNextOpponent();
+
+    /// The page on show.
+    int currentStage = 0;
+};
+
+}  // namespace game

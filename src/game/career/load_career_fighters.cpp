@@ -1,0 +1,171 @@
+#include "game/career/load_career_fighters.h"
+
+#include "engine/core/declare.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "game/career/career_records.h"
+#include "game/career/road_map_rules.h"
+#include "game/events/event_records.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/moves/fighting_styles.h"
+#include "game/moves/purchase_records.h"
+#include "game/shell/game_mode.h"
+
+namespace game {
+namespace {
+
+bool IsShowpiece(const Moves& move) {
+    return move.doubleBool || move.signature || move.specialCombo || move.critical || move.knockout;
+}
+
+/// What the created fighter has bought, and then the showpieces of its style.
+std::vector<std::string> LearnedMoves(Storage& stores, Resources& resources, const FighterStats& fighter) {
+    std::vector<std::string> names;
+    for (const Moves& move : StandUpMoveTemplates(resources))
+        if (kPurchasedMove(stores, kMyLightweight, move.Name).Exists()) names.push_back(move.Name);
+    for (const Moves& move : StyleNamed(resources, fighter.FightinStyle_String).Standup_List)
+        if (IsShowpiece(move)) names.push_back(move.Name);
+    return names;
+}
+
+std::vector<std::string> OwnShowpieces(Resources& resources, const FighterStats& fighter, bool knockouts) {
+    std::vector<std::string> names = fighter.Specials;
+    std::erase_if(names, [&](const std::string& name) {
+        const auto move = resources.Load<Moves>("MovesPrefab/" + name);
+        return !move || !IsShowpiece(*move) || (move->knockout && !knockouts);
+    });
+    return names;
+}
+
+}  // namespace
+
+RC_RECORD(ShowCorner) {
+    RC_OPTIONAL(stand, card, moves, tauntPos);
+}
+
+RC_COMPONENT(Load_Career_Fighters) {
+    RC_FIELDS(player1, player2, celebration, scalesToCareerStage, Unlock_Challange_Sprites, prevClockValue);
+    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator);
+    RC_OPERATIONS(BeginTauntPos);
+}
+
+void Load_Career_Fighters::OnStart() {
+    constexpr float kDialDelay = 1.0f;
+    if (celebration) {
+        kFinalStageMatch(Stores()).Set(0);
+        kCareerIsBelt(Stores()).Set(0);
+    }
+    Script_Prefab_Player1 = ChoosePlayer1();
+    if (!Script_Prefab_Player1) return;
+    if (player2.stand) Script_Prefab_Player2 = ChoosePlayer2();
+    // TODO: the belt press scales player 2 by BeltFighters of the category, and takes both lip-sync meshes
+
+    if (Script_Prefab_Player2 && player2.card) {
+        for (const ShowCorner* corner : {&player1, &player2}) {
+            corner->card->MakeRoomFor(*Script_Prefab_Player1);
+            corner->card->MakeRoomFor(*Script_Prefab_Player2);
+        }
+    }
+    CreatePlayer1();
+    if (!Script_Prefab_Player2) return;
+    CreatePlayer2();
+    if (powerCalculator) After(kDialDelay, [this] { CalculatePower(); });
+}
+
+std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer1() const {
+    const GameMode mode = CurrentGameMode(Stores());
+    const bool career = mode == GameMode::Career;
+    const bool online = mode == GameMode::Multiplayer && celebration;
+    const bool competition = IsCareerEvent(mode) || IsEventLeague(mode) || IsChallenge(mode) || IsTournament(mode);
+    const std::string name = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
+    if (!(career || online || competition || IsQuickBout(mode)) || !FindFighterTemplate(Service<Resources>(), name))
+        return std::nullopt;
+    // A rivals bout lends the player a stock fighter, even one that the player also owns.
+    if (IsQuickBout(mode) && kCustomEvent(Stores()).Get() != 0) return FighterTemplate(Service<Resources>(), name);
+    return career || online ? LoadOwnFighter(GetWorld(), name) : LoadFighter(GetWorld(), name);
+}
+
+std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer2() const {
+    const GameMode mode = CurrentGameMode(Stores());
+    const CareerFile career(Stores());
+    std::string name;
+    if (mode == GameMode::Career) name = career.Opponent(kCareerOpponentStage(Stores()).Get()).Get();
+    if (IsQuickBout(mode) || IsChallenge(mode) || IsTournament(mode)) name = kPlayer2(Stores()).Get();
+    const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
+    if (!stock) return std::nullopt;
+    return scalesToCareerStage ? BilledCareerOpponent(*stock, career.Stage().Get()) : *stock;
+}
+
+void Load_Career_Fighters::CreatePlayer1() {
+    const FighterStats& fighter = *Script_Prefab_Player1;
+    if (!celebration) kPlayer1(Stores()).Set(fighter.Name);
+    player1.card->Show(fighter, FighterFile(Stores(), fighter.Name).Boosts());
+    ShowUnlockBorder();
+    CheckSpecialMoves(true);
+    Object& model = player1.stand->Show(fighter);
+    if (!celebration) return;
+    // TODO: the online belt's texture, from MultiplayerBeltFightRewards::allMPBelts
+    const bool online = CurrentGameMode(Stores()) == GameMode::Multiplayer;
+    model.Find(online ? model_part::kOnlineBelt : model_part::kBelt)->Show();
+}
+
+void Load_Career_Fighters::CreatePlayer2() {
+    const FighterStats& fighter = *Script_Prefab_Player2;
+    kPlayer2(Stores()).Set(fighter.Name);
+    if (player2.card) player2.card->Show(fighter);
+    CheckSpecialMoves(false);
+    player2.stand->Show(fighter);
+}
+
+void Load_Career_Fighters::ShowUnlockBorder() const {
+    if (!UnlockBorder_Challenge) return;
+    const FighterStats& fighter = *Script_Prefab_Player1;
+    UnlockBorder_Challenge->Owner().SetActive(fighter.ChallengeUnlock && !Roster(Stores()).Owns(fighter.Name));
+    const std::array members{fighter.Lightweight_Challange, fighter.Middleweight_Challange,
+                             fighter.Heavyweight_Challange, fighter.Rumble_Challange};
+    for (size_t challenge = 0; challenge < members.size(); ++challenge)
+        if (members[challenge]) UnlockBorder_Challenge->picture = Unlock_Challange_Sprites[challenge];
+}
+
+void Load_Career_Fighters::CheckSpecialMoves(bool player) const {
+    const Handle<Object> row = (player ? player1 : player2).moves;
+    if (!row) return;
+    Resources& resources = Service<Resources>();
+    const FighterStats& fighter = player ? *Script_Prefab_Player1 : *Script_Prefab_Player2;
+    // Knock-out moves stay out of sight while player 1's career is in the streets.
+    const bool knockouts =
+        CareerFile(Stores(), Script_Prefab_Player1->Name).Stage().GetOr(kFirstRingStage) >= kFirstRingStage;
+    const bool created = player && kCareerFighter(Stores()).Get() == kMyLightweight;
+
+    row->DestroyChildren();
+    for (const std::string& move :
+         created ? LearnedMoves(Stores(), resources, fighter) : OwnShowpieces(resources, fighter, knockouts)) {
+        Object& icon = GetWorld().Instantiate(iconSprite, row);
+        icon.Get<Image>()->SetPicture("MoveSprites/" + move);
+        icon.Show();
+    }
+}
+
+void Load_Career_Fighters::CalculatePower() {
+    constexpr float kDialEnd = 200.0f;
+    constexpr float kTurnSeconds = 1.0f;
+    const float percent = Script_Prefab_Player2->Total() / std::max(Script_Prefab_Player1->Total(), 1.0f) * 100.0f;
+    const float from = -powerCalculator->LocalEuler().z;
+    prevClockValue = std::clamp(percent, 0.0f, kDialEnd);
+    Tween(from < 0.0f ? from + 360.0f : from, prevClockValue, kTurnSeconds, [this](float degrees) {
+        powerCalculator->SetLocalEuler({0.0f, 0.0f, -degrees});
+    });
+}
+
+void Load_Career_Fighters::BeginTauntPos() {
+    for (const auto& [corner, controller] : {std::pair{&player1, "Taunts Press P1"}, {&player2, "Taunts Press P2"}}) {
+        corner->stand->Owner().SetPosition(corner->tauntPos->Position());
+        corner->stand->Owner().SetRotation(corner->tauntPos->Rotation());
+        corner->stand->SetController(controller);
+    }
+}
+
+}  // namespace game

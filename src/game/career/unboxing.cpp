@@ -1,0 +1,67 @@
+#include "game/career/unboxing.h"
+
+#include "engine/core/declare.h"
+#include "engine/ui/text.h"
+#include "game/career/career_records.h"
+#include "game/economy/currency_displays.h"
+#include "game/fighter/fighter_file.h"
+
+namespace game {
+
+RC_COMPONENT(Unboxing) {
+    RC_FIELDS(UnboxingRewardSystemBool, LoopBool, Do_Not_Disable_It, rewardObjects, amounts, revealed, collected);
+    RC_OPERATIONS(BlizzardFunc, CollectItems);
+}
+
+void Unboxing::BlizzardFunc() {
+    Owner().Hide();
+    Owner().Show();
+}
+
+void Unboxing::OnEnable() {
+    if (!waiting) waiting = Contents();
+    amounts[0]->SetText(std::to_string(waiting->trainingTickets));
+    amounts[1]->SetText(std::to_string(waiting->gold));
+    amounts[2]->SetText(std::to_string(waiting->boosts));
+    revealed();
+    Run(Reveal());
+}
+
+BoxReward Unboxing::Contents() const {
+    constexpr int kLot = 5;
+    if (!UnboxingRewardSystemBool) return CareerBoxReward(CareerFile(Stores()).Stage().Get());
+    return {
+        .trainingTickets = Rng().Int(1, 3) * kLot, .gold = Rng().Int(40, 80) * kLot, .boosts = Rng().Int(2, 5) * kLot};
+}
+
+Routine Unboxing::Reveal() {
+    constexpr float kFirstAfter = 0.15f;
+    constexpr float kNextAfter = 0.75f;
+    do {
+        for (const Handle<Object>& reward : rewardObjects) reward->Hide();
+        for (size_t i = 0; i < rewardObjects.size(); ++i) {
+            co_await Seconds(i == 0 ? kFirstAfter : kNextAfter);
+            rewardObjects[i]->Show();
+        }
+    } while (LoopBool);
+    if (!Do_Not_Disable_It) Owner().Hide();
+}
+
+void Unboxing::CollectItems() {
+    if (!waiting) return;
+    const BoxReward reward = *std::exchange(waiting, std::nullopt);
+    const CareerFile career(Stores());
+    if (!UnboxingRewardSystemBool) career.BoxStage().Set(career.Stage().Get() / kStagesPerBoxEntry);
+
+    const Wallet wallet(Stores());
+    FighterFile(Stores(), career.Fighter())[fighter_tag::kTrainingTickets].SetIfAbsent(
+        wallet.Key(Currency::TrainingTickets).Get());
+    wallet.Add(Currency::TrainingTickets, reward.trainingTickets);
+    wallet.Add(Currency::Gold, reward.gold);
+    wallet.Add(Currency::Boosts, reward.boosts);
+    RefreshCurrencyDisplays(GetWorld());
+    Owner().Hide();
+    collected();
+}
+
+}  // namespace game
