@@ -111,6 +111,25 @@ RC_CONTENT_RULE(CollectTheScenesTexts, EachScene) {
         AddWidgets(check.world.Scene(), check.world.SceneName());
 }
 
+RC_CONTENT_RULE(EveryTextIsLegibleInEveryLanguage, EachScene) {
+    constexpr float kSmallestLegibleSize = 13.0f;
+    game::Localization& localization = check.world.Service<game::Localization>();
+    localization.ReadLocalizationFiles();
+    for (const Handle<Text>& label : check.world.Scene().GetAllInChildren<Text>()) {
+        std::set<std::string> seen{""};
+        for (int language = 0; language < std::ssize(game::kLanguages); ++language) {
+            localization.SelectLanguage(language);
+            if (!seen.insert(label->Shown()).second) continue;
+            const std::string text =
+                fmt::format("{}: {}: {}", check.world.SceneName(), label->Owner().Path(), AsYamlKey(label->Shown()));
+            const float scale = label->FittingScale(SizeOf(label->Owner()));
+            if (label->LacksGlyphs()) check.problems.push_back(text + " has a character that no font has");
+            if (scale < 1.0f && scale * label->size < kSmallestLegibleSize) check.notes.push_back("cramped: " + text);
+        }
+    }
+    localization.SelectLanguage(0);
+}
+
 RC_CONTENT_RULE(EveryShownTextIsTranslated, End) {
     AddFromFiles(check.world);
     ReportSharedKeys(check);
