@@ -59,7 +59,7 @@ RC_COMPONENT(StartScript) {
     RC_FIELDS(show, sounds, director, logoWipe, MainCamera, FirstStartCam);
     RC_FIELDS(regularRef, tarskRef, santaRef, Ref_AI, AIRefStartPos, refDefaultAnimator, refCounting);
     RC_FIELDS(NextRoundCamGO, BlueCornerCam, RedCornerCam, BetweenRoundAllGO, BetweenRoundAllGO_Hostese);
-    RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos);
+    RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos, presenterMark);
     RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
     RC_FIELDS(groundButtons, firstTimeOptions, liveSounds);
     RC_OPTIONAL(Ref, Crowd3D, Crowd2D);

@@ -75,6 +75,7 @@ public:
     Handle<Object> Player1SittingPos;
     Handle<Object> Player2SittingPos;
     Handle<Object> betweenTheRoundsRefPos;
+    Handle<Object> presenterMark;
 
     Handle<Object> BigPlayerBorderGO;
     Handle<Object> roundPanel;

@@ -97,6 +97,7 @@ void StartScript::CoachBetweenRound() {
     ShowCast(*Ref, *betweenTheRoundsRefPos, refDefaultAnimator);
     AttackBtns->Hide();
     BetweenRoundAllGO->Show();
+    PlaceAt(*BetweenRoundAllGO_Hostese, *presenterMark);
     BetweenRoundAllGO_Hostese->Show();
     SetCeremony(true);
     director->SetMusic(true);
@@ -129,8 +130,8 @@ void StartScript::SetRoundRegenHP(bool fullRegen) {
 Routine StartScript::BreakViews() {
     SkipBtn->Show();
     co_await Seconds(kOpeningViewSeconds);
-    BetweenRoundAllGO_Hostese->Hide();
     director->CutTo(*BlueCornerCam);
+    BetweenRoundAllGO_Hostese->Hide();
     bout->Human().anim.Play("Drinking");
 
     co_await Seconds(kBlueCornerSeconds);

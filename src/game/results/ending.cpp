@@ -37,6 +37,8 @@ constexpr float kSecondsToTheNextMonster = 3.0f;
 constexpr float kMonsterViewSeconds = 4.0f;
 constexpr float kKnockOutTimeScale = 0.5f;
 constexpr float kSecondsToTheLastBell = 2.0f;
+constexpr int kLastBellStrokes = 3;
+constexpr float kBellStrokeSeconds = 0.25f;
 /// The "SubmissionInt" that lets go of any hold, and the "KO" with which the winner steps away.
 constexpr int kNoHold = 1000;
 constexpr int kWinnerSteps = 100;
@@ -183,7 +185,8 @@ Routine Ending::Ending1() {
     Driver().BigPlayerBorderGO->Hide();
     Driver().sounds->KOComFunc();
     KO_Sound_Source->Play();
-    After(kSecondsToTheLastBell, [this] { trippleBellEnd->Play(); });
+    for (int stroke = 0; stroke < kLastBellStrokes; ++stroke)
+        After(kSecondsToTheLastBell + stroke * kBellStrokeSeconds, [this] { trippleBellEnd->Play(); });
     if (Driver().gameMode == GameMode::Multiplayer) StepOnlineDivision();
     bout->SetPose(kNoHold);
     EndingFlashingUI->Show();
