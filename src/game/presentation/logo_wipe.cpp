@@ -7,6 +7,7 @@ namespace game {
 
 RC_COMPONENT(LogoWipe) {
     RC_FIELDS(band);
+    RC_OPERATIONS(Play);
 }
 
 void LogoWipe::Play() {
