@@ -114,7 +114,7 @@ void SpecialChallengerScript::OnStart() {
 }
 
 void SharedTint::OnEnable() {
-    material->color = color;
+    if (material) material->color = color;
 }
 
 RC_COMPONENT(FansRandomAnim) {

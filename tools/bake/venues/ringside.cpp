@@ -15,7 +15,7 @@ constexpr float kFirstRowRadius = 8.4f;
 constexpr float kRowDepth = 0.8f;
 constexpr float kDarkerEachRow = 0.16f;
 constexpr glm::ivec2 kSheetCells{16, 4};
-constexpr Vec2 kCardSize{0.9f, 2.2f};
+constexpr Vec2 kCardSize{1.1f, 2.2f};
 
 void AddCard(MeshData& mesh, Vec3 feet, float lean, glm::ivec2 cell, float brightness) {
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());

@@ -1,0 +1,83 @@
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/screen.h"
+#include "engine/render/skeleton.h"
+#include "engine/render/texture.h"
+#include "support/test_game.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+/// A 64 pixel screen that shows 4 m square, and a red card, 1 m square on one bone, in its upper right quarter.
+class Picture : public testing::Test {
+protected:
+    Picture() {
+        game.LoadText(R"(- {name: Eye, position: [0, 0, -5], Camera: {orthographicSize: 2, background: "#000000"}})");
+        const auto model = std::make_shared<Model>(
+            ModelData{.bones = {{"Bone"}},
+                      .meshes = {{.positions = {{0.5, 0.5, 0}, {0.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, 0.5, 0}},
+                                  .normals = std::vector(4, -kForward),
+                                  .skin = std::vector<SkinWeights>(4),
+                                  .subMeshes = {{.indices = {0, 1, 2, 0, 2, 3}}},
+                                  .shapes = {{"Left", {0, 1, 2, 3}, std::vector(4, -2.0f * kRight)}}}}});
+        Object& holder = game.World().CreateObject("Card");
+        holder.Add<Skeleton>().model = model;
+        holder.Get<Skeleton>()->OnBuild();
+        card = holder.Add<MeshRenderer>();
+        card->model = model;
+        card->castsShadows = false;
+        card->OwnMaterial() = {.shading = Shading::Unlit, .color = kRed.ToColor()};
+    }
+
+    /// The middles of the quarters: upper left, upper right, lower left, lower right.
+    static std::array<Pixel, 4> Quarters(const ImageData& image) {
+        return {image.At(16, 16), image.At(48, 16), image.At(16, 48), image.At(48, 48)};
+    }
+    std::array<Pixel, 4> Shot() { return Quarters(game.Service<Display>().Screenshot()); }
+
+    TestGame game{[](WorldConfig& config) { config.screenSize = {64, 64}; }};
+    Handle<MeshRenderer> card;
+};
+
+TEST_F(Picture, FollowsShapesAndBonesAndHidesBackFaces) {
+    EXPECT_EQ(Shot(), (std::array{kBlack, kRed, kBlack, kBlack}));
+    card->SetShapeWeight("Left", 100.0f);
+    EXPECT_EQ(Shot(), (std::array{kRed, kBlack, kBlack, kBlack}));
+    game.Find("Bone").SetLocalPosition(-2.0f * kUp);
+    EXPECT_EQ(Shot(), (std::array{kBlack, kBlack, kRed, kBlack}));
+    game.Find("Bone").SetLocalEuler({0.0f, 180.0f, 0.0f});
+    EXPECT_EQ(Shot(), (std::array{kBlack, kBlack, kBlack, kBlack}));
+}
+
+TEST_F(Picture, ACopyKeepsItsOwnMaterialAndShapes) {
+    MeshRenderer& copy = *game.World().Instantiate(card->Owner()).Get<MeshRenderer>();
+    copy.SetShapeWeight(0, 100.0f);
+    copy.OwnMaterial().SetColor("_BaseColor", kGreen.ToColor());
+    EXPECT_EQ(Shot(), (std::array{kGreen, kRed, kBlack, kBlack}));
+}
+
+TEST_F(Picture, ShowsChangedPixelsAndClipsTheFlatLayers) {
+    const auto texture = Texture::FromImage(ImageData(2, 2, kGreen));
+    game.Service<Screen>().paintOverlay = [&](DrawList& list) {
+        const Vertex2D screen[] = {{{0, 0}}, {{0, 64}}, {{64, 64}}, {{64, 0}}};
+        list.AddPolygon({.texture = texture, .clip = {0, 0, 64, 32}}, screen);
+    };
+    EXPECT_EQ(Shot(), (std::array{kBlack, kRed, kGreen, kGreen}));
+    std::ranges::fill(texture->EditPixels().pixels, kBlue);
+    EXPECT_EQ(Shot(), (std::array{kBlack, kRed, kBlue, kBlue}));
+}
+
+TEST_F(Picture, ACaptureIsUprightAndKeepsAClearBackground) {
+    Camera& camera = game.Get<Camera>();
+    camera.background.a = 0.0f;
+    constexpr Pixel kClear{0, 0, 0, 0};
+    EXPECT_EQ(Quarters(game.Service<Display>().Capture(camera, 64, 64)), (std::array{kClear, kRed, kClear, kClear}));
+}
+
+}  // namespace
+}  // namespace engine
