@@ -31,6 +31,7 @@ namespace {
 
 /// A fighter who stands too close gives this much ground, and shortens the blow for the rest.
 constexpr float kMaxRetreat = 0.14f;
+constexpr float kLiftPerMetre = 0.25f;
 constexpr float kMaxStrideSeconds = 0.34f;
 /// A leaping blow lands on the way down, with this share of the way up still to fall.
 constexpr float kAirAfterLanding = 0.55f;
@@ -53,11 +54,21 @@ Stride StrideInto(float advance, float start, float landing, float hop) {
     Stride stride{.by = engine::kForward * advance,
                   .body = {begin, landing + 0.02f},
                   .feet = {Vec2(begin, landing - 0.01f), Vec2(begin + length * lag, landing + length * lag)},
-                  .lift = std::min(0.06f, std::abs(advance) * 0.25f),
+                  .lift = std::min(0.06f, std::abs(advance) * kLiftPerMetre),
                   .hop = hop,
                   .air = {begin, landing + length * kAirAfterLanding}};
     if (advance < 0.0f) std::swap(stride.feet[kLeft], stride.feet[kRight]);
     return stride;
+}
+
+/// Springs back out of a close exchange while the hands return to the guard.
+Stride StrideOut(float retreat, float start, float end) {
+    const float middle = (start + end) / 2.0f;
+    const float overlap = (end - start) * 0.12f;
+    return {.by = engine::kForward * -retreat,
+            .body = {start, end},
+            .feet = {Vec2(middle - overlap, end), Vec2(start, middle + overlap)},
+            .lift = retreat * kLiftPerMetre};
 }
 
 void Stretch(Motion& motion, float factor) {
@@ -81,43 +92,46 @@ std::vector<float> AttackBuilder::Distances() const {
 Motion AttackBuilder::Build(const Node& written, std::optional<float> distance, const std::string& id) const {
     Motion motion{.keys = {{0.0f, stance}}};
     float covered = 0.0f;
-    float lastLanding = 0.0f;
+    float landing = 0.0f;
+    float chain = 0.0f;
     for (const Node& words : written.Items()) {
         const bool last = &words == &written.Items().back();
         const float start = motion.Seconds();
         Part part = ReadPart(words);
         if (part.hit > 0) {
-            const float landing = start + part.HitTime();
-            const float range = Range(part);
-            const float gap = distance ? *distance - covered : range;
-            const float advance = std::max(gap - range, -kMaxRetreat);
-            const float from = std::max(lastLanding, part.hop > 0.0f ? start + part.keys[1].time : 0.0f);
-            motion.strides.push_back(StrideInto(advance, from, landing, part.hop));
+            const float gap = distance ? *distance - covered : Range(part);
+            const float advance = std::max(gap - Range(part), -kMaxRetreat);
+            const float setOff = std::max(landing, part.hop > 0.0f ? start + part.keys[1].time : 0.0f);
+            landing = start + part.HitTime();
             covered += advance;
             Aim(part, gap - advance);
-
-            if (lastLanding == 0.0f) {
-                motion.marks.push_back({"tell_" + part.target, 0.0f});
-                motion.marks.push_back({"dodge", std::max(kDodgeRoll, start), part.description["dodge"].Text()});
-            }
-            motion.marks.push_back(
-                {"arm", landing - kArmBefore, last ? id : part.description["ids"][part.target].Text()});
-            motion.marks.push_back({"hit", landing});
-            motion.marks.push_back({"spent", landing + kSpentAfter});
-            if (part.heavy)
-                motion.marks.insert(motion.marks.end(), {{"heavy", landing}, {"resume", landing + kHeavyPause}});
-            lastLanding = landing;
+            motion.strides.push_back(StrideInto(advance, setOff, landing, part.hop));
+            MarkBlow(motion, part, start, last ? id : part.description["ids"][part.target].Text());
         }
         for (std::size_t index = 1; index <= (last ? part.keys.size() - 1 : part.link); ++index)
             motion.Append({start + part.keys[index].time, part.keys[index].posture, part.keys[index].arrival});
-        if (last) {
-            const float chain = std::max(start + part.keys[part.link].time, lastLanding + kSpentAfter + kDodgeRoll);
-            motion.marks.push_back({"chain", chain});
-            motion.marks.push_back({"free", engine::Lerp(chain, motion.Seconds(), kFreeShare)});
-        }
+        chain = std::max(start + part.keys[part.link].time, landing + kSpentAfter + kDodgeRoll);
+    }
+    motion.marks.push_back({"chain", chain});
+    motion.marks.push_back({"free", engine::Lerp(chain, motion.Seconds(), kFreeShare)});
+    if (distance) {
+        const float retreat = std::max(0.0f, book.Required("rest").As<float>() - (*distance - covered));
+        motion.strides.push_back(
+            StrideOut(retreat, std::max(landing + kSpentAfter, chain - kSpentAfter), motion.Seconds()));
     }
     Stretch(motion, 1.0f + kSlowingPerMetre * std::max(0.0f, covered) / static_cast<float>(written.Items().size()));
     return motion;
+}
+
+/// Only an attack's first blow gives the opponent his chance to block or dodge.
+void AttackBuilder::MarkBlow(Motion& motion, const Part& part, float start, const std::string& id) {
+    std::vector<Mark>& marks = motion.marks;
+    const float landing = start + part.HitTime();
+    if (marks.empty())
+        marks = {{"tell_" + part.target, 0.0f},
+                 {"dodge", std::max(kDodgeRoll, start), part.description["dodge"].Text()}};
+    marks.insert(marks.end(), {{"arm", landing - kArmBefore, id}, {"hit", landing}, {"spent", landing + kSpentAfter}});
+    if (part.heavy) marks.insert(marks.end(), {{"heavy", landing}, {"resume", landing + kHeavyPause}});
 }
 
 AttackBuilder::Part AttackBuilder::ReadPart(const Node& written) const {

@@ -23,6 +23,7 @@ public:
 private:
     struct Part;
 
+    static void MarkBlow(Motion& motion, const Part& part, float start, const std::string& id);
     Part ReadPart(const engine::Node& words) const;
     void ApplyManner(Part& part, const engine::Node& manner) const;
     Vec3 OnTarget(const Part& part, std::size_t key) const;
