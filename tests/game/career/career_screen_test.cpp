@@ -1,0 +1,208 @@
+#include "engine/core/resources.h"
+#include "game/career/bag_slots.h"
+#include "game/career/career_pages.h"
+#include "game/career/career_records.h"
+#include "game/career/load_career_fighters.h"
+#include "game/career/reward_bag.h"
+#include "game/career/road_map_view.h"
+#include "game/fight/bout_keys.h"
+#include "game/fighter/fighter_templates.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+constexpr int kHour = 3600;
+
+/// A player who has been welcomed, and has 100 Gold and 2500 Cash.
+class CareerScreen : public testing::Test {
+protected:
+    CareerScreen() {
+        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+        kWelcomePackReceived(Stores()).Set(true);
+        kCareerExplained(Stores()).Set(true);
+    }
+
+    Storage& Stores() { return game.Service<Storage>(); }
+    int Balance(Currency currency) { return Wallet(Stores()).Balance(currency); }
+    const RewardBag& Bag(std::string_view name) { return *FindBag(game.Service<Resources>(), name); }
+    BagSlot SlotAt(int index) { return {Stores(), index}; }
+    bool Shows(const std::string& object) { return game.Find(object).Active(); }
+
+    void Visit() {
+        game.Load("Career");
+        game.Wait(0.4f);
+    }
+    void ComeBackAfter(double seconds) {
+        game.Restart(seconds);
+        Visit();
+    }
+    /// Starts a Silver bag, which takes two hours or 40 Gold, in the first slot.
+    void StartUnlocking() {
+        DropBag(Stores(), Bag("Silver Bag 5"));
+        Visit();
+        game.Do("tap BagSlot1\n wait 0.4\n tap \"START UNLOCKING!\"\n wait 1");
+    }
+
+    TestGame game;
+};
+
+TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
+    StartUnlocking();
+    ComeBackAfter(kHour + 30);
+    game.Do("expect text 00:59\n expect text 20");
+    ComeBackAfter(-kHour);
+    game.Do("expect text 01:59\n expect text 20");
+
+    ComeBackAfter(2 * kHour);
+    game.Do("wait 1\n tap BagSlot1\n wait 0.4\n tap \"CLAIM NOW!\"\n call BagName.OpenSlot");
+    ComeBackAfter(0);
+    EXPECT_EQ(Balance(Currency::AbillityPoints), Bag("Silver Bag 5").abilityPoints);
+    EXPECT_EQ(Balance(Currency::Gold), 100);
+    EXPECT_EQ(Stores().Obscured().Keys("_Reward1"), std::vector<std::string>{});
+}
+
+TEST_F(CareerScreen, OpeningEarlyChargesTheFallingPriceAndEndsTheCountdown) {
+    StartUnlocking();
+    ComeBackAfter(2 * kHour - 5);
+    Wallet(Stores()).Set(Currency::Gold, 0);
+    game.Do("call CareerRewardSystem.OpenPack 0");
+    EXPECT_TRUE(Shows("miniGoldShop"));
+    EXPECT_TRUE(SlotAt(0).Bag().Exists());
+
+    Wallet(Stores()).Set(Currency::Gold, 1);
+    game.Do("call CareerRewardSystem.OpenPack 0\n wait 8");
+    EXPECT_EQ(Balance(Currency::Gold), 0);
+    EXPECT_EQ(SlotAt(0).Status(), BagStatus::None);
+    EXPECT_FALSE(SlotAt(0).Countdown());
+}
+
+TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
+    StartUnlocking();
+    DropBag(Stores(), Bag("Common Bag 1"));
+    game.Do("call CareerRewardSystem.OpenPack 1");
+    EXPECT_EQ(Balance(Currency::Gold), 95);
+    EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlocked);
+}
+
+TEST_F(CareerScreen, AnExchangeGrantsTheOldBagOnceAndKeepsTheNewOne) {
+    StartUnlocking();
+    for (const char* bag : {"Common Bag 1", "Common Bag 2", "Common Bag 4", "Common Bag 6", "Bronze Bag 7"})
+        DropBag(Stores(), Bag(bag));
+    game.Do("call CareerRewardSystem.BagExchange x 1\n call CareerRewardSystem.BagExchange x 1\n wait 2");
+    EXPECT_EQ(Balance(Currency::AbillityPoints), Bag("Silver Bag 5").abilityPoints);
+    EXPECT_EQ(SlotAt(0).Bag().Get(), "Bronze Bag 7");
+    EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlockable);
+}
+
+TEST_F(CareerScreen, EachPackIsGrantedOnceAndAnOwnedPrizeIsPaidOut) {
+    kWelcomePackReceived(Stores()).Delete();
+    CareerFile(Stores()).Stage().Set(10);
+    CareerFile(Stores()).CompletedEvent().Set(EventProgress::Won);
+    const RewardBag& epic = Bag("Epic 10");
+    Roster(Stores()).Recruit(FighterTemplate(game.Service<Resources>(), epic.fighter));
+    Visit();
+    for (int press = 0; press < 2; ++press)
+        game.Do("call CareerRewardSystem.ClaimWelcomePack\n call CareerRewardSystem.ClaimEpicPack");
+    EXPECT_EQ(Balance(Currency::Gold), 100 + Bag("Welcome").gold + epic.gold + epic.currencyValue);
+}
+
+TEST_F(CareerScreen, TheRewardBoxWaitsUntilItIsCollected) {
+    CareerFile(Stores()).Stage().Set(10);
+    const char* openBox = "tap CONTINUE\n wait 0.4\n tap OPEN\n wait 3\n expect text 150";
+    Visit();
+    game.Do(openBox);
+    ComeBackAfter(0);
+    game.Do(openBox);
+    game.Do("tap COLLECT\n call Unboxing.CollectItems");
+    EXPECT_EQ(Balance(Currency::Gold), 250);
+
+    ComeBackAfter(0);
+    game.Do("tap CONTINUE");
+    EXPECT_FALSE(Shows("BoxPanel"));
+}
+
+TEST_F(CareerScreen, EnergyRunsOutIsRefilledFreeOnceAndComesBackWithTime) {
+    Visit();
+    EXPECT_FALSE(Shows("noEnergyPanel")) << "a new player starts full";
+
+    kCareerEnergy(Stores()).Set(0);
+    game.Do("tap FIGHT\n wait 0.4\n tap \"FREE REFILL\"\n expect obscured Current_Career_Energy 5");
+    game.Do("call CareerEnergySystem.BuyEnergyWithCash\n expect obscured Silver 2500");
+
+    kCareerEnergy(Stores()).Set(0);
+    ComeBackAfter(-kHour);
+    game.Do("tap FIGHT\n wait 0.4\n expect scene Career\n tap BuyEnergyButton\n expect obscured Silver 2000");
+    EXPECT_EQ(kCareerEnergy(Stores()).Get(), 1);
+    ComeBackAfter(3 * kHour);
+    EXPECT_EQ(kCareerEnergy(Stores()).Get(), 5);
+}
+
+TEST_F(CareerScreen, PointsAndBoostsRaiseTheFighterOnFileAndOnTheCard) {
+    Wallet(Stores()).Set(Currency::AbillityPoints, 200);
+    Wallet(Stores()).Set(Currency::PermanentBoosts, 1);
+    Visit();
+    game.Do("tap ATTRIBUTES\n wait 0.4\n tap AddPower\n expect text 249.1");
+    game.Do("tap PermanentBoostButton\n tap PermanentBoostButton\n expect text 251.6\n expect text 1221");
+
+    ComeBackAfter(0);
+    EXPECT_EQ(Balance(Currency::AbillityPoints), 190);
+    EXPECT_FLOAT_EQ(LoadOwnFighter(game.World(), kMyLightweight).Power, 249.1f);
+}
+
+TEST_F(CareerScreen, AnotherFighterBringsItsOwnBagsPointsAndNextBout) {
+    Roster(Stores()).Recruit(FighterTemplate(game.Service<Resources>(), "Tank"));
+    Wallet(Stores()).Set(Currency::AbillityPoints, 77);
+    CareerFile(Stores()).Stage().Set(4);
+    StartUnlocking();
+    game.Do("tap FIGHTERS\n wait 0.4\n tap BtnRightSwipe\n wait 2\n tap SELECT\n wait 0.4");
+    game.Do("expect obscured AbillityPoints 0\n expect text Brancal");
+    EXPECT_FALSE(Shows("BagSlot1/Bag"));
+    EXPECT_FALSE(SlotAt(0).Countdown());
+
+    game.Do("tap FIGHT\n until scene CareerShow 3\n wait 0.1\n expect obscured Player1 \"Tank\"");
+}
+
+TEST_F(CareerScreen, AStageLaunchesItsOwnOpponentAndPlace) {
+    for (const auto& [stage, scene, total] :
+         {std::tuple{9, "CareerPress 1", 1168.8f}, {37, "CareerShow", 3146.4f}, {199, "CareerPress", 15760.8f}}) {
+        CareerFile(Stores()).Stage().Set(stage);
+        Visit();
+        game.Do(fmt::format("tap FIGHT\n until scene \"{}\" 3\n wait 0.1", scene));
+
+        const CareerStage& page = CareerPages(game.Service<Resources>())[stage / 10];
+        EXPECT_EQ(kPlayer2(Stores()).Get(), page.fighters[stage % 10]->Name);
+        EXPECT_NEAR(game.Get<Load_Career_Fighters>().Script_Prefab_Player2->Total(), total, 0.1f);
+        game.Do(fmt::format("expect text \"{}\"", page.Name));
+    }
+}
+
+TEST_F(CareerScreen, NothingLaunchesAtAPendingGateOrPastTheLastBout) {
+    for (const auto& [stage, pending] : {std::pair{50, true}, {200, false}}) {
+        CareerFile(Stores()).Stage().Set(stage);
+        CareerFile(Stores()).PendingEvent().Set(pending);
+        Visit();
+        game.Do("call CareerStageSwiping.StartFight\n wait 1\n expect scene Career");
+        EXPECT_TRUE(Shows("preEventPanel"));
+    }
+}
+
+TEST_F(CareerScreen, TheRoadMapOpensOnTheCurrentPageAndNeverGrows) {
+    CareerFile(Stores()).Stage().Set(37);
+    Visit();
+    game.Do("tap \"ROAD MAP\"\n wait 2\n expect text Dubai\n tap NextPage\n wait 2\n expect text Belgrade");
+    game.Do("key escape\n wait 0.1\n tap \"ROAD MAP\"\n wait 1");
+    EXPECT_EQ(game.World().FindAll<RoadMapPanel>().size(), 20u);
+}
+
+TEST_F(CareerScreen, TheStreetTitleIsCelebratedOnce) {
+    CareerFile(Stores()).Stage().Set(100);
+    CareerFile(Stores()).CompletedEvent().Set(EventProgress::PackClaimed);
+    Visit();
+    EXPECT_TRUE(Shows("ChampionView/Belt"));
+    Visit();
+    EXPECT_FALSE(Shows("ChampionView"));
+}
+
+}  // namespace
+}  // namespace game
