@@ -61,9 +61,10 @@ TEST_F(VenueChoice, CompetitionsDrawFromTheirOwnLists) {
     EXPECT_EQ(AllChosen(GameMode::League_Event_PlayOffs), (std::set<std::string>{"Manhattan", "ColosseumArena"}));
     EXPECT_EQ(AllChosen(GameMode::League_Event).size(), 13u);
 
-    kCustomEvent(stores).Set(1);
-    const std::vector<std::string>& finals = CustomEvents(resources).at(0).playOffsLocations;
+    kCurrentEventId(stores).Set(3);
+    const std::vector<std::string>& finals = CareerEvents(resources).at(3).playOffsLocations;
     EXPECT_EQ(AllChosen(GameMode::Cup_PlayOffs), std::set(finals.begin(), finals.end()));
+    kCustomEvent(stores).Set(1);
     kCurrentCustomEventId(stores).Set(999);
     EXPECT_EQ(Chosen(GameMode::Cup), "");
 }
