@@ -62,7 +62,6 @@ void MainSoundManagerSystem::OnSceneLoaded() {
         careerSceneLoadedTimes %= kVisitsPerPlay;
         muted = careerSceneLoadedTimes++ > 0;
     }
-    // TODO: StageSoundManager::Mute
 }
 
 RC_COMPONENT(MusicBetweenScenes) {

@@ -90,6 +90,4 @@ private:
     void Show();
 };
 
-// TODO: LevelSystemCareer::ReturnToLastAvailableStage, which moves CareerStageSwiping to the stored stage.
-
 }  // namespace game

@@ -1,0 +1,65 @@
+#include "engine/render/quality.h"
+#include "game/combat/touch_script.h"
+#include "game/presentation/camera_script.h"
+#include "game/shell/dynamic_performance_manager.h"
+#include "game/venues/arena_script.h"
+#include "support/scripted_server.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+void EnterFight(TestGame& game, const std::string& setUp = "") {
+    game.Load("StartScene");
+    game.Do("load CharacterScene\n" + setUp + "\nload MMA_GameScene\nwait 0.1");
+}
+
+TEST(FightOptions, ReachTheSceneFromThePauseMenu) {
+    TestGame game;
+    EnterFight(game, "set obscured Options_AutoPerformance 1");
+    Object& venue = *game.Get<Arena_Script>().currentMap;
+    const auto state = [&] {
+        return std::array{venue.Find("CROWD")->Active(), venue.Find("_PROPS")->Active(),
+                          game.Find("Mainlight").Active(), game.Get<TouchScript>().touchEnabled,
+                          game.Get<CameraScript>().CameraAngle == game.Get<CameraScript>().backAngle};
+    };
+    EXPECT_EQ(state(), (std::array{true, true, true, true, true}));
+    game.Do("tap PauseButton\nwait 0.5\ntap OPTIONS\nwait 0.5\ntap CONTROLS\ntap CAMERA");
+    game.Do("tap GRAPHICS\ntap CROWD\ntap PROPS\ntap SHADOWS");
+    EXPECT_EQ(state(), (std::array{false, false, false, false, false}));
+    EXPECT_EQ(game.World().Time().Scale(), 0.0f);
+    game.Do("key escape\nkey escape");
+    EXPECT_EQ(game.World().Time().Scale(), 1.0f);
+}
+
+TEST(LoadLevel, AQuitOnlineBoutIsReportedThoughItsSceneIsGone) {
+    ScriptedServer server([](const std::string&) { return ScriptedServer::Reply(""); });
+    TestGame game([&](WorldConfig& config) { config.backend = server.Address(); });
+    EnterFight(game);
+    game.Do("set obscured !MP_USERID 42\ncall LoadLevel.SaveGameMode Multiplayer\ncall LoadLevel.QuitExit");
+    game.Do(
+        "field LoadLevel.DelayBool true\ncall LoadLevel.Exit_InGame\nload Missions\nexpect obscured MultiplayerLooses "
+        "1");
+    const auto reported = [&] {
+        return std::ranges::any_of(server.Requests(), [](const std::string& request) {
+            return request.starts_with("POST /wyx/mp_fight.php") &&
+                   request.ends_with("mpb_user_id=42&fight_status=0&mxp=0");
+        });
+    };
+    EXPECT_TRUE(game.WaitUntil(reported, 5.0f));
+}
+
+TEST(DynamicPerformanceManager, LowersTheRenderScaleUnderLoadButNotForTheMenus) {
+    TestGame game;
+    EnterFight(game);
+    const Quality& quality = game.Service<Quality>();
+    EXPECT_FLOAT_EQ(quality.renderScale, 0.7f);
+    for (int frame = 0; frame < 70; ++frame) game.World().Step(1.0f / 15);
+    EXPECT_FLOAT_EQ(quality.renderScale, 0.5f);
+    EXPECT_FALSE(game.Find("NO_ShadowLight").Active());
+    game.Load("Missions");
+    EXPECT_FLOAT_EQ(quality.Scale(720), 1.0f);
+}
+
+}  // namespace
+}  // namespace game
