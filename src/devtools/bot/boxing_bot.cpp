@@ -111,9 +111,15 @@ bool BoxingBot::UseEarnedMove(float distance) {
 void BoxingBot::Attack(float distance) {
     constexpr std::array kMix{Gesture::Tap,        Gesture::Tap,     Gesture::Tap,      Gesture::SwipeRight,
                               Gesture::SwipeRight, Gesture::SwipeUp, Gesture::SwipeDown};
+    constexpr std::array kFinishers{Gesture::SwipeRight, Gesture::SwipeUp};
     if (distance > kReach) return;
-    hands->Punch(random.Pick(kMix));
-    Pause(0.35f, 0.65f);
+    if (bout->Computer().Injured()) {
+        hands->Punch(random.Pick(kFinishers));
+        Pause(0.28f, 0.4f);
+    } else {
+        hands->Punch(random.Pick(kMix));
+        Pause(0.35f, 0.65f);
+    }
 }
 
 void BoxingBot::Struggle() {

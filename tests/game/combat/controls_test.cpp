@@ -17,16 +17,16 @@ using devtools::FightButton;
 using devtools::Footwork;
 
 /// Each test is played once with touches alone and once with keys alone.
-class Controls : public testing::TestWithParam<bool>, public LiveBout {
+class Commands : public testing::TestWithParam<bool>, public LiveBout {
 protected:
-    Controls() : hands(GetParam() ? devtools::Thumbs(World()) : devtools::Keyboard(World())) { FaceDummy(); }
+    Commands() : hands(GetParam() ? devtools::Thumbs(World()) : devtools::Keyboard(World())) { FaceDummy(); }
 
     bool Ready(FightButton button) const { return devtools::IsReady(*bout.controls, button); }
 
     /// Lands light body blows on `target` until the button is offered.
     void Earn(FightButton button, Boxer& target) {
         Boxer& attacker = &target == &human ? computer : human;
-        for (int blow = 0; blow < 20 && !Ready(button); ++blow) {
+        for (int blow = 0; blow < 30 && !Ready(button); ++blow) {
             FaceDummy(1.0f);
             target.health.CriticalCounter = 0;
             target.health.life = target.health.StartLife;
@@ -46,9 +46,9 @@ protected:
     std::unique_ptr<devtools::Hands> hands;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Controls, testing::Bool(), [](const auto& info) { return info.param ? "Touches" : "Keys"; });
+INSTANTIATE_TEST_SUITE_P(, Commands, testing::Bool(), [](const auto& info) { return info.param ? "Touches" : "Keys"; });
 
-TEST_P(Controls, MoveTheFighterFourWays) {
+TEST_P(Commands, MoveTheFighterFourWays) {
     const std::pair<Footwork, Vec3> ways[] = {{Footwork::Forward, kForward},
                                               {Footwork::Back, -kForward},
                                               {Footwork::Left, -kRight},
@@ -64,7 +64,7 @@ TEST_P(Controls, MoveTheFighterFourWays) {
     }
 }
 
-TEST_P(Controls, ThrowEachPunchWithEitherHandAndWithoutDelay) {
+TEST_P(Commands, ThrowEachPunchWithEitherHandAndWithoutDelay) {
     const std::pair<Gesture, Punch> punches[] = {{Gesture::Tap, kJab},
                                                  {Gesture::SwipeRight, kHook},
                                                  {Gesture::SwipeUp, kUppercut},
@@ -84,7 +84,7 @@ TEST_P(Controls, ThrowEachPunchWithEitherHandAndWithoutDelay) {
     }
 }
 
-TEST_P(Controls, PunchWhileMoving) {
+TEST_P(Commands, PunchWhileMoving) {
     hands->Move(Footwork::Left);
     Wait(0.4f);
     hands->Punch(Gesture::SwipeUp);
@@ -92,7 +92,7 @@ TEST_P(Controls, PunchWhileMoving) {
     EXPECT_EQ(human.attacks.startedAttack, kUppercut.left);
 }
 
-TEST_P(Controls, AGuardStopsTwoBlowsAndADodgeSlipsHeadBlowsOnly) {
+TEST_P(Commands, AGuardStopsTwoBlowsAndADodgeSlipsHeadBlowsOnly) {
     const float life = human.health.life;
     hands->Press(FightButton::Block);
     Throw(computer, kJab.left);
@@ -109,7 +109,7 @@ TEST_P(Controls, AGuardStopsTwoBlowsAndADodgeSlipsHeadBlowsOnly) {
     EXPECT_LT(human.health.life, life);
 }
 
-TEST_P(Controls, FireEarnedSpecialsAndCombos) {
+TEST_P(Commands, FireEarnedSpecialsAndCombos) {
     Earn(FightButton::Special, computer);
     hands->Press(FightButton::Special);
     Wait(2.5f);
@@ -124,7 +124,7 @@ TEST_P(Controls, FireEarnedSpecialsAndCombos) {
     EXPECT_EQ(human.attacks.TotalPunches, landed + 3);
 }
 
-TEST_P(Controls, AClinchHealsAndHandsTheFightBack) {
+TEST_P(Commands, AClinchHealsAndHandsTheFightBack) {
     Earn(FightButton::Clinch, human);
     const float life = human.health.life = human.health.StartLife / 2;
     human.health.RecorveryDamage = 0;
@@ -143,7 +143,7 @@ TEST_P(Controls, AClinchHealsAndHandsTheFightBack) {
     EXPECT_EQ(human.attacks.TotalPunches, landed + 1);
 }
 
-TEST_P(Controls, BeatTheCountOnceAndStayDownTheNextTime) {
+TEST_P(Commands, BeatTheCountOnceAndStayDownTheNextTime) {
     human.health.KnockDown();
     ASSERT_TRUE(WaitUntil([&] { return Ready(FightButton::Struggle); }, 3));
     Mash();

@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
+#include "game/fight/round_points.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -45,8 +46,10 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
     const double bell = clock.RealNow();
     double lastBlow = bell;
     int blows = 0;
-    // Survival has no end but defeat, so a second wave will do.
-    const auto ended = [&] { return game.Over() || (game.bout.StartScriptS->isSurvival && blows > 150); };
+    // Survival has no end but defeat, so a few waves will do.
+    const auto ended = [&] {
+        return game.Over() || (game.bout.StartScriptS->isSurvival && clock.RealNow() - bell > kLongestLull * 2);
+    };
     game.WaitUntil(
         [&] {
             const int landed = game.human.attacks.TotalPunches + game.computer.attacks.TotalPunches;
@@ -56,14 +59,16 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
         },
         kLongestBout);
 
-    const auto tell = [](const Boxer& boxer) {
-        return fmt::format("{}/{} hits, {} blocks, hurt {}x, life {:.2f}", boxer.attacks.TotalPunches,
+    const auto tell = [](const Boxer& boxer, int falls) {
+        return fmt::format("down {}x, {}/{} hits, {} blocks, hurt {}x, life {:.2f}", falls, boxer.attacks.TotalPunches,
                            boxer.attacks.TotalPunchesStarted, boxer.attacks.TotalBlocks, boxer.health.criticalCounts,
                            boxer.health.life / boxer.health.StartLife);
     };
+    const RoundPoints& card = *game.bout.roundpointScript;
     const auto seconds = static_cast<float>(clock.RealNow() - bell);
     return {ended(), game.bout.EndingS->Player1WinsBool, seconds,
-            fmt::format("{:.2f} s; {} | {}", seconds, tell(game.human), tell(game.computer))};
+            fmt::format("{:.2f} s; {} | {}", seconds, tell(game.human, card.ExtraMinuesPlayer1),
+                        tell(game.computer, card.ExtraMinuesPlayer2))};
 }
 
 const StagedBout kFirstCareerBout{.mode = GameMode::Career, .player1 = std::string(kMyLightweight), .careerStage = 0};
