@@ -66,7 +66,7 @@ Field Covered(const Design& design) {
 Outfit Garment(const Figure& figure, const Design& design) {
     const Design legs = design["legs"];
     const Region region(design.Required("cover"));
-    Surface cloth = legs ? figure.Tights() : OuterSkin(figure);
+    Surface cloth = design.Get("fromSkin", false) ? OuterSkin(figure) : figure.Tights();
     cloth.Clip([&](const Vertex& vertex) { return region.Depth(vertex.position); });
     cloth.Smooth(design.Get("smooth", 0));
     if (legs) WidenLegs(cloth, figure.rig, legs);

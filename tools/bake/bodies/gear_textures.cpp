@@ -18,9 +18,13 @@ Chart ChartFor(const Workshop& workshop, const Design& sheet) {
 void BakeSheet(const Workshop& workshop, const Design& sheet) {
     const Chart chart = ChartFor(workshop, sheet);
     const Artwork artwork(sheet.Required("marks"), chart);
+    const auto print =
+        sheet["from"] ? engine::ReadImage(workshop.human.ReadProxy(sheet["from"].Text()).Picture()) : std::nullopt;
     const Design colourways = sheet.Required("colourways");
     for (const auto& [name, palette] : colourways.Entries()) {
         Canvas canvas(chart, palette.Required("main").As<Color>());
+        for (std::size_t i = 0; print && i < chart.texels.size(); ++i)
+            canvas.Blend(i, print->Sample(chart.texels[i].uv));
         artwork.PaintOn(canvas, palette);
         workshop.Save(sheet.Required("prefix").Text() + name.Text() + sheet.Get<std::string>("ending", ".jpg"),
                       canvas.Image());

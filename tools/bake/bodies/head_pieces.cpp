@@ -13,6 +13,7 @@ constexpr float kTubeColumn = 0.85f;
 constexpr float kFringe = 0.004f;
 /// Keeps the thinnest shell clear of the simplified skin.
 constexpr float kClearance = 0.0018f;
+constexpr Vec3 kSkullCentre{0.0f, 1.7f, 0.05f};
 
 bool IsEar(Vec3 at) {
     const Vec2 fromEar = (Vec2(at.z, at.y) - Vec2(0.046f, 1.669f)) / Vec2(0.021f, 0.033f);
@@ -99,8 +100,11 @@ Surface HeadPiece(const Workshop& workshop, const Figure& figure, const Design& 
     if (design["proxy"]) {
         Surface hair = figure.Placed(workshop.human.ReadProxy(design["proxy"].Text()).surface);
         hair.Simplify(triangles);
-        for (Vertex& vertex : hair.vertices)
+        for (Vertex& vertex : hair.vertices) {
+            // Simplifying cuts corners, which would let the scalp through.
+            vertex.position += glm::normalize(vertex.position - kSkullCentre) * kClearance * 2.0f;
             vertex.skin = engine::SkinWeights{.bones = {static_cast<std::uint8_t>(figure.rig.Bone("Head"))}};
+        }
         return hair;
     }
     const Figure& reference = workshop.Reference();
@@ -115,10 +119,8 @@ Surface HeadPiece(const Workshop& workshop, const Figure& figure, const Design& 
 }
 
 engine::ImageData HeadPieceTexture(const Workshop& workshop, const Design& design) {
-    if (design["proxy"]) {
-        const std::filesystem::path folder = workshop.human.ReadProxy(design["proxy"].Text()).textures;
-        return Bleached(engine::ReadImage(std::filesystem::directory_iterator(folder)->path()).value());
-    }
+    if (design["proxy"])
+        return Bleached(engine::ReadImage(workshop.human.ReadProxy(design["proxy"].Text()).Picture()).value());
     Surface surface = Roots(workshop.Reference(), design);
     surface.Append(Tubes(design));
     const Chart chart(surface, kTextureSize, kTextureSize);
@@ -142,7 +144,7 @@ engine::ImageData HeadPieceTexture(const Workshop& workshop, const Design& desig
     for (std::size_t i = 0; i < unpainted.size(); ++i) {
         Color& color = canvas.colors[i];
         color.a = std::min(color.a, unpainted[i].a);
-        if (chart.texels[i].uv.x > kTubeColumn) color = design.Get("tubeColor", unpainted[i]);
+        if (chart.texels[i].uv.x > kTubeColumn) color = design.Get("tubeColor", color);
     }
     return canvas.Image();
 }

@@ -13,6 +13,9 @@ struct Proxy {
     /// Its positions are offsets from its anchors, for a body of the data's own size.
     Surface surface;
     std::filesystem::path textures;
+
+    /// Its colour map, when it has only the one.
+    std::filesystem::path Picture() const { return std::filesystem::directory_iterator(textures)->path(); }
 };
 
 /// The human mesh of the asset package with its morph targets, in the game's space and in metres.

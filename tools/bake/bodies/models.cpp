@@ -19,11 +19,18 @@ Vec3 FaceMagnified(const Vertex& vertex) {
 
 /// The skin that the outfits leave bare.
 Surface BareSkin(const Figure& figure, const std::vector<Field>& covered, int triangles) {
+    constexpr float kSinkFrom = -0.024f;
+    constexpr float kSunk = 0.009f;
+    const auto hidden = [&](const Vertex& vertex) {
+        float depth = -1.0f;
+        for (const Field& covers : covered) depth = std::max(depth, covers(vertex));
+        return depth;
+    };
     Surface skin = figure.Skin();
-    skin.Trim([&](const Vertex& vertex) {
-        const bool hidden = std::ranges::any_of(covered, [&](const Field& covers) { return covers(vertex) > 0.0f; });
-        return hidden ? -1.0f : 1.0f;
-    });
+    skin.Clip([&](const Vertex& vertex) { return -hidden(vertex); });
+    // What reaches in under a hem sinks away from the cloth, so that no pose or shape pushes it through.
+    for (Vertex& vertex : skin.vertices)
+        vertex.position -= vertex.normal * kSunk * glm::smoothstep(kSinkFrom, kSinkFrom / 3.0f, hidden(vertex));
     skin.Simplify(triangles, FaceMagnified);
     return skin;
 }
@@ -73,8 +80,13 @@ Outfit OutfitNamed(const Workshop& workshop, const Figure& figure, const Design&
     if (word == "Eyes") return {.surface = figure.Placed(workshop.human.ReadProxy("eyes/Low-Poly").surface)};
     if (word == "Teeth") return {.surface = figure.Placed(workshop.human.teeth)};
 
-    if (const Design garment = workshop.Designs("garments")[word])
-        return garment["proxy"] ? ReadyMade(figure, garment) : Garment(figure, garment);
+    if (const Design garment = workshop.Designs("garments")[word]) {
+        if (garment["proxy"]) return ReadyMade(figure, garment);
+        const Figure& dummy = garment["cutOn"] ? workshop.FigureNamed(garment["cutOn"].Text()) : figure;
+        Outfit outfit = Garment(dummy, garment);
+        outfit.surface = figure.Refitted(outfit.surface, dummy);
+        return outfit;
+    }
     if (const Design gear = workshop.Designs("gear")[word]) {
         if (gear["thumb"]) return Gloves(figure, gear);
         return gear["rings"] ? Belt(figure, gear) : Boots(figure, workshop.Reference(), gear);

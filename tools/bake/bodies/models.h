@@ -5,7 +5,7 @@
 namespace bake {
 
 /// The sections of heads.yaml.
-inline constexpr std::array kHeadPieceKinds{"hair", "beards", "masks"};
+inline constexpr std::array kHeadPieceKinds{"hair", "beards", "masks", "hats"};
 
 /// Any garment, gear or head piece by its name in the design files, fitted to the figure.
 Outfit OutfitNamed(const Workshop& workshop, const Figure& figure, const Design& name);

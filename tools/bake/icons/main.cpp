@@ -1,6 +1,8 @@
 #include "engine/core/declare.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/appearance/skin_script.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_templates.h"
@@ -14,10 +16,13 @@ struct Shot {
     Vec3 focus{0.0f};
     float span = 1.0f;
     float turn = 0.0f;
+    float rise = 0.0f;
+    Vec3 up = kUp;
+    std::optional<int> slot;
 };
 
 RC_RECORD(Shot) {
-    RC_FIELDS(size, focus, span, turn);
+    RC_FIELDS(size, focus, span, turn, rise, up, slot);
 }
 
 namespace {
@@ -29,6 +34,15 @@ constexpr std::pair<ItemKind, std::string FighterStats::*> kWornAs[] = {
     {ItemKind::Tattoo, &FighterStats::Tattoo_Name}, {ItemKind::Gloves, &FighterStats::Gloves_Name},
     {ItemKind::Shorts, &FighterStats::Shorts_Name},
 };
+
+void ShowOnly(MeshRenderer& body, int shownSlot) {
+    constexpr float kAboveAnyAlpha = 2.0f;
+    for (int slot = 0; slot < body.SlotCount(); ++slot) {
+        if (slot == shownSlot) continue;
+        body.OwnMaterial(slot).blend = Blend::Cutout;
+        body.OwnMaterial(slot).cutoff = kAboveAnyAlpha;
+    }
+}
 
 /// Renders every fighter's portrait and every catalogue item's icon, on a clear background, as content/icons.yaml says.
 class ScreenShotScript {
@@ -55,6 +69,7 @@ public:
         for (const auto& [kind, field] : kWornAs) {
             for (const Handle<SkinScript>& item : Catalogue(world, kind)) {
                 FighterStats wearer = FighterTemplate(world.Service<Resources>(), settings["model"].Text());
+                wearer.Beard_Name = "NoBeard";
                 wearer.*field = item->NameString;
                 wearer.Afrof = item->Afrof;
                 wearer.Chinesef = item->Chinesef;
@@ -72,11 +87,13 @@ private:
                         const std::string& name) {
         const Shot shot = Decode<Shot>(settings["shots"].Required(folder), {world});
         const float distance = shot.span / 2.0f / std::tan(glm::radians(kFieldOfView / 2.0f));
-        camera.Owner().SetPosition(shot.focus + AngleAxis(shot.turn, kUp) * kForward * distance);
-        camera.Owner().LookAt(shot.focus);
+        const Vec3 toCamera = FromEuler({-shot.rise, shot.turn, 0.0f}) * kForward;
+        camera.Owner().SetPosition(shot.focus + toCamera * distance);
+        camera.Owner().SetRotation(LookRotation(-toCamera, shot.up));
 
         stand.DestroyChildren();
-        SpawnFighterModel(stand, fighter, {}, look);
+        Object& model = SpawnFighterModel(stand, fighter, {}, look);
+        if (shot.slot) ShowOnly(*model.Find(model_part::kBody)->Get<MeshRenderer>(), *shot.slot);
         world.Step(0.0f);
         const int drawn = shot.size * kOversampling;
         const ImageData picture = world.Service<Display>().Capture(camera, drawn, drawn);
