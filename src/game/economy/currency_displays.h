@@ -99,7 +99,8 @@ public:
     void RefreshMedPacks() { Refresh(Currency::MedicalPacks); }
     void RefreshBlueprints() { Refresh(Currency::Blueprints); }
     void RefreshAbillityPoints() { Refresh(Currency::AbillityPoints); }
-    // TODO: RefreshBoosts through Boosts::CalcBoost, RefreshMPAbillityPoints through GlobalMultiplayerAttributes
+    void RefreshBoosts() { Refresh(Currency::Boosts); }
+    // TODO: RefreshMPAbillityPoints through GlobalMultiplayerAttributes
 
 private:
     void Refresh(Currency currency);

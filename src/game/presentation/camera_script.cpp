@@ -111,8 +111,10 @@ Routine CameraScript::Zoom() {
 }
 
 void CameraScript::Colorize(bool on) {
+    colourDrain->SetEnabled(true);
     drain.Cancel();
-    drain = Tween(colourDrain->weight, on ? 1.0f : 0.0f, kDrainSeconds, [this](float weight) { colourDrain->weight = weight; });
+    drain = Tween(colourDrain->weight, on ? 1.0f : 0.0f, kDrainSeconds,
+                  [this](float weight) { colourDrain->weight = weight; });
 }
 
 void CameraScript::GroundTONormal_Cam() {

@@ -47,14 +47,15 @@ constexpr int kWinnerSteps = 100;
 
 RC_COMPONENT(Ending) {
     RC_FIELDS(bout, Player1WinsBool, KO_Bool, TKO_Bool, EndingOnGroundBool, roundCounterP1, roundCounterP2, isOnlyOnce);
-    RC_FIELDS(roundsP1, roundsP2, HUD, ResetGOs, EndingFlashingUI, overboostPanel, SkipGO, skipToWinboardBtn, WinboardGO);
+    RC_FIELDS(roundsP1, roundsP2, HUD, ResetGOs, EndingFlashingUI, overboostPanel, SkipGO, skipToWinboardBtn,
+              WinboardGO);
     RC_FIELDS(EndingCam1GO, EndingCamArenaView, LastCamGO, VeryLastCamAngle, betweenWaveCam, slowDownFX, resultCaption);
     RC_FIELDS(victoryRopes, PosLooser, LooserPlaceEndGO, WinnerPlaceEndGO, refEndPos, zenom1Pos, zenom2Pos);
     RC_FIELDS(fenceSequence, endStaff, BlueCrew, RedCrew, refEnding, beltFighters);
     RC_FIELDS(BigCelebrationShow, BigCelebration_130, BigCelebrationPosition);
     RC_FIELDS(KO_Sound_Source, EndApplauseGO, trippleBellEnd, EndingThemeSound, AnnouncerGO);
     RC_FIELDS(recordScript, recordingPanel, replayCams, reenactmentCams, KO_Winner_Transform, KO_Looser_Transform);
-    RC_FIELDS(replayDisclaimerText);
+    RC_FIELDS(replayDisclaimerText, hiddenAtTheEnd);
     RC_OPERATIONS(StartEndScene, SkipEnding, SkipToWinboard, CancelOverBoost, Ending3);
     RC_OPERATIONS(SwitchReplayRight, SwitchReplayLeft, SkipRecording, StartBigCelebration_Career);
 }
@@ -150,6 +151,7 @@ void Ending::EndBout() {
     LooserPlayer = Loser().object;
     p1RemainingHP = bout->Human().health.life;
     p1OriginalHP = bout->Human().health.StartLife;
+    for (const Handle<Object>& object : hiddenAtTheEnd) object->Hide();
     if (WinnerByDecissionBool)
         SkipEnding();
     else

@@ -52,6 +52,8 @@ public:
     Handle<ResultCaption> HUD;
     /// Hidden at the end of every exchange.
     List<Handle<Object>> ResetGOs;
+    /// Hidden once the bout is over.
+    List<Handle<Object>> hiddenAtTheEnd;
     Handle<Object> EndingFlashingUI;
     Handle<Object> overboostPanel;
     Handle<Object> SkipGO;

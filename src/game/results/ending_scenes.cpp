@@ -108,6 +108,7 @@ void Ending::CelebrateOnTheRopes() {
 
 void Ending::SetSlowedDown(bool slowed) {
     for (const RoutineHandle& tween : slowDown) tween.Cancel();
+    slowDownFX->SetEnabled(true);
     AudioMixer& mixer = Service<Audio>().Mixer();
     const auto setPace = [this](float pace) { bout->Human().anim.speed = bout->Computer().anim.speed = pace; };
     slowDown = {
@@ -115,9 +116,10 @@ void Ending::SetSlowedDown(bool slowed) {
         Tween(slowDownFX->weight, slowed ? 1.0f : 0.0f, 1.5f, [this](float weight) { slowDownFX->weight = weight; }),
         Tween(mixer.GetFloat(kFightPitch), slowed ? kSlowedPitch : 1.0f, 2.0f,
               [&mixer](float pitch) { mixer.SetFloat(kFightPitch, pitch); }),
-        Tween(Time().Scale(), slowed ? kSlowedTimeScale : 1.0f, 1.0f, [this](float scale) {
-            if (Time().Scale() > 0.0f) Time().SetScale(scale);
-        }),
+        Tween(Time().Scale(), slowed ? kSlowedTimeScale : 1.0f, 1.0f,
+              [this](float scale) {
+                  if (Time().Scale() > 0.0f) Time().SetScale(scale);
+              }),
     };
 }
 

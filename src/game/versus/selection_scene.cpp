@@ -9,6 +9,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
+#include "game/moves/boosts.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
 #include "game/shell/natural_sort.h"
@@ -97,7 +98,6 @@ void SelectionScene::ShowCompetition(GameMode mode) {
     if (TournamentOrChallenegeSelectionScene && IsAnyOf(mode, {GameMode::MW_Tournament, GameMode::MW_Challenge}))
         background->picture = brawlingBG;
     CreatePlayer1(std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), entrant)));
-    // TODO: Boosts::CalcAndShow_Boosts, here and after each step of player one.
     CreatePlayer2(std::make_shared<FighterStats>(FighterTemplate(Service<Resources>(), opponent)));
 }
 
@@ -131,6 +131,7 @@ void SelectionScene::ShowCards() {
     if (const Asset<FighterStats>& one = Script_Prefab_Player1)
         player1Side->card->Show(AsAnnounced(*one), {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
     if (Script_Prefab_Player2) player2Side->card->Show(AsAnnounced(*Script_Prefab_Player2));
+    if (const Handle<Boosts> boosts = GetWorld().FindFirst<Boosts>()) boosts->CalcAndShow_Boosts();
 }
 
 List<std::string> SelectionScene::SpecialMovesOf(const FighterStats& fighter, bool player1) const {
