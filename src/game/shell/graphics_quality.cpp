@@ -51,8 +51,11 @@ void QualitySetter::ULTRA_UI() {
 }
 
 void QualitySetter::SetResolution(QualityPreset preset) {
-    const glm::ivec2 size = ResolutionOf(preset, {kStartWidth(Stores()).Get(), kStartHeight(Stores()).Get()});
-    if (size.x <= 0 || size.y <= 0) return;
+    const glm::ivec2 start(kStartWidth(Stores()).Get(), kStartHeight(Stores()).Get());
+    if (start.x <= 0 || start.y <= 0) return;
+    // A window can outgrow the size that it first had, and must not stay as coarse as that for ever.
+    const glm::ivec2 screen(Service<Screen>().Size());
+    const glm::ivec2 size = ResolutionOf(preset, screen.y > start.y ? screen : start);
     LogDebug("Current Resolution is {} - {}x{}", NameOf(preset), size.x, size.y);
     ShowPreset(preset, size);
     Service<Quality>().resolution = size;

@@ -56,6 +56,14 @@ TEST(Options, NonsenseInTheSaveChangesNothing) {
     EXPECT_EQ(ResolutionOf(QualityPreset::Medium, {1080, 2400}), glm::ivec2(702, 1560));
 }
 
+TEST(Options, PresetsFollowAWindowThatHasGrown) {
+    TestGame game;
+    game.Do(
+        "set obscured StartResultionX 640\nset obscured StartResultionY 360\nset obscured Options_QualitySetting 1");
+    game.LoadText(kMenu);
+    EXPECT_EQ(game.Service<Quality>().Scale(720), 1.0f);
+}
+
 TEST(Music, PlaysOnThroughMenusAndStopsWhereThereIsNone) {
     TestGame game;
     game.LoadText(kMenu);
