@@ -12,6 +12,7 @@
 #include "game/combat/tackle.h"
 #include "game/combat/touch_script.h"
 #include "game/fight/round_timer.h"
+#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ bool InHoldRange(float distance) {
 }
 
 void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch) {
+    bout.sounds->ClinchComFunc();
     const bool byHuman = &attacker == &bout.Human();
     Boxer& defender = byHuman ? bout.Computer() : bout.Human();
     if (byHuman && clinch != Clinch::Knee) bout.roundTimerScript->SlowDownClinch();

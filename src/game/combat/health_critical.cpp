@@ -13,6 +13,7 @@
 #include "game/fight/round_timer.h"
 #include "game/presentation/camera_script.h"
 #include "game/shell/play_single_audio.h"
+#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,7 @@ Routine HealthScript::BodyHurtedAlot() {
     ApplyCriticalPerks();
     Opponent().health.GetEnergy(kOpponentStamina * (GetStaminaBoostOnCriticalEvent ? 2.0f : 1.0f));
     if (CriticalSoundGO) CriticalSoundGO->SucessSound();
+    bout->sounds->CriticalComFunc();
     ShowCritical(true);
     Start(TiredFunc(kCriticalSeconds, true));
 

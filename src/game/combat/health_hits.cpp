@@ -131,6 +131,8 @@ void HealthScript::NoteHit() {
     if (++punchComCounter >= kHitsPerRemark) {
         punchComCounter = 0;
         if (!gameOver) bout->sounds->PunchComFunc();
+    } else if (punchComCounter == kHitsPerRemark / 2 && !gameOver) {
+        bout->sounds->NameTheBlow(opponentLastAttack);
     }
     if (const Moves* move = FindMove(bout->loadMoves->All_Moves, opponentLastAttack))
         attacker.ImpulseColor(move->moveColor);

@@ -104,6 +104,7 @@ void StartScript::CoachBetweenRound() {
     director->CutTo(*NextRoundCamGO);
     logoWipe->Play();
     sounds->BetweenTheRoundsComFunc();
+    sounds->MusicBetweenRounds2();
 
     bout->SetFacing(false);
     Pose(bout->Human(), *Player1SittingPos, "PlayerSitting");

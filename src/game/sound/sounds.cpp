@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
+#include "game/combat/attack_table.h"
 #include "game/sound/sound_bank.h"
 
 namespace game {
@@ -37,6 +38,19 @@ void Sounds::KOComFunc() {
 
 void Sounds::PunchComFunc() {
     if (Remark(*comSource, comPunchSounds)) QueueAnalysis(kLatestPunchAnalysis, &Sounds::AnalyticComSound);
+}
+
+void Sounds::NameTheBlow(int attack) {
+    // Each hand's head blows are numbered jab, hook, uppercut.
+    constexpr int kBlowsPerHand = 3;
+    if (IsHardBlow(attack))
+        SpecialComFunc();
+    else if (IsBodyBlow(attack))
+        PunchBodyComFunc();
+    else if (IsHeadBlow(attack) && attack % kBlowsPerHand == 2)
+        PunchHookComFunc();
+    else if (IsHeadBlow(attack) && attack % kBlowsPerHand == 0)
+        PunchUppercutComFunc();
 }
 
 void Sounds::TenSecondsComFunc() {

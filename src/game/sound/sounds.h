@@ -75,6 +75,8 @@ public:
     void CornerComFunc() { Remark(*comSource, comCornerSounds); }
     void TryingToGetUpFromKOComFunc() { Remark(*comSource, TryingGetUpFromKOComSounds); }
     void GetUpFromKOComFunc() { Remark(*comSource, GetUpFromKOComSounds); }
+    /// The one of those lines that fits a landed attack, if any does.
+    void NameTheBlow(int attack);
     void TenSecondsComFunc();
     void AnalyticComSound() { Remark(*analyticSource, analiticSounds); }
 

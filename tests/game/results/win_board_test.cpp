@@ -1,0 +1,55 @@
+#include "game/results/win_board.h"
+
+#include "game/combat/bout_fixture.h"
+#include "game/combat/input_script.h"
+#include "game/fight/spawn_script.h"
+#include "game/results/ending.h"
+
+namespace game {
+namespace {
+
+/// Opens the board on an even bout in which player 1 landed 40 of 50 punches.
+void ShowBoard(LiveBout& live, bool won) {
+    live.FaceDummy();
+    live.Get<SpawnScript>().TotalStrengthP1 = live.Get<SpawnScript>().TotalStrengthP2 = 1000.0f;
+    live.human.attacks.TotalPunches = 40;
+    live.human.attacks.TotalPunchesStarted = 50;
+    live.Get<Ending>().Player1WinsBool = live.Get<WinBoard>().YouWonByKOBool = won;
+    live.Find("WinBoard").Show();
+}
+
+TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
+    LiveBout live({.mode = GameMode::Career, .careerStage = 3});
+    live.Do("set obscured Silver 0\nset obscured Gold 0\nset obscured AdPoints_Gold 999");
+    live.Do(R"(set saves "King.txt?tag=Name" "King")");
+    ShowBoard(live, true);
+    live.Do(R"(until text "MISSION COMPLETE" 5
+               until text CONTINUE 5
+               expect text WIN
+               expect text 80%
+               expect obscured Silver 237
+               expect obscured AdPoints_Silver 238
+               expect obscured Experience 24
+               expect saves "King.txt?tag=Reputation" 24
+               expect obscured _BattlePassPoints 1
+               expect obscured _Reward1StatusKing "Unlockable"
+               expect obscured Gold 25)");
+    EXPECT_EQ(live.Do("get obscured AdPoints_Gold"), "absent");
+
+    live.Find("WinBoard").Hide();
+    live.Find("WinBoard").Show();
+    live.Do("wait 5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+}
+
+TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
+    LiveBout live({.mode = GameMode::HW_Challenge});
+    live.Do(R"(set saves "Challenge_Stage_HW.txt?tag=Stage" 6
+               set obscured My_Slected_Opponent_Stage 6)");
+    ShowBoard(live, false);
+    live.Do("until text CONTINUE 8\nexpect text LOST\ncall WinBoard.HandleLooseAfterFight");
+    EXPECT_EQ(live.Do(R"(get saves "Challenge_Stage_HW.txt?tag=Stage")"), "absent");
+    EXPECT_FALSE(live.Get<WinBoard>().You_Won_Gold);
+}
+
+}  // namespace
+}  // namespace game
