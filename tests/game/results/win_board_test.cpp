@@ -13,7 +13,8 @@ void ShowBoard(LiveBout& live, bool won) {
     live.FaceDummy();
     live.Get<SpawnScript>().TotalStrengthP1 = live.Get<SpawnScript>().TotalStrengthP2 = 1000.0f;
     live.human.attacks.TotalPunches = 40;
-    live.human.attacks.TotalPunchesStarted = 50;
+    live.computer.attacks.TotalPunches = 30;
+    live.human.attacks.TotalPunchesStarted = live.computer.attacks.TotalPunchesStarted = 50;
     live.Get<Ending>().Player1WinsBool = live.Get<WinBoard>().YouWonByKOBool = won;
     live.Find("WinBoard").Show();
 }
