@@ -154,6 +154,14 @@ TEST_F(Animators, MoveOnlyTheMaskedBonesOfALayerByItsWeight) {
     EXPECT_NEAR(headPitch(0.5f), (up + down) / 2.0f, 0.5f);
 }
 
+TEST_F(Animators, TurnTheHeadTowardsWhatTheyLookAt) {
+    Animator& animator = Start("states: {Stand: {clip: show/stand, speed: 0}}");
+    const Object& head = *AttachBody().Find(animator.Controller()->skeleton->bones[5]);
+    animator.SetLookAt({3.0f, 1.0f, 3.0f}, 1.0f);
+    Step(3);
+    EXPECT_GT(glm::dot(head.Forward(), Normalized(Vec3(3.0f, 0.0f, 3.0f))), 0.999f);
+}
+
 TEST_F(Animators, CarryTheirObjectAlongItsOwnFacingAndScale) {
     Animator& animator = Start("states: {Walk: cast/walk}");
     Find("Actor").SetEuler({0.0f, 90.0f, 0.0f});
