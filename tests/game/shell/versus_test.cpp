@@ -66,6 +66,16 @@ TEST(Picker, PairsWomenAndRemembersItsChoices) {
     EXPECT_NE(game.Do("get obscured Map"), "Moscow") << "a street venue does not suit ring rules";
 }
 
+TEST(Picker, OpensOnAnEvenPairAfterABeginnersCareerBout) {
+    TestGame game;
+    game.Load("StartScene");
+    game.Do(
+        "set obscured Player1 \"My_LW_Fighter\"\nload MainMenu\nwait 1\ntap \"QUICK FIGHT\"\nuntil scene "
+        "CharacterScene 1");
+    const SelectionScene& screen = game.Get<SelectionScene>();
+    EXPECT_NEAR(screen.Script_Prefab_Player1->Total() / screen.Script_Prefab_Player2->Total(), 1.0f, 0.2f);
+}
+
 TEST(Picker, ShowsACompetitionsPairWithoutChangingTheTemplate) {
     TestGame game;
     game.Load("StartScene");
