@@ -40,6 +40,7 @@ void SetMaterial(Program& program, const Material& material, const FogPlan& fog)
     program.Set("uvTransform", Vec4(material.uvScale, material.uvOffset));
     program.Set("billboard", material.billboard ? 1.0f : 0.0f);
     program.Set("opaque", material.IsTransparent() ? 0.0f : 1.0f);
+    program.Set("softEdges", material.softEdges ? 1.0f : 0.0f);
     program.Set("sway", material.sway);
     program.Set("cutoff", material.cutoff);
     program.Set("highlight", Vec2(material.shine, std::exp2(1.0f + 6.5f * material.gloss)));

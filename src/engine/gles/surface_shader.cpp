@@ -15,7 +15,7 @@ in vec2 uv;
 in vec4 color;
 uniform mat4 model, viewProjection, cameraToWorld, shadowMatrix;
 uniform vec4 uvTransform, tint, fogRange;
-uniform float billboard, sway, time;
+uniform float billboard, softEdges, sway, time;
 out vec3 vUvFog;
 out vec4 vColor;
 #if SHADOWED
@@ -50,6 +50,8 @@ void main() {
     float fog = clamp((length(toEye) - fogRange.x) * fogRange.y, 0.0, 1.0) * fogRange.z;
     vUvFog = vec3(uv * uvTransform.xy + uvTransform.zw, fog);
     vColor = color * tint;
+    float facing = dot(mat3(model) * normal, toEye) / max(length(toEye), 6.0);
+    vColor.a *= mix(1.0, facing * max(facing, 0.0), softEdges);
 #if LIT
     vNormal = normalize(mat3(model) * normal);
     vToEye = toEye;
@@ -127,7 +129,7 @@ vec3 Shade(vec3 surface) {
     vec3 albedo = surface * surface;
     vec3 rim = rimColor * (edge * edge * edge * clamp(n.y + 0.65, 0.0, 1.0)) * (albedo + 0.15 + shine * 0.5);
     vec3 lit = albedo * (light + emission.rgb) + glints * shine + rim;
-    return sqrt(lit * inversesqrt(1.0 + lit * lit * 0.6));
+    return sqrt(lit * inversesqrt(1.0 + lit * lit * 0.9));
 }
 #else
 vec3 Shade(vec3 surface) {

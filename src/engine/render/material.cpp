@@ -61,8 +61,8 @@ RC_ENUM(Shading, Lit, Skin, Unlit);
 RC_ENUM(Blend, Opaque, Cutout, Alpha, Additive);
 
 RC_RECORD(Material) {
-    RC_FIELDS(shading, blend, twoSided, billboard, takesShadows, color, emission, uvScale, uvOffset, shine, gloss,
-              normalStrength, tattooStrength, cutsStrength, cutoff, fog, sway);
+    RC_FIELDS(shading, blend, twoSided, billboard, softEdges, takesShadows, color, emission, uvScale, uvOffset, shine,
+              gloss, normalStrength, tattooStrength, cutsStrength, cutoff, fog, sway);
     RC_OPTIONAL(albedo, normal, specular, tattoo, cuts, emissionMap);
 }
 

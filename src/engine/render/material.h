@@ -24,6 +24,8 @@ struct Material {
     bool twoSided = false;
     /// Each vertex is pushed across the view by its normal's X and Y, so that quads always face the camera.
     bool billboard = false;
+    /// Thins out towards its outline and near the camera, as a shaft of light does.
+    bool softEdges = false;
     /// Lit surfaces always take shadows; unlit ones, whose light is baked, only when this is set.
     bool takesShadows = false;
 

@@ -62,7 +62,7 @@ RC_COMPONENT(StartScript) {
     RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos, presenterMark);
     RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
     RC_FIELDS(groundButtons, firstTimeOptions, liveSounds);
-    RC_OPTIONAL(Ref, Crowd3D, Crowd2D);
+    RC_OPTIONAL(Ref, Crowd3D);
     RC_OPERATIONS(FirstStartFight, EnableALL, DisableInputScript, EndFight, BackToOldCam, ReturnTime);
 }
 
@@ -320,10 +320,7 @@ void StartScript::PlaceFightReferee() {
 }
 
 void StartScript::SetCeremony(bool on) {
-    if (Crowd3D && Crowd2D) {
-        Crowd3D->SetActive(on);
-        Crowd2D->SetActive(!on);
-    }
+    if (Crowd3D) Crowd3D->SetActive(on);
     director->SetDecorations(on);
 }
 

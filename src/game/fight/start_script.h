@@ -93,9 +93,8 @@ public:
     /// The commentator and the crowd, who are silent in survival, war-zone and practice bouts.
     List<Handle<Object>> liveSounds;
 
-    /// The venue's near and far crowd, if it has them. The near one is shown only outside the fighting.
+    /// The venue's near crowd, if it has one. It is shown only outside the fighting.
     Handle<Object> Crowd3D;
-    Handle<Object> Crowd2D;
 
     RuleSet Rules() const { return isBrawling ? RuleSet::Street : RuleSet::Ring; }
     void SetRules(RuleSet rules) { isBrawling = rules == RuleSet::Street; }

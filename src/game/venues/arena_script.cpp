@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/fight/bout_keys.h"
+#include "game/fight/start_script.h"
 #include "game/venues/venue_choice.h"
 
 namespace game {
@@ -17,8 +18,9 @@ constexpr std::string_view kFloorLights = "_PROPS/Rotating SPOTLIGHT";
 }  // namespace
 
 void Arena_Script::OnWake() {
-    // The rule set is decided after the venue, so at this moment it is still the scene's: ring rules.
-    if (const Venue* venue = ChooseVenue(Stores(), Service<Resources>(), Rng(), RuleSet::Ring))
+    start_script = Owner().Get<StartScript>();
+    const RuleSet rules = start_script ? start_script->Rules() : RuleSet::Ring;
+    if (const Venue* venue = ChooseVenue(Stores(), Service<Resources>(), Rng(), rules))
         Build(venue->name);
     else
         Raise(builtInSet);
@@ -41,6 +43,9 @@ void Arena_Script::Build(const std::string& name) {
 void Arena_Script::Raise(Handle<Object> set) {
     if (currentMap) currentMap->Destroy();
     currentMap = GetWorld().Instantiate(set);
+    if (!start_script) return;
+    start_script->FirstStartCam = currentMap->Find("StartCam");
+    start_script->Crowd3D = currentMap->Find("HDCrowd");
 }
 
 void Arena_Script::SetFog(const Venue& venue) {

@@ -13,6 +13,8 @@ class Texture;
 
 namespace game {
 
+class StartScript;
+
 /// Chooses the bout's venue as the scene wakes, and builds and dresses it.
 class Arena_Script : public GameComponent {
 public:
@@ -47,6 +49,8 @@ private:
     void TintFloorLights(Color color);
     void FogColor(Color color);
 
+    /// The fight driver, if the scene has one.
+    Handle<StartScript> start_script;
     const Venue* built = nullptr;
     /// The shared materials that were dressed, kept loaded for the set to find.
     List<Asset<Material>> shown;
