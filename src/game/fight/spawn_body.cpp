@@ -50,8 +50,8 @@ void Attach(const RigAttachments& attachments, const Object& model) {
         if (!part) continue;
         const Handle<Object> bone = model.Find(mount.bone);
         part->SetParent(bone);
-        part->SetLocalPosition(engine::Normalized(bone->LocalPosition()) * mount.beyond + mount.offset);
-        part->SetLocalRotation(engine::kNoRotation);
+        part->SetLocalPosition(Normalized(bone->LocalPosition()) * mount.beyond + mount.offset);
+        part->SetLocalRotation(kNoRotation);
     }
 }
 
@@ -72,9 +72,9 @@ void SpawnScript::BuildBody(Boxer& boxer, const FighterStats& fighter) {
     if (const Handle<Object> shirt = model.Find("RippedShirt")) shirt->SetActive(!TutorialBool);
 
     const Handle<Object> mesh = model.Find(model_part::kBody);
-    boxer.health.PlayerMeshM = mesh->Get<engine::MeshRenderer>();
+    boxer.health.PlayerMeshM = mesh->Get<MeshRenderer>();
     boxer.health.isFemale = fighter.Female;
-    boxer.facing.MeshAnimator = mesh->Get<engine::Animator>();
+    boxer.facing.MeshAnimator = mesh->Get<Animator>();
     if (const auto face = boxer.object.Get<FacialMorphs>()) face->skinnedMeshRenderer = boxer.health.PlayerMeshM;
     boxer.anim.Rebind();
 }

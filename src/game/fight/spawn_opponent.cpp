@@ -35,7 +35,7 @@ constexpr int kOnlineOpponentThreshold = 150;
 constexpr float kOnlineAggression = 160.0f;
 constexpr float kOnlineClinchLiking = 70.0f;
 
-List<const FighterStats*> Monsters(engine::Resources& resources, bool mutants) {
+List<const FighterStats*> Monsters(Resources& resources, bool mutants) {
     List<const FighterStats*> monsters;
     for (const FighterStats* fighter : AllFighterTemplates(resources))
         if (fighter->monster && (fighter->Prefab_MeshName == "Mutant") == mutants) monsters.push_back(fighter);
@@ -43,11 +43,11 @@ List<const FighterStats*> Monsters(engine::Resources& resources, bool mutants) {
 }
 
 /// Empties the file, so that the moves serve one bout.
-std::set<int> TakeOnlineCustomMoves(engine::Storage& stores) {
-    const engine::SaveFile file = stores.Saves().File(kOnlineOpponentMovesFile);
+std::set<int> TakeOnlineCustomMoves(Storage& stores) {
+    const SaveFile file = stores.Saves().File(kOnlineOpponentMovesFile);
     std::set<int> ids;
     for (const std::string& tag : file.Tags())
-        if (const std::optional<int> id = engine::ParseInt(tag)) ids.insert(*id);
+        if (const std::optional<int> id = ParseInt(tag)) ids.insert(*id);
     file.DeleteFile();
     return ids;
 }
@@ -56,7 +56,7 @@ std::set<int> TakeOnlineCustomMoves(engine::Storage& stores) {
 
 void SpawnScript::CreatePlayer2(std::string Player_To_Load) {
     FighterStats& fighter = Script_Prefab_Player2 = ChooseOpponent(Player_To_Load);
-    fighter.CalcAvaiblePunches(Service<engine::Resources>());
+    fighter.CalcAvaiblePunches(Service<Resources>());
     const BodyFactors build = fighter.QuickFight ? BodyFactors{} : BodyStructure(fighter);
     bout->Computer().health.StaminaBoost = build.stamina;
     bout->Computer().health.SpeedBoostF = build.speed;
@@ -82,7 +82,7 @@ void SpawnScript::CreatePlayer2(std::string Player_To_Load) {
 }
 
 FighterStats SpawnScript::ChooseOpponent(const std::string& name) {
-    auto& resources = Service<engine::Resources>();
+    auto& resources = Service<Resources>();
     if (MultiplayerBool) return LoadOwnFighter(GetWorld(), kOnlineOpponent);
     if (!bout->StartScriptS->isSurvival)
         return FighterTemplate(resources, FindFighterTemplate(resources, name) ? name : kStandInOpponent);
@@ -119,7 +119,7 @@ void SpawnScript::SetOpponentNumbers(const OpponentStrength& strength) {
 }
 
 void SpawnScript::GiveOpponentMoves() {
-    auto& resources = Service<engine::Resources>();
+    auto& resources = Service<Resources>();
     const FighterStats& fighter = Script_Prefab_Player2;
     StartScript& driver = *bout->StartScriptS;
     AICombat& ai = *bout->AI_CombatScript;
@@ -160,7 +160,7 @@ void SpawnScript::AI_SpecialMoveDamage() {
         for (int id : ai.SuperPunchesF) rate(id, 1.0f);
         for (int id : ai.SuperKicksF) rate(id, 1.0f);
     } else if (bout->StartScriptS->isBrawling) {
-        for (const Moves& move : StreetMoveSet(Service<engine::Resources>()).Standup_List)
+        for (const Moves& move : StreetMoveSet(Service<Resources>()).Standup_List)
             rate(move.Attack_Int, IsEventLeague(context.mode) ? kEventLeagueStreetShare : 1.0f);
     }
 }
@@ -168,7 +168,7 @@ void SpawnScript::AI_SpecialMoveDamage() {
 void SpawnScript::BuildOpponentBody() {
     const bool sparring = !TutorialBool && (Training || context.mode == GameMode::Tryout);
     const FighterStats& look =
-        sparring ? FighterTemplate(Service<engine::Resources>(), "SparringPartner") : Script_Prefab_Player2;
+        sparring ? FighterTemplate(Service<Resources>(), "SparringPartner") : Script_Prefab_Player2;
     BuildBody(bout->Computer(), look);
     if (secondaryModelAI) BuildDouble(*secondaryModelAI, look);
     if (bout->StartScriptS->isSurvival) bout->Computer().anim.Play("Taunt Audience");

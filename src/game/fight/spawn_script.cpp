@@ -86,7 +86,7 @@ void SpawnScript::BuildBoth() {
     }
 
     const std::string name = kPlayer1(Stores()).Get();
-    const bool known = FindFighterTemplate(Service<engine::Resources>(), name);
+    const bool known = FindFighterTemplate(Service<Resources>(), name);
     const bool owned = known && Roster(Stores()).Owns(name);
     if (owned)
         Create_Your_Player(LoadOwnFighter(GetWorld(), name));
@@ -134,7 +134,7 @@ void SpawnScript::RespawnFighter(bool isAI) {
 }
 
 void SpawnScript::CreatePlayer1(std::string Player_To_Load) {
-    FighterStats& fighter = Script_Prefab_Player1 = FighterTemplate(Service<engine::Resources>(), Player_To_Load);
+    FighterStats& fighter = Script_Prefab_Player1 = FighterTemplate(Service<Resources>(), Player_To_Load);
     const BodyFactors build = BodyStructure(fighter);
     bout->Human().health.StaminaBoost = build.stamina;
     bout->Human().health.SpeedBoostF = build.speed;
@@ -182,7 +182,7 @@ void SpawnScript::SetPlayerLife(BoostPercents boosts) {
 
 void SpawnScript::EquipPlayer1(BoostPercents boosts, bool setDamage) {
     FighterStats& fighter = Script_Prefab_Player1;
-    fighter.CalcAvaiblePunches(Service<engine::Resources>());
+    fighter.CalcAvaiblePunches(Service<Resources>());
     StartScript& driver = *bout->StartScriptS;
     Boxer& human = bout->Human();
     Boxer& computer = bout->Computer();
@@ -199,7 +199,7 @@ void SpawnScript::EquipPlayer1(BoostPercents boosts, bool setDamage) {
 
     computer.health.SpecialGenerationList = fighter.FightingStyle_Order_List;
     computer.health.GroundPunchIntervall2 = GroundButtonInterval(fighter.GroundStepsInt);
-    player1Style = &StyleNamed(Service<engine::Resources>(), fighter.FightinStyle_String);
+    player1Style = &StyleNamed(Service<Resources>(), fighter.FightinStyle_String);
     driver.Player1_IdleFloat = player1Style->idleStyle;
 
     BuildBody(human, fighter);

@@ -223,7 +223,7 @@ void StartScript::FirstTimeOptions() {
 }
 
 void StartScript::OnFrame() {
-    if (bout->CheatPressed(engine::Key::Backspace)) FirstStartFight();
+    if (bout->CheatPressed(Key::Backspace)) FirstStartFight();
     if (!brawlingTimerStart) return;
 
     brawlingTimer += Time().Delta();
@@ -289,7 +289,7 @@ void StartScript::DisableInputScript() {
 }
 
 void StartScript::DisableAnimations() {
-    const auto reset = [](engine::Animator& anim, float stance, float speed) {
+    const auto reset = [](Animator& anim, float stance, float speed) {
         anim.Rebind();
         for (const char* parameter : {rig::kStance, "IdleFloat2"}) anim.SetFloat(parameter, stance);
         for (const char* parameter : {rig::kSpeed, rig::kStepSpeed}) anim.SetFloat(parameter, speed);

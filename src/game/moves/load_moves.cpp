@@ -40,7 +40,7 @@ void Load_Moves::SetDamageMoves(float damage, float damageSpecial) {
 }
 
 void Load_Moves::Load_MY_Fighter(const FighterStats& fighter) {
-    auto& resources = Service<engine::Resources>();
+    auto& resources = Service<Resources>();
     const BoutContext& context = bout->spawnScript->Context();
     StartScript& driver = *bout->StartScriptS;
     driver.SetRules(RulesForCreatedMoves(context, driver.Rules()));
@@ -62,7 +62,7 @@ void Load_Moves::Load_CustomFighter(const FighterStats& fighter) {
     Occasion occasion = kTutorialFight(Stores()).Get() != 0 ? Occasion::Tutorial : Occasion::Ordinary;
     if (IsTitleBout(Stores(), context.mode)) occasion = Occasion::TitleBout;
     const ListedMoves listed{fighter.SuperPunchesList, fighter.SuperKicksList};
-    All_Moves = StandUpMoveTemplates(Service<engine::Resources>());
+    All_Moves = StandUpMoveTemplates(Service<Resources>());
     Equip(TemplateFighterKit(All_Moves, listed, driver.Rules(), occasion), fighter, 2);
     LoadGroundMoves(fighter, StrengthBonus(fighter.Total()));
 }
@@ -83,7 +83,7 @@ void Load_Moves::Equip(MoveKit kit, const FighterStats& fighter, int specialDeck
         Rng().Shuffle(moves);
         for (const Moves& move : moves) {
             deck.push_back(move.Attack_Int);
-            pictures.push_back(Service<engine::Resources>().Load<engine::Texture>("MoveSprites/" + move.Name));
+            pictures.push_back(Service<Resources>().Load<Texture>("MoveSprites/" + move.Name));
             attacks.AttackListDmg2[move.Attack_Int] = -move.BaseDamage;
         }
     };
@@ -94,7 +94,7 @@ void Load_Moves::Equip(MoveKit kit, const FighterStats& fighter, int specialDeck
 }
 
 void Load_Moves::LoadGroundMoves(const FighterStats& fighter, float unlevelled) {
-    auto& resources = Service<engine::Resources>();
+    auto& resources = Service<Resources>();
     Tackle& ground = bout->Human().ground;
     HealthScript& struck = bout->Computer().health;
     const MoveLevels levels = LevelsOf(fighter);
@@ -103,7 +103,7 @@ void Load_Moves::LoadGroundMoves(const FighterStats& fighter, float unlevelled) 
     std::ranges::stable_sort(moves, {}, [](const Moves& move) { return GroundMoveId(kSubmissionNames, move); });
     for (const Moves& move : moves) {
         const float damage = DamageMultiplicator * move.BaseDamage * levels.Factor(move, unlevelled);
-        const auto picture = resources.Load<engine::Texture>("GroundSprites/" + move.Name);
+        const auto picture = resources.Load<Texture>("GroundSprites/" + move.Name);
         if (const int takedown = GroundMoveId(kTakedownNames, move)) {
             ground.TakeDownDamageF[takedown - 1] = damage;
             bout->ControllerScript->TakeDownList.push_back(takedown);

@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-using engine::Camera;
 
 constexpr float kNearest = 1.650344f;
 constexpr float kFarthest = 4.0f;
@@ -39,7 +38,7 @@ bool IsOverTheRing(Vec3 position) {
 
 RC_COMPONENT(CameraScript) {
     RC_FIELDS(Player1, Player2, HeadPlayer1, HeadPlayer2, AdjustOffset, CameraAngle, backAngle, sideAngle, standOff);
-    RC_FIELDS(lens, colourDrain);
+    RC_FIELDS(lift, lens, colourDrain);
     RC_OPERATIONS(StartSingleShake, CameraAngleFunc, UseSideView);
 }
 
@@ -48,7 +47,7 @@ void CameraScript::OnEnable() {
     roll = 0.0f;
     Orbit();
     Owner().SetPosition(TargetPoint());
-    Aim(MiddlePoint + engine::kUp * Offset.y);
+    Aim(MiddlePoint + kUp * Offset.y);
 }
 
 void CameraScript::OnLateFrame() {
@@ -65,14 +64,14 @@ void CameraScript::OnLateFrame() {
         roll -= kRollDegreesPerSecond * delta;
         Aim(Owner().Position() + Owner().Forward());
     } else {
-        roll = engine::MoveTowards(roll, 0.0f, kRollDegreesPerSecond * delta);
+        roll = MoveTowards(roll, 0.0f, kRollDegreesPerSecond * delta);
         easeBackLeft = std::max(easeBackLeft - delta, 0.0f);
         const bool easing = easeBackLeft > 0.0f;
         Orbit();
         const bool inside = IsOverTheRing(Owner().Position());
         if (!inside) Offset = kOutsideOffset;
         follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
-        Aim(MiddlePoint + engine::kUp * Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f));
+        Aim(MiddlePoint + kUp * Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f));
     }
 }
 
@@ -81,17 +80,17 @@ void CameraScript::Orbit() {
     const Vec3 second = Player2->Position();
     const float yaw = GroundBool ? 0.0f : CamRotatePlayer1 ? kRageAngle : CameraAngle;
     MiddlePoint = (first + second) * 0.5f;
-    dir1 = engine::AngleAxis(-yaw, engine::kUp) * -Player1->Forward();
+    dir1 = AngleAxis(-yaw, kUp) * -Player1->Forward();
     distance = std::clamp(glm::distance(first, second), kNearest, kFarthest) + standOff;
     Offset = AdjustOffset;
 }
 
 Vec3 CameraScript::TargetPoint() const {
-    return MiddlePoint + engine::Normalized(dir1) * distance + Offset;
+    return MiddlePoint + Normalized(dir1) * distance + Offset + kUp * lift;
 }
 
 void CameraScript::Aim(Vec3 point) {
-    Owner().SetRotation(engine::LookRotation(point - Owner().Position()) * engine::AngleAxis(roll, engine::kForward));
+    Owner().SetRotation(LookRotation(point - Owner().Position()) * AngleAxis(roll, kForward));
 }
 
 void CameraScript::StartSingleShake() {

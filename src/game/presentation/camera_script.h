@@ -23,8 +23,9 @@ public:
     /// The angles that the camera option chooses between.
     float backAngle = 45.0f;
     float sideAngle = 90.0f;
-    /// Metres added to the distance from the fighters, which otherwise follows the gap between them.
+    /// Metres added to the camera's distance and height but not to its aim, to fit whole figures in over the ropes.
     float standOff = 0.0f;
+    float lift = 0.0f;
     Handle<engine::Camera> lens;
     Handle<engine::PostVolume> colourDrain;
 

@@ -36,10 +36,10 @@ void PlaceAt(Object& object, const Object& mark) {
     object.SetRotation(mark.Rotation());
 }
 
-void ShowCast(Object& member, const Object& mark, const Asset<engine::AnimatorController>& controller) {
+void ShowCast(Object& member, const Object& mark, const Asset<AnimatorController>& controller) {
     PlaceAt(member, mark);
     member.Show();
-    member.Get<engine::Animator>()->SetController(controller);
+    member.Get<Animator>()->SetController(controller);
 }
 
 void Pose(Boxer& boxer, const Object& mark, std::string_view state) {
