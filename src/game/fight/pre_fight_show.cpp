@@ -89,6 +89,12 @@ void PreFightShow::Begin() {
     if (walkIns) After(kSecondsToTheFirstSkip, [this] { skip->Offer(current); });
 }
 
+void PreFightShow::StartFight(float waitTime) {
+    SetScene(Opening, true);
+    skip->skipToFight->SetActive(bout->StartScriptS->isSurvival);
+    Schedule(Fight, waitTime);
+}
+
 void PreFightShow::Schedule(ShowStep step, float seconds) {
     next.Cancel();
     next = After(seconds, [=, this] { Play(step); });

@@ -49,8 +49,8 @@ public:
 
     /// Starts the show that suits the venue and the mode.
     void Begin();
-    /// Starts the fight after `waitTime` seconds, with no show.
-    void StartFight(float waitTime) { Schedule(ShowStep::Fight, waitTime); }
+    /// Starts the fight after `waitTime` seconds of the opening shot.
+    void StartFight(float waitTime);
     /// Goes on to `step` now, unless the show has passed it.
     void Play(ShowStep step);
     /// Clears the stage. Nothing of the show happens afterwards.

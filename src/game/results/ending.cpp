@@ -99,6 +99,7 @@ void Ending::ThawFighters() {
         boxer.health.ResetRound();
     }
     bout->SetHumanInControl(false);
+    TKO_Bool = EndingOnGroundBool = WinnerBySubmission = false;
 }
 
 void Ending::ResetAgain() {
@@ -137,9 +138,9 @@ void Ending::SetColliders(bool on) {
 }
 
 void Ending::StartNewRound() {
+    if (bout->AI_CombatScript->GroundBool2) bout->Computer().ground.DeactivateGround();
     ThawFighters();
     SetColliders(true);
-    EndingOnGroundBool = false;
     HUD->Owner().Hide();
     Driver().NextRound1();
     Driver().SetRoundRegenHP(true);
@@ -171,7 +172,6 @@ Routine Ending::BetweenWaveCinematic() {
     co_await Seconds(kSecondsToTheNextMonster);
     ClearTheRing();
     ThawFighters();
-    TKO_Bool = EndingOnGroundBool = WinnerBySubmission = false;
     Pose(bout->Human(), *zenom1Pos, rig::kBase.idle);
     Pose(bout->Computer(), *zenom2Pos, rig::kBase.idle);
     bout->spawnScript->CreateNextZombie();
