@@ -84,7 +84,6 @@ void CareerStageSwiping::Load_On_Start() {
     if (finished && PA) PA->ClaimAchievement(PARAGONCHAMPION);
 
     ShowPage(CurrentStageCounter / kBoutsPerPage);
-    // TODO: LevelSystemCareer::CheckUnlockedXP
     GAP->RefreshAP();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/declare.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/text.h"
+#include "game/career/cinematic_script.h"
 #include "game/fight/bout_keys.h"
-#include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -69,38 +69,23 @@ RC_COMPONENT(CinematicCam) {
     RC_OPERATIONS(LoadLevel);
 }
 
-/// Casts the player's fighter in the scene: the career fighter in the career and the journey, and player 1 otherwise.
-class CinematicScript : public GameComponent {
-public:
-    Handle<FighterStand> player;
-    Handle<FighterCard> card;
-    /// The name in the Hall of Fame's frame.
-    Handle<Text> frameText;
-    /// Keeps the template's look and attributes.
-    bool rivals = false;
-    /// Empty when the stored name is no fighter's.
-    std::optional<FighterStats> currentFighter;
+void CinematicScript::OnStart() {
+    const bool career = IsAnyOf(CurrentGameMode(Stores()), {GameMode::Career, GameMode::Journey});
+    const std::string name = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
+    const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
+    if (!stock) return;
+    currentFighter = rivals ? *stock : LoadOwnFighter(GetWorld(), name);
+    if (frameText) frameText->SetText(currentFighter->ShownName + "\n" + currentFighter->Surname);
 
-private:
-    void OnStart() override {
-        const bool career = IsAnyOf(CurrentGameMode(Stores()), {GameMode::Career, GameMode::Journey});
-        const std::string name = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
-        const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
-        if (!stock) return;
-        currentFighter = rivals ? *stock : LoadOwnFighter(GetWorld(), name);
-        if (card) card->Show(*currentFighter, FighterFile(Stores(), name).Boosts());
-        if (frameText) frameText->SetText(currentFighter->ShownName + "\n" + currentFighter->Surname);
-
-        DressOptions look = kMenuLook;
-        const auto color = static_cast<size_t>(currentFighter->haircolor);
-        if (color < kCinematicHair.size()) look.hairTint = kCinematicHair[color];
-        player->Show(*currentFighter, look);
-    }
-};
+    DressOptions look = kMenuLook;
+    const auto color = static_cast<size_t>(currentFighter->haircolor);
+    if (color < kCinematicHair.size()) look.hairTint = kCinematicHair[color];
+    player->Show(*currentFighter, look);
+}
 
 RC_COMPONENT(CinematicScript) {
     RC_FIELDS(player, rivals);
-    RC_OPTIONAL(card, frameText);
+    RC_OPTIONAL(frameText);
 }
 
 /// The locker room's two views: the bench, and after a fade the hallway to the ring.

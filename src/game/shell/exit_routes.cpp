@@ -20,7 +20,6 @@ constexpr const char* kLeagueScene = "League";
 constexpr const char* kRingCelebrationScene = "CelebrationScene";
 constexpr const char* kStreetCelebrationScene = "Celebration BRAWLING";
 constexpr int kFirstRingStage = 100;
-constexpr int kHallOfFameStage = 200;
 
 /// By league: "Standard" or "Cyber".
 constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};
@@ -132,8 +131,8 @@ std::optional<std::string> CareerCelebrationScene(Storage& stores) {
     if (!career.Exists()) return std::nullopt;
     const int stage = career.Stage().Get();
     if (stage < kFirstRingStage) return kStreetCelebrationScene;
-    const bool inducted = stage == kHallOfFameStage && career.CompletedEvent().Get() == EventProgress::Won;
-    return inducted ? "HOF Celebration" : kRingCelebrationScene;
+    // TODO: the scene "HOF Celebration", once the event after the last bout has been won
+    return kRingCelebrationScene;
 }
 
 std::optional<std::string> LockerRoomScene(Storage& stores) {

@@ -18,6 +18,8 @@ constexpr std::string_view kFloorLights = "_PROPS/Rotating SPOTLIGHT";
 }  // namespace
 
 void Arena_Script::OnWake() {
+    if (const std::string last = kMap(Stores()).Get(); keepsMap && FindVenue(Service<Resources>(), last))
+        return Build(last);
     start_script = Owner().Get<StartScript>();
     const RuleSet rules = start_script ? start_script->Rules() : RuleSet::Ring;
     if (const Venue* venue = ChooseVenue(Stores(), Service<Resources>(), Rng(), rules))
@@ -86,7 +88,7 @@ void Arena_Script::FogColor(Color color) {
 
 RC_COMPONENT(Arena_Script) {
     RC_FIELDS(builtInSet, fog, AmbientSoundGO, ambientClips, FlootMaterial, MegaArenaFloorGI, commercialTextures,
-              arenaInt, bigArena);
+              arenaInt, bigArena, keepsMap);
     RC_OPERATIONS(Build);
 }
 

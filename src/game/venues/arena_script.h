@@ -25,6 +25,8 @@ public:
     int arenaInt = -1;
     bool bigArena = false;
 
+    /// Builds the venue of the last bout again instead of choosing one, for the scenes that follow it.
+    bool keepsMap = false;
     /// The template of the set that stands when no venue is chosen.
     Handle<Object> builtInSet;
     Handle<Fog> fog;

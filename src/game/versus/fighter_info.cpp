@@ -1,6 +1,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
+#include "game/career/cinematic_script.h"
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
@@ -14,16 +15,16 @@ class FighterInfo : public GameComponent {
 public:
     Handle<FighterCard> playerCard;
     Handle<FighterCard> enemyCard;
-    /// Shows player one's template rather than the save file.
-    // TODO: read CinematicScript::rivals instead.
-    bool rivals = false;
+    /// When its `rivals` is set, player one's template is shown rather than the save file.
+    Handle<CinematicScript> CS;
 
     void CheckGameMode(std::string gameMode) {
         constexpr float kPointsPerRating = 200.0f;
         const bool career = ParseGameMode(gameMode) == GameMode::Career;
         const std::string player1 = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
         Resources& resources = Service<Resources>();
-        playerCard->Show(rivals && !career ? FighterTemplate(resources, player1) : LoadOwnFighter(GetWorld(), player1),
+        const bool stock = CS && CS->rivals && !career;
+        playerCard->Show(stock ? FighterTemplate(resources, player1) : LoadOwnFighter(GetWorld(), player1),
                          FighterFile(Stores(), player1).Boosts());
 
         FighterStats enemy = FighterTemplate(resources, kPlayer2(Stores()).Get());
@@ -41,7 +42,8 @@ private:
 };
 
 RC_COMPONENT(FighterInfo) {
-    RC_FIELDS(playerCard, enemyCard, rivals);
+    RC_FIELDS(playerCard, enemyCard);
+    RC_OPTIONAL(CS);
     RC_OPERATIONS(CheckGameMode);
 }
 
