@@ -76,29 +76,32 @@ void BoxingBot::Box() {
     const HealthScript& health = bout->Human().health;
     const float distance = glm::distance(bout->Player1->Position(), bout->Player2->Position());
     const bool finishing = bout->Computer().Injured() && health.HasStamina();
-    const bool wasResting = resting;
     resting = !finishing && health.energy < health.StartEnergy * (resting ? kRested : kWinded);
-    if (resting && !wasResting) circling = random.Int(0, 2) == 0 ? Footwork::Left : Footwork::Right;
+    movingFor = finishing ? 0.0f : movingFor - world.Time().RealDelta();
 
     ChooseFootwork(distance);
     if (busyFor > 0 || UseEarnedMove(distance) || Defend(distance)) return;
-    if (!resting && !health.inCritical) Attack(distance);
+    if (OnTheAttack()) Attack(distance);
+}
+
+bool BoxingBot::OnTheAttack() const {
+    return !resting && movingFor <= 0 && !bout->Human().health.inCritical;
 }
 
 void BoxingBot::ChooseFootwork(float distance) {
-    if (!resting && !bout->Human().health.inCritical)
+    if (OnTheAttack())
         return hands->Move(distance > kWorkingRange ? Footwork::Forward : Footwork::Stand, distance > kLeapRange);
     if (distance > kLeapRange) return hands->Move(Footwork::Stand);
     const Vec3 behind = bout->Player1->Position() - bout->Player1->Forward();
-    hands->Move(glm::length(Vec2{behind.x, behind.z}) < kNearTheRopes ? Footwork::Back : circling);
+    const bool roomBehind = glm::length(Vec2{behind.x, behind.z}) < kNearTheRopes;
+    hands->Move(roomBehind && (resting || distance < kDangerRange) ? Footwork::Back : circling);
 }
 
 bool BoxingBot::Defend(float distance) {
     const Controller& controller = *bout->ControllerScript;
     if (distance > kDangerRange || controller.BlockingUp || controller.DodgeBool) return false;
     if (bout->Computer().Attack() == kNoAttack) return false;
-    const bool passive = resting || bout->Human().health.inCritical;
-    if (!passive && random.Real() > kGuardsFirstShare) return false;
+    if (OnTheAttack() && random.Real() > kGuardsFirstShare) return false;
     return (random.Int(0, 2) == 0 && TryPress(FightButton::Dodge)) || TryPress(FightButton::Block);
 }
 
@@ -118,8 +121,15 @@ void BoxingBot::Attack(float distance) {
         Pause(0.28f, 0.4f);
     } else {
         hands->Punch(random.Pick(kMix));
-        Pause(0.35f, 0.65f);
+        Pause(0.3f, 0.5f);
+        if (--flurryLeft <= 0) EndFlurry();
     }
+}
+
+void BoxingBot::EndFlurry() {
+    flurryLeft = random.Int(2, 5);
+    movingFor = random.Real(1.2f, 2.4f);
+    circling = random.Int(0, 2) == 0 ? Footwork::Left : Footwork::Right;
 }
 
 void BoxingBot::Struggle() {

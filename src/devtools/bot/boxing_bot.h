@@ -28,10 +28,12 @@ private:
     void OnSceneUnload() override;
 
     void Box();
+    bool OnTheAttack() const;
     void ChooseFootwork(float distance);
     bool Defend(float distance);
     bool UseEarnedMove(float distance);
     void Attack(float distance);
+    void EndFlurry();
     void Struggle();
     void GetThroughScreens();
     bool TryPress(FightButton button);
@@ -45,6 +47,9 @@ private:
     bool playing = false;
     /// Backing off to get its breath.
     bool resting = false;
+    /// It throws a few punches, and then moves for a few seconds.
+    int flurryLeft = 3;
+    float movingFor = 0;
     Footwork circling = Footwork::Left;
     /// Real seconds until the right thumb is free again.
     float busyFor = 0;

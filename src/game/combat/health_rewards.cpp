@@ -73,7 +73,8 @@ void HealthScript::RewardHuman() {
 
 void HealthScript::DrainStamina() {
     const Moves* move = FindMove(bout->loadMoves->All_Moves, KOInteger);
-    if (!move) return;
+    // If every jab wore the pool down too, a long bout would leave two fighters who can neither chase nor punch.
+    if (!move || move->staminaDrain <= 0) return;
     GetEnergy(-move->staminaDrain);
     StartEnergy = ShrunkPool(StartEnergy, kDrainPoolLoss);
 }

@@ -71,14 +71,15 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
                         tell(game.computer, card.ExtraMinuesPlayer2))};
 }
 
-const StagedBout kFirstCareerBout{.mode = GameMode::Career, .player1 = std::string(kMyLightweight), .careerStage = 0};
+const StagedBout kFirstCareerBout{
+    .mode = GameMode::Career, .player1 = std::string(kMyLightweight), .player2 = "Tavio Brancal", .careerStage = 0};
 
 /// A bout for each seed, which goes through the modes, both rule sets and the stock fighters with their styles.
 StagedBout VariedBout(int seed) {
     using enum GameMode;
     constexpr std::array kModes{
-        QuickBrawl, Career,       QuickFight,    Survival,         Journey,          Cup,
-        Career,     LW_Challenge, MW_Tournament, Prison_Challenge, Rumble_Challenge, League_Event};
+        QuickBrawl,   Career,        QuickFight,       Survival,         Journey,      Cup,        Career,
+        LW_Challenge, MW_Tournament, Prison_Challenge, Rumble_Challenge, League_Event, Multiplayer};
     TestGame game;
     List<std::string> names;
     for (const FighterStats* fighter : AllFighterTemplates(game.Service<Resources>()))
@@ -100,7 +101,7 @@ void ExpectBoutsToEnd(int firstSeed, int count) {
 }
 
 TEST(WholeBout, TheBotWinsMostFirstCareerBoutsInGoodTime) {
-    constexpr int kBouts = 5;
+    constexpr int kBouts = 9;
     int goodWins = 0;
     for (int seed = 1; seed <= kBouts; ++seed) {
         const Outcome outcome = Play(kFirstCareerBout, seed, seed == kBouts ? Player::Keys : Player::Touches);
