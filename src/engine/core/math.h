@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-/// Space is left-handed: X right, Y up, Z forward, in metres. Euler angles are degrees, applied about Z, then X, then Y;
-/// a positive yaw turns right and a positive pitch looks down.
+/// Space is left-handed: X right, Y up, Z forward, in metres. Euler angles are degrees, applied about Z, then X, then
+/// Y; a positive yaw turns right and a positive pitch looks down.
 namespace engine {
 
 using Vec2 = glm::vec2;

@@ -25,7 +25,8 @@ void NamePlate::Show(const FighterStats& fighter, std::string name) const {
     if (surname) surname->SetText(WithoutDigits(std::move(name)));
     if (firstName) firstName->SetText(WithoutDigits(fighter.ShownName));
     if (details)
-        details->SetText(fmt::format("{}  ·  {} cm  ·  {}", fighter.CountryName, fighter.Height, fighter.FightinStyle_String));
+        details->SetText(
+            fmt::format("{}  ·  {} cm  ·  {}", fighter.CountryName, fighter.Height, fighter.FightinStyle_String));
     if (flag) flag->picture = fighter.Flag(Service<Resources>());
     if (portrait) portrait->picture = fighter.profileImage(Service<Resources>());
 }

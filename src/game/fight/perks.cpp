@@ -14,7 +14,10 @@ struct Perk {
     bool SpecialAbillities::*inRing;
 };
 
-#define PERK(name) Perk{{#name}, &FighterStats::name, &SpecialAbillities::name}
+#define PERK(name)                                             \
+    Perk {                                                     \
+        {#name}, &FighterStats::name, &SpecialAbillities::name \
+    }
 constexpr std::array kPerks{
     PERK(ExtraBlock_Bool),
     PERK(ExtraTimeBlock_Bool),

@@ -10,8 +10,8 @@
 #include "game/fight/round_rules.h"
 #include "game/fight/start_script.h"
 #include "game/presentation/logo_wipe.h"
-#include "game/sound/sounds.h"
 #include "game/results/ending.h"
+#include "game/sound/sounds.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,8 @@ inline constexpr int kRoundMinutes = 2;
 /// The clock's face: `minutes` and the `seconds` left of the running minute.
 std::string ClockText(int minutes, float seconds);
 
-/// The clock's rate factor that lets a clinch begun in the last seconds of a round play out; empty earlier in the round.
+/// The clock's rate factor that lets a clinch begun in the last seconds of a round play out; empty earlier in the
+/// round.
 std::optional<float> ClinchClockFactor(int minutes, float seconds);
 
 struct RoundScore {

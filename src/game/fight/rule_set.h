@@ -7,8 +7,8 @@
 
 /// Which rules a bout is fought under.
 ///
-/// The question is asked several times while the fight scene is built, because damage and move sets are tuned before the
-/// driver has the last word. The answers differ in places, and the game's balance rests on each of them: the first
+/// The question is asked several times while the fight scene is built, because damage and move sets are tuned before
+/// the driver has the last word. The answers differ in places, and the game's balance rests on each of them: the first
 /// ring stage of the career, for one, is still a street stage to some.
 namespace game {
 

@@ -104,7 +104,8 @@ void SpawnScript::SetOpponentNumbers(const OpponentStrength& strength) {
     health.energy = health.StartEnergy = FullEnergy(attributes.stamina);
     health.Defence = attributes.defense;
     health.DefenceValue = OpponentDefenceValue(attributes.defense * strength.stageBonus);
-    bout->AI_CombatScript->Blockchance = TutorialBool ? 0.0f : OpponentBlockChance(attributes.defense) * strength.stageBonus;
+    bout->AI_CombatScript->Blockchance =
+        TutorialBool ? 0.0f : OpponentBlockChance(attributes.defense) * strength.stageBonus;
     computer.attacks.DodgeChance = OpponentDodgeChance(attributes.speed);
     driver.Player2SpeedF = computer.ground.Player2SpeedF = health.PlayerSpeed = StandingSpeed(attributes.speed);
 
@@ -180,7 +181,8 @@ void SpawnScript::MultiPlayerStrenght(int stage) {
     AICombat& ai = *bout->AI_CombatScript;
     CornerMiniGame& struggle = *bout->cornerMinigameS;
 
-    ai.MultiplayerBool = struggle.Multiplayerbool = computer.health.Multiplayerbool = human.attacks.Multiplayerbool = true;
+    ai.MultiplayerBool = struggle.Multiplayerbool = computer.health.Multiplayerbool = human.attacks.Multiplayerbool =
+        true;
     human.attacks.DodgeChance = computer.attacks.DodgeChance = 0.0f;
     human.health.MaxStepsCounter = kOnlinePlayerThreshold;
     computer.health.MaxStepsCounter = kOnlineOpponentThreshold;

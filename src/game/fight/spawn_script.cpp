@@ -34,8 +34,8 @@ constexpr float kWonFighterBonus = 1.3f;
 constexpr float kCountersWhileHurt = 8000.0f;
 
 bool IsCreated(const FighterStats& fighter) {
-    return fighter.Your_Customize_Fighter_LW || fighter.Your_Customize_Fighter_MW || fighter.Your_Customize_Fighter_HW ||
-           fighter.Your_Customize_Fighter_Multiplayer;
+    return fighter.Your_Customize_Fighter_LW || fighter.Your_Customize_Fighter_MW ||
+           fighter.Your_Customize_Fighter_HW || fighter.Your_Customize_Fighter_Multiplayer;
 }
 
 }  // namespace
@@ -188,7 +188,8 @@ void SpawnScript::EquipPlayer1(BoostPercents boosts, bool setDamage) {
     Boxer& computer = bout->Computer();
 
     if (setDamage) {
-        const DamageFactors damage = PlayerDamage(boosts.Raise(fighter.Power), boosts.Raise(fighter.Speed), driver.Rules());
+        const DamageFactors damage =
+            PlayerDamage(boosts.Raise(fighter.Power), boosts.Raise(fighter.Speed), driver.Rules());
         bout->loadMoves->SetDamageMoves(damage.regular, damage.special);
     }
     human.ground.MultiplyDmgValue = -bout->loadMoves->DamageMultiplicator;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/combat/combat_scene.h"
 #include "game/fight/damage_setup.h"
 #include "game/fight/rule_set.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/moves/fighting_styles.h"
-#include "game/combat/combat_scene.h"
 
 namespace engine {
 class AnimatorController;

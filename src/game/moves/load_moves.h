@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/moves/move_kit.h"
 #include "game/combat/combat_scene.h"
+#include "game/moves/move_kit.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-
 constexpr float kNearest = 1.650344f;
 constexpr float kFarthest = 4.0f;
 constexpr float kRageAngle = 110.0f;

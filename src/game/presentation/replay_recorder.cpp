@@ -38,7 +38,8 @@ void ReplayRecorder::Record() {
 
     Frame frame{.time = Time().Now()};
     frame.placements.reserve(joints.size());
-    for (const Handle<Object>& joint : joints) frame.placements.push_back({joint->LocalPosition(), joint->LocalRotation()});
+    for (const Handle<Object>& joint : joints)
+        frame.placements.push_back({joint->LocalPosition(), joint->LocalRotation()});
     for (const Handle<Object>& subject : subjects) frame.shown.push_back(subject->ActiveSelf());
     frames.push_back(std::move(frame));
     while (frames.front().time < Time().Now() - secondsKept) frames.pop_front();

@@ -63,7 +63,8 @@ void Ending::BeltFightResults(int stage) {
 }
 
 void Ending::Multiplayer_ShowBelt() {
-    ShowBelt(model_part::kOnlineBelt, Service<Resources>().Load<Texture>("Belts/Belt " + kOnlineBeltName(Stores()).Get()));
+    ShowBelt(model_part::kOnlineBelt,
+             Service<Resources>().Load<Texture>("Belts/Belt " + kOnlineBeltName(Stores()).Get()));
 }
 
 void Ending::ShowChampionBelt() {

@@ -49,7 +49,8 @@ TEST(MoveKit, AStyleMovesLevelCountsTwice) {
         float combo;
     };
     for (const Case& c : {Case{{}, 220, 300}, Case{0, 200, 200}, Case{2, 288, 288}}) {
-        MoveKit kit = CreatedFighterKit(kAll, style, RuleSet::Ring, [](const Moves&) { return false; }, AllAt(c.level));
+        MoveKit kit = CreatedFighterKit(
+            kAll, style, RuleSet::Ring, [](const Moves&) { return false; }, AllAt(c.level));
         ScaleKit(kit, 2.0f, 1.5f, AllAt(c.level));
         EXPECT_FLOAT_EQ(kit.specials.at(0).BaseDamage, c.special);
         EXPECT_FLOAT_EQ(kit.regulars.at(0).BaseDamage, c.combo);
