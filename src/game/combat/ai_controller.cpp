@@ -14,13 +14,13 @@ Vec3 Level(Vec3 v) {
 }  // namespace
 
 RC_COMPONENT(AIController) {
-    RC_FIELDS(player, opponent, rb, followDistance, fleeDistance, moveSpeed);
+    RC_FIELDS(player, opponent, camera, rb, followDistance, fleeDistance, moveSpeed);
 }
 
 void AIController::OnPhysicsStep() {
     const Vec3 middle = (player->Position() + opponent->Position()) / 2.0f;
     Owner().SetRotation(LookRotation(Level(middle - Owner().Position())));
-    Walk(Heading());
+    Walk(Heading() + OutOfShot(middle));
 }
 
 void AIController::OnDisable() {
@@ -33,6 +33,17 @@ Vec3 AIController::Heading() const {
     if (glm::length(fromPlayer) > followDistance) return -Normalized(fromPlayer);
     if (std::min(glm::length(fromPlayer), glm::length(fromOpponent)) >= fleeDistance) return Vec3{0.0f};
     return Normalized(fromPlayer) + Normalized(fromOpponent);
+}
+
+Vec3 AIController::OutOfShot(Vec3 middle) const {
+    constexpr float kCameraSide = 0.3f;
+    constexpr float kHurry = 2.0f;
+    const Vec3 toCamera = Normalized(Level(camera->Position() - middle));
+    const Vec3 place = Level(Owner().Position() - middle);
+    const Vec3 outward = Normalized(place);
+    if (glm::dot(outward, toCamera) < kCameraSide) return Vec3{0.0f};
+    // Round the fighters, the shorter way to their far side.
+    return Normalized(outward * glm::dot(outward, toCamera) - toCamera) * kHurry;
 }
 
 void AIController::Walk(Vec3 direction) {

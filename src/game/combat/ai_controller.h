@@ -13,6 +13,8 @@ class AIController : public GameComponent {
 public:
     Handle<Object> player;
     Handle<Object> opponent;
+    /// He keeps out of its view of the fighters.
+    Handle<Object> camera;
     Handle<RigidBody> rb;
     float followDistance = 5;
     float fleeDistance = 2;
@@ -23,6 +25,7 @@ private:
     void OnDisable() override;
 
     Vec3 Heading() const;
+    Vec3 OutOfShot(Vec3 middle) const;
     void Walk(Vec3 direction);
 };
 

@@ -7,6 +7,7 @@
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/combat/tackle.h"
+#include "game/presentation/director.h"
 
 namespace game {
 
@@ -49,8 +50,7 @@ void Boxer::StopStepping() {
 }
 
 void Boxer::PlaceAt(const Object& mark) {
-    object.SetPosition(mark.Position());
-    object.SetRotation(mark.Rotation());
+    game::PlaceAt(object, mark);
 }
 
 void Boxer::SetHeight(float y) {

@@ -68,6 +68,7 @@ void CombatScene::RestoreStances() {
 void CombatScene::CancelAttacks() {
     for (Boxer& boxer : Both()) {
         boxer.attacks.EndOfAttack();
+        boxer.attacks.SwitchOffLimbs();
         boxer.attacks.SlowMotionEnd(0);
     }
 }

@@ -223,7 +223,6 @@ void Controller::GroundTakeDowns() {
 void Controller::ColliderOff() {
     wantedAttack = kNoAttack;
     bout->CancelAttacks();
-    for (Boxer& boxer : bout->Both()) boxer.attacks.SwitchOffLimbs();
 }
 
 void Controller::ColliderON() {

@@ -58,6 +58,7 @@ Routine HealthScript::BodyHurtedAlot() {
     if (criticalCounts >= kAlarmingCount) criticalText->color = kAlarmRed;
     if (life > 0) Self().anim.SetTrigger("AnimationCancel");
     Self().attacks.EndOfAttack();
+    Self().attacks.SwitchOffLimbs();
     CriticalCounter = std::min(CriticalCounter, static_cast<float>(MaxStepsCounter));
     inCritical = true;
     NoEndingOfCritNow = false;

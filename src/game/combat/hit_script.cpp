@@ -16,12 +16,17 @@ RC_COMPONENT(HitScript) {
 
 void HitScript::Arm() {
     HitCheckBool = true;
+    spent = false;
     Owner().Get<Collider>()->SetEnabled(true);
 }
 
 void HitScript::SwitchOff() {
     HitCheckBool = false;
     Owner().Get<Collider>()->SetEnabled(false);
+}
+
+void HitScript::OnFrame() {
+    if (spent) HitCheckBool = false;
 }
 
 void HitScript::OnTriggerEnter(Object& other) {

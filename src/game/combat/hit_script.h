@@ -16,6 +16,8 @@ class InputScript;
 class HitScript : public GameComponent {
 public:
     void Arm();
+    /// Disarms the limb once this frame's pose has been tested, so that a long frame loses no blow.
+    void Spend() { spent = true; }
     /// Disarms the limb and takes it out of physics, so that it meets the opponent anew when it is armed again.
     void SwitchOff();
 
@@ -32,7 +34,10 @@ public:
     bool basicImpact = true;
 
 private:
+    void OnFrame() override;
     void OnTriggerEnter(Object& other) override;
+
+    bool spent = false;
 };
 
 }  // namespace game

@@ -157,7 +157,7 @@ void InputScript::KnockDown_SoundF() {
 
 void InputScript::EndOfAttack() {
     EndOfAttack2();
-    MyRightLegLow->HitCheckBool = false;
+    MyRightLegLow->Spend();
 }
 
 void InputScript::EndOfAttack2() {
@@ -167,8 +167,8 @@ void InputScript::EndOfAttack2() {
 }
 
 void InputScript::EndOfHitTrigger() {
-    MyLeftHand->HitCheckBool = false;
-    MyRightHand->HitCheckBool = false;
+    MyLeftHand->Spend();
+    MyRightHand->Spend();
 }
 
 void InputScript::EndOfPassiv() {

@@ -157,6 +157,22 @@ TEST_P(Commands, BeatTheCountOnceAndStayDownTheNextTime) {
     EXPECT_FALSE(bout.EndingS->Player1WinsBool);
 }
 
+TEST(ButtonMode, TheStickChoosesThePunchAndGesturesDoNothing) {
+    LiveBout game;
+    game.FaceDummy();
+    game.Do("call AI_Options.InputControlBtn\ntouch down 1 0.7 0.7\ntouch up 1 0.7 0.7\nwait 1");
+    EXPECT_EQ(game.human.attacks.TotalPunchesStarted, 0);
+
+    const auto hands = devtools::Thumbs(game.World());
+    const std::pair<Footwork, Punch> choices[] = {
+        {Footwork::Stand, kJab}, {Footwork::Back, kHook}, {Footwork::Left, kUppercut}, {Footwork::Right, kBodyHook}};
+    for (const auto& [way, punch] : choices) {
+        hands->Move(way);
+        game.Do("wait 0.1\ntap PUNCH\nwait 1");
+        EXPECT_EQ(game.human.attacks.startedAttack, punch.left);
+    }
+}
+
 TEST(CheatKeys, WorkOnlyWithTheDebugConsole) {
     LiveBout game;
     game.FaceDummy();

@@ -49,6 +49,47 @@ TEST_P(Reach, EveryMoveLandsWithinRangeAndMissesFromAfar) {
     }
 }
 
+TEST(Blows, LandAtALowFrameRate) {
+    LiveBout game({.mode = GameMode::Tryout});
+    for (const int framesPerSecond : {30, 15}) {
+        for (const Moves& move : game.bout.loadMoves->All_Moves) {
+            if (move.ClinchBool) continue;
+            game.FaceDummy(1.3f);
+            game.computer.health.CriticalCounter = 0;
+            game.human.health.GetEnergy(game.human.health.StartEnergy);
+            const int landed = game.human.attacks.TotalPunches;
+            game.human.SetAttack(move.Attack_Int);
+            for (int frame = 0; frame < 3 * framesPerSecond; ++frame) game.World().Step(1.0f / framesPerSecond);
+            // A long frame may merge two blows of a combo.
+            EXPECT_GE(game.human.attacks.TotalPunches - landed, move.ComboBool ? 2 : 1)
+                << move.Name << " at " << framesPerSecond;
+        }
+    }
+}
+
+TEST(Computer, ClinchesOnceARoundAfterEnoughBlowsAndRestsInIt) {
+    LiveBout game;
+    AICombat& ai = *game.bout.AI_CombatScript;
+    ai.RandomGroundF = 100;
+    ai.GroundFighterInt = 2;
+    game.computer.attacks.clinchMoves.resize(1);
+    game.computer.health.life /= 2;
+    game.human.health.MaxStepsCounter = 10000;
+    game.human.health.DefenceValue = 0;
+    const auto clinched = [&] {
+        // There is no clinching on the ropes.
+        if (game.Fighting()) game.human.object.SetPosition({0, 1, 0});
+        return game.bout.cornerMinigameS->Running() == Struggle::Clich_Stay_Event;
+    };
+
+    ASSERT_TRUE(game.WaitUntil(clinched, 200));
+    EXPECT_GT(game.computer.attacks.TotalPunches, 30);
+    const float life = game.computer.health.life;
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Fighting(); }, 5));
+    EXPECT_GT(game.computer.health.life, life);
+    EXPECT_FALSE(game.WaitUntil(clinched, 100));
+}
+
 TEST(CriticalState, StopsPunchesForAWhileAndLeavesTheMeterHigh) {
     LiveBout game;
     game.FaceDummy();
