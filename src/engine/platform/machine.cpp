@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Machine::Machine() : memoryMegabytes(SDL_GetSystemRAM()) {}
+Machine::Machine()
+    : memoryMegabytes(SDL_GetSystemRAM()), hasKeyboard(std::string_view(SDL_GetPlatform()) != "Android") {}
 
 std::string DeviceId() {
     std::string id;

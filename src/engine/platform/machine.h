@@ -9,6 +9,8 @@ struct Machine {
     Machine();
 
     int memoryMegabytes;
+    /// True on a desktop, and false on a phone or tablet.
+    bool hasKeyboard;
 };
 
 /// A text that is the same for every run on this device, and another on any other.

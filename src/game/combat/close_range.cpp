@@ -75,16 +75,20 @@ void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch) {
         bout.cornerMinigameS->StartStay_Clinch_Attacker(byHuman);
 }
 
-void StartTakedown(CombatScene& bout, Takedown takedown) {
+void BringDown(CombatScene& bout, Boxer& attacker, Takedown takedown) {
     static const List<std::string> kTriggerStems{"Slam", "ThrowDown", "TripTakeDown"};
-    const int index = static_cast<int>(takedown) - static_cast<int>(Takedown::Slam);
-    if (!kTriggerStems.HasIndex(index)) return;
+    const std::string& stem = kTriggerStems[static_cast<int>(takedown) - static_cast<int>(Takedown::Slam)];
+    Boxer& defender = &attacker == &bout.Human() ? bout.Computer() : bout.Human();
+    LockTogether(bout, attacker, defender, kTakedownGap);
+    attacker.anim.SetTrigger(stem + "Attacker");
+    defender.anim.SetTrigger(stem + "Defender");
+}
 
+void StartTakedown(CombatScene& bout, Takedown takedown) {
+    if (takedown < Takedown::Slam || takedown > Takedown::Trip) return;
     bout.AI_CombatScript->DeactivateGroundForNow = false;
     bout.AI_CombatScript->AttackTimer = 0;
-    LockTogether(bout, bout.Human(), bout.Computer(), kTakedownGap);
-    bout.Human().anim.SetTrigger(kTriggerStems[index] + "Attacker");
-    bout.Computer().anim.SetTrigger(kTriggerStems[index] + "Defender");
+    BringDown(bout, bout.Human(), takedown);
     bout.cornerMinigameS->StartMiniGameTackleDown();
 }
 

@@ -17,7 +17,10 @@ bool InHoldRange(float distance);
 
 void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch);
 
-/// Only the human takes the other down.
+/// Plays a takedown that nobody resists.
+void BringDown(CombatScene& bout, Boxer& attacker, Takedown takedown);
+
+/// The human's takedown, which the struggle bar decides.
 void StartTakedown(CombatScene& bout, Takedown takedown);
 
 }  // namespace game

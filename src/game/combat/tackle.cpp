@@ -165,9 +165,10 @@ void Tackle::EndGround() {
         boxer.facing.SetEnabled(true);
         boxer.facing.FaceAtOnce();
     }
-    if (std::exchange(GameOverBool, false)) return;
+    // In the tutorial it is the lesson that hands out the controls.
+    if (std::exchange(GameOverBool, false) || TutorialBool) return;
 
-    if (!TutorialBool) bout->AI_CombatScript->SetEnabled(true);
+    bout->AI_CombatScript->SetEnabled(true);
     bout->ControllerScript->ColliderON();
     bout->touchscript->SetEnabled(true);
     bout->touchscript->ResetStick();

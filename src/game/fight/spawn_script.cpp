@@ -53,12 +53,14 @@ RC_COMPONENT(SpawnScript) {
 
 void SpawnScript::OnSceneLoaded() {
     context = ReadBoutContext(GetWorld());
+    // The course is the same whatever mode the last bout left behind.
+    if (TutorialBool) context.mode = GameMode::QuickFight;
     Training = context.mode == GameMode::Training;
-    MultiplayerBool = context.mode == GameMode::Multiplayer && !TutorialBool;
+    MultiplayerBool = context.mode == GameMode::Multiplayer;
     if (MultiplayerBool && backBtn) backBtn->Hide();
 
     StartScript& driver = *bout->StartScriptS;
-    driver.isSurvival = context.mode == GameMode::Survival && !TutorialBool;
+    driver.isSurvival = context.mode == GameMode::Survival;
     driver.isRivals = IsRivalsBout(context) && !TutorialBool;
     driver.SetRules(RulesAtBuildUp(context));
 
@@ -162,6 +164,7 @@ void SpawnScript::Create_Your_Player(FighterStats Your_Fighter) {
 }
 
 BoostPercents SpawnScript::UseUpBoosts() {
+    if (TutorialBool) return {};
     BoostPercents boosts{.permanent = kPermanentBoost(Stores(), Script_Prefab_Player1.Name).Get()};
     if (const auto armed = FighterFile(Stores(), kPlayer1(Stores()).Get())[fighter_tag::kBoosts]; armed.Exists()) {
         boosts.nextBout = armed.Get();

@@ -27,6 +27,7 @@
 #include "game/shell/dynamic_performance_manager.h"
 #include "game/shell/options.h"
 #include "game/sound/sounds.h"
+#include "game/tutorial/tutorial_bouts.h"
 
 namespace game {
 namespace {
@@ -169,7 +170,7 @@ void StartScript::FirstStartFight() {
     WalkIn();
 
     After(kOptionsDelay, [this] { FirstTimeOptions(); });
-    // TODO: StartScript::TutorialRules, after 3 s.
+    if (const auto tutorial = Owner().Get<TutorialBouts>()) tutorial->BoutBegins();
     HealthScript& opponent = bout->Computer().health;
     opponent.blockStance = Rng().Int(0, 2) == 1;
     opponent.Run(opponent.ChangeStanceDelay(kStanceChangeDelay), EndsWhen::Destroyed);

@@ -22,6 +22,7 @@
 #include "game/results/ending.h"
 #include "game/results/win_board.h"
 #include "game/sound/announcer.h"
+#include "game/tutorial/tutorial_bouts.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,7 @@ Routine Ending::Ending2() {
     EndApplauseGO->Play();
     Pose(Loser(), *PosLooser, "SittingDazedKO");
     CelebrateOnTheRopes();
-    // TODO: StartScript::FinishBrawlingTutorial and FinishParagonTutorial, after 2 s.
+    if (const auto tutorial = Owner().Get<TutorialBouts>()) tutorial->BoutIsOver();
 
     const bool online = Driver().gameMode == GameMode::Multiplayer;
     if (!online && kTutorialFight(Stores()).Get() != 0) co_return;

@@ -58,8 +58,7 @@ Routine PlayMovie::CheckDBForExistingData(float waitTime) {
         case AccountCheck::Finding::NewPlayer:
             kOnlineAccountExists(Stores()).Set(false);
             db_connection_image->color = kSignalMagenta;
-            // TODO: always, once the tutorial's scene exists.
-            if (GetWorld().HasScene(kTutorialScene)) next = kTutorialScene;
+            next = kTutorialScene;
             break;
         case AccountCheck::Finding::KnownPlayer:
             kOnlineAccountOnBackend(Stores()).Set(userData.mp_user_exists);

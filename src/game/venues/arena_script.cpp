@@ -18,6 +18,7 @@ constexpr std::string_view kFloorLights = "_PROPS/Rotating SPOTLIGHT";
 }  // namespace
 
 void Arena_Script::OnWake() {
+    if (fixedSet) return Raise(builtInSet);
     if (const std::string last = kMap(Stores()).Get(); keepsMap && FindVenue(Service<Resources>(), last))
         return Build(last);
     start_script = Owner().Get<StartScript>();
@@ -88,7 +89,7 @@ void Arena_Script::FogColor(Color color) {
 
 RC_COMPONENT(Arena_Script) {
     RC_FIELDS(builtInSet, fog, AmbientSoundGO, ambientClips, FlootMaterial, MegaArenaFloorGI, commercialTextures,
-              arenaInt, bigArena, keepsMap);
+              arenaInt, bigArena, keepsMap, fixedSet);
     RC_OPERATIONS(Build);
 }
 

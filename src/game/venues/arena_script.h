@@ -29,6 +29,8 @@ public:
     bool keepsMap = false;
     /// The template of the set that stands when no venue is chosen.
     Handle<Object> builtInSet;
+    /// Keeps that set whatever the game mode.
+    bool fixedSet = false;
     Handle<Fog> fog;
     Handle<AudioSource> AmbientSoundGO;
     /// For small, medium and big crowds.

@@ -1,0 +1,86 @@
+#include "game/tutorial/tutorial_bouts.h"
+
+#include "engine/core/declare.h"
+#include "game/combat/touch_script.h"
+#include "game/fight/round_timer.h"
+#include "game/tutorial/slow_freeze.h"
+#include "game/tutorial/tutorial_records.h"
+
+namespace game {
+namespace {
+
+constexpr float kSecondsToTheRules = 3.0f;
+constexpr float kSecondsToTheVerdict = 2.0f;
+constexpr float kSecondsToTheNextBout = 1.0f;
+
+}  // namespace
+
+RC_COMPONENT(TutorialBouts) {
+    RC_FIELDS(bout, slowFreeze, tutorialBlocker, tutorialBrawlingRules, tutorialParagonRules, tutorialAboutMoveKO);
+    RC_FIELDS(tutorialSwitchMode, tutorialFinishedParagonFight, tutorialFinishedTutorialFights);
+    RC_OPERATIONS(FreezeTime, LoadLevelTutorial, StartMoveKoDelay, StartFinishedTutorial, FinishTutorialFights);
+}
+
+void TutorialBouts::BoutBegins() {
+    if (const auto rules = BookedTutorialBout(Stores()))
+        After(kSecondsToTheRules, [=, this] { TutorialRules(*rules); });
+}
+
+void TutorialBouts::TutorialRules(RuleSet rules) {
+    Explain(rules == RuleSet::Street ? *tutorialBrawlingRules : *tutorialParagonRules);
+}
+
+void TutorialBouts::StartMoveKoDelay(float waitTime) {
+    After(waitTime, [this] {
+        // Not across a clinch, a count or the end of the bout.
+        if (bout->touchscript->Enabled()) Explain(*tutorialAboutMoveKO);
+    });
+}
+
+void TutorialBouts::BoutIsOver() {
+    const auto rules = BookedTutorialBout(Stores());
+    if (rules == RuleSet::Street) After(kSecondsToTheVerdict, [this] { FinishBrawlingTutorial(); });
+    if (rules == RuleSet::Ring) After(kSecondsToTheVerdict, [this] { FinishParagonTutorial(); });
+}
+
+void TutorialBouts::FinishParagonTutorial() {
+    Explain(*tutorialFinishedParagonFight);
+    EndTutorialBouts(Stores());
+}
+
+void TutorialBouts::StartFinishedTutorial(float waitTime) {
+    After(waitTime, [this] { FinishTutorialFights(); });
+}
+
+void TutorialBouts::Explain(Object& panel) {
+    tutorialBlocker->Show();
+    panel.Show();
+    FreezeTime(true);
+}
+
+void TutorialBouts::FreezeTime(bool freeze) {
+    slowFreeze->Set(freeze);
+    RoundTimer& clock = *bout->roundTimerScript;
+    if (freeze && clock.Enabled()) {
+        clockHeld = true;
+        clock.SetEnabled(false);
+    } else if (!freeze && std::exchange(clockHeld, false)) {
+        clock.SetEnabled(true);
+    }
+}
+
+void TutorialBouts::LoadLevelTutorial(std::string levelName) {
+    handingOver = true;
+    BookTutorialBout(Stores(), RuleSet::Ring);
+    After(kSecondsToTheNextBout, [this, levelName] { GetWorld().LoadScene(levelName); });
+}
+
+void TutorialBouts::OnSceneUnload() {
+    if (!handingOver) EndTutorialBouts(Stores());
+}
+
+void TutorialBouts::OnQuit() {
+    EndTutorialBouts(Stores());
+}
+
+}  // namespace game
