@@ -2,7 +2,6 @@
 
 #include "engine/core/declare.h"
 #include "game/combat/touch_script.h"
-#include "game/fight/round_timer.h"
 #include "game/tutorial/slow_freeze.h"
 #include "game/tutorial/tutorial_records.h"
 
@@ -60,13 +59,6 @@ void TutorialBouts::Explain(Object& panel) {
 
 void TutorialBouts::FreezeTime(bool freeze) {
     slowFreeze->Set(freeze);
-    RoundTimer& clock = *bout->roundTimerScript;
-    if (freeze && clock.Enabled()) {
-        clockHeld = true;
-        clock.SetEnabled(false);
-    } else if (!freeze && std::exchange(clockHeld, false)) {
-        clock.SetEnabled(true);
-    }
 }
 
 void TutorialBouts::LoadLevelTutorial(std::string levelName) {

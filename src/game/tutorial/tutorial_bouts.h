@@ -42,8 +42,6 @@ private:
     void Explain(Object& panel);
 
     bool handingOver = false;
-    /// The round's clock was stopped for an explanation.
-    bool clockHeld = false;
 };
 
 }  // namespace game
