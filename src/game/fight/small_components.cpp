@@ -112,4 +112,41 @@ RC_COMPONENT(DifferentStartAnimator) {
     RC_FIELDS(StartTime, animator);
 }
 
+/// Lets a cue of a closing camera bring up the win board.
+class NextRoundCam : public GameComponent {
+public:
+    Handle<Object> WinBoardGO;
+
+    void WinBoardShow() { WinBoardGO->Show(); }
+};
+
+RC_COMPONENT(NextRoundCam) {
+    RC_FIELDS(WinBoardGO);
+    RC_OPERATIONS(WinBoardShow);
+}
+
+/// Has a referee step as the tagged zones around him say.
+class AIRefScript : public GameComponent {
+public:
+    Handle<Animator> aiAnim;
+
+private:
+    void OnTriggerEnter(Object& zone) override { SetStep(zone, true); }
+    void OnTriggerExit(Object& zone) override { SetStep(zone, false); }
+
+    void SetStep(const Object& zone, bool on) const {
+        constexpr std::pair<std::string_view, std::string_view> kStepsByTag[] = {{"AI_LEFT", "Left"},
+                                                                                 {"AI_RIGHT", "Right"},
+                                                                                 {"AI_CENTER", "Idle"},
+                                                                                 {"AI_FRONT", "Forward"},
+                                                                                 {"AI_BACK", "Backward"}};
+        for (auto [tag, step] : kStepsByTag)
+            if (zone.tag == tag) aiAnim->SetBool(step, on);
+    }
+};
+
+RC_COMPONENT(AIRefScript) {
+    RC_FIELDS(aiAnim);
+}
+
 }  // namespace game

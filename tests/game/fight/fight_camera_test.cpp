@@ -1,0 +1,57 @@
+#include "../combat/bout_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "game/presentation/replay_recorder.h"
+
+namespace game {
+namespace {
+
+TEST(FightCamera, KeepsBothFightersWholeInTheFrame) {
+    LiveBout game;
+    for (float gap : {0.9f, 2.0f, 4.0f}) {
+        game.FaceDummy(gap);
+        game.Wait(2);
+        for (const char* part : {"Player1", "Player2", "HeadPlayer1", "Head_Player2"}) {
+            const Vec3 spot = Camera::Main(game.World())->WorldToViewport(game.Find(part).Position());
+            EXPECT_TRUE(spot.x > 0.1f && spot.x < 0.9f && spot.y > 0.0f && spot.y < 0.85f) << part << " at " << gap;
+        }
+    }
+}
+
+TEST(ReplayRecorder, PlaysTheLastSecondsBackAndStartsOver) {
+    LiveBout game;
+    game.FaceDummy(1);
+    game.Wait(4);
+    game.FaceDummy(3);
+    game.Wait(3);
+    game.Get<ReplayRecorder>().StartPlayback(1);
+    for (float gap : {1.0f, 3.0f, 1.0f}) {
+        game.Wait(1);
+        EXPECT_NEAR(game.Distance(), gap, 0.1f);
+        game.Wait(2);
+    }
+}
+
+TEST(Reenactment, LeadsToTheClosingScene) {
+    LiveBout game({.mode = GameMode::QuickBrawl});
+    game.Do("call Ending.StartEndScene 2\ncall Ending.Ending3");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.human.Attack() + game.computer.Attack() == 2; }, 1));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Find("EndingCamArenaView").Active(); }, 13));
+}
+
+TEST(TriggerZones, SwitchTheNearPlaneAndTheRefereesSteps) {
+    TestGame game;
+    game.LoadText(R"(
+- {name: Zone, tag: AI_LEFT, BoxCollider: {isTrigger: true}, CamInside: }
+- {name: Visitor, tag: Cam, Camera: , SphereCollider: , RigidBody: {isKinematic: true}, Animator: , AIRefScript: }
+)");
+    for (bool inside : {true, false}) {
+        game.Find("Visitor").SetPosition({inside ? 0 : 5, 0, 0});
+        game.Wait(0.1f);
+        EXPECT_EQ(game.Get<Camera>().nearPlane, inside ? 0.01f : 0.8f);
+        EXPECT_EQ(game.Get<Animator>().GetBool("Left"), inside);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/leagues/cup_groups.h"
+
+#include <gtest/gtest.h>
+
+#include "game/leagues/league_sorting.h"
+
+namespace game {
+namespace {
+
+TEST(CareerEvents, TakeTheStrengthOfTheStageBeforeThem) {
+    std::vector<float> strength(25);
+    std::iota(strength.begin(), strength.end(), 100.0f);
+    const std::vector<CupGroups> events(3);
+    const std::vector<EventInfo> calculated = CalculateEventMultipliers(events, strength);
+    ASSERT_EQ(calculated.size(), 2u);
+    EXPECT_EQ(calculated[0]._multiplier, 109.0f);
+    EXPECT_EQ(calculated[1].careerStage, 19);
+}
+
+TEST(OrderByStrength, KeepsTheOrderOfEqualWholeTotals) {
+    const FighterStats first{.Health = 100.9f}, second{.Health = 100.2f}, weakest{.Health = 99.99f};
+    EXPECT_EQ(OrderByStrength({&first, &second, &weakest}), (std::vector{&weakest, &first, &second}));
+}
+
+}  // namespace
+}  // namespace game
