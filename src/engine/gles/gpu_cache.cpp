@@ -1,5 +1,8 @@
 #include "engine/gles/gpu_cache.h"
 
+#include <future>
+
+#include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 
@@ -47,6 +50,19 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<const Texture>& texture) {
         UploadTexture(*texture);
     }
     return copy;
+}
+
+void GpuCache::DecodeAhead(const std::vector<DrawItem>& items) const {
+    std::map<const Texture*, std::future<void>> decoding;
+    for (const DrawItem& item : items) {
+        for (const auto slot : {&Material::albedo, &Material::normal, &Material::specular, &Material::tattoo}) {
+            const std::shared_ptr<Texture>& texture = item.material->*slot;
+            if (!texture || texture->IsRenderTarget() || textures.contains(texture) || decoding.contains(texture.get()))
+                continue;
+            decoding[texture.get()] = std::async(std::launch::async, [&texture] { texture->Pixels(); });
+        }
+    }
+    for (auto& [texture, decoded] : decoding) decoded.get();
 }
 
 const GpuCache::MeshCopy& GpuCache::CopyOf(const std::shared_ptr<const Mesh>& mesh) {

@@ -17,6 +17,8 @@ public:
 
     /// Plain white for an empty pointer. May rebind the texture of the active unit.
     GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
+    /// Decodes, side by side, the textures of these items that have no copy yet.
+    void DecodeAhead(const std::vector<DrawItem>& items) const;
     /// Binds the item's vertices and draws its triangles, counting them in `stats`.
     void Draw(const DrawItem& item, FrameStats& stats);
     void DropUnused();

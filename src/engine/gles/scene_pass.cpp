@@ -91,6 +91,7 @@ ScenePass::ScenePass(GpuCache& cache) : cache(cache) {
 }
 
 GLuint ScenePass::Draw(const ViewPlan& view, int mipmapLimit, FrameStats& stats) {
+    cache.DecodeAhead(view.items);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/gles/gles_device.h"
+#include "engine/platform/machine.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_events.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,9 @@ constexpr std::chrono::microseconds kWakeMargin{500};
 
 }  // namespace
 
-Display::Display(World& world) : world(world) {}
+Display::Display(World& world) : world(world) {
+    KeepHeapLean();
+}
 
 Display::~Display() {
     if (window) window->MakeCurrent();

@@ -1,6 +1,7 @@
 #include "engine/platform/machine.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -14,6 +15,13 @@ std::string DeviceId() {
     std::string id;
     std::ifstream("/etc/machine-id") >> id;
     return id.empty() ? std::to_string(gethostid()) : id;
+}
+
+void KeepHeapLean() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 double ResidentMegabytes() {

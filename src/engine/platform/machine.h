@@ -16,6 +16,9 @@ struct Machine {
 /// A text that is the same for every run on this device, and another on any other.
 std::string DeviceId();
 
+/// Has large blocks go back to the system when freed. Decoded pictures otherwise leave holes that the heap never fills.
+void KeepHeapLean();
+
 /// The memory that this process occupies now.
 double ResidentMegabytes();
 

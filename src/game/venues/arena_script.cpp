@@ -45,6 +45,8 @@ void Arena_Script::Build(const std::string& name) {
 
 void Arena_Script::Raise(Handle<Object> set) {
     if (currentMap) currentMap->Destroy();
+    // Otherwise the pictures of every venue visited stay on the graphics card.
+    Service<Resources>().ReleaseUnused();
     currentMap = GetWorld().Instantiate(set);
     if (!start_script) return;
     start_script->FirstStartCam = currentMap->Find("StartCam");
