@@ -65,8 +65,12 @@ constexpr std::array kSecondPunches{AiPunch::Jab, AiPunch::Uppercut, AiPunch::Ho
 RC_COMPONENT(AICombat) {
     RC_FIELDS(bout, MoreAgressivF, Blockchance, SuperPunchesF, SuperKicksF, NoAttacksAIBool2, noCounterAttacks);
     RC_FIELDS(TutorialBool, RandomGroundF, GroundFighterInt, GroundBool2);
+    RC_FIELDS(superHitCounter, superComboCounter, AttackTimer, MultiplayerBool, NoTMoreThenOneClinchEvent2);
+    RC_FIELDS(NoEventBool, NotCloseToTheEndOfTheRound, AI_IsON_TOP_Ground_Bool, SpecialAttackPunches);
+    RC_FIELDS(neededSpecialPunches, DeactivateGroundForNow);
     RC_OPERATIONS(RandomSuperHit, RandomSuperKick, Block_Multiplayer, Multiplayer_Counter, AI_Dodge);
     RC_OPERATIONS(ClinchFunction, DefensiveClinchFunction, Clinch_Knee_Kick);
+    RC_OPERATIONS(RandomBlock, CombatAI_Counter2, CombatAI_CriticalCounter, CombatAI_Counter_Multiplayer);
 }
 
 void AICombat::OnStart() {

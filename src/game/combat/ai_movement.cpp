@@ -47,7 +47,9 @@ int DrawWeighted(Random& random, std::initializer_list<int> weights) {
 
 RC_COMPONENT(AIMovement) {
     RC_FIELDS(bout, RingMiddle, Distance, DefensivBool, ToWeakToBlockMoreInt);
+    RC_FIELDS(StartBlockChance, StepCounter, MediumDefensiv);
     RC_OPERATIONS(ResetMovement, DefensiveMovement2);
+    RC_OPERATIONS(DefensiveMovement, NoMoreBlocks);
 }
 
 void AIMovement::OnFrame() {

@@ -33,6 +33,8 @@ constexpr float kCommandMemory = 0.4f;
 
 RC_COMPONENT(Controller) {
     RC_FIELDS(bout, TutorialBool, blockInput, BlockingUp, DodgeBool, TakeDownList, screenEffects, regularFX, slowMoFX);
+    RC_FIELDS(NoPunchesKnockedOn, YouCanBlockAgain, YouCanDodgeAgain, ExtraBlockTime, ExtraTimeDodgeF);
+    RC_FIELDS(ExtraBlockCounter);
     RC_OPTIONAL(BloodySlowMoFX, gloveSound);
     RC_OPERATIONS(TapJabHead, TapJabBody, SwipeR, SwipeRLow, SwipeDown, SwipeUP, BlockUP, ResetBlock, DodgeUP,
                   ResetDodge);
@@ -40,6 +42,7 @@ RC_COMPONENT(Controller) {
     RC_OPERATIONS(Clinch_PushOff, GroundTakeDowns, GroundFunction, GroundFunction_ThrowDown,
                   GroundFunction_TripTakedown);
     RC_OPERATIONS(ContinueTime);
+    RC_OPERATIONS(ColliderOff, ColliderON);
 }
 
 void Controller::OnFrame() {

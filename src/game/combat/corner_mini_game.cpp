@@ -57,7 +57,14 @@ const char* Caption(Struggle struggle, bool humanBegan) {
 
 RC_COMPONENT(CornerMiniGame) {
     RC_FIELDS(bout, ProgressBarImg, caption, IntervallGet, Interval, HardTime, TutorialBool, CurrentSize);
+    RC_FIELDS(Multiplayerbool, I_TackledownCounter, AI_TackleStrength, PlayerGetTackledContinue_Counter);
+    RC_FIELDS(Player_On_Ground_Counter, ClinchInt_Player_Clinch_Attacker, GettingUpStrength, ExtraRegenClinch);
+    RC_FIELDS(ExtraRegenClinch_Player2, ExtraClinchTimeF, ExtraClinchTimeF_player2, ArmbarDmg_P1, KneeBarDmg_P1);
+    RC_FIELDS(GuitineDmg_P1, ArmbarDmg_P2, KneeBarDmg_P2, GuitineDmg_P2);
     RC_OPERATIONS(ButtonPushEnergy, AI_TackleDown);
+    RC_OPERATIONS(StartMiniGameTackleDown, StartMiniGameGettingUpPlayer1, StartMiniGameDMG_Player1);
+    RC_OPERATIONS(StartMiniGameDMG_Player2, StartContinueMiniGame, StartContinueMiniGame_Player_On_Ground);
+    RC_OPERATIONS(StartStay_Clinch_Attacker, StartStay_DefensiveClinch_Attacker, ResetMiniBarAll);
 }
 
 void CornerMiniGame::Begin(Struggle kind, float seconds) {

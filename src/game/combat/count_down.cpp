@@ -30,7 +30,9 @@ constexpr int kLastCount = 10;
 RC_COMPONENT(CountDown) {
     RC_FIELDS(bout, CountDownText, AudioS, BackGroundBeep, numbers, KO_POS, ref_KO_POS, GettingUpCamGO, UI_Elements);
     RC_FIELDS(GettingUPInt);
+    RC_FIELDS(PlayerLayDownBool, GettingUPStop);
     RC_OPTIONAL(HandsUp, Out);
+    RC_OPERATIONS(StartCountDown, SetRefEndKO);
 }
 
 void CountDown::ShowFightUi(bool shown) const {

@@ -1,6 +1,7 @@
 // The critical meter and the hurt state that it leads to.
 
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -139,9 +140,10 @@ Routine HealthScript::TiredFunc(float TiredTime, bool CriticalBool) {
     blockBroken = false;
     inCritical = false;
     attacks.NoPunchesKnockedOn = false;
+    // A computer that is being held gets its attacks back when the hold ends.
     if (!AIBool)
         bout->ControllerScript->NoPunchesKnockedOn = false;
-    else if (!bout->AI_CombatScript->NoEventBool)
+    else if (!Self().body.isKinematic)
         bout->AI_CombatScript->NoAttacksAIBool2 = false;
 }
 

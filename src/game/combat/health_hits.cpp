@@ -1,7 +1,6 @@
 // Stand-up hits: the guard, the damage, cuts and the knock-out.
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
@@ -41,7 +40,7 @@ void HealthScript::GetLife2() {
     ++MultiHitCounter;
     ExciteCrowd();
     if (DontCalcITonEndBool) {
-        ThisAudioSource->PlayClip(KO_SOund);
+        KO_SoundF();
         CheckAttackKoInt(KOInteger);
     } else if (Self().Blocking()) {
         BlockHit();
@@ -66,7 +65,7 @@ void HealthScript::BlockHit() {
     energy += BlockStaminaChange((AIBool ? spawn.Script_Prefab_Player1 : spawn.Script_Prefab_Player2).Power);
     ++Self().attacks.TotalBlocks;
     // TODO: TrainingSystem counts player 1's blocks in sparring.
-    Play(*ThisAudioSource, BlockSound);
+    PlayBlockSound();
 
     if (Self().Injured()) {
         if (WearGuard() && AIBool) bout->Ai_Movment_Script->NoMoreBlocks();

@@ -27,7 +27,11 @@ constexpr float kRiseSeconds = 6.0f;
 constexpr float kSquareUpSeconds = 1.5f;
 constexpr float kWaveOffDelay = 1.0f;
 constexpr float kCelebrationDelay = 0.35f;
+/// Seconds into the count by which the commentator has spoken.
+constexpr int kLatestRemark = 4;
 constexpr int kTutorialAllowance = 2;
+/// The most that the computer's allowance is drawn as, from its second fall of a round on.
+constexpr int kLaterAllowance = 2;
 constexpr int kWaysToRise = 5;
 constexpr int kCelebrations = 9;
 
@@ -78,7 +82,8 @@ Routine HealthScript::GettingUpDelay() {
     if (life <= 0) co_return;
 
     if (!TutorialBool)
-        Later(static_cast<float>(Rng().Int(1, 5)), [this] { bout->sounds->TryingToGetUpFromKOComFunc(); });
+        Later(static_cast<float>(Rng().Int(1, kLatestRemark + 1)),
+              [this] { bout->sounds->TryingToGetUpFromKOComFunc(); });
     count.GettingUPStop = false;
     count.PlayerLayDownBool = !AIBool;
     if (AIBool)
@@ -96,7 +101,8 @@ void HealthScript::ChooseGetUpCount() {
     if (TutorialBool)
         GettingUPMAx = kTutorialAllowance;
     else
-        GettingUPMAx = GettingUPCounter == 0 ? FirstGetUpAllowance(Defence, GettingUPMAx) : Rng().Int(1, 3);
+        GettingUPMAx =
+            GettingUPCounter == 0 ? FirstGetUpAllowance(Defence, GettingUPMAx) : Rng().Int(1, kLaterAllowance + 1);
     CountDown& count = *bout->countDownS;
     count.GettingUPInt = GetUpCount(GettingUPMAx, GettingUPCounter++);
     if (count.GettingUPInt == kNeverGetsUp) Later(kWaveOffDelay, [this] { bout->countDownS->SetRefEndKO(); });

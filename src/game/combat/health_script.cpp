@@ -57,9 +57,21 @@ RC_COMPONENT(HealthScript) {
     RC_FIELDS(LifeBar, HealthBGBorder, EnergyBar, BodyImage, LifeText, EnergyText, criticalText);
     RC_FIELDS(punchesLandedText, punchesThrownText, noStaminaBar, criticalImage, criticalFX, daamgeNumberPos);
     RC_FIELDS(ThisAudioSource, painSoundSource);
+    RC_FIELDS(Multiplayerbool, isFemale, Defence, energyRegen2, PlayerSpeed, SpeedReducedMultiplierF);
+    RC_FIELDS(ExtraDamageForSomeTime, KOInt, KOInteger, NextPunchKO_Value, ComboInt, opponentLastAttack, BlockCounter2);
+    RC_FIELDS(ExtraBlockInt, MinusBlockToWeak, blockBroken, blockStance, dodgeActive, CriticalDamageBool2, CriticalInt);
+    RC_FIELDS(criticalCounts, InCriticalCounter, InjuredKOF, counterInCritical, BetweenTheRoundsRegen);
+    RC_FIELDS(DontCalcITonEndBool, GettingUPCounter, GettingUPMAx, SuperGroundAttacks, GroundPunchIntervall2);
+    RC_FIELDS(ChanceOnClinch, OnCritStartWithBlock, RageWhenYouAreInCritical, GetStaminaBoostOnCriticalEvent);
+    RC_FIELDS(GetStaminaBoostOnCombo, Rage_When_You_Cause_Critcial_Bool, ComboBoost_Gives_More_Damage);
+    RC_FIELDS(Hits_25_InRow_GivesStaminaBoost, Hits_30_InRow_Gives_SpecialPunch, Hits_30_Gives_extra_Combo);
     RC_OPTIONAL(damageNumber, PunchSound, knockdownGrunts, BlockSound, KO_SOund, cheeringAudio, CriticalSoundGO);
     RC_OPERATIONS(GetEnergy, StromatchHit, PauseRegen, WaitWithRegenCounter, ResetKO, Get_LifeGround);
     RC_OPERATIONS(KnockDown, HandsUpVoice, BodyHurtedAlot);
+    RC_OPERATIONS(Restart, ResetRound, StopRegenSomeTime2, UpdateLife, UpdateLifeClinch, ChangeStanceDelay);
+    RC_OPERATIONS(Multiplayer_SetStance, GetLife2, CheckAttackKoInt, ResetGroundBtns, TiredFunc, CriticalRegen);
+    RC_OPERATIONS(ShowNewCriticalRegen, GetExtraDamageFunc, GetUpGround, LayDownGround, PlayPunchSound, PlayBlockSound);
+    RC_OPERATIONS(KO_SoundF);
 }
 
 void HealthScript::OnStart() {
@@ -248,6 +260,14 @@ void HealthScript::Play(AudioSource& source, const Asset<SoundBank>& bank) {
 
 void HealthScript::PlayPunchSound() {
     Play(*ThisAudioSource, PunchSound);
+}
+
+void HealthScript::PlayBlockSound() {
+    Play(*ThisAudioSource, BlockSound);
+}
+
+void HealthScript::KO_SoundF() {
+    ThisAudioSource->PlayClip(KO_SOund);
 }
 
 void HealthScript::Cheer() {

@@ -77,6 +77,9 @@ public:
     void HandsUpVoice();
 
     void PlayPunchSound();
+    void PlayBlockSound();
+    void KO_SoundF();
+    void DrawLife();
     void ShowPunchCounts();
 
     // Side and mode
@@ -245,7 +248,6 @@ private:
     void CounterAttack();
     void RecoveryDamageF(float RecoveryHealth);
     void RegenEnergySmooth(float RegenEnergy);
-    void DrawLife();
     void DrawRecoverable(float recoverable);
     void DrawEnergy();
     void Cheer();

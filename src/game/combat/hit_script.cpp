@@ -11,6 +11,7 @@ namespace game {
 
 RC_COMPONENT(HitScript) {
     RC_FIELDS(attacker, otherHealthScript, AI_Bool, bloodFX_basic, bloodFX_special, bloodFX_blocked, HitCheckBool);
+    RC_FIELDS(basicImpact);
     RC_OPTIONAL(fistTrail);
 }
 

@@ -35,6 +35,10 @@ RC_COMPONENT(InputScript) {
     RC_FIELDS(bout, AI_Bool, MyLeftHand, MyRightHand, MyRightLegLow, NoEnergyCounter, blockDelay, KnockDownSoundGO);
     RC_FIELDS(SuperBtn1Int, SuperBtn2Int, SuperPunchesF, SuperKicksF, DodgeChance, clinchID);
     RC_FIELDS(TotalPunchesStarted, TotalPunches, RoundHits, TotalBlocks);
+    RC_FIELDS(Multiplayerbool, startedAttack, AttackInt_Passiv, NotBetweenTheRounds, NoEventBool, NoPunchesKnockedOn);
+    RC_FIELDS(ReducedStaminaCoost_Bool, TotalRoundPunchesStarted, TotalRoundKicksStarted, DummyDodgeActive);
+    RC_FIELDS(SuccesfullDodge, NoDodgeCounter, blockBool, aiBlock, ComboBool, ComboMissedBool, ComboCounter, Punch_ID1);
+    RC_FIELDS(Punch_ID2, Kick_ID1, Kick_ID2);
     RC_OPTIONAL(GroundKOSound, SlowMotionSound, ComboSound);
     RC_OPERATIONS(AttackFunction, PerformAttackManual, CheckDistance, KnockDown_SoundF, PunchesReset);
     RC_OPERATIONS(EndOfAttack, EndOfAttack2, EndOfHitTrigger, EndOfPassiv, EndOfBlock, EndOFKO, EndingEnd, EndOfEtnry);
@@ -43,6 +47,8 @@ RC_COMPONENT(InputScript) {
                   HardBreakFalse);
     RC_OPERATIONS(SuperBtn1, SuperBtn2, HighKick, DisableClinchButton);
     RC_OPERATIONS(SlowMotion_Start, SlowMotionVoid, SlowMotionEnd);
+    RC_OPERATIONS(StaminaCostPunch, PassivFunction, ForcePassiv, SuperPunchesFunc, SuperHardKicksFunc, ShowComboImg2);
+    RC_OPERATIONS(TunrOFCombo, SlowMotion_End);
 }
 
 void InputScript::OnStart() {

@@ -71,13 +71,18 @@ public:
 
     void SuperBtn1();
     void SuperBtn2();
+    /// Throw the special, or the combo, that super button 1 or 2 shows.
+    void SuperPunchesFunc(int btnPressed);
+    void SuperHardKicksFunc(int BtnPressed);
     void HighKick();
     void DisableClinchButton();
     void StartCombo();
     void ShowComboImg2();
     void TunrOFCombo();
 
+    /// Slows the whole game, and this fighter even more, for a moment. It ends by itself.
     void SlowMotion_Start();
+    void SlowMotion_End();
     /// Slows both fighters: much for 1, and a little for any other value during a combo.
     void SlowMotionVoid(int SlowMotionPunch);
     void SlowMotionEnd(int SlowMotionPunch);
@@ -161,10 +166,12 @@ private:
     void LightSignatureTrails(int attack);
     HitScript& Striker(Limb limb) const;
     void NotMoreDodges();
-    void PressSuper(SuperRole role, int special, int combo);
+    void PressSuper(SuperRole role, int button);
     void StartBlockBlocker();
     void CountComboAttack();
     Routine SlowMotion_StartF(float waitTime);
+    void ReturnFXWeight();
+    void FadeScreenEffects(float weight, float seconds);
     void TweenPace(float animation, float time);
 
     float IdleTimer = 0;

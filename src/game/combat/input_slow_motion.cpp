@@ -30,30 +30,39 @@ void InputScript::SlowMotion_Start() {
 Routine InputScript::SlowMotion_StartF(float waitTime) {
     co_await Seconds(waitTime);
     const Controller& controller = *bout->ControllerScript;
-    const Handle<PostVolume> volume = controller.screenEffects;
-    const auto fade = [this, volume](float to, float seconds) {
-        Tween(volume->weight, to, seconds, [volume](float weight) { volume->weight = weight; });
-    };
-
-    volume->SetEnabled(true);
-    volume->weight = 0;
-    volume->profile = controller.slowMoFX;
-    fade(1, kEaseSeconds);
+    PostVolume& volume = *controller.screenEffects;
+    volume.SetEnabled(true);
+    volume.weight = 0;
+    volume.profile = controller.slowMoFX;
+    FadeScreenEffects(1, kEaseSeconds);
     TweenPace(kSlowAnimation, kSlowTime);
-    co_await Seconds(kHoldSeconds);
+    Later(kHoldSeconds, [this] { SlowMotion_End(); });
+}
 
-    fade(0, kEffectFadeSeconds);
+void InputScript::SlowMotion_End() {
+    FadeScreenEffects(0, kEffectFadeSeconds);
     TweenPace(1, 1);
-    co_await Seconds(kEffectFadeSeconds);
+    Later(kEffectFadeSeconds, [this] { ReturnFXWeight(); });
+}
 
-    volume->SetEnabled(kPostEffectsOption(Stores()).Get() != Switch::Off);
-    volume->profile = controller.regularFX;
-    fade(1, kEffectFadeSeconds);
+void InputScript::ReturnFXWeight() {
+    const Controller& controller = *bout->ControllerScript;
+    controller.screenEffects->SetEnabled(kPostEffectsOption(Stores()).Get() != Switch::Off);
+    controller.screenEffects->profile = controller.regularFX;
+    FadeScreenEffects(1, kEffectFadeSeconds);
+}
+
+void InputScript::FadeScreenEffects(float weight, float seconds) {
+    const Handle<PostVolume> volume = bout->ControllerScript->screenEffects;
+    Tween(volume->weight, weight, seconds, [volume](float value) { volume->weight = value; });
 }
 
 void InputScript::TweenPace(float animation, float time) {
     Tween(Self().anim.speed, animation, kEaseSeconds, [this](float speed) { Self().anim.speed = speed; });
-    Tween(Time().Scale(), time, kEaseSeconds, [this](float scale) { Time().SetScale(scale); });
+    Tween(Time().Scale(), time, kEaseSeconds, [this](float scale) {
+        // The player may pause in the middle of the easing.
+        if (Time().Scale() > 0) Time().SetScale(scale);
+    });
 }
 
 void InputScript::SlowMotionVoid(int SlowMotionPunch) {

@@ -22,33 +22,38 @@ void InputScript::SuperBtn1() {
     NoDodgeCounter = kUndodgeable;
     if (SuperBtn1Int == SuperRole::Special) ComboBool = false;
     bout->controls->SuperPunchBtn1.Withdraw();
-    PressSuper(std::exchange(SuperBtn1Int, SuperRole::None), Punch_ID1, Kick_ID1);
+    PressSuper(std::exchange(SuperBtn1Int, SuperRole::None), 1);
 }
 
 void InputScript::SuperBtn2() {
     Opponent().attacks.NoDodgeCounter = kUndodgeable;
     bout->controls->SuperPunchBtn2.Withdraw();
-    PressSuper(std::exchange(SuperBtn2Int, SuperRole::None), Punch_ID2, Kick_ID2);
+    PressSuper(std::exchange(SuperBtn2Int, SuperRole::None), 2);
 }
 
-void InputScript::PressSuper(SuperRole role, int special, int combo) {
+void InputScript::PressSuper(SuperRole role, int button) {
     Controller& controller = *bout->ControllerScript;
     switch (role) {
         case SuperRole::None: return;
         case SuperRole::Takedown: return controller.GroundTakeDowns();
         case SuperRole::Clinch: return controller.ClinchFunction();
         case SuperRole::Knee: return controller.Clinch_Knee_Kick();
-        case SuperRole::Special:
-            NoEnergyCounter = 0;
-            controller.RequestMove(SuperPunchesF[special]);
-            break;
-        case SuperRole::Combo:
-            Opponent().health.ComboInt = SuperKicksF[combo];
-            controller.RequestMove(SuperKicksF[combo]);
-            StartCombo();
-            break;
+        case SuperRole::Special: SuperPunchesFunc(button); break;
+        case SuperRole::Combo: SuperHardKicksFunc(button); break;
     }
     StartBlockBlocker();
+}
+
+void InputScript::SuperPunchesFunc(int btnPressed) {
+    NoEnergyCounter = 0;
+    bout->ControllerScript->RequestMove(SuperPunchesF[btnPressed == 1 ? Punch_ID1 : Punch_ID2]);
+}
+
+void InputScript::SuperHardKicksFunc(int BtnPressed) {
+    const int combo = SuperKicksF[BtnPressed == 1 ? Kick_ID1 : Kick_ID2];
+    Opponent().health.ComboInt = combo;
+    bout->ControllerScript->RequestMove(combo);
+    StartCombo();
 }
 
 void InputScript::HighKick() {

@@ -35,6 +35,9 @@ constexpr float kNextEventDelay = 1.5f;
 
 RC_COMPONENT(Tackle) {
     RC_FIELDS(bout, AiBool, TutorialBool, TackleFinalPos, RotationDelayF, Player1AudioSource, DamageValue2);
+    RC_FIELDS(Player1SpeedF, Player2SpeedF, MultiplyDmgValue, Damage_RegularPunches, Damage_LeftGroundHammer);
+    RC_FIELDS(Damage_RightGroundHammer, Damage_LeftElbow, Damage_RightElbow, SubmissionList);
+    RC_FIELDS(Player1_LAY_On_Ground_Bool, GameOverBool);
     RC_OPTIONAL(GroundSound, GrapSound);
     RC_OPERATIONS(RejectTacle, ContinueGround, ActivateGroundLogic, EndGround, DeactivateGround);
     RC_OPERATIONS(ActivatePhyisics, ActivateColliders, ActivateRest, StartFirstCorrectioN, CorrectyMyPosB);
@@ -42,6 +45,7 @@ RC_COMPONENT(Tackle) {
     RC_OPERATIONS(HammerSlamGroundF, ElbowGround, Player1GroundAttack, EndGroundPunch);
     RC_OPERATIONS(MoreIntensityBlock, LessIntensityBlock, PlayGroundSound, PlayGrapSound);
     RC_OPERATIONS(Submission2, RandomSubmission, Submission1, Submission3, Submission4, Submission5, SubmissionEndOF);
+    RC_OPERATIONS(ContinueGroundDelay, GetOutOfGround_FromTop, EndGroundDelay);
 }
 
 void Tackle::UnlessBetweenRounds(float seconds, std::function<void()> call) {

@@ -6,6 +6,7 @@ namespace game {
 
 RC_COMPONENT(MidPosition) {
     RC_FIELDS(bout, reach, PlayersInTheRing);
+    RC_FIELDS(Player1InsideBool);
 }
 
 void MidPosition::OnPhysicsStep() {

@@ -58,6 +58,8 @@ Routine WinningByPoints::DelayLogo() {
 
 RC_COMPONENT(RoundPoints) {
     RC_FIELDS(RoundsTextPlayer1, RoundsTextPlayer2, ScoreBoardGO, totals, RoundCounter);
+    RC_FIELDS(ExtraMinuesPlayer1, ExtraMinuesPlayer2);
+    RC_OPERATIONS(CalcRoundText3);
 }
 
 void RoundPoints::CalcRoundText3(bool Player1WinTheRoundBool) {

@@ -21,6 +21,7 @@ constexpr float kRoundRate = 2.0f;
 RC_COMPONENT(RoundTimer) {
     RC_FIELDS(bout, RoundTimerText, RoundsText, clockFace, judges, SpeedTime, TimeInt, timer, RoundsInt1);
     RC_OPERATIONS(ResetTimer);
+    RC_OPERATIONS(SlowDownClinch);
 }
 
 void RoundTimer::OnEnable() {

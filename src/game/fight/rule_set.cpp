@@ -61,7 +61,7 @@ BoutRules DecideRules(const BoutContext& bout) {
         .rules = StreetIf(IsAnyOf(mode, {Journey, QuickBrawl, Survival, Rumble_Challenge})),
         .survival = mode == Survival,
         .warZone = mode == Rumble_Challenge || (mode == QuickBrawl && bout.map == "WarZone"),
-        .festiveReferee = mode == QuickBrawl && bout.map == "XMAS",
+        .festiveReferee = bout.map == "XMAS",
     };
     if (IsCareerEvent(mode)) decided.rules = bout.indexedEventRules.value_or(RuleSet::Ring);
 

@@ -42,6 +42,7 @@ struct BoutRules {
     RuleSet rules = RuleSet::Ring;
     bool survival = false;
     bool warZone = false;
+    /// A street bout here has a referee in costume.
     bool festiveReferee = false;
     /// The share of its stamina pool below which the opponent starts no attack; empty leaves the scene's value.
     std::optional<float> staminaFloor;

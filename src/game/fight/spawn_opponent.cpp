@@ -30,6 +30,13 @@ constexpr float kLikesTheGround = 10.0f;
 /// What street moves keep of their damage in the event league.
 constexpr float kEventLeagueStreetShare = 0.5f;
 
+struct CloseRangeHabits {
+    int blowsPerGroundSpecial;
+    int clinchesPerBout;
+};
+constexpr CloseRangeHabits kGrappler{.blowsPerGroundSpecial = 5, .clinchesPerBout = 2};
+constexpr CloseRangeHabits kStriker{.blowsPerGroundSpecial = 7, .clinchesPerBout = 1};
+
 constexpr int kOnlinePlayerThreshold = 100;
 constexpr int kOnlineOpponentThreshold = 150;
 constexpr float kOnlineAggression = 160.0f;
@@ -138,10 +145,10 @@ void SpawnScript::GiveOpponentMoves() {
     ai.SuperPunchesF = ids.specials;
     ai.SuperKicksF = ids.regulars;
 
-    const bool grappler = fighter.GroundPercentage > kLikesTheGround;
+    const CloseRangeHabits& habits = fighter.GroundPercentage > kLikesTheGround ? kGrappler : kStriker;
     ai.RandomGroundF = fighter.GroundPercentage;
-    ai.neededSpecialPunches = grappler ? 5 : 7;
-    ai.GroundFighterInt = grappler ? 2 : 1;
+    ai.neededSpecialPunches = habits.blowsPerGroundSpecial;
+    ai.GroundFighterInt = habits.clinchesPerBout;
     bout->Human().health.GroundPunchIntervall2 = GroundButtonInterval(fighter.GroundStepsInt);
     bout->Human().health.SpecialGenerationList = fighter.FightingStyle_Order_List;
 }

@@ -63,8 +63,12 @@ RC_COMPONENT(StartScript) {
     RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos, presenterMark);
     RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
     RC_FIELDS(groundButtons, firstTimeOptions, liveSounds);
+    RC_FIELDS(isWarZone, isRivals, blockRef, BetweenTheRoundBool, MP_MatchOver, Player1_IdleFloat, Player2_IdleFloat);
+    RC_FIELDS(Player1SpeedF, Player2SpeedF);
     RC_OPTIONAL(Ref, Crowd3D);
     RC_OPERATIONS(FirstStartFight, EnableALL, DisableInputScript, EndFight, BackToOldCam, ReturnTime);
+    RC_OPERATIONS(DisableAnimations, DisableCommentatorAndCrowd, PlayersOnStartPos, NextRound, NextRound1);
+    RC_OPERATIONS(SetRoundRegenHP, RemoveBlood);
 }
 
 void StartScript::OnStart() {
@@ -143,6 +147,7 @@ void StartScript::SetUpPractice() {
     roundPanel->Hide();
     for (Boxer& boxer : bout->Both()) {
         boxer.health.life = boxer.health.StartLife = kPracticeLife;
+        boxer.health.DrawLife();
         boxer.health.MaxStepsCounter = kPracticeThreshold;
         boxer.health.StartEnergy = std::max(boxer.health.StartEnergy, boxer.health.MaxEnergyPool);
         std::ranges::fill(boxer.attacks.AttackListDmg2, -1.0f);

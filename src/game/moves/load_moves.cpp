@@ -32,6 +32,7 @@ constexpr std::array kGroundPunchDamage{&Tackle::Damage_LeftElbow, &Tackle::Dama
 
 RC_COMPONENT(Load_Moves) {
     RC_FIELDS(bout, moveUpgradeMultiplier, DamageMultiplicator, DamageMultiplicatorSpecials);
+    RC_OPERATIONS(SetDamageMoves);
 }
 
 void Load_Moves::SetDamageMoves(float damage, float damageSpecial) {

@@ -38,7 +38,9 @@ bool IsOverTheRing(Vec3 position) {
 RC_COMPONENT(CameraScript) {
     RC_FIELDS(Player1, Player2, HeadPlayer1, HeadPlayer2, AdjustOffset, CameraAngle, backAngle, sideAngle, standOff);
     RC_FIELDS(lift, lens, colourDrain);
+    RC_FIELDS(KnockDownBool, Player1WinsBool, RotateCamBool, GroundBool, CamRotatePlayer1);
     RC_OPERATIONS(StartSingleShake, CameraAngleFunc, UseSideView);
+    RC_OPERATIONS(GroundTONormal_Cam);
 }
 
 void CameraScript::OnEnable() {
@@ -129,6 +131,7 @@ void CameraScript::CameraAngleFunc(float anglevalue) {
 
 RC_COMPONENT(GettingUpCam) {
     RC_FIELDS(HeadPlayer1GO, HeadPlayer2GO);
+    RC_OPERATIONS(InstantRotation);
 }
 
 void GettingUpCam::InstantRotation(bool Player1Bool) {

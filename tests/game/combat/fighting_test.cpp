@@ -106,6 +106,32 @@ TEST(CriticalState, StopsPunchesForAWhileAndLeavesTheMeterHigh) {
     EXPECT_EQ(game.human.attacks.TotalPunchesStarted, 1);
 }
 
+TEST(CriticalState, ThatEndsJustAfterAClinchLetsTheComputerAttackAgain) {
+    LiveBout game;
+    game.FaceDummy();
+    HealthScript& health = game.computer.health;
+    health.Run(health.BodyHurtedAlot());
+    game.bout.ControllerScript->ClinchFunction();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Fighting(); }, 5));
+    ASSERT_TRUE(health.inCritical);
+    ASSERT_TRUE(game.WaitUntil([&] { return !health.inCritical; }, 1));
+    EXPECT_FALSE(game.bout.AI_CombatScript->NoAttacksAIBool2);
+}
+
+TEST(SlowMotion, FollowsAFightEndingBlowAndYieldsToThePause) {
+    LiveBout game({.mode = GameMode::Tryout});
+    game.FaceDummy();
+    const Clock& time = game.World().Time();
+    game.human.SetAttack(std::ranges::find_if(game.bout.loadMoves->All_Moves, &Moves::instantKO)->Attack_Int);
+    ASSERT_TRUE(game.WaitUntil([&] { return time.Scale() < 1; }, 3));
+    game.Do("key escape\nwait 0.5");
+    EXPECT_EQ(time.Scale(), 0);
+
+    game.Do("tap ResumeButton\nwait 1");
+    EXPECT_FLOAT_EQ(time.Scale(), 0.5f);
+    EXPECT_TRUE(game.WaitUntil([&] { return time.Scale() == 1 && game.human.anim.speed == 1; }, 4));
+}
+
 TEST(HurtFighter, IsKnockedOutInTheStreetAndCountedInTheRing) {
     for (const GameMode mode : {GameMode::QuickBrawl, GameMode::QuickFight}) {
         LiveBout game({.mode = mode});

@@ -22,7 +22,8 @@ struct AttackBuilder::Part {
     std::size_t link = 0;
     Side side = kLeft;
     float hop = 0.0f;
-    bool heavy = false;
+    /// The marker that slows the fight as the blow lands, if there is one.
+    std::string impact;
 
     float HitTime() const { return keys[hit].time; }
 };
@@ -99,6 +100,7 @@ Motion AttackBuilder::Build(const Node& written, std::optional<float> distance, 
         const float start = motion.Seconds();
         Part part = ReadPart(words);
         if (part.hit > 0) {
+            if (last && landing > 0.0f && part.impact.empty()) part.impact = "caps_combo";
             const float gap = distance ? *distance - covered : Range(part);
             const float advance = std::max(gap - Range(part), -kMaxRetreat);
             const float setOff = std::max(landing, part.hop > 0.0f ? start + part.keys[1].time : 0.0f);
@@ -131,7 +133,7 @@ void AttackBuilder::MarkBlow(Motion& motion, const Part& part, float start, cons
         marks = {{"tell_" + part.target, 0.0f},
                  {"dodge", std::max(kDodgeRoll, start), part.description["dodge"].Text()}};
     marks.insert(marks.end(), {{"arm", landing - kArmBefore, id}, {"hit", landing}, {"spent", landing + kSpentAfter}});
-    if (part.heavy) marks.insert(marks.end(), {{"heavy", landing}, {"resume", landing + kHeavyPause}});
+    if (!part.impact.empty()) marks.insert(marks.end(), {{part.impact, landing}, {"resume", landing + kHeavyPause}});
 }
 
 AttackBuilder::Part AttackBuilder::ReadPart(const Node& written) const {
@@ -157,10 +159,10 @@ AttackBuilder::Part AttackBuilder::ReadPart(const Node& written) const {
 }
 
 void AttackBuilder::ApplyManner(Part& part, const Node& manner) const {
-    manner.AllowOnly({"target", "add", "windUp", "followThrough", "tempo", "hop", "heavy"});
+    manner.AllowOnly({"target", "add", "windUp", "followThrough", "tempo", "hop", "impact"});
     part.target = manner.Get("target", part.target);
     part.hop = manner.Get("hop", part.hop);
-    part.heavy = manner.Get("heavy", part.heavy);
+    part.impact = manner.Get("impact", part.impact);
 
     // The wind-up and the follow-through grow in size and in time alike.
     const auto exaggerate = [&](std::size_t index, float factor) {
