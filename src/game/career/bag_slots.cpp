@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/career/reward_bag.h"
+#include "game/career/timers.h"
 #include "game/fighter/roster.h"
 
 namespace game {
@@ -64,7 +65,8 @@ std::optional<SavedCountdown> BagSlot::Countdown() const {
 
 void BagSlot::SaveCountdown(const SavedCountdown& countdown) const {
     const int seconds = countdown.remainingSeconds;
-    Key(kTimerText).Set(fmt::format("{}:{}", seconds / 3600, seconds % 3600 / 60));
+    const auto [hours, minutes] = UnlockTimer::Of(seconds);
+    Key(kTimerText).Set(fmt::format("{}:{}", hours, minutes));
     Key(kRemaining).Set(seconds);
     Key(kUnlockRemaining).Set(seconds);
     Key(kUnlockStarted).Set(countdown.savedAt);

@@ -51,8 +51,7 @@ void BagView::Show(const BagFace& face) {
     picture->Owner().SetActive(face.rarity.has_value());
     if (face.rarity) ShowRarity(*picture, title, *face.rarity);
 
-    const int hours = face.seconds / 3600;
-    const int minutes = face.seconds % 3600 / 60;
+    const auto [hours, minutes] = UnlockTimer::Of(face.seconds);
     time->Owner().SetActive(counting || face.offer == BagOffer::StartUnlock);
     if (counting)
         time->SetText(fmt::format("{:02}:{:02}", hours, minutes));

@@ -19,8 +19,9 @@ namespace game {
 RC_COMPONENT(Career) {
     RC_FIELDS(roster, roadMap, bags, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT, matchSlots,
               CareerSelectionGO, portraitAnimator, CustomizationAnimator);
-    RC_OPERATIONS(LoadNewFighter, RecalcStats, ShowCurrentFighter, Select_New_CareerFighter, ReturnToThumbnail,
-                  ChangeWeightClass, Player1SwipeR, Player1SwipeL);
+    RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
+                  Select_New_CareerFighter, ReturnToThumbnail);
+    RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
 }
 
 void Career::OnWake() {
@@ -37,6 +38,7 @@ void Career::OnStart() {
 }
 
 void Career::LoadNewFighter() {
+    roster->Reload();
     CreatePlayer1(roster->IndexOf(kCareerFighter(Stores()).Get()));
 }
 
@@ -84,6 +86,11 @@ void Career::ShowCurrentFighter() {
 void Career::Select_New_CareerFighter() {
     CareerSelectionGO->Hide();
     ReturnToThumbnail();
+    if (!std::exchange(changedFighter, false)) return;
+    // Held back while the player was stepping through the fighters.
+    roadMap->CheckEvent();
+    bags->CheckForExtraBags();
+    bags->CheckEventRewards();
 }
 
 void Career::ReturnToThumbnail() {
@@ -100,6 +107,7 @@ void Career::Step(int direction) {
     const int count = roster->All_MY_Avaible_CustomFighters.Count();
     if (count == 0) return;
     CreatePlayer1(SteppedIndex(Player1Counter, direction, count));
+    changedFighter = true;
     roadMap->ShowCareer();
     bags->ShowCurrentFightersBags();
     RefreshCurrencyDisplays(GetWorld());
@@ -108,7 +116,7 @@ void Career::Step(int direction) {
 
 RC_COMPONENT(Show_Club_Fighters) {
     RC_FIELDS(hub, boosted, refused);
-    RC_OPERATIONS(PermanentBoost);
+    RC_OPERATIONS(PermanentBoost, RecalcStats);
 }
 
 void Show_Club_Fighters::PermanentBoost() {
@@ -117,7 +125,7 @@ void Show_Club_Fighters::PermanentBoost() {
     if (!wallet.TrySpend(Currency::PermanentBoosts, 1)) return refused();
     kPermanentBoost(Stores(), kCareerFighter(Stores()).Get()).Add(1);
     RefreshCurrencyDisplays(GetWorld(), Currency::PermanentBoosts);
-    hub->RecalcStats();
+    RecalcStats();
     boosted();
 }
 

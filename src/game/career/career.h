@@ -36,17 +36,19 @@ public:
     std::string portraitAnimator = "PoseAnimator";
     std::string CustomizationAnimator = "Customization";
 
+    /// The next bout, counted from the first of the page on show: negative for a page to come, ten or more for one won.
     int currentMatchStage = 0;
     /// The roster's copy of the fighter shown; empty when the career fighter is not an owned one.
     Asset<FighterStats> Script_Prefab_Player1;
 
+    /// Shows the career fighter as its save file has it now.
     void LoadNewFighter();
     void CheckFighterStats();
     /// Redraws the cards, after the fighter's attributes or boosts have changed.
     void RecalcStats();
     void SetSlots();
 
-    /// Opens and closes the selection view.
+    /// Open and close the selection view. Closing it offers whatever waits for a newly chosen fighter.
     void ShowCurrentFighter();
     void Select_New_CareerFighter();
     void ReturnToThumbnail();
@@ -55,6 +57,9 @@ public:
     /// Each makes the neighbouring fighter the career fighter, with its own road map, bags and points.
     void Player1SwipeR() { Step(1); }
     void Player1SwipeL() { Step(-1); }
+    /// The same two steps: there is one list, whatever the weight class.
+    void Check_WeightClass_Right(int /*Weight_C_Counter*/) { Step(1); }
+    void Check_WeightClass_Left(int /*Weight_C_Counter*/) { Step(-1); }
 
 private:
     void OnWake() override;
@@ -63,6 +68,7 @@ private:
     void CreatePlayer1(int index);
 
     int Player1Counter = 0;
+    bool changedFighter = false;
 };
 
 /// Spends the career fighter's permanent-boost items, each for one percent on all attributes for good.
@@ -74,6 +80,7 @@ public:
     Actions refused;
 
     void PermanentBoost();
+    void RecalcStats() { hub->RecalcStats(); }
 };
 
 }  // namespace game

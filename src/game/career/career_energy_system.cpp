@@ -1,6 +1,7 @@
 #include "game/career/career_energy_system.h"
 
 #include "engine/core/declare.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/career/timers.h"
@@ -20,9 +21,10 @@ void LightCells(const List<Handle<Graphic>>& cells, int energy) {
 
 RC_COMPONENT(CareerEnergySystem) {
     RC_FIELDS(minutesUntilRegen, energyCashCost, energySlots, energySlots_PurchasePanel, energyCounter, energyTimer,
-              energyFullPanel, priceText, noEnergyPanel, emptyEnergyOneTimePanel, energyPurchasePanel, refilled,
-              refused);
-    RC_OPERATIONS(RefreshEnergy, RefreshEnergy_PurchasePanel, BuyEnergyWithCash, OneTimeEnergy, RechargeDEBUG);
+              energyFullPanel, priceText, buyButton, noEnergyPanel, emptyEnergyOneTimePanel, energyPurchasePanel,
+              refilled, refused);
+    RC_OPERATIONS(RefreshEnergy, RefreshEnergy_PurchasePanel, BuyEnergyWithCash, OneTimeEnergy, RechargeCash,
+                  FirstTimeEnergy, RechargeDEBUG);
 }
 
 void CareerEnergySystem::OnStart() {
@@ -71,8 +73,9 @@ void CareerEnergySystem::RefreshEnergy() {
     LightCells(energySlots, energy);
     energyCounter->SetText(std::to_string(energy));
     energyFullPanel->SetActive(energy >= kMaxCareerEnergy);
+    buyButton->interactable = energy < kMaxCareerEnergy;
     energyTimer->Owner().SetActive(energy < kMaxCareerEnergy);
-    energyTimer->SetFormat(Tr("{0} min"), fmt::format("{:02}", regenTimer.value_or(Period()) % 3600 / 60));
+    energyTimer->SetFormat(Tr("{0} min"), fmt::format("{:02}", UnlockTimer::Of(regenTimer.value_or(Period())).minutes));
 }
 
 void CareerEnergySystem::RefreshEnergy_PurchasePanel() {
@@ -93,7 +96,11 @@ void CareerEnergySystem::BuyEnergyWithCash() {
     const int energy = kCareerEnergy(Stores()).Get();
     if (energy >= kMaxCareerEnergy || !Wallet(Stores()).TrySpend(Currency::Silver, energyCashCost)) return refused();
     RefreshCurrencyDisplays(GetWorld(), Currency::Silver);
-    Refill(energy + 1);
+    RechargeCash();
+}
+
+void CareerEnergySystem::RechargeCash() {
+    Refill(std::min(kCareerEnergy(Stores()).Get() + 1, kMaxCareerEnergy));
 }
 
 void CareerEnergySystem::OneTimeEnergy() {
@@ -102,7 +109,7 @@ void CareerEnergySystem::OneTimeEnergy() {
     Refill(kMaxCareerEnergy);
 }
 
-void CareerEnergySystem::RechargeDEBUG() {
+void CareerEnergySystem::FirstTimeEnergy() {
     kCareerEnergy(Stores()).Set(kMaxCareerEnergy);
     RefreshEnergy();
 }

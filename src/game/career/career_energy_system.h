@@ -5,6 +5,7 @@
 #include "game/game_component.h"
 
 namespace engine {
+class Button;
 class Graphic;
 class Text;
 }  // namespace engine
@@ -25,6 +26,8 @@ public:
     Handle<Text> energyTimer;
     Handle<Object> energyFullPanel;
     Handle<Text> priceText;
+    /// Locked while the energy is full.
+    Handle<engine::Button> buyButton;
     Handle<Object> noEnergyPanel;
     Handle<Object> emptyEnergyOneTimePanel;
     Handle<Object> energyPurchasePanel;
@@ -38,7 +41,11 @@ public:
     void BuyEnergyWithCash();
     /// Refills for free, once in the life of a profile.
     void OneTimeEnergy();
-    void RechargeDEBUG();
+    /// Adds one energy, without charging for it.
+    void RechargeCash();
+    /// Fills the energy quietly.
+    void FirstTimeEnergy();
+    void RechargeDEBUG() { FirstTimeEnergy(); }
 
 private:
     void OnStart() override;

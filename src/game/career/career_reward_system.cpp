@@ -24,7 +24,8 @@ RC_COMPONENT(CareerRewardSystem) {
     RC_FIELDS(terms, RTS, LL, slotBags, bagPanel, prizePanel, extraRewardPanel, newRarityBag, welcomeBagPanel,
               epicEventRewardPanel, miniGoldShop, opened, refused);
     RC_OPTIONAL(PA);
-    RC_OPERATIONS(ReStart, SelectPack, OpenPack, BagExchange, DiscardBag, ClearPack, ClaimWelcomePack, ClaimEpicPack,
+    RC_OPERATIONS(ReStart, CheckForExtraBags, CheckEventRewards);
+    RC_OPERATIONS(SelectPack, OpenPack, BagExchange, DiscardBag, ClearPack, ClaimWelcomePack, ClaimEpicPack,
                   OpenMiniGoldShop, ReloadScene);
 }
 

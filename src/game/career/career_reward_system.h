@@ -52,6 +52,9 @@ public:
     void ShowCurrentFightersBags();
     /// Redraws the slots from their keys.
     void ReStart();
+    /// Show the panels of the extra bag, and of the event and welcome packs, if those wait.
+    void CheckForExtraBags();
+    void CheckEventRewards();
 
     void SelectPack(int id);
     /// Starts the slot's unlock, buys the bag open, or opens a ready one.
@@ -67,8 +70,6 @@ public:
 
 private:
     void OnStart() override;
-    void CheckForExtraBags();
-    void CheckEventRewards();
     BagFace FaceOf(int slot) const;
     void StartUnlock(int slot);
     void OpenSlot(int slot, const RewardBag& bag);

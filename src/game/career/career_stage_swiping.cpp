@@ -38,8 +38,9 @@ RC_COMPONENT(CareerStageSwiping) {
               unboxing_script, place, nextOpponent, CareerStage_Text, stageCounterText, fightButtons, upcomingBtn,
               careerWelcomeExplainer, preEventPanel, BoxPanel, BlockingLayer, boxPressed, CurrentStageCounter);
     RC_OPTIONAL(PA);
-    RC_OPERATIONS(Load_On_Start, StartFight, CheckIfEmptyEnergy, SwipeStageLeft, SwipeStageRight, Calc_If_Box,
-                  PressOnBox, CareerWelcomePanelDisable, ChooseTrainingLoc, RefreshCareer, ResetStats, SimulateFight,
+    RC_OPERATIONS(Load_On_Start, CalculateRoadMapStage, StartFight, CheckIfEmptyEnergy, CheckEvent);
+    RC_OPERATIONS(CheckCurrentStage, CheckStage, SwipeStageLeft, SwipeStageRight, Calc_If_Box, PressOnBox);
+    RC_OPERATIONS(CareerWelcomePanelDisable, ChooseTrainingLoc, RefreshCareer, ResetStats, SimulateFight,
                   Debug_SkipStage);
 }
 
@@ -64,9 +65,6 @@ void CareerStageSwiping::OnStart() {
 void CareerStageSwiping::ShowCareer() {
     Load_On_Start();
     CalculateRoadMapStage();
-    ShowNextOpponent();
-    hub->currentMatchStage = nextBout.slot;
-    hub->SetSlots();
 }
 
 void CareerStageSwiping::Load_On_Start() {
@@ -83,7 +81,7 @@ void CareerStageSwiping::Load_On_Start() {
     upcomingBtn->SetActive(finished);
     if (finished && PA) PA->ClaimAchievement(PARAGONCHAMPION);
 
-    ShowPage(CurrentStageCounter / kBoutsPerPage);
+    CheckCurrentStage();
     GAP->RefreshAP();
 }
 
@@ -104,12 +102,15 @@ void CareerStageSwiping::ShowPage(int page) {
     currentStage = std::clamp(page, 0, Stages().Count() - 1);
     place->Show(currentStage);
     CareerStage_Text->SetText(fmt::format("{}/{}", currentStage + 1, Stages().Count()));
+    hub->currentMatchStage = CurrentStageCounter - currentStage * kBoutsPerPage;
+    hub->SetSlots();
+    ShowNextOpponent();
 }
 
 void CareerStageSwiping::ShowNextOpponent() {
     const std::string name = CareerFile(Stores()).Opponent(CurrentStageCounter).Get();
     const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
-    nextOpponent->Owner().SetActive(stock != nullptr);
+    nextOpponent->Owner().SetActive(stock && CurrentStageCounter / kBoutsPerPage == currentStage);
     if (stock) nextOpponent->Show(BilledCareerOpponent(*stock, CurrentStageCounter));
 }
 
@@ -177,6 +178,7 @@ void CareerStageSwiping::ResetStats() {
     for (Attribute attribute : kAttributes)
         file[attribute].Set(name == kMyLightweight ? kNewFighterAttribute : (*stock)[attribute] / kWonFighterDivisor);
     kPermanentBoost(Stores(), name).Delete();
+    hub->LoadNewFighter();
 }
 
 void CareerStageSwiping::SimulateFight() {

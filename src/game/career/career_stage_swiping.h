@@ -59,7 +59,7 @@ public:
 
     /// Loads, or creates, the current career fighter's career.
     void Load_On_Start();
-    /// `Load_On_Start`, and then everything on the screen that shows the next bout.
+    /// `Load_On_Start`, and then `CalculateRoadMapStage`.
     void ShowCareer();
     /// Works out `nextBout` from the stage, and writes it back to the career file.
     void CalculateRoadMapStage();
@@ -68,6 +68,9 @@ public:
     /// Announces the event when the career stands at a gate.
     void CheckEvent();
 
+    /// Show the place of the career's own page, and of the page browsed to.
+    void CheckCurrentStage() { ShowPage(CurrentStageCounter / kBoutsPerPage); }
+    void CheckStage() { ShowPage(currentStage); }
     /// Browse the places, without touching the career.
     void SwipeStageLeft() { ShowPage(currentStage - 1); }
     void SwipeStageRight() { ShowPage(currentStage + 1); }
@@ -94,6 +97,7 @@ private:
     int MaxStages() const;
     void First_Time_Career();
     void ExpandCareer(int oldLength);
+    /// Its place, the bouts won there, and the next opponent if that is where they wait.
     void ShowPage(int page);
     void ShowNextOpponent();
 

@@ -7,7 +7,7 @@ namespace game {
 
 RC_COMPONENT(RewardTimerSystem) {
     RC_FIELDS(CRS);
-    RC_OPERATIONS(ChangeFighterBlock);
+    RC_OPERATIONS(LoadTime, ChangeFighterBlock);
 }
 
 void RewardTimerSystem::OnWake() {

@@ -9,11 +9,13 @@
 /// What the career's countdowns share.
 namespace game {
 
-/// A length of time as designers write it.
+/// A length of time as designers write it and labels show it.
 struct UnlockTimer {
     int hours = 0;
     int minutes = 0;
 
+    /// In whole minutes.
+    static constexpr UnlockTimer Of(int seconds) { return {.hours = seconds / 3600, .minutes = seconds % 3600 / 60}; }
     constexpr int Seconds() const { return (hours * 60 + minutes) * 60; }
 };
 

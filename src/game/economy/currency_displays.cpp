@@ -38,7 +38,8 @@ RC_COMPONENT(GlobalAbillityPoints) {
     RC_OPERATIONS(CalcAbillityPoints, RefreshAP);
 }
 RC_COMPONENT(AllCurrencies) {
-    RC_OPERATIONS(RefreshGold, RefreshCash, RefreshTickets, RefreshMedPacks, RefreshBlueprints, RefreshAbillityPoints);
+    RC_OPERATIONS(RefreshGold, RefreshCash, RefreshTickets, RefreshMedPacks, RefreshBlueprints, RefreshBoosts,
+                  RefreshAbillityPoints);
 }
 RC_COMPONENT(MiniGoldShopSystem) {
     RC_FIELDS(miniGoldPanel);

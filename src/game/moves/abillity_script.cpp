@@ -17,7 +17,8 @@ RC_COMPONENT(Abillity_Script) {
     RC_OPTIONAL(CRS, Player1GO, MP_Points_GO, BoostActive);
     RC_OPERATIONS(ADD_Abillity_Points_Health, ADD_Abillity_Points_Power, ADD_Abillity_Points_Stamina,
                   ADD_Abillity_Points_Speed, ADD_Abillity_Points_Defense, Recalc_Health, Recalc_Power, Recalc_Stamina,
-                  Recalc_Speed, Recalc_Defence, Recalc_ALL_BARS, Player1SwipeL, Player1SwipeR, ChangeWeightClass);
+                  Recalc_Speed, Recalc_Defence, Recalc_ALL_BARS, ShowMax_Border);
+    RC_OPERATIONS(Player1SwipeL, Player1SwipeR, Check_WeightClass_Left, Check_WeightClass_Right, ChangeWeightClass);
 }
 
 void Abillity_Script::OnEnable() {
@@ -28,11 +29,11 @@ void Abillity_Script::OnEnable() {
     }
     Player1Counter = std::max(CRS->IndexOf(kCareerFighter(Stores()).Get()), 0);
     WeightClass_Counter = 0;
-    Step(0);
+    Step(WeightClass_Counter, 0);
 }
 
-void Abillity_Script::Step(int direction) {
-    if (!CRS || WeightClass_Counter != 0 || CRS->All_MY_Avaible_CustomFighters.empty()) return;
+void Abillity_Script::Step(int weightClass, int direction) {
+    if (!CRS || weightClass != 0 || CRS->All_MY_Avaible_CustomFighters.empty()) return;
     const List<Asset<FighterStats>>& fighters = CRS->All_MY_Avaible_CustomFighters;
     Player1Counter = SteppedIndex(Player1Counter, direction, fighters.Count());
     kCareerFighter(Stores()).Set(fighters[Player1Counter]->Name);

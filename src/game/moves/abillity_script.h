@@ -51,14 +51,18 @@ public:
 
     /// Redraws the whole card.
     void Recalc_ALL_BARS();
-    void Player1SwipeL() { Step(-1); }
-    void Player1SwipeR() { Step(1); }
+    void Player1SwipeL() { Check_WeightClass_Left(WeightClass_Counter); }
+    void Player1SwipeR() { Check_WeightClass_Right(WeightClass_Counter); }
+    /// Only weight class 0 has a list to step through.
+    void Check_WeightClass_Left(int Weight_C_Counter) { Step(Weight_C_Counter, -1); }
+    void Check_WeightClass_Right(int Weight_C_Counter) { Step(Weight_C_Counter, 1); }
+    void ShowMax_Border() { MAX_AbillityPointsBorderGO->Show(); }
     /// Any value but 0 stops the swipes.
     void ChangeWeightClass(int Weight_C_Counter) { WeightClass_Counter = Weight_C_Counter; }
 
 private:
     void OnEnable() override;
-    void Step(int direction);
+    void Step(int weightClass, int direction);
     void CreatePlayer1(Asset<FighterStats> fighter);
     const FighterStats& Caps() const;
     void Store(Attribute attribute, float value);

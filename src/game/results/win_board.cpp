@@ -62,6 +62,12 @@ RC_CONTENT_RULE(WinBoardsHaveEveryItem, EachScene) {
 }
 
 void WinBoard::OnStart() {
+    Settle();
+    Run(ShowWinBoard());
+}
+
+void WinBoard::Settle() {
+    if (exits) return;
     mode = CurrentGameMode(Stores());
     MultiplayerBool = mode == GameMode::Multiplayer;
     for (const auto& earlierPay : {kDoubleCash, kDoubleGold, kDoubleReputation}) earlierPay(Stores()).Delete();
@@ -85,7 +91,9 @@ void WinBoard::OnStart() {
     // TODO: WinBoard::WonMultiplayer and LooseMultiplayer, with the online reward panel.
 
     YouWonByPointsBool = WinningByPointsBool && facts.won;
-    Run(ShowWinBoard(ExitsFor(facts)));
+    exits = ExitsFor(facts);
+    PayBout();
+    MissionSystem_Brellan();
 }
 
 bool WinBoard::Player1Won() const {

@@ -51,8 +51,8 @@ struct BeltFighters {
     int reputationLost = 0;
 };
 
-/// The results panel of the fight scene. When the ending first shows it, it settles the bout's competition, pays the
-/// rewards, tells the statistics row by row and then offers the way out.
+/// The results panel of the fight scene. It settles the bout's competition and pays the rewards; when the ending first
+/// shows it, it tells the statistics row by row and then offers the way out.
 class WinBoard : public GameComponent {
 public:
     /// Set by the ending, before the board is shown.
@@ -102,6 +102,9 @@ public:
     Handle<AudioSource> speaker;
     Asset<AudioClip> CashSound;
 
+    /// Stores everything that the bout earns, in one frame and only once. Showing the board does it at the latest.
+    void Settle();
+
     void ShowBuffBag() { ShowBag(buffBag); }
     void GiveGoldReward(int Amount);
     void CashSoundFunc();
@@ -126,14 +129,17 @@ private:
     void SettleTitleBout();
     void SettleRivalsBout();
 
-    Routine ShowWinBoard(BoardExits exits);
+    Routine ShowWinBoard();
     Routine UploadIfReachable();
     void PayBout();
     void ShowBoutPay();
     void MissionSystem_Brellan();
-    Routine AnnounceMissions(std::vector<const MissionPrefab*> completed);
+    Routine AnnounceMissions();
 
     GameMode mode = GameMode::None;
+    /// Empty until the bout is settled.
+    std::optional<BoardExits> exits;
+    std::vector<const MissionPrefab*> completedMissions;
 };
 
 }  // namespace game

@@ -60,19 +60,14 @@ void StrikeRow::Fill(const StrikeTexts& texts, Count count) {
     Tween(0.0f, Clamp01(accuracy), kBarSeconds, [bar = texts.bar](float fill) { bar->fill = fill; });
 }
 
-Routine WinBoard::ShowWinBoard(BoardExits exits) {
-    for (const BoardItem exit : exits.atOnce) Item(exit).Show();
+Routine WinBoard::ShowWinBoard() {
+    for (const BoardItem exit : exits->atOnce) Item(exit).Show();
     ending->notExitedBeforeTime = true;
-    // Paid with the result, so that a button which is there at once cannot be used to walk out on the purse.
-    PayBout();
     co_await UploadIfReachable();
     co_await Seconds(kRowSeconds);
 
     const StrikeRow::Count punches1 = PunchesOf(bout->Human());
-    StrikeRow::Count punches2 = PunchesOf(bout->Computer());
-    punches2.landed = std::max(0, std::min(punches2.landed, punches2.started));
-    Player1TotalPunches = punches1.landed;
-    Player2TotalPunches = punches2.landed;
+    const StrikeRow::Count punches2{Player2TotalPunches, PunchesOf(bout->Computer()).started};
     PunchRow->Reveal(punches1, punches2);
     co_await Seconds(kRowSeconds);
 
@@ -87,9 +82,9 @@ Routine WinBoard::ShowWinBoard(BoardExits exits) {
 
     // TODO: AdCommands' double reward, behind adBoostLeft and adBoostRight.
     ShowBoutPay();
-    MissionSystem_Brellan();
+    Run(AnnounceMissions());
     co_await Seconds(kRewardSeconds);
-    for (const BoardItem exit : exits.revealed) Item(exit).Show();
+    for (const BoardItem exit : exits->revealed) Item(exit).Show();
 }
 
 Routine WinBoard::UploadIfReachable() {
@@ -108,9 +103,12 @@ Routine WinBoard::UploadIfReachable() {
 }
 
 void WinBoard::PayBout() {
+    const StrikeRow::Count punches2 = PunchesOf(bout->Computer());
+    Player1TotalPunches = PunchesOf(bout->Human()).landed;
+    Player2TotalPunches = std::max(0, std::min(punches2.landed, punches2.started));
     TotalPointsF = BoutPoints(mode, {.strength = fighters->TotalStrengthP1,
                                      .opponentStrength = fighters->TotalStrengthP2,
-                                     .punchesLanded = PunchesOf(bout->Human()).landed,
+                                     .punchesLanded = Player1TotalPunches,
                                      .won = Player1Won()});
     const BoutPay pay = PayFor(TotalPointsF);
     Wallet(Stores()).Add(Currency::Silver, pay.cash);
@@ -143,11 +141,11 @@ void WinBoard::MissionSystem_Brellan() {
         .player = {fighters->Script_Prefab_Player1.Name, fighters->TotalStrengthP1, Player1TotalPunches},
         .opponent = {fighters->Script_Prefab_Player2.Name, fighters->TotalStrengthP2, Player2TotalPunches},
     };
-    Run(AnnounceMissions(MissionLog(Stores()).Credit(AllMissions(GetWorld()), facts)));
+    completedMissions = MissionLog(Stores()).Credit(AllMissions(GetWorld()), facts);
 }
 
-Routine WinBoard::AnnounceMissions(std::vector<const MissionPrefab*> completed) {
-    for (const MissionPrefab* mission : completed) {
+Routine WinBoard::AnnounceMissions() {
+    for (const MissionPrefab* mission : completedMissions) {
         missionTitle->SetText(mission->MissionName);
         GoldMIssionText->SetText(std::to_string(mission->RewardGold));
         BoostMissionText->SetText(std::to_string(mission->RewardBoost));

@@ -1,6 +1,7 @@
 #include "game/shell/exit_routes.h"
 
 #include "game/career/career_records.h"
+#include "game/career/road_map_rules.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/fight/bout_keys.h"
@@ -19,7 +20,6 @@ constexpr const char* kBracketScene = "Tournament_Tree";
 constexpr const char* kLeagueScene = "League";
 constexpr const char* kRingCelebrationScene = "CelebrationScene";
 constexpr const char* kStreetCelebrationScene = "Celebration BRAWLING";
-constexpr int kFirstRingStage = 100;
 
 /// By league: "Standard" or "Cyber".
 constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};

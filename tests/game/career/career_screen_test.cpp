@@ -155,7 +155,9 @@ TEST_F(CareerScreen, AnotherFighterBringsItsOwnBagsPointsAndNextBout) {
     Wallet(Stores()).Set(Currency::AbillityPoints, 77);
     CareerFile(Stores()).Stage().Set(4);
     StartUnlocking();
+    game.Do("set obscured _RewardSlotExtraTank \"Common Bag 1\"");
     game.Do("tap FIGHTERS\n wait 0.4\n tap BtnRightSwipe\n wait 2\n tap SELECT\n wait 0.4");
+    game.Do("expect text DISCARD\n key escape\n wait 0.1");
     game.Do("expect obscured AbillityPoints 0\n expect text Brancal");
     EXPECT_FALSE(Shows("BagSlot1/Bag"));
     EXPECT_FALSE(SlotAt(0).Countdown());
@@ -193,6 +195,34 @@ TEST_F(CareerScreen, TheRoadMapOpensOnTheCurrentPageAndNeverGrows) {
     game.Do("tap \"ROAD MAP\"\n wait 2\n expect text Dubai\n tap NextPage\n wait 2\n expect text Belgrade");
     game.Do("key escape\n wait 0.1\n tap \"ROAD MAP\"\n wait 1");
     EXPECT_EQ(game.World().FindAll<RoadMapPanel>().size(), 20u);
+}
+
+TEST_F(CareerScreen, ABrowsedPageShowsItsOwnBoutsAndNobodyToFight) {
+    CareerFile(Stores()).Stage().Set(13);
+    Visit();
+    game.Do("tap SwipeStageLeft");
+    EXPECT_TRUE(Shows("Match10") && !Shows("Match10/Next") && !Shows("NextOpponent"));
+    game.Do("tap SwipeStageRight");
+    EXPECT_TRUE(Shows("Match4/Next") && !Shows("Match5") && Shows("NextOpponent"));
+    game.Do("tap SwipeStageRight");
+    EXPECT_FALSE(Shows("Match1") || Shows("NextOpponent"));
+}
+
+TEST_F(CareerScreen, APackOfPointsNeedsItsWholePriceInGold) {
+    Visit();
+    game.Do("tap ATTRIBUTES\n wait 0.4\n tap GetPointsButton\n wait 0.4\n tap LargerPack\n tap BuyPointsButton");
+    game.Do("tap BuyPointsButton");
+    EXPECT_TRUE(Shows("miniGoldShop"));
+    ComeBackAfter(0);
+    EXPECT_EQ(std::pair(Balance(Currency::Gold), Balance(Currency::AbillityPoints)), std::pair(0, 120));
+}
+
+TEST_F(CareerScreen, TheSelectionEntersTheCareerOfTheFighterOnShow) {
+    Roster(Stores()).Recruit(FighterTemplate(game.Service<Resources>(), "Tank"));
+    CareerFile(Stores(), "Tank").Stage().Set(23);
+    game.Load("CareerSelection");
+    game.Do("wait 0.4\n tap PreviousFighter\n expect text 23\n tap StartButton\n until scene Career 3\n wait 0.1");
+    game.Do("expect obscured Current_Career_Fighter \"Tank\"\n expect text 3/20");
 }
 
 TEST_F(CareerScreen, TheStreetTitleIsCelebratedOnce) {

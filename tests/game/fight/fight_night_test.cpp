@@ -154,6 +154,22 @@ TEST(FightNight, ABeatenPlayerWaitsAtThePanelAndTheLossCountsOnce) {
     EXPECT_EQ(CareerCount(game, fighter_tag::kCareerLoses), 1);
 }
 
+TEST(FightNight, ACareerWinKeepsItsBagPurseAndGateWhenTheGameEndsBeforeTheBoard) {
+    StagedBout tenthBout = kFirstCareerBout;
+    tenthBout.careerStage = 9;
+    LiveBout game(tenthBout);
+    game.Do("set saves My_LW_Fighter.txt?tag=Name \"My_LW_Fighter\"\nset obscured Silver 0");
+    KnockOut(game, game.human);
+    game.Do("until text REPLAY 12\nwait 1\ntap CONTINUE\nwait 1\ntap SKIP\nwait 1");
+    ASSERT_FALSE(game.Find("WinBoard").Active());
+
+    game.Restart();
+    game.Do(R"(expect saves My_LW_FighterCareer.txt?tag=CareerStage 10
+               expect obscured Pending_Event_My_LW_Fighter 1
+               expect obscured _Reward1StatusMy_LW_Fighter "Unlockable")");
+    EXPECT_NE(game.Do("get obscured Silver"), "0");
+}
+
 TEST(FightNight, LeavingACareerBoutLosesIt) {
     LiveBout game(kFirstCareerBout);
     game.Restart();
