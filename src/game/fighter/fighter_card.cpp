@@ -38,6 +38,7 @@ void FighterCard::Show(const FighterStats& fighter, BoostPercents boosts) {
     SetPictures("Flag", "Flags/" + fighter.CountryName);
     SetPictures("WeightBadge", "Weights/" + fighter.WeightClassString);
     SetPictures("Portrait", "Icons/" + fighter.Name);
+    if (const Handle<Object> mark = Owner().Find("BoostActive")) mark->SetActive(boosts.nextBout > 0);
 
     const float full = fullBar > 0.0f ? fullBar : BestAttribute(fighter);
     for (Attribute attribute : kAttributes) {

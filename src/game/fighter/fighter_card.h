@@ -16,6 +16,7 @@ struct FighterStats;
 ///
 ///     texts     ShownName, Surname, FullName, Country, Style, WeightClass, Total, and Health ... Defense
 ///     images    Flag, WeightBadge, Portrait, and the bars HealthBar ... DefenseBar
+///     mark      BoostActive, shown while a boost is armed for the next bout
 ///
 /// A name may occur more than once.
 class FighterCard : public GameComponent {

@@ -14,7 +14,7 @@ namespace game {
 
 RC_COMPONENT(Abillity_Script) {
     RC_FIELDS(MultiplayerBool, card, MAX_AbillityPointsBorderGO, Max_PermanentBorderGO, raised, refused);
-    RC_OPTIONAL(CRS, Player1GO, MP_Points_GO, BoostActive);
+    RC_OPTIONAL(CRS, Player1GO, MP_Points_GO);
     RC_OPERATIONS(ADD_Abillity_Points_Health, ADD_Abillity_Points_Power, ADD_Abillity_Points_Stamina,
                   ADD_Abillity_Points_Speed, ADD_Abillity_Points_Defense, Recalc_Health, Recalc_Power, Recalc_Stamina,
                   Recalc_Speed, Recalc_Defence, Recalc_ALL_BARS, ShowMax_Border);
@@ -59,7 +59,6 @@ void Abillity_Script::Recalc_ALL_BARS() {
     card->fullBar = fighter.Name == kMyOnlineFighter ? kFullOnlineBar : kFullBar;
     card->Show(fighter, {.permanent = boosts.permanent});
     card->ShowTotal(boosts.Raise(fighter.Total()));
-    if (BoostActive) BoostActive->SetActive(boosts.nextBout > 0);
 }
 
 const FighterStats& Abillity_Script::Caps() const {

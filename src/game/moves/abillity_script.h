@@ -25,8 +25,6 @@ public:
     Handle<Object> MAX_AbillityPointsBorderGO;
     Handle<Object> Max_PermanentBorderGO;
     Handle<Object> MP_Points_GO;
-    /// Shown while a boost is armed for the next bout.
-    Handle<Object> BoostActive;
     Actions raised;
     Actions refused;
 
