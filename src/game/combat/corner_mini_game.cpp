@@ -125,7 +125,7 @@ void CornerMiniGame::StartContinueMiniGame_Player_On_Ground() {
         strength = kFirstEscapeStrength;
     }
     bout->controls->GroundBarGO->Hide();
-    Begin(Struggle::PlayerPlayer_On_Ground, kShortStruggle);
+    Begin(Struggle::PlayerPlayer_On_Ground, kShortStruggle + (TutorialBool ? kTutorialGrace : 0.0f));
     if (TutorialBool) bout->totorialS->FreezeGround_bottom_Clinch_Hints();
 }
 

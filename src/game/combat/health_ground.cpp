@@ -7,6 +7,7 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
+#include "game/combat/tutorial_listener.h"
 #include "game/results/ending.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void HealthScript::Get_LifeGround(int PassivInt) {
     const InputScript& attacker = Opponent().attacks;
     const float hit = DefendedGroundHit(LifeFloat2, DefenceValue);
     life += GroundDamage(hit, std::max(ExtraDamageForSomeTime, 1.0f), attacker.ComboBool ? attacker.ComboCounter : 0);
+    if (TutorialBool) life = std::max(life, StartLife * kTutorialLifeFloor);
     if (life <= 0 && std::exchange(DoNot_KO_HIM_Now, false)) life = kSparedLife;
     if (!TutorialBool) RecorveryDamage = RecoverableAfterGroundHit(RecorveryDamage, hit, StartLife);
 

@@ -151,6 +151,7 @@ void HealthScript::TakeDamage() {
     const float hit = DefendedHit(LifeFloat2, DefenceValue);
     const float damage = StandUpDamage(hit, std::max(ExtraDamageForSomeTime, 1.0f) * DamageBoostF, Standing());
     life += damage;
+    if (TutorialBool) life = std::max(life, StartLife * kTutorialLifeFloor);
     if (!TutorialBool) RecorveryDamage = RecoverableAfterHit(RecorveryDamage, hit, StartLife);
     if (IsHardBlow(opponentLastAttack)) ShowHardHit(damage);
 }

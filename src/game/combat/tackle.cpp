@@ -73,7 +73,8 @@ void Tackle::RejectTacle() {
         boxer.facing.HoldStill();
         boxer.anim.SetBool(rig::kRejectTakedown, false);
     }
-    SetAnimationSpeed(kStruggleSpeed);
+    // The tutorial's struggle waits so long that even slow motion would play the takedown out.
+    SetAnimationSpeed(TutorialBool ? 0.0f : kStruggleSpeed);
 }
 
 void Tackle::ContinueGround() {

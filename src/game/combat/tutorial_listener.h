@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The share of life below which nobody falls in the tutorial, where a knock-out would leave a lesson without an end.
+inline constexpr float kTutorialLifeFloor = 0.1f;
+
 /// What combat tells the tutorial. Each report is made only while the reporting component's tutorial flag is set.
 class TutorialListener : public GameComponent {
 public:

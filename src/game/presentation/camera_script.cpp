@@ -22,6 +22,10 @@ constexpr float kApron = 5.6f;
 constexpr float kFarApron = 5.69f;
 constexpr Vec3 kOutsideOffset{0.0f, 2.05f, 0.0f};
 
+/// How far the aim sinks for a fight on the ground, in metres and metres a second.
+constexpr float kGroundStoop = 0.75f;
+constexpr float kStoopSpeed = 1.2f;
+
 constexpr float kRollDegreesPerSecond = 16.0f;
 constexpr float kShakeDegrees = 1.1f;
 constexpr float kShakeSeconds = 0.3f;
@@ -37,6 +41,7 @@ bool IsOverTheRing(Vec3 position) {
 
 RC_COMPONENT(CameraScript) {
     RC_FIELDS(Player1, Player2, HeadPlayer1, HeadPlayer2, AdjustOffset, CameraAngle, backAngle, sideAngle, standOff);
+    RC_FIELDS(groundAngle);
     RC_FIELDS(lift, lens, colourDrain);
     RC_FIELDS(KnockDownBool, Player1WinsBool, RotateCamBool, GroundBool, CamRotatePlayer1);
     RC_OPERATIONS(StartSingleShake, CameraAngleFunc, UseSideView);
@@ -45,7 +50,7 @@ RC_COMPONENT(CameraScript) {
 
 void CameraScript::OnEnable() {
     velocity = Vec3(0.0f);
-    roll = 0.0f;
+    roll = stoop = 0.0f;
     Orbit();
     Owner().SetPosition(TargetPoint());
     Aim(MiddlePoint + kUp * Offset.y);
@@ -72,15 +77,19 @@ void CameraScript::OnLateFrame() {
         const bool inside = IsOverTheRing(Owner().Position());
         if (!inside) Offset = kOutsideOffset;
         follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
-        Aim(MiddlePoint + kUp * Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f));
+        stoop = MoveTowards(stoop, GroundBool ? kGroundStoop : 0.0f, kStoopSpeed * delta);
+        Aim(MiddlePoint + kUp * (Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f) - stoop));
     }
 }
 
 void CameraScript::Orbit() {
     const Vec3 first = Player1->Position();
     const Vec3 second = Player2->Position();
-    const float yaw = GroundBool ? 0.0f : CamRotatePlayer1 ? kRageAngle : CameraAngle;
+    const float yaw = GroundBool ? groundAngle : CamRotatePlayer1 ? kRageAngle : CameraAngle;
     MiddlePoint = (first + second) * 0.5f;
+    // On the ground the bodies lie well away from where the fighters stood.
+    const Vec3 toHeads = (HeadPlayer1->Position() + HeadPlayer2->Position()) * 0.5f - MiddlePoint;
+    MiddlePoint += Vec3(toHeads.x, 0.0f, toHeads.z) * (stoop / kGroundStoop);
     dir1 = AngleAxis(-yaw, kUp) * -Player1->Forward();
     distance = std::clamp(glm::distance(first, second), kNearest, kFarthest) + standOff;
     Offset = AdjustOffset;

@@ -23,6 +23,8 @@ public:
     /// The angles that the camera option chooses between.
     float backAngle = 45.0f;
     float sideAngle = 90.0f;
+    /// The angle while the fighters are on the ground.
+    float groundAngle = 0.0f;
     /// Metres added to the camera's distance and height but not to its aim, to fit whole figures in over the ropes.
     float standOff = 0.0f;
     float lift = 0.0f;
@@ -67,6 +69,7 @@ private:
     Vec3 velocity{0.0f};
     float distance = 0.0f;
     float roll = 0.0f;
+    float stoop = 0.0f;
     float easeBackLeft = 0.0f;
     RoutineHandle zoom;
     RoutineHandle drain;

@@ -6,7 +6,6 @@
 namespace engine {
 class AnimatorController;
 class AudioSource;
-class PostVolume;
 class Texture;
 }  // namespace engine
 
@@ -15,6 +14,7 @@ namespace game {
 class Announcer;
 class ReplayRecorder;
 class ResultCaption;
+class SlowFreeze;
 struct MarkerRules;
 
 /// Decides what happens when an exchange is over (a marker and a new round, the next survival wave, or the end of the
@@ -65,8 +65,8 @@ public:
     Handle<Object> LastCamGO;
     Handle<Object> VeryLastCamAngle;
     Handle<Object> betweenWaveCam;
-    /// Darkens the picture while a beaten player is slowed down.
-    Handle<engine::PostVolume> slowDownFX;
+    /// Holds the scene while a beaten player is offered a boost.
+    Handle<SlowFreeze> slowDownFX;
 
     Handle<Object> victoryRopes;
     Handle<Object> PosLooser;
@@ -158,7 +158,6 @@ private:
     void TakeClosingPlaces();
     Routine Ending2();
     void CelebrateOnTheRopes();
-    void SetSlowedDown(bool slowed);
     Routine ContinueEnding(float waitTime);
     Routine Ending6();
     Routine Ending7();
@@ -180,7 +179,6 @@ private:
 
     /// The scene of the ending that is playing. Starting another one ends it.
     RoutineHandle sequence;
-    List<RoutineHandle> slowDown;
     int replayCamCounter = 0;
     /// The chances that an exchange's end takes away, so that nobody blocks or slips during the fall.
     float blockChance = 0.0f;

@@ -1,10 +1,7 @@
 // The scenes that follow the end of a bout, from the winner on the ropes to the win board.
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/post_effects.h"
 #include "engine/ui/translation.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/count_down.h"
@@ -19,6 +16,7 @@
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
 #include "game/presentation/replay_recorder.h"
+#include "game/presentation/slow_freeze.h"
 #include "game/results/ending.h"
 #include "game/results/win_board.h"
 #include "game/sound/announcer.h"
@@ -31,9 +29,6 @@ constexpr float kRopesSeconds = 5.0f;
 constexpr float kClosingSeconds = 5.0f;
 constexpr float kSecondsToOverBoost = 2.5f;
 constexpr float kSecondsAfterOverBoost = 1.5f;
-constexpr float kSlowedTimeScale = 0.7f;
-constexpr float kSlowedPitch = 0.1f;
-constexpr const char* kFightPitch = "MyExposedParam";
 constexpr const char* kStanding = "AA_Boxing_Philly_Shell_Standing_Idle_Loop";
 /// The "EndingInt" of the winner's six celebrations starts at 1.
 constexpr int kCelebrations = 6;
@@ -91,7 +86,7 @@ Routine Ending::Ending2() {
         SkipGO->Show();
         co_await ContinueEnding(kRopesSeconds);
     } else {
-        SetSlowedDown(true);
+        slowDownFX->Set(true);
         co_await Seconds(kSecondsToOverBoost);
         overboostPanel->Show();
     }
@@ -107,31 +102,13 @@ void Ending::CelebrateOnTheRopes() {
         face->MakeExpression(kExpressionNames[shape++], expression.strength, expression.seconds);
 }
 
-void Ending::SetSlowedDown(bool slowed) {
-    for (const RoutineHandle& tween : slowDown) tween.Cancel();
-    slowDownFX->SetEnabled(true);
-    AudioMixer& mixer = Service<Audio>().Mixer();
-    const auto setPace = [this](float pace) { bout->Human().anim.speed = bout->Computer().anim.speed = pace; };
-    slowDown = {
-        Tween(bout->Human().anim.speed, slowed ? 0.0f : 1.0f, 1.0f, setPace),
-        Tween(slowDownFX->weight, slowed ? 1.0f : 0.0f, 1.5f, [this](float weight) { slowDownFX->weight = weight; }),
-        Tween(mixer.GetFloat(kFightPitch), slowed ? kSlowedPitch : 1.0f, 2.0f,
-              [&mixer](float pitch) { mixer.SetFloat(kFightPitch, pitch); }),
-        Tween(Time().Scale(), slowed ? kSlowedTimeScale : 1.0f, 1.0f,
-              [this](float scale) {
-                  if (Time().Scale() > 0.0f) Time().SetScale(scale);
-              }),
-    };
-}
-
 void Ending::ReturnPitch() {
-    Service<Audio>().Mixer().SetFloat(kFightPitch, 1.0f);
-    Driver().ReturnTime();
+    slowDownFX->Undo();
 }
 
 void Ending::CancelOverBoost() {
     overboostPanel->Hide();
-    SetSlowedDown(false);
+    slowDownFX->Set(false);
     Advance(ContinueEnding(kSecondsAfterOverBoost));
 }
 
@@ -145,7 +122,7 @@ Routine Ending::ContinueEnding(float waitTime) {
 
 void Ending::SkipEnding() {
     if (!WinnerPlayer || finalSceneBegun) return;
-    if (slowDownFX->weight > 0.0f) SetSlowedDown(false);
+    if (slowDownFX->IsOn()) slowDownFX->Set(false);
     Advance(WinnerByDecissionBool && !closingSceneBegun ? Ending6() : Ending7());
 }
 

@@ -12,6 +12,7 @@
 #include "game/shell/play_single_audio.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/signal_colors.h"
+#include "game/tutorial/tutorial_records.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -27,6 +28,8 @@ void MyDownloadObbExample::log(std::string text) {
 
 Routine PlayMovie::StartLoginScene() {
     constexpr float kPauseAfterIntro = 1.0f, kPauseBeforeCheck = 0.5f;
+    // A game that was killed in a tutorial bout had no chance to do this itself.
+    EndTutorialBouts(Stores());
     db_connection_image->color = Color{};
     intro->Play();
     while (intro->IsPlaying()) co_await NextFrame();

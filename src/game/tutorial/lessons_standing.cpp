@@ -11,7 +11,6 @@
 #include "game/combat/touch_script.h"
 #include "game/fight/start_script.h"
 #include "game/presentation/camera_script.h"
-#include "game/presentation/director.h"
 #include "game/shell/play_single_audio.h"
 #include "game/tutorial/checklist.h"
 #include "game/tutorial/tutorial_script.h"
@@ -205,13 +204,20 @@ void TutorialScript::Start_Critical() {
         boxer.attacks.DodgeChance = 0;
     }
     bout->AI_CombatScript->Blockchance = 0;
-    bout->StartScriptS->director->CutTo(*bout->StartScriptS->MainCamera);
+    CutToFightCamera();
 
     // Street rules know no knock-down.
     bout->StartScriptS->SetRules(RuleSet::Ring);
     HealthScript& opponent = bout->Computer().health;
     opponent.TutorialBool_Critical = false;
     opponent.CriticalCounter = static_cast<float>(opponent.MaxStepsCounter - 1);
+    pending.push_back(Run(AwaitKnockDown()));
+}
+
+Routine TutorialScript::AwaitKnockDown() {
+    // The count takes the controls away.
+    while (bout->touchscript->Enabled()) co_await NextFrame();
+    Tick(Lesson::Critical, 0);
 }
 
 void TutorialScript::CriticalEventEnd2() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "game/combat/touch_script.h"
-#include "game/tutorial/slow_freeze.h"
+#include "game/presentation/slow_freeze.h"
 #include "game/tutorial/tutorial_records.h"
 
 namespace game {

@@ -23,10 +23,10 @@
 #include "game/fight/bout_keys.h"
 #include "game/fight/start_script.h"
 #include "game/presentation/director.h"
+#include "game/presentation/slow_freeze.h"
 #include "game/shell/play_single_audio.h"
 #include "game/shell/shell_records.h"
 #include "game/tutorial/checklist.h"
-#include "game/tutorial/slow_freeze.h"
 #include "game/tutorial/tutorial_records.h"
 #include "game/tutorial/tutorial_send.h"
 
@@ -112,8 +112,7 @@ void TutorialScript::Finish(const Asset<AudioClip>& praise, float seconds, Objec
         GoalsOf(finished).Owner().Hide();
         ClearStage();
         if (finished != Lesson::Steps) CloseIn();
-        // The camera comes back on air at its place behind the player, without travelling there.
-        bout->StartScriptS->director->CutTo(*bout->StartScriptS->MainCamera);
+        CutToFightCamera();
         next->Show();
     });
 }
@@ -127,6 +126,10 @@ void TutorialScript::ClearStage() {
     bout->cornerMinigameS->ResetMiniBarAll();
     bout->Human().ground.EndGround();
     ResetToStartPose();
+    CutToFightCamera();
+}
+
+void TutorialScript::CutToFightCamera() {
     bout->StartScriptS->director->CutTo(*bout->StartScriptS->MainCamera);
 }
 

@@ -179,6 +179,8 @@ private:
     void ResetToStartPose();
     /// Stands the player within reach of the opponent.
     void CloseIn();
+    /// Puts the camera at its place behind the player, without travelling there.
+    void CutToFightCamera();
     void SetUp(Setup setup);
     void SetTouch(bool on);
     void SetOpponent(bool on);
@@ -200,6 +202,7 @@ private:
     Routine Freeze_Tackle_CLinchAI();
     Routine OfferTakedowns();
     Routine PinThePlayer();
+    Routine AwaitKnockDown();
 
     std::array<Mark, 2> startPose;
     /// Whatever the running lesson still has to do. Its end calls these off.

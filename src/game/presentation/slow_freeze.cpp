@@ -1,4 +1,4 @@
-#include "game/tutorial/slow_freeze.h"
+#include "game/presentation/slow_freeze.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -33,6 +33,7 @@ RC_COMPONENT(SlowFreeze) {
 }
 
 void SlowFreeze::Set(bool freeze) {
+    on = freeze;
     const Levels& to = freeze ? kFrozen : kRunning;
     AudioMixer& mixer = Service<Audio>().Mixer();
     for (const RoutineHandle& tween : tweens) tween.Cancel();
@@ -57,7 +58,7 @@ void SlowFreeze::FadeMusic(float level) {
             if (const Handle<AudioSource> source = music->Get<AudioSource>()) source->FadeTo(level, kSoundSeconds);
 }
 
-void SlowFreeze::OnSceneUnload() {
+void SlowFreeze::Undo() {
     Time().SetScale(kRunning.time);
     Service<Audio>().Mixer().SetFloat(kFightPitch, kRunning.pitch);
 }

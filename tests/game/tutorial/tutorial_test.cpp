@@ -1,0 +1,175 @@
+// The course's straight path is the journey new_player.txt; these are the ways off it.
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/platform/machine.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/economy/wallet.h"
+#include "game/fight/bout_keys.h"
+#include "game/tutorial/checklist.h"
+#include "game/tutorial/tutorial_records.h"
+#include "game/tutorial/tutorial_script.h"
+#include "game/tutorial/tutorial_send.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using Lesson = TutorialScript::Lesson;
+
+class Tutorial : public testing::Test, public TestGame {
+protected:
+    Storage& Stores() { return Service<Storage>(); }
+    bool Shown(const std::string& name) { return Find(name).Active(); }
+
+    /// Enters the course past its language and welcome panels.
+    TutorialScript& Enter() {
+        kLanguageAsked(Stores()).Set(1);
+        Load("Tutorial");
+        Find("Welcome_Border").Hide();
+        return Get<TutorialScript>();
+    }
+
+    void ReadHint(const std::string& hint, float within) {
+        ASSERT_TRUE(WaitUntil([&] { return Shown(hint); }, within)) << hint;
+        EXPECT_EQ(World().Time().Scale(), 0.0f) << hint;
+        Do("wait 0.5\ntap \"GOT IT\"");
+    }
+
+    /// Two taps a second, which anyone can manage.
+    void StruggleSlowly() {
+        for (int tap = 0; tap < 40 && Get<CornerMiniGame>().Running() != Struggle::None; ++tap)
+            Do("tap \"TAP FAST\"\nwait 0.5");
+    }
+
+    void StartBout(std::optional<RuleSet> booked) {
+        kOptionsOffered(Stores()).Set(1);
+        BookTutorialBout(Stores(), booked.value_or(RuleSet::Street));
+        if (!booked) EndTutorialBouts(Stores());
+        Load(std::string(kFightScene));
+        Do("call StartScript.FirstStartFight\nwait 4.5");
+    }
+};
+
+TEST_F(Tutorial, AsksForTheLanguageAndPaysTheRewardOnlyTheFirstTime) {
+    for (const bool first : {true, false}) {
+        Load("Tutorial");
+        EXPECT_EQ(Shown("LanguagePanel"), first);
+        if (first) Do("wait 0.5\ntap CONTINUE");
+        EXPECT_TRUE(Shown("Welcome_Border"));
+
+        Get<TutorialScript>().END_TUTORIAL();
+        EXPECT_EQ(Shown("Completed_10K_COins_GO"), first);
+        EXPECT_EQ(Wallet(Stores()).Balance(Currency::Silver), 2500);
+    }
+}
+
+TEST_F(Tutorial, CanBeWalkedWithKeysAndShowsThemOnlyWithAKeyboard) {
+    for (const bool keyboard : {false, true}) {
+        Service<Machine>().hasKeyboard = keyboard;
+        Enter().Session_Movment_1();
+        Step(2);
+        EXPECT_EQ(Shown("WalkingGrpGO/Key"), keyboard);
+    }
+    for (const Key key : {Key::Right, Key::Left, Key::Up, Key::Down}) {
+        EXPECT_EQ(Get<TutorialScript>().lesson, Lesson::Steps);
+        Service<Input>().KeyDown(key);
+        Wait(0.6f);
+        Service<Input>().KeyUp(key);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return Shown("Session1_Border_GO_2"); }, 2));
+}
+
+TEST_F(Tutorial, AStepBackDoesNotPassForALeap) {
+    Enter().Session_Movment_3();
+    const Checklist& leaps = Get<Checklist>("WalkingGrpGO_BIG");
+    const int back = static_cast<int>(TutorialScript::Way::Backward);
+    Get<Tutorial_Send>().Tutorial_Send_MoveString("Backward");
+    EXPECT_FALSE(leaps.IsTicked(back));
+    Get<Tutorial_Send>().Tutorial_Send_MoveString("Backwar");
+    EXPECT_TRUE(leaps.IsTicked(back));
+}
+
+TEST_F(Tutorial, FurtherDodgesDoNotEndTheLessonAgain) {
+    TutorialScript& course = Enter();
+    course.Start_Dodgeing_Event();
+    Do("wait 0.5\ntap DODGE\nwait 2\ntap DODGE\nwait 1.5\ntap \"GOT IT\"\nwait 4");
+    EXPECT_FALSE(Shown("NextEvent_ClinchGO"));
+    EXPECT_EQ(course.lesson, Lesson::Clinch);
+}
+
+TEST_F(Tutorial, ExplainsNoMovePastTheLastOrAfterASkip) {
+    TutorialScript& course = Enter();
+    course.Start_Super_Moves();
+    for (int move = 0; move < 8; ++move) course.NextMoveInfo();
+    course.Super_Moves_Done();
+    Wait(4);
+    EXPECT_TRUE(Shown("Next_Event_Block_GO"));
+    EXPECT_FALSE(Shown("panelBlocker"));
+}
+
+TEST_F(Tutorial, APlayerWhoTakesABeatingCanStillBlock) {
+    Enter().Start_Blocking_Event();
+    Wait(120);
+    for (int press = 0; press < 10 && Shown("BlockButton"); ++press) Do("tap BLOCK\nwait 3");
+    EXPECT_TRUE(Shown("NextEventDogeGO"));
+}
+
+TEST_F(Tutorial, ALostTakedownCanBeTriedAgain) {
+    Enter().Start_Ground_Tackle_Event();
+    Do("wait 1\ntap Special/Button");
+    ReadHint("TakeDownHints_GO", 1);
+    ASSERT_TRUE(WaitUntil([&] { return Shown("AttackBtns/Special/Button"); }, 120));
+
+    Do("wait 1\ntap Special/Button");
+    ReadHint("TakeDownHints_GO", 1);
+    StruggleSlowly();
+    ReadHint("GroundHints_GO", 5);
+}
+
+TEST_F(Tutorial, ASlowHandGetsUpFromTheGround) {
+    Enter().StartGroundBottom_Event();
+    ReadHint("Ground_Bottom_Hints", 6);
+    Do("wait 30\ntap Escape1/Button");
+    ReadHint("Free_Ground_Bottom_Clinch_Hints_GO", 1);
+    StruggleSlowly();
+    EXPECT_TRUE(WaitUntil([&] { return Shown("Start_Specials_GO"); }, 3));
+}
+
+TEST_F(Tutorial, AFreezeEndsWithItsScene) {
+    TutorialScript& course = Enter();
+    course.FreezeTime(true);
+    Wait(4);
+    EXPECT_FLOAT_EQ(World().Time().Scale(), 0.7f);
+
+    course.LoadLevel();
+    Step(2);
+    EXPECT_EQ(Do("scene"), "Career");
+    EXPECT_EQ(World().Time().Scale(), 1.0f);
+    EXPECT_EQ(Service<Audio>().Mixer().GetFloat("MyExposedParam"), 1.0f);
+}
+
+TEST_F(Tutorial, OnlyItsOwnBoutsAreInterrupted) {
+    for (const auto booked : {std::optional(RuleSet::Street), std::optional(RuleSet::Ring), std::optional<RuleSet>()}) {
+        Load("MainMenu");
+        StartBout(booked);
+        EXPECT_EQ(Shown("tutorialBrawlingRules"), booked == RuleSet::Street);
+        EXPECT_EQ(Shown("tutorialParagonRules"), booked == RuleSet::Ring);
+        EXPECT_FLOAT_EQ(World().Time().Scale(), booked ? 0.7f : 1.0f);
+    }
+}
+
+TEST_F(Tutorial, AnAbandonedBoutLeavesLaterBoutsOrdinary) {
+    for (const bool quitsTheGame : {false, true}) {
+        StartBout(RuleSet::Street);
+        if (quitsTheGame)
+            Restart();
+        else
+            Load("MainMenu");
+        EXPECT_FALSE(kTutorialFight(Stores()).Exists()) << quitsTheGame;
+        EXPECT_FALSE(kTutorialFightType(Stores()).Exists()) << quitsTheGame;
+    }
+}
+
+}  // namespace
+}  // namespace game
