@@ -85,6 +85,16 @@ TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
     EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlocked);
 }
 
+TEST_F(CareerScreen, ADoubleTapOnASlotSpendsNoGold) {
+    StartUnlocking();
+    const char* tapWhereThePriceOpens = "touch down 0 0.5 0.24\n wait 0.05\n touch up 0 0.5 0.24\n wait 0.15";
+    game.Do(tapWhereThePriceOpens);
+    game.Do(tapWhereThePriceOpens);
+    EXPECT_EQ(Balance(Currency::Gold), 100);
+    game.Do(tapWhereThePriceOpens);
+    EXPECT_EQ(Balance(Currency::Gold), 60);
+}
+
 TEST_F(CareerScreen, AnExchangeGrantsTheOldBagOnceAndKeepsTheNewOne) {
     StartUnlocking();
     for (const char* bag : {"Common Bag 1", "Common Bag 2", "Common Bag 4", "Common Bag 6", "Bronze Bag 7"})
