@@ -26,16 +26,17 @@ void Feed(Attribute attribute, GLuint buffer, GLint components, GLenum type) {
 }
 
 void UploadTexture(const Texture& texture) {
-    const void* pixels = texture.IsRenderTarget() ? nullptr : texture.Pixels().pixels.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     // What changes often (render targets, video, glyphs) is not worth smaller levels.
     const bool settled = !texture.IsRenderTarget() && texture.Revision() == 0;
-    if (settled) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        texture.ReleasePixels();
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    }
+    // Told of the levels beforehand, the driver makes room for them once instead of moving the picture.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (!settled) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+
+    const void* pixels = texture.IsRenderTarget() ? nullptr : texture.Pixels().pixels.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (!settled) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 }  // namespace

@@ -19,8 +19,11 @@ std::string DeviceId() {
 
 void KeepHeapLean() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    constexpr int kLargestPooledBytes = 2 << 20;
+    constexpr int kSpareBytes = 64 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestPooledBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 #endif
 }
 

@@ -16,7 +16,8 @@ struct Machine {
 /// A text that is the same for every run on this device, and another on any other.
 std::string DeviceId();
 
-/// Has large blocks go back to the system when freed. Decoded pictures otherwise leave holes that the heap never fills.
+/// Tunes the heap so that big pictures go back to the system when freed, instead of leaving holes, while the blocks
+/// that every frame needs are kept.
 void KeepHeapLean();
 
 /// The memory that this process occupies now.
