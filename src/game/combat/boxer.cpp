@@ -53,11 +53,6 @@ void Boxer::PlaceAt(const Object& mark) {
     game::PlaceAt(object, mark);
 }
 
-void Boxer::SetHeight(float y) {
-    const Vec3 position = object.Position();
-    object.SetPosition({position.x, y, position.z});
-}
-
 void Boxer::FreeBody() {
     body.isKinematic = false;
     body.useGravity = true;

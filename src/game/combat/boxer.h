@@ -30,7 +30,6 @@ struct Boxer {
 
     /// Takes the position and rotation of `mark`.
     void PlaceAt(const engine::Object& mark);
-    void SetHeight(float y);
     /// Hands the fighter back to gravity and the ropes.
     void FreeBody();
 

@@ -35,7 +35,7 @@ RC_COMPONENT(Controller) {
     RC_FIELDS(bout, TutorialBool, blockInput, BlockingUp, DodgeBool, TakeDownList, screenEffects, regularFX, slowMoFX);
     RC_FIELDS(NoPunchesKnockedOn, YouCanBlockAgain, YouCanDodgeAgain, ExtraBlockTime, ExtraTimeDodgeF);
     RC_FIELDS(ExtraBlockCounter);
-    RC_OPTIONAL(BloodySlowMoFX, gloveSound);
+    RC_OPTIONAL(gloveSound);
     RC_OPERATIONS(TapJabHead, TapJabBody, SwipeR, SwipeRLow, SwipeDown, SwipeUP, BlockUP, ResetBlock, DodgeUP,
                   ResetDodge);
     RC_OPERATIONS(SendInput2, SendInput, DefensiveMove, ClinchFunction, DefensiveClinchFunction, Clinch_Knee_Kick);

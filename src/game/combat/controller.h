@@ -80,7 +80,6 @@ public:
     Handle<PostVolume> screenEffects;
     Asset<PostProfile> regularFX;
     Asset<PostProfile> slowMoFX;
-    Asset<PostProfile> BloodySlowMoFX;
     Handle<AudioSource> gloveSound;
 
 private:

@@ -164,6 +164,26 @@ TEST(KnockDown, ABlowThatFellsTwiceOverCountsOnceAndTheComputerRises) {
     EXPECT_EQ(game.human.attacks.TotalPunches, 2) << "the human, hidden for the count, can punch again";
 }
 
+TEST(SlowMotion, EasesBackByItself) {
+    LiveBout game;
+    game.FaceDummy();
+    game.Do("call Player1:InputScript.SlowMotion_Start\nwait 1");
+    EXPECT_FLOAT_EQ(game.World().Time().Scale(), 0.5f);
+    game.Wait(8);
+    EXPECT_FLOAT_EQ(game.World().Time().Scale(), 1);
+    EXPECT_FLOAT_EQ(game.human.anim.speed, 1);
+}
+
+TEST(TargetJumps, ShowsOneTargetAtATimeInTurn) {
+    TestGame game;
+    game.LoadText("- {name: Pads, TargetJumps: {Targets: [A, B]}, children: [{name: A}, {name: B}]}");
+    for (const bool first : {true, false, true}) {
+        game.Wait(0.45f);
+        EXPECT_EQ(game.Find("A").Active(), first);
+        EXPECT_NE(game.Find("B").Active(), first);
+    }
+}
+
 class GroundGame : public testing::Test, public LiveBout {
 protected:
     GroundGame() {
