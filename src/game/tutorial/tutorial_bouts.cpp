@@ -29,11 +29,11 @@ void TutorialBouts::TutorialRules(RuleSet rules) {
     Explain(rules == RuleSet::Street ? *tutorialBrawlingRules : *tutorialParagonRules);
 }
 
-void TutorialBouts::StartMoveKoDelay(float waitTime) {
-    After(waitTime, [this] {
-        // Not across a clinch, a count or the end of the bout.
-        if (bout->touchscript->Enabled()) Explain(*tutorialAboutMoveKO);
-    });
+Routine TutorialBouts::TutorialShowAboutKoMove(float waitTime) {
+    co_await Seconds(waitTime);
+    // Not across a clinch or the end of the bout.
+    while (!bout->touchscript->Enabled()) co_await NextFrame();
+    Explain(*tutorialAboutMoveKO);
 }
 
 void TutorialBouts::BoutIsOver() {

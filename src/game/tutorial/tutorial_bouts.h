@@ -19,7 +19,7 @@ public:
     void FreezeTime(bool freeze);
     /// Goes on from the street bout to the ring bout.
     void LoadLevelTutorial(std::string levelName);
-    void StartMoveKoDelay(float waitTime);
+    void StartMoveKoDelay(float waitTime) { Run(TutorialShowAboutKoMove(waitTime)); }
     void StartFinishedTutorial(float waitTime);
     void FinishTutorialFights() { Explain(*tutorialFinishedTutorialFights); }
 
@@ -37,6 +37,7 @@ private:
     void OnQuit() override;
 
     void TutorialRules(RuleSet rules);
+    Routine TutorialShowAboutKoMove(float waitTime);
     void FinishBrawlingTutorial() { Explain(*tutorialSwitchMode); }
     void FinishParagonTutorial();
     void Explain(Object& panel);
