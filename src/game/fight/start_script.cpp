@@ -25,6 +25,7 @@
 #include "game/results/ending.h"
 #include "game/services/play_achievements.h"
 #include "game/shell/dynamic_performance_manager.h"
+#include "game/shell/loading_screen.h"
 #include "game/shell/options.h"
 #include "game/sound/sounds.h"
 #include "game/tutorial/tutorial_bouts.h"
@@ -62,7 +63,7 @@ RC_COMPONENT(StartScript) {
     RC_FIELDS(NextRoundCamGO, BlueCornerCam, RedCornerCam, BetweenRoundAllGO, BetweenRoundAllGO_Hostese);
     RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos, presenterMark);
     RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
-    RC_FIELDS(groundButtons, firstTimeOptions, liveSounds);
+    RC_FIELDS(groundButtons, firstTimeOptions, liveSounds, hints);
     RC_FIELDS(isWarZone, isRivals, blockRef, BetweenTheRoundBool, MP_MatchOver, Player1_IdleFloat, Player2_IdleFloat);
     RC_FIELDS(Player1SpeedF, Player2SpeedF);
     RC_OPTIONAL(Ref, Crowd3D);

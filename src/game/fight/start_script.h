@@ -10,6 +10,7 @@ class AnimatorController;
 namespace game {
 
 class Director;
+class HintsScript;
 class LogoWipe;
 class PreFightShow;
 class Sounds;
@@ -84,6 +85,8 @@ public:
     Handle<Object> ScoreGO;
     /// Cuts the break short.
     Handle<Object> SkipBtn;
+    /// A word of advice for each break.
+    Handle<HintsScript> hints;
     Handle<Object> AttackBtnsGO;
     Handle<Object> AttackBtns;
     /// The ground game's buttons, which every bell hides.

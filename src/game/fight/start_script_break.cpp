@@ -42,7 +42,6 @@ void Treat(HealthScript& health, const TreatedFace& face) {
 void StartScript::NextRound() {
     Boxer& human = bout->Human();
     Boxer& computer = bout->Computer();
-    if (const auto hints = GetWorld().FindFirst<HintsScript>()) hints->ShowNewHints();
     BetweenTheRoundBool = true;
     ReadyGuard();
     Ref_AI->Get<AIController>()->SetEnabled(false);
@@ -130,6 +129,8 @@ void StartScript::SetRoundRegenHP(bool fullRegen) {
 
 Routine StartScript::BreakViews() {
     SkipBtn->Show();
+    hints->ShowNewHints();
+    hints->Owner().Show();
     co_await Seconds(kOpeningViewSeconds);
     director->CutTo(*BlueCornerCam);
     BetweenRoundAllGO_Hostese->Hide();
@@ -147,6 +148,7 @@ void StartScript::BackToOldCam() {
     if (!BetweenRoundAllGO->ActiveSelf()) return;
     breakViews.Cancel();
     SkipBtn->Hide();
+    hints->Owner().Hide();
     BetweenRoundAllGO->Hide();
     BetweenRoundAllGO_Hostese->Hide();
     for (Boxer& boxer : bout->Both()) {
