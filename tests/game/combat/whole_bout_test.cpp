@@ -52,8 +52,10 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
     };
     game.WaitUntil(
         [&] {
-            const int landed = game.human.attacks.TotalPunches + game.computer.attacks.TotalPunches;
-            if (landed != std::exchange(blows, landed)) lastBlow = clock.RealNow();
+            int contacts = 0;
+            for (const Boxer& boxer : game.bout.Both())
+                contacts += boxer.attacks.TotalPunches + boxer.attacks.TotalBlocks;
+            if (contacts != std::exchange(blows, contacts)) lastBlow = clock.RealNow();
             return ended() || clock.RealNow() - lastBlow > kLongestLull || !IsSound(game.human) ||
                    !IsSound(game.computer);
         },
