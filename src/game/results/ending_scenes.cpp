@@ -158,8 +158,8 @@ Routine Ending::Ending7() {
     if (!isOnlyOnce) CheckGameMode();
     ShowBelts();
     AnnounceResult();
-    // The career has just moved on, so its bag, purse and gate must not wait for a board that may never be shown.
-    if (Driver().gameMode == GameMode::Career) WinboardGO->Get<WinBoard>()->Settle();
+    // The result has just been written, so what it earns must not wait for a board that may never be shown.
+    WinboardGO->Get<WinBoard>()->Settle();
     co_await Seconds(1.5f);
 
     const char* const verdict = Player1WinsBool ? "Player1Wins" : "Player2Wins";

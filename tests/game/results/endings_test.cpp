@@ -1,0 +1,188 @@
+#include "engine/ui/button.h"
+#include "game/career/career_records.h"
+#include "game/career/survival_records.h"
+#include "game/combat/ai_combat.h"
+#include "game/combat/bout_fixture.h"
+#include "game/combat/controller.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
+#include "game/economy/account_records.h"
+#include "game/economy/wallet.h"
+#include "game/events/run_files.h"
+#include "game/fight/bout_keys.h"
+#include "game/fight/round_points.h"
+#include "game/fight/spawn_script.h"
+#include "game/fighter/fighter_file.h"
+#include "game/results/ending.h"
+#include "game/results/result_records.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFighter = "My_LW_Fighter";
+constexpr int kStreetStage = 3;
+constexpr int kRingStage = 153;
+
+/// What a bout has added to the stores.
+using Ledger = std::map<std::string, int>;
+
+Ledger LedgerOf(TestGame& game, const Ledger& before = {}) {
+    Storage& stores = game.Service<Storage>();
+    const FighterFile fighter(stores, kFighter);
+    Ledger ledger{
+        {"cash", Wallet(stores).Balance(Currency::Silver)},
+        {"experience", kExperience(stores).Get()},
+        {"reputation", fighter[fighter_tag::kReputation].Get()},
+        {"pass", kSeasonPassPoints(stores).Get()},
+        {"wins", fighter[fighter_tag::kCareerWins].Get()},
+        {"losses", fighter[fighter_tag::kCareerLoses].Get()},
+        {"bouts", fighter[fighter_tag::kCareerTotalFights].Get()},
+        {"stage", CareerFile(stores).Stage().Get()},
+        {"defeats", survival::FileOf(stores, kFighter)[survival::kTimesDefeated].Get()},
+        {"round", RunFiles::Of(stores, GameMode::LW_Tournament)->Stage().Get()},
+        {"buffs", kBuffBagPending(stores).Get()},
+    };
+    for (const auto& [entry, amount] : before) ledger[entry] -= amount;
+    std::erase_if(ledger, [](const auto& entry) { return entry.second == 0; });
+    return ledger;
+}
+
+void KnockOut(Boxer& winner, Boxer& loser) {
+    loser.attacks.DodgeChance = 0;
+    loser.health.life = 1;
+    loser.health.RecorveryDamage = 0;
+    winner.SetAttack(2);
+}
+
+void WinByKnockOut(LiveBout& game) {
+    KnockOut(game.human, game.computer);
+}
+
+void LoseByKnockOut(LiveBout& game) {
+    KnockOut(game.computer, game.human);
+}
+
+void TakeTheThirdMarker(LiveBout& game) {
+    game.bout.EndingS->roundCounterP1 = 2;
+    WinByKnockOut(game);
+}
+
+void CountOut(LiveBout& game) {
+    game.computer.health.GettingUPCounter = 2;
+    game.computer.health.KnockDown();
+}
+
+void FinishOnTheGround(LiveBout& game) {
+    game.bout.ControllerScript->GroundFunction();
+    while (game.bout.cornerMinigameS->Running() != Struggle::None) game.Do("tap MiniGameButton");
+    game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
+    game.computer.health.life = 1;
+    game.computer.health.RecorveryDamage = 0;
+}
+
+void WinOnPoints(LiveBout& game) {
+    game.Get<WinningByPoints>().WinPoints();
+}
+
+struct WayOfEnding {
+    const char* name;
+    GameMode mode;
+    int careerStage;
+    void (*bringAbout)(LiveBout&);
+    /// For an even match in which player 1 landed 40 punches.
+    Ledger result;
+    /// What leaving before the verdict stores.
+    Ledger abandoned;
+};
+
+void PrintTo(const WayOfEnding& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const Ledger kCareerWin{{"cash", 237}, {"experience", 24}, {"reputation", 24}, {"pass", 1},
+                        {"wins", 1},   {"bouts", 1},       {"stage", 1}};
+const Ledger kCareerLoss{{"cash", 47}, {"experience", 5}, {"reputation", 5}, {"losses", 1}, {"bouts", 1}};
+const Ledger kTournamentWin{{"cash", 237}, {"experience", 24}, {"pass", 1}, {"round", 1}, {"buffs", 1}};
+const Ledger kLostWave{{"cash", 47}, {"experience", 5}, {"defeats", 1}};
+
+const WayOfEnding kWays[] = {
+    {"StreetKnockOut", GameMode::Career, kStreetStage, WinByKnockOut, kCareerWin, {}},
+    {"KnockedOut", GameMode::Career, kStreetStage, LoseByKnockOut, kCareerLoss, {{"losses", 1}, {"bouts", 1}}},
+    {"ThirdMarker", GameMode::Career, kRingStage, TakeTheThirdMarker, kCareerWin, {}},
+    {"CountOut", GameMode::Career, kRingStage, CountOut, kCareerWin, {}},
+    {"GroundFinish", GameMode::Career, kRingStage, FinishOnTheGround, kCareerWin, {}},
+    {"Decision", GameMode::Career, kRingStage, WinOnPoints, kCareerWin, {}},
+    {"TournamentBout", GameMode::LW_Tournament, kRingStage, TakeTheThirdMarker, kTournamentWin, {}},
+    {"LostWave", GameMode::Survival, kStreetStage, LoseByKnockOut, kLostWave, {{"defeats", 1}}},
+};
+
+/// A bout in the frame in which it has ended.
+class EndedBout : public LiveBout {
+public:
+    explicit EndedBout(const WayOfEnding& way)
+        : LiveBout({.mode = way.mode, .player1 = kFighter, .careerStage = way.careerStage}) {
+        survival::FileOf(Service<Storage>(), kFighter)[survival::kCurrentWave].Set(3);
+        RunFiles::Of(Service<Storage>(), GameMode::LW_Tournament)->Stage().Set(0);
+        before = LedgerOf(*this);
+        FaceDummy();
+        way.bringAbout(*this);
+        EXPECT_TRUE(WaitUntil([this] { return Over(); }, 30));
+        bout.spawnScript->TotalStrengthP1 = bout.spawnScript->TotalStrengthP2 = 1000.0f;
+        human.attacks.TotalPunches = 40;
+    }
+
+    Ledger Stored() { return LedgerOf(*this, before); }
+
+    /// Watches the ending, and presses on only where it waits for the player.
+    void Watch(
+        float seconds, const std::function<void()>& eachFrame = [] {}) {
+        const Handle<Button> prompts[] = {Get<Button>("CloseOverBoost"), Get<Button>("SkipReplay")};
+        const auto frame = [&] {
+            eachFrame();
+            for (const Handle<Button>& prompt : prompts)
+                if (prompt->Owner().Active()) prompt->Click();
+            return false;
+        };
+        WaitUntil(frame, seconds);
+    }
+
+private:
+    Ledger before;
+};
+
+using Endings = testing::TestWithParam<WayOfEnding>;
+
+// A frame's writes are stored as one whole, so a killed game leaves the ledger of one of these frames.
+TEST_P(Endings, GoFromNothingToTheWholeResultInOneFrame) {
+    const WayOfEnding& way = GetParam();
+    EndedBout game(way);
+    std::vector<Ledger> history{game.Stored()};
+    game.Watch(35, [&] {
+        if (game.Stored() != history.back()) history.push_back(game.Stored());
+    });
+    EXPECT_TRUE(game.Find("WinBoard").Active());
+    // Only a lost wave is counted as the fighter falls.
+    const Ledger atTheFall = way.mode == GameMode::Survival ? way.abandoned : Ledger{};
+    EXPECT_EQ(history, (std::vector{atTheFall, way.result}));
+
+    game.Do("call Ending.StartEndScene 2\ncall Ending.SkipEnding\nwait 10\nload MainMenu");
+    game.Restart();
+    EXPECT_EQ(game.Stored(), way.result);
+}
+
+TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
+    const WayOfEnding& way = GetParam();
+    for (const float moment : {0.0f, 6.0f, 16.0f}) {
+        EndedBout game(way);
+        game.Watch(moment);
+        const bool settled = game.Stored() == way.result;
+        game.Restart();
+        EXPECT_EQ(game.Stored(), settled ? way.result : way.abandoned) << moment;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Endings, testing::ValuesIn(kWays), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
