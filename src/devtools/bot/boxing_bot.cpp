@@ -28,6 +28,8 @@ constexpr float kNearTheRopes = 2.7f;
 // Shares of the stamina pool
 constexpr float kWinded = 0.22f;
 constexpr float kRested = 0.75f;
+/// In seconds. Blocking a heavy hitter costs as much stamina as resting gives.
+constexpr float kLongestRest = 12.0f;
 
 constexpr float kGuardsFirstShare = 0.2f;
 constexpr std::array kWaysOn{"skip", "close", "continue", "got it", "resume"};
@@ -76,7 +78,9 @@ void BoxingBot::Box() {
     const HealthScript& health = bout->Human().health;
     const float distance = glm::distance(bout->Player1->Position(), bout->Player2->Position());
     const bool finishing = bout->Computer().Injured() && health.HasStamina();
-    resting = !finishing && health.energy < health.StartEnergy * (resting ? kRested : kWinded);
+    restingFor = resting ? restingFor + world.Time().RealDelta() : 0.0f;
+    resting =
+        !finishing && restingFor < kLongestRest && health.energy < health.StartEnergy * (resting ? kRested : kWinded);
     movingFor = finishing ? 0.0f : movingFor - world.Time().RealDelta();
 
     ChooseFootwork(distance);

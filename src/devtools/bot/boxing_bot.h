@@ -47,6 +47,7 @@ private:
     bool playing = false;
     /// Backing off to get its breath.
     bool resting = false;
+    float restingFor = 0;
     /// It throws a few punches, and then moves for a few seconds.
     int flurryLeft = 3;
     float movingFor = 0;

@@ -68,7 +68,8 @@ RC_COMPONENT(AICombat) {
     RC_FIELDS(superHitCounter, superComboCounter, AttackTimer, MultiplayerBool, NoTMoreThenOneClinchEvent2);
     RC_FIELDS(NoEventBool, NotCloseToTheEndOfTheRound, AI_IsON_TOP_Ground_Bool, SpecialAttackPunches);
     RC_FIELDS(neededSpecialPunches, DeactivateGroundForNow);
-    RC_OPERATIONS(RandomSuperHit, RandomSuperKick, Block_Multiplayer, Multiplayer_Counter, AI_Dodge);
+    RC_OPERATIONS(RandomSuperHit, RandomSuperHit_Critical, RandomSuperKick, Block_Multiplayer, Multiplayer_Counter,
+                  AI_Dodge);
     RC_OPERATIONS(ClinchFunction, DefensiveClinchFunction, Clinch_Knee_Kick);
     RC_OPERATIONS(RandomBlock, CombatAI_Counter2, CombatAI_CriticalCounter, CombatAI_Counter_Multiplayer);
 }
@@ -240,6 +241,10 @@ void AICombat::RandomSuperHit() {
     ThrowSpecial(kNoAttack);
 }
 
+void AICombat::RandomSuperHit_Critical() {
+    ThrowSpecial(kTooBigWhileHurt);
+}
+
 void AICombat::ThrowSpecial(int barredAttack) {
     if (NoAttacksAIBool2 || !Self().IsIdle(rig::kFalls)) return;
     if (!SuperPunchesF.empty()) {
@@ -286,7 +291,7 @@ void AICombat::CombatAI_Counter2() {
 
 void AICombat::CombatAI_CriticalCounter() {
     constexpr int kStrikesIn10 = 4;
-    if (!noCounterAttacks && Rng().Int(0, 10) < kStrikesIn10) ThrowSpecial(kTooBigWhileHurt);
+    if (!noCounterAttacks && Rng().Int(0, 10) < kStrikesIn10) RandomSuperHit_Critical();
 }
 
 void AICombat::CombatAI_Counter_Multiplayer() {

@@ -13,6 +13,7 @@ namespace game {
 class AICombat : public CombatComponent {
 public:
     void RandomSuperHit();
+    void RandomSuperHit_Critical();
     void RandomSuperKick();
     /// A roll to block the blow that the human has begun.
     void RandomBlock();

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_controller.h"
+#include "game/combat/ai_movement.h"
 #include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
@@ -57,6 +58,7 @@ RC_COMPONENT(Ending) {
     RC_FIELDS(recordScript, recordingPanel, replayCams, reenactmentCams, KO_Winner_Transform, KO_Looser_Transform);
     RC_FIELDS(replayDisclaimerText, hiddenAtTheEnd);
     RC_OPERATIONS(StartEndScene, SkipEnding, SkipToWinboard, CancelOverBoost, Ending3);
+    RC_OPERATIONS(ResetAgain, DisableAICombat, DisableAIMovement, SetAiHealth);
     RC_OPERATIONS(SwitchReplayRight, SwitchReplayLeft, SkipRecording, StartBigCelebration_Career);
 }
 
@@ -105,6 +107,18 @@ void Ending::ThawFighters() {
 void Ending::ResetAgain() {
     Driver().SetControlsLive(false);
     Driver().DisableInputScript();
+}
+
+void Ending::DisableAICombat() {
+    bout->AI_CombatScript->SetEnabled(false);
+}
+
+void Ending::DisableAIMovement() {
+    bout->Ai_Movment_Script->SetEnabled(false);
+}
+
+void Ending::SetAiHealth() {
+    bout->Computer().health.life = 1;
 }
 
 void Ending::AwardMarker(const MarkerRules& rules) {

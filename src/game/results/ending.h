@@ -110,6 +110,10 @@ public:
     void StartEndScene(int LastPunchInt2);
     /// Freezes the fight.
     void ResetAgain();
+    /// For trying out an ending: the computer stops deciding, stops walking, or is left at its last gasp.
+    void DisableAICombat();
+    void DisableAIMovement();
+    void SetAiHealth();
     /// Jumps to the closing scenes.
     void SkipEnding();
     void SkipToWinboard();

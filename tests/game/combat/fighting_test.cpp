@@ -1,5 +1,6 @@
 #include "bout_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/controller.h"
@@ -13,6 +14,7 @@
 #include "game/fight/round_points.h"
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
+#include "game/sound/event_sounds.h"
 
 namespace game {
 namespace {
@@ -132,6 +134,40 @@ TEST(SlowMotion, FollowsAFightEndingBlowAndYieldsToThePause) {
     EXPECT_TRUE(game.WaitUntil([&] { return time.Scale() == 1 && game.human.anim.speed == 1; }, 4));
 }
 
+TEST(CriticalState, PerksRaiseTheGuardAndTurnRageOnTheOpponentForAWhile) {
+    LiveBout game;
+    game.FaceDummy();
+    HealthScript& human = game.human.health;
+    HealthScript& computer = game.computer.health;
+    human.RageWhenYouAreInCritical = human.OnCritStartWithBlock = true;
+    human.energy = 0;
+    human.Run(human.BodyHurtedAlot());
+    EXPECT_TRUE(game.human.Blocking());
+    EXPECT_EQ(human.energy, 25);
+    EXPECT_EQ(human.ExtraDamageForSomeTime, 1);
+    EXPECT_EQ(computer.ExtraDamageForSomeTime, 1.5f);
+    game.Wait(6.1f);
+    EXPECT_EQ(computer.ExtraDamageForSomeTime, 1);
+}
+
+TEST(ComputerClinch, ComesOnceItHasLandedEnoughAndHealsIt) {
+    LiveBout game;
+    game.FaceDummy();
+    AICombat& ai = *game.bout.AI_CombatScript;
+    HealthScript& health = game.computer.health;
+    const float life = health.life = health.StartLife / 2;
+    ai.SetEnabled(true);
+    ai.NoAttacksAIBool2 = true;
+    ai.RandomGroundF = 100;
+    game.computer.attacks.clinchMoves.resize(1);
+    EXPECT_FALSE(game.WaitUntil([&] { return ai.NoEventBool; }, 15));
+
+    game.computer.attacks.TotalPunches = 61;
+    ASSERT_TRUE(game.WaitUntil([&] { return ai.NoEventBool; }, 120));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Fighting(); }, 5));
+    EXPECT_GT(health.life, life);
+}
+
 TEST(HurtFighter, IsKnockedOutInTheStreetAndCountedInTheRing) {
     for (const GameMode mode : {GameMode::QuickBrawl, GameMode::QuickFight}) {
         LiveBout game({.mode = mode});
@@ -182,6 +218,20 @@ TEST(TargetJumps, ShowsOneTargetAtATimeInTurn) {
         EXPECT_EQ(game.Find("A").Active(), first);
         EXPECT_NE(game.Find("B").Active(), first);
     }
+}
+
+TEST(Ropes, CreakWhenAFighterBacksIntoThem) {
+    LiveBout game;
+    game.FaceDummy();
+    const auto creaking = [&] {
+        return std::ranges::any_of(game.World().Scene().GetAllInChildren<CageHitSound>(), [](const auto& rope) {
+            return rope->Owner().template Get<AudioSource>()->IsPlaying();
+        });
+    };
+    EXPECT_FALSE(game.WaitUntil(creaking, 1));
+    game.bout.SetHumanInControl(false);
+    game.human.anim.SetBool(rig::kBigStepBackward, true);
+    EXPECT_TRUE(game.WaitUntil(creaking, 6));
 }
 
 class GroundGame : public testing::Test, public LiveBout {

@@ -1,7 +1,9 @@
 #include "../combat/bout_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/career/career_records.h"
 #include "game/career/survival_records.h"
+#include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/fight/bout_keys.h"
@@ -105,6 +107,13 @@ TEST(PreFightShow, RingsTheBellOnTimeInEachKindOfVenue) {
         WatchUntil(game, "AttackBtns", 50);
         EXPECT_NEAR(game.World().Time().Now() - start, bell, 0.25) << staged.map << NameOf(staged.mode);
     }
+}
+
+TEST(PreFightShow, TheGreetingsGlovesAreHeard) {
+    TestGame game;
+    Open(game, {.map = "SmallArena"});
+    const AudioSource& gloves = *game.Get<Controller>().gloveSound;
+    EXPECT_TRUE(game.WaitUntil([&] { return gloves.IsPlaying(); }, 20));
 }
 
 TEST(PreFightShow, NothingOfItFollowsASkip) {
