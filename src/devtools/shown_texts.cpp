@@ -60,6 +60,12 @@ void AddMarked(World& world, const fs::path& file) {
     }
 }
 
+/// A fighter's country is shown by the name of its flag.
+void AddCountries(World& world) {
+    const Node flags = world.Service<Resources>().Yaml("bodies/flags.yaml");
+    for (const auto& [country, code] : flags.Entries()) Add(world, country.Text(), country.Where());
+}
+
 void AddFromFiles(World& world) {
     Resources& resources = world.Service<Resources>();
     const fs::path content = fs::canonical(world.Config().dataDir / "content");
@@ -132,6 +138,7 @@ RC_CONTENT_RULE(EveryTextIsLegibleInEveryLanguage, EachScene) {
 
 RC_CONTENT_RULE(EveryShownTextIsTranslated, End) {
     AddFromFiles(check.world);
+    AddCountries(check.world);
     ReportSharedKeys(check);
     for (std::string_view resource : std::span(game::kLanguages).subspan(1)) {
         const std::string_view language = game::LanguageSourceName(resource);

@@ -24,9 +24,11 @@ RC_COMPONENT(NamePlate) {
 void NamePlate::Show(const FighterStats& fighter, std::string name) const {
     if (surname) surname->SetText(WithoutDigits(std::move(name)));
     if (firstName) firstName->SetText(WithoutDigits(fighter.ShownName));
-    if (details)
-        details->SetText(
-            fmt::format("{}  ·  {} cm  ·  {}", fighter.CountryName, fighter.Height, fighter.FightinStyle_String));
+    if (details) {
+        const Translation& translated = Service<Translation>();
+        details->SetFormat(Tr("{0}  ·  {1} cm  ·  {2}"), translated(fighter.CountryName), fighter.Height,
+                           translated(fighter.FightinStyle_String));
+    }
     if (flag) flag->picture = fighter.Flag(Service<Resources>());
     if (portrait) portrait->picture = fighter.profileImage(Service<Resources>());
 }
