@@ -73,6 +73,7 @@ Routine HealthScript::BodyHurtedAlot() {
     ApplyCriticalPerks();
     Opponent().health.GetEnergy(kOpponentStamina * (GetStaminaBoostOnCriticalEvent ? 2.0f : 1.0f));
     if (CriticalSoundGO) CriticalSoundGO->SucessSound();
+    bout->sounds->CompleteCiritcalSoundFunc();
     bout->sounds->CriticalComFunc();
     ShowCritical(true);
     Start(TiredFunc(kCriticalSeconds, true));

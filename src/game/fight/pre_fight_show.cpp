@@ -171,6 +171,7 @@ void PreFightShow::Greet() {
 RC_COMPONENT(SkipScript) {
     RC_FIELDS(show, skipBtns, skipToFight);
     RC_OPERATIONS(SkipToRedIntro, SkipToReporter, SkipToBlueIntro, SkipToRC, SkipToBC, SkipIntro, SkipToFight);
+    RC_OPERATIONS(SkipToFightFunc);
 }
 
 void SkipScript::Offer(ShowStep step) {

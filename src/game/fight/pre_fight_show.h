@@ -89,6 +89,8 @@ public:
     void SkipToBC() { show->Play(ShowStep::BlueCornerOn); }
     void SkipIntro() { show->Play(ShowStep::GreetScene); }
     void SkipToFight() { show->Play(ShowStep::Fight); }
+    /// For the button that skips the whole show.
+    void SkipToFightFunc() { SkipToFight(); }
 };
 
 }  // namespace game

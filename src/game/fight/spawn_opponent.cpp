@@ -12,6 +12,7 @@
 #include "game/events/event_records.h"
 #include "game/fight/bout_keys.h"
 #include "game/fight/bout_records.h"
+#include "game/fight/load_zombies.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/body_structure.h"
@@ -41,13 +42,6 @@ constexpr int kOnlinePlayerThreshold = 100;
 constexpr int kOnlineOpponentThreshold = 150;
 constexpr float kOnlineAggression = 160.0f;
 constexpr float kOnlineClinchLiking = 70.0f;
-
-List<const FighterStats*> Monsters(Resources& resources, bool mutants) {
-    List<const FighterStats*> monsters;
-    for (const FighterStats* fighter : AllFighterTemplates(resources))
-        if (fighter->monster && (fighter->Prefab_MeshName == "Mutant") == mutants) monsters.push_back(fighter);
-    return monsters;
-}
 
 /// Empties the file, so that the moves serve one bout.
 std::set<int> TakeOnlineCustomMoves(Storage& stores) {
@@ -96,7 +90,8 @@ FighterStats SpawnScript::ChooseOpponent(const std::string& name) {
 
     const bool mutant = IsMutantWave(SurvivalWave(Stores()));
     bout->Computer().anim.SetController(mutant ? mutantAnimator : infectedAnimator);
-    const FighterStats& monster = *Rng().Pick(Monsters(resources, mutant));
+    const Load_Zombies& monsters = *Owner().Get<Load_Zombies>();
+    const FighterStats& monster = *Rng().Pick(mutant ? monsters.allMutants : monsters.allInfected);
     kPlayer2(Stores()).Set(monster.Name);
     return monster;
 }
