@@ -18,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-// TODO: set it once the translations are in.
-constexpr bool kTranslationsRequired = false;
 constexpr std::string_view kDevelopersScenes[] = {"Gallery", "VenueTour"};
 
 void Add(World& world, const std::string& text, std::string place) {
@@ -143,9 +141,8 @@ RC_CONTENT_RULE(EveryShownTextIsTranslated, End) {
     for (std::string_view resource : std::span(game::kLanguages).subspan(1)) {
         const std::string_view language = game::LanguageSourceName(resource);
         if (const size_t count = UntranslatedTexts(check.world, language).size(); count > 0)
-            (kTranslationsRequired ? check.problems : check.notes)
-                .push_back(fmt::format("languages/{0}.yaml: {1} texts are untranslated; see --untranslated {0}",
-                                       language, count));
+            check.problems.push_back(
+                fmt::format("languages/{0}.yaml: {1} texts are untranslated; see --untranslated {0}", language, count));
     }
 }
 
