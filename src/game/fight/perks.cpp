@@ -10,13 +10,12 @@ namespace {
 /// A perk goes by one name in the store, in a fighter's record and in the ring.
 struct Perk {
     engine::ObscuredKey<int> earned;
-    bool FighterStats::*inRecord;
-    bool SpecialAbillities::*inRing;
+    bool PerkFlags::*flag;
 };
 
-#define PERK(name)                                             \
-    Perk {                                                     \
-        {#name}, &FighterStats::name, &SpecialAbillities::name \
+#define PERK(name)                \
+    Perk {                        \
+        {#name}, &PerkFlags::name \
     }
 constexpr std::array kPerks{
     PERK(ExtraBlock_Bool),
@@ -46,7 +45,7 @@ constexpr std::array kPerks{
 void GivePerks(engine::Object& rig, const FighterStats& fighter, engine::Storage* earned) {
     SpecialAbillities& abilities = *rig.Get<SpecialAbillities>();
     for (const Perk& perk : kPerks)
-        abilities.*perk.inRing = fighter.*perk.inRecord || (earned && perk.earned(*earned).Get() == 1);
+        abilities.*perk.flag = fighter.*perk.flag || (earned && perk.earned(*earned).Get() == 1);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "game/fighter/attributes.h"
+#include "game/fighter/perk_flags.h"
 
 namespace engine {
 class Resources;
@@ -19,7 +20,7 @@ namespace game {
 /// A plain value. The stock templates ("Fighters/" + name) are shared and must not be changed, since their attributes
 /// are also the training caps; a screen or a bout works on a copy. Fields marked "derived" are up to date in a template
 /// and go stale when their source changes, until the operation that derives them runs again.
-struct FighterStats {
+struct FighterStats : PerkFlags {
     enum class Class { Bronze, Silver, Gold, Legendary };
     enum class mentallity { Kind, Neutral, Aggressive, Coward };
     enum class WeightClass { Lightweight, Middleweight, Heavyweight };
@@ -192,27 +193,6 @@ struct FighterStats {
     /// Derived: the attack ids of the specials and of the combos.
     std::vector<int> SuperPunchesList;
     std::vector<int> SuperKicksList;
-
-    /// Special abilities.
-    bool ExtraBlock_Bool = false;
-    bool ExtraTimeBlock_Bool = false;
-    bool ExtraTimeDodge_Bool = false;
-    bool ExtraTimeOnClinch_Bool = false;
-    bool ExtraRegenClinch_Bool = false;
-    bool ClinchOnCriticalEvent_Bool = false;
-    bool CriticalStartWithBlock_Bool = false;
-    bool StaminaBoost_On_CriticalEvent_Bool = false;
-    bool StaminaBoostOnCombo_Bool = false;
-    bool Rage_When_You_are_inCritical_Bool = false;
-    bool Rage_When_You_Cause_Critcial_Bool = false;
-    bool ExtraTimeCriticalEventBool = false;
-    bool ComboBoost_Gives_More_Damage = false;
-    bool BigStepBackward_Bool = false;
-    bool ReducedStaminaCoost_Bool = false;
-    bool SpecialPunchesHaveChanceToCauseCuts_Bool = false;
-    bool Hits_25_InRow_GivesStaminaBoost = false;
-    bool Hits_30_InRow_Gives_SpecialPunch = false;
-    bool Hits_30_Gives_extra_Combo = false;
 };
 
 }  // namespace game
