@@ -22,6 +22,8 @@ struct Definition {
     List<std::string> words;
     int fewestArguments = 0;
     int mostArguments = 0;
+    /// For each argument, the words it may be, or none when it is free.
+    List<List<std::string>> choices;
 };
 
 List<Definition>& Definitions() {
@@ -93,6 +95,8 @@ bool RegisterCommand(std::string_view usage, void (*run)(Command&)) {
         }
         const bool repeats = engine::Contains(word, "...");
         const bool optional = word == "..." || (word.starts_with('[') && word.ends_with(']'));
+        definition.choices.push_back(engine::Contains(word, "|") ? List<std::string>(engine::Split(word, '|'))
+                                                                 : List<std::string>{});
         definition.fewestArguments += optional ? 0 : 1;
         definition.mostArguments += repeats ? kUnlimited : 1;
     }
@@ -111,6 +115,9 @@ void Console::Start(std::string_view line) {
     words.erase(words.begin(), words.begin() + definition.words.Count());
     if (words.Count() < definition.fewestArguments || words.Count() > definition.mostArguments)
         Fail("usage: {}", definition.usage);
+    for (int i = 0; i < std::min(words.Count(), definition.choices.Count()); ++i)
+        if (!definition.choices[i].empty() && !definition.choices[i].Contains(words[i].text))
+            Fail("usage: {}", definition.usage);
 
     auto command = std::make_unique<Command>(world, std::move(words), answer);
     definition.run(*command);

@@ -22,6 +22,7 @@ TEST(Console, AFailureEndsTheScriptWithItsLine) {
         {"dance", "unknown command \"dance\""},
         {"wait", "usage: wait SECONDS"},
         {"wait soon", "expected a number"},
+        {"touch sideways 1 0.5 0.5", "usage: touch down|move|up FINGER X Y"},
         {"load Nowhere", "there is no scene"},
         {"until scene Nowhere 0.1", "no scene Nowhere after"},
         {"field Probe.nothing", "Probe has no field"},
