@@ -31,6 +31,11 @@ std::string Shown(const StoredValue* value) {
     return value ? std::visit([](const auto& held) { return fmt::to_string(held); }, *value) : std::string(kAbsent);
 }
 
+/// As the failure of an expectation shows it: a text in quotes, so that "2.5" and 2.5 look as different as they are.
+std::string Described(const StoredValue* value) {
+    return value && std::holds_alternative<std::string>(*value) ? fmt::format("\"{}\"", Shown(value)) : Shown(value);
+}
+
 /// 240 and 240.0 are the same number, but neither is the text "240".
 bool Matches(const StoredValue& value, const StoredValue& expected) {
     if (value.index() == expected.index()) return value == expected;
@@ -56,7 +61,8 @@ RC_COMMAND(ExpectStored, "expect STORE KEY VALUE") {
     const Command::Word& expected = command.arguments[2];
     const bool expectsNone = !expected.quoted && expected.text == kAbsent;
     if (expectsNone ? !value : value && Matches(*value, ValueOf(expected))) return;
-    engine::Fail("{} is {}, not {}", command.Text(1), Shown(value), expected.text);
+    engine::Fail("{} is {}, not {}", command.Text(1), Described(value),
+                 expected.quoted ? fmt::format("\"{}\"", expected.text) : expected.text);
 }
 
 }  // namespace devtools

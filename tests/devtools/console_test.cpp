@@ -24,6 +24,7 @@ TEST(Console, AFailureEndsTheScriptWithItsLine) {
         {"wait soon", "expected a number"},
         {"touch sideways 1 0.5 0.5", "usage: touch down|move|up FINGER X Y"},
         {"load Nowhere", "there is no scene"},
+        {R"(expect plain unset "2.5")", R"(unset is absent, not "2.5")"},
         {"until scene Nowhere 0.1", "no scene Nowhere after"},
         {"field Probe.nothing", "Probe has no field"},
         {"call Probe.TouchPartner", "an empty reference"},

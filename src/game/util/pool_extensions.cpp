@@ -44,7 +44,10 @@ Pool& ResizePool(Pool& pool, Object& original, int poolSize) {
 }
 
 Pool& ClearPool(Pool& pool) {
-    Shrink(pool, 0);
+    // Front to back, unlike a shrink, so that the slots go in the order in which they were made.
+    for (const Handle<Object>& object : pool)
+        if (object) object->Destroy();
+    pool.clear();
     return pool;
 }
 
