@@ -37,9 +37,15 @@ void Database_FirstSessionManager::OnWake() {
 }
 
 Handle<UploadDB> Database_FirstSessionManager::DatabaseScript() {
-    if (databaseScript) return databaseScript;
-    if (const Handle<Object> object = GetWorld().Find(kDatabaseObject)) databaseScript = object->Get<UploadDB>();
+    if (!databaseScript) {
+        LogDebug("Database_FirstSessionManager.Instance.databaseScript is null, finding in scene...");
+        FindDatabaseScript();
+    }
     return databaseScript;
+}
+
+void Database_FirstSessionManager::FindDatabaseScript() {
+    if (const Handle<Object> object = GetWorld().Find(kDatabaseObject)) databaseScript = object->Get<UploadDB>();
 }
 
 void Database_FirstSessionManager::Upload(std::initializer_list<CloudChannel> channels) {
@@ -50,7 +56,8 @@ void Database_FirstSessionManager::Upload(std::initializer_list<CloudChannel> ch
 void Database_FirstSessionManager::OnSceneLoaded() {
     if (databaseScript) return LogDebug(" <color=lime>Connection with DB succesfull!</color> ");
     LogDebug(" <color=yellow>Establishing connection with DB...</color> ");
-    if (DatabaseScript()) return;
+    FindDatabaseScript();
+    if (databaseScript) return;
     // Scenes that change no progress go without one, so this is no fault.
     LogDebug("Database script not found!");
     LogDebug(" <color=red>Connection with DB NOT succesfull!</color> ");

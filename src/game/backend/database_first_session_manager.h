@@ -32,6 +32,7 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
     void UploadAll();
+    void FindDatabaseScript();
 
     Handle<UploadDB> databaseScript;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "game/backend/sync/channel_records.h"
 #include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
@@ -59,7 +60,9 @@ bool RestoreCurrencies(World& world, const Json& record) {
     // An absent amount is 0, but something with no amount at all is not a wallet.
     if (std::ranges::any_of(amounts, isJunk) || std::ranges::none_of(amounts, isNumber)) return false;
 
+    LogDebug("Updating progress...");
     for (const Amount& amount : amounts) amount.slot.Set(AsInt(sent(amount)).value_or(0));
+    LogDebug("Progress updated!");
     return true;
 }
 
