@@ -9,6 +9,7 @@
 #include "game/fighter/roster.h"
 #include "game/moves/fighting_styles.h"
 #include "game/services/games_service.h"
+#include "game/shell/debug_switch.h"
 #include "server/server.h"
 #include "support/scripted_server.h"
 #include "support/test_game.h"
@@ -250,6 +251,23 @@ TEST_F(CloudSaveTest, APlayerNamedNoRecordsIsKnownAndTheIdStaysOutOfTheLog) {
     const HttpReply reply = ask();
     EXPECT_EQ(ReadAccountCheck(reply).finding, AccountCheck::Finding::KnownPlayer);
     EXPECT_THAT(client.ForLog(reply), testing::AllOf(HasSubstr("gold"), testing::Not(HasSubstr(kPlayerId))));
+}
+
+TEST(CloudSave, OnlyADeveloperReplyOpensTheLogPanelAndTheConsole) {
+    constexpr const char* kNotice = "Dev (Log) Mode Enabled!";
+    const std::pair<const char*, bool> replies[] = {
+        {"1", true}, {"1\n", true}, {"0", false}, {"2", false}, {"", false}};
+    for (const auto& [body, opens] : replies) {
+        SCOPED_TRACE(body);
+        ScriptedServer server([body](const std::string&) { return ScriptedServer::Reply(body); });
+        Device device(server.Address());
+        device.Do("call UploadDB.CheckIfDev\nwait 0.3");
+        EXPECT_EQ(device.game.Service<DebugSwitch>().on, opens);
+        EXPECT_EQ(device.Do("texts").find(kNotice) != std::string::npos, opens);
+        if (opens) {
+            EXPECT_EQ(device.Do(fmt::format("tap \"{}\"\ntexts", kNotice)).find(kNotice), std::string::npos);
+        }
+    }
 }
 
 TEST(CloudSave, RefusesToSendTheIdInTheClearBeyondLoopback) {
