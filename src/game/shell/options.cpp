@@ -29,7 +29,9 @@ engine::Color ColorOf(Difficulty difficulty) {
         case Difficulty::VeryHard: return kSignalOrange;
         case Difficulty::Insane: return kSignalRed;
         case Difficulty::Mayhem: return kSignalMagenta;
-        default: return kSignalYellow;
+        case Difficulty::Normal: return kSignalYellow;
+        // A stored number that is no difficulty reads as NORMAL, but in white, so that it can be told apart.
+        default: return engine::Color{};
     }
 }
 

@@ -154,9 +154,7 @@ void TutorialScript::FreezeSubmissionHints_FUNC() {
 
 void TutorialScript::Continue_WithSubmissions() {
     Resume(*Submission_Hints_GO);
-    if (lesson != Lesson::Takedown) return;
-    Finish({}, kAfterSubmission, *Start_Ground_Bottom_Event);
-    After(kAfterSubmission, [this] { Say(YouGotIt); });
+    if (lesson == Lesson::Takedown) FinishWithPraise(YouGotIt, kAfterSubmission, *Start_Ground_Bottom_Event);
 }
 
 void TutorialScript::StartGroundBottom_Event() {
@@ -183,7 +181,7 @@ void TutorialScript::FreezeGround_bottom_Clinch_Hints() {
 }
 
 void TutorialScript::END_Ground() {
-    if (Tick(Lesson::FromBelow, 0)) Finish(YouGotIt, kAfterEscape, *Start_Specials_GO);
+    if (Tick(Lesson::FromBelow, 0)) FinishWithPraise(YouGotIt, kAfterEscape, *Start_Specials_GO);
 }
 
 }  // namespace game

@@ -192,7 +192,7 @@ void TutorialScript::Start_Rage_Event() {
 void TutorialScript::Reset_Rage_Event() {
     if (!Tick(Lesson::Rage, 0)) return;
     Rage_SoundGO->Owner().Hide();
-    Finish(Yess, 0.0f, *Critical_GO);
+    Finish({}, 0.0f, *Critical_GO);
 }
 
 void TutorialScript::Start_Critical() {

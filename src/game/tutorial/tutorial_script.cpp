@@ -117,6 +117,11 @@ void TutorialScript::Finish(const Asset<AudioClip>& praise, float seconds, Objec
     });
 }
 
+void TutorialScript::FinishWithPraise(const Asset<AudioClip>& praise, float seconds, Object& nextIntro) {
+    Finish({}, seconds, nextIntro);
+    After(seconds, [this, praise] { Say(praise); });
+}
+
 void TutorialScript::ClearStage() {
     SetUp({});
     bout->ControllerScript->ResetBlock();

@@ -175,6 +175,8 @@ private:
     void Begin(Lesson next, Object& intro, Setup setup);
     /// Ends the running lesson after `seconds`, and shows `nextIntro`.
     void Finish(const Asset<AudioClip>& praise, float seconds, Object& nextIntro);
+    /// The same, but with the praise at the end of the wait: the lessons on the ground give the pupil time to get up.
+    void FinishWithPraise(const Asset<AudioClip>& praise, float seconds, Object& nextIntro);
     void ClearStage();
     void ResetToStartPose();
     /// Stands the player within reach of the opponent.

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/quality.h"
+#include "engine/ui/text.h"
 #include "game/shell/graphics_quality.h"
 #include "game/shell/music.h"
 #include "game/shell/performance_rules.h"
@@ -48,8 +49,11 @@ TEST(Options, NonsenseInTheSaveChangesNothing) {
     TestGame game;
     game.Do(
         "set obscured Options_QualitySetting 9\nset obscured Options_TextureSetting -3\nset obscured "
-        "Options_SoundSetting 4");
+        "Options_SoundSetting 4\nset obscured Options_DiffSettings 9");
     game.LoadText(kMenu);
+    const Text& difficulty = *game.Find("difficultyText").Get<Text>();
+    EXPECT_EQ(difficulty.text, "NORMAL");
+    EXPECT_EQ(difficulty.color, Color{});
     EXPECT_FALSE(game.Service<Quality>().resolution);
     EXPECT_EQ(game.Service<Quality>().mipmapLimit, 0);
     EXPECT_EQ(game.Service<Audio>().ListenerVolume(), 1.0f);

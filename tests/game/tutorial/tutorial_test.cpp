@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/machine.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/economy/wallet.h"
@@ -133,7 +134,12 @@ TEST_F(Tutorial, ASlowHandGetsUpFromTheGround) {
     Do("wait 30\ntap Escape1/Button");
     ReadHint("Free_Ground_Bottom_Clinch_Hints_GO", 1);
     StruggleSlowly();
+    // The coach's praise waits until the fighters are back on their feet, and comes with the next lesson.
+    const AudioSource& voice = *Find("Trainer").Get<AudioSource>();
+    EXPECT_FALSE(voice.IsPlaying());
     EXPECT_TRUE(WaitUntil([&] { return Shown("Start_Specials_GO"); }, 3));
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.clip, Get<TutorialScript>().YouGotIt);
 }
 
 TEST_F(Tutorial, AFreezeEndsWithItsScene) {
