@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/storage/storage.h"
+#include "game/fighter/fighter_file.h"
 
 namespace game {
 
@@ -21,13 +22,13 @@ struct ItemKindInfo {
 };
 
 inline constexpr std::array kItemKinds{
-    ItemKindInfo{ItemKind::Skin, "SkinsPrefab", "ALL_MY_SKINS", "Skin_Name"},
-    ItemKindInfo{ItemKind::NormalMap, "NormalMapPrefab", "ALL_MY_NORMALS", "NormalMap_Name"},
-    ItemKindInfo{ItemKind::Hair, "HairsPrefab", "ALL_MY_HAIRS", "Hair_Name"},
-    ItemKindInfo{ItemKind::Beard, "BeardsPrefab", "ALL_MY_BEARDS", "Beard_Name"},
-    ItemKindInfo{ItemKind::Tattoo, "TattoosPrefab", "ALL_MY_TATTOO", "Tattoo_Name"},
-    ItemKindInfo{ItemKind::Gloves, "GlovesPrefab", "ALL_MY_GLOVES", "Gloves_Name"},
-    ItemKindInfo{ItemKind::Shorts, "ShortsPrefab", "ALL_MY_SHORTS", "Shorts_Name"},
+    ItemKindInfo{ItemKind::Skin, "SkinsPrefab", "ALL_MY_SKINS", fighter_tag::kSkinName.name},
+    ItemKindInfo{ItemKind::NormalMap, "NormalMapPrefab", "ALL_MY_NORMALS", fighter_tag::kNormalMapName.name},
+    ItemKindInfo{ItemKind::Hair, "HairsPrefab", "ALL_MY_HAIRS", fighter_tag::kHairName.name},
+    ItemKindInfo{ItemKind::Beard, "BeardsPrefab", "ALL_MY_BEARDS", fighter_tag::kBeardName.name},
+    ItemKindInfo{ItemKind::Tattoo, "TattoosPrefab", "ALL_MY_TATTOO", fighter_tag::kTattooName.name},
+    ItemKindInfo{ItemKind::Gloves, "GlovesPrefab", "ALL_MY_GLOVES", fighter_tag::kGlovesName.name},
+    ItemKindInfo{ItemKind::Shorts, "ShortsPrefab", "ALL_MY_SHORTS", fighter_tag::kShortsName.name},
 };
 
 constexpr const ItemKindInfo& InfoOf(ItemKind kind) {

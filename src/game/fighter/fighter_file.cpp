@@ -15,45 +15,38 @@ struct SavedField {
     T FighterStats::*field;
 };
 
+namespace tag = fighter_tag;
+
 constexpr std::array<SavedField<std::string>, 12> kTexts{{
-    {fighter_tag::kName.name, &FighterStats::Name},
-    {"ShownName", &FighterStats::ShownName},
-    {"Skin_Name", &FighterStats::Skin_Name},
-    {"Surname", &FighterStats::Surname},
-    {"CountryName", &FighterStats::CountryName},
-    {"Prefab_MeshName", &FighterStats::Prefab_MeshName},
-    {"Shorts_Name", &FighterStats::Shorts_Name},
-    {"Gloves_Name", &FighterStats::Gloves_Name},
-    {"NormalMap_Name", &FighterStats::NormalMap_Name},
-    {"SpecularMap_Name", &FighterStats::SpecularMap_Name},
-    {"Hair_Name", &FighterStats::Hair_Name},
-    {"Beard_Name", &FighterStats::Beard_Name},
+    {tag::kName.name, &FighterStats::Name},
+    {tag::kShownName.name, &FighterStats::ShownName},
+    {tag::kSkinName.name, &FighterStats::Skin_Name},
+    {tag::kSurname.name, &FighterStats::Surname},
+    {tag::kCountryName.name, &FighterStats::CountryName},
+    {tag::kPrefabMeshName.name, &FighterStats::Prefab_MeshName},
+    {tag::kShortsName.name, &FighterStats::Shorts_Name},
+    {tag::kGlovesName.name, &FighterStats::Gloves_Name},
+    {tag::kNormalMapName.name, &FighterStats::NormalMap_Name},
+    {tag::kSpecularMapName.name, &FighterStats::SpecularMap_Name},
+    {tag::kHairName.name, &FighterStats::Hair_Name},
+    {tag::kBeardName.name, &FighterStats::Beard_Name},
 }};
 
 /// Every writer stores the first `kBasicShapes`.
 constexpr size_t kBasicShapes = 4;
 constexpr std::array<SavedField<float>, 11> kShapes{{
-    {"Fat", &FighterStats::Fat},
-    {"Muscle", &FighterStats::Muscle},
-    {"Afro", &FighterStats::Afrof},
-    {"Chinese", &FighterStats::Chinesef},
-    {"Slim", &FighterStats::Slim},
-    {"White", &FighterStats::White},
-    {"Butterbelly", &FighterStats::ButterBelly},
-    {"Dunmore", &FighterStats::Tobrin},
-    {"Quillan", &FighterStats::Quillan},
-    {"Quillan2", &FighterStats::Quillan2},
-    {"Vantry", &FighterStats::Vantry},
+    {tag::kFat.name, &FighterStats::Fat},
+    {tag::kMuscle.name, &FighterStats::Muscle},
+    {tag::kAfro.name, &FighterStats::Afrof},
+    {tag::kChinese.name, &FighterStats::Chinesef},
+    {tag::kSlim.name, &FighterStats::Slim},
+    {tag::kWhite.name, &FighterStats::White},
+    {tag::kButterbelly.name, &FighterStats::ButterBelly},
+    {tag::kDunmore.name, &FighterStats::Tobrin},
+    {tag::kQuillan.name, &FighterStats::Quillan},
+    {tag::kQuillan2.name, &FighterStats::Quillan2},
+    {tag::kVantry.name, &FighterStats::Vantry},
 }};
-
-constexpr std::string_view kEyesTag = "Eyes_Name";
-constexpr std::string_view kTattooTag = "Tattoo_Name";
-constexpr std::string_view kHeightTag = "Height";
-constexpr std::string_view kIdleTag = "IdleFloat";
-constexpr std::string_view kWeightClassTag = "weightclass";
-constexpr std::string_view kStyleNameTag = "fightingStyle";
-constexpr std::string_view kStyleTag = "fightingStyleInt";
-constexpr std::string_view kHairColorTag = "ColorEnum";
 
 /// Reads tags into fields and keeps the names of the required ones that are missing.
 struct TagReader {
@@ -88,14 +81,14 @@ void FighterFile::ReadInto(FighterStats& fighter, const FighterReadOptions& opti
     for (const auto& [tag, field] : kTexts) reader.Required(tag, fighter.*field);
     for (const auto& [tag, field] : kShapes) reader.Optional(tag, fighter.*field);
     for (Attribute attribute : kAttributes) reader.Required(AttributeName(attribute), fighter[attribute]);
-    reader.Optional(kTattooTag, fighter.Tattoo_Name);
-    reader.Required(kEyesTag, fighter.Eyes_Name);
-    reader.Required(kHeightTag, fighter.Height);
-    reader.Required(kIdleTag, fighter.IdleFloat);
-    reader.Required(kWeightClassTag, fighter.WeightClassString);
-    reader.Required(kStyleNameTag, fighter.FightinStyle_String);
-    reader.Required(kStyleTag, fighter.fightingStyle);
-    reader.Required(kHairColorTag, fighter.haircolor);
+    reader.Optional(tag::kTattooName.name, fighter.Tattoo_Name);
+    reader.Required(tag::kEyesName.name, fighter.Eyes_Name);
+    reader.Required(tag::kHeight.name, fighter.Height);
+    reader.Required(tag::kIdleFloat.name, fighter.IdleFloat);
+    reader.Required(tag::kWeightClass.name, fighter.WeightClassString);
+    reader.Required(tag::kFightingStyleName.name, fighter.FightinStyle_String);
+    reader.Required(tag::kFightingStyle.name, fighter.fightingStyle);
+    reader.Required(tag::kHairColor.name, fighter.haircolor);
     if (!reader.missing.empty())
         engine::LogWarning("{} lacks {}; the template's values stand in", Name(), fmt::join(reader.missing, ", "));
 
@@ -114,17 +107,17 @@ void FighterFile::Write(const FighterStats& source, const FighterWriteOptions& o
         Set(tag, fighter.*field);
     for (Attribute attribute : kAttributes)
         (*this)[attribute].Set(options.FinalValues ? fighter[attribute] : fighter[attribute] / kWonFighterDivisor);
-    if (options.eyes) Set(kEyesTag, fighter.Eyes_Name);
-    if (options.tattoo) Set(kTattooTag, fighter.Tattoo_Name);
-    Set("PantsBool", fighter.PantsBool);
-    Set(kHeightTag, fighter.Height);
-    Set(kIdleTag, fighter.IdleFloat);
-    Set(kWeightClassTag, fighter.WeightClassString);
-    Set(kStyleTag, fighter.fightingStyle);
-    Set(kStyleNameTag, fighter.FightinStyle_String);
-    Set(kHairColorTag, fighter.ColorSwitchInt);
-    Set("ColorEnum_Beard", fighter.ColorSwitchInt);
-    Set("haircolor", fighter.haircolor);
+    if (options.eyes) Set(tag::kEyesName.name, fighter.Eyes_Name);
+    if (options.tattoo) Set(tag::kTattooName.name, fighter.Tattoo_Name);
+    Set(tag::kPantsBool.name, fighter.PantsBool);
+    Set(tag::kHeight.name, fighter.Height);
+    Set(tag::kIdleFloat.name, fighter.IdleFloat);
+    Set(tag::kWeightClass.name, fighter.WeightClassString);
+    Set(tag::kFightingStyle.name, fighter.fightingStyle);
+    Set(tag::kFightingStyleName.name, fighter.FightinStyle_String);
+    Set(tag::kHairColor.name, fighter.ColorSwitchInt);
+    Set(tag::kBeardColor.name, fighter.ColorSwitchInt);
+    Set(tag::kHairColorChoice.name, fighter.haircolor);
 
     if (options.gearLists) OwnedItems(*stores).GiveWornGear(fighter.Name, fighter.Gloves_Name, fighter.Shorts_Name);
 }

@@ -32,6 +32,44 @@ inline constexpr engine::SaveTag<std::string> kInjuryLevel{"InjuryLevel"};
 inline constexpr engine::SaveTag<float> kInjuryLevelMorph{"InjuryLevelMorph"};
 /// Present in every file that a writer has filled.
 inline constexpr engine::SaveTag<std::string> kName{"Name"};
+
+// The record that FighterFile reads and writes; the cloud save carries it under the same names.
+inline constexpr engine::SaveTag<std::string> kShownName{"ShownName"};
+inline constexpr engine::SaveTag<std::string> kSurname{"Surname"};
+inline constexpr engine::SaveTag<std::string> kCountryName{"CountryName"};
+inline constexpr engine::SaveTag<std::string> kSkinName{"Skin_Name"};
+inline constexpr engine::SaveTag<std::string> kNormalMapName{"NormalMap_Name"};
+inline constexpr engine::SaveTag<std::string> kSpecularMapName{"SpecularMap_Name"};
+inline constexpr engine::SaveTag<std::string> kPrefabMeshName{"Prefab_MeshName"};
+inline constexpr engine::SaveTag<std::string> kShortsName{"Shorts_Name"};
+inline constexpr engine::SaveTag<std::string> kGlovesName{"Gloves_Name"};
+inline constexpr engine::SaveTag<std::string> kHairName{"Hair_Name"};
+inline constexpr engine::SaveTag<std::string> kBeardName{"Beard_Name"};
+inline constexpr engine::SaveTag<std::string> kEyesName{"Eyes_Name"};
+inline constexpr engine::SaveTag<std::string> kTattooName{"Tattoo_Name"};
+inline constexpr engine::SaveTag<bool> kPantsBool{"PantsBool"};
+inline constexpr engine::SaveTag<int> kHeight{"Height"};
+inline constexpr engine::SaveTag<float> kIdleFloat{"IdleFloat"};
+inline constexpr engine::SaveTag<std::string> kWeightClass{"weightclass"};
+inline constexpr engine::SaveTag<std::string> kFightingStyleName{"fightingStyle"};
+inline constexpr engine::SaveTag<int> kFightingStyle{"fightingStyleInt"};
+/// The hair's colour as the dresser counts it, and the beard's, which follows it.
+inline constexpr engine::SaveTag<int> kHairColor{"ColorEnum"};
+inline constexpr engine::SaveTag<int> kBeardColor{"ColorEnum_Beard"};
+/// The colour that the player picked.
+inline constexpr engine::SaveTag<int> kHairColorChoice{"haircolor"};
+/// Body shapes, from 0 to 1; every writer stores the first four.
+inline constexpr engine::SaveTag<float> kFat{"Fat"};
+inline constexpr engine::SaveTag<float> kMuscle{"Muscle"};
+inline constexpr engine::SaveTag<float> kAfro{"Afro"};
+inline constexpr engine::SaveTag<float> kChinese{"Chinese"};
+inline constexpr engine::SaveTag<float> kSlim{"Slim"};
+inline constexpr engine::SaveTag<float> kWhite{"White"};
+inline constexpr engine::SaveTag<float> kButterbelly{"Butterbelly"};
+inline constexpr engine::SaveTag<float> kDunmore{"Dunmore"};
+inline constexpr engine::SaveTag<float> kQuillan{"Quillan"};
+inline constexpr engine::SaveTag<float> kQuillan2{"Quillan2"};
+inline constexpr engine::SaveTag<float> kVantry{"Vantry"};
 }  // namespace fighter_tag
 
 /// A fighter's permanent boost in percent, by save name.

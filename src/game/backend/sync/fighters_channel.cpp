@@ -24,30 +24,41 @@ struct Field {
     bool online = true;
 };
 
-constexpr std::string_view kName = fighter_tag::kName.name;
-constexpr std::string_view kHairColor = "haircolor";
+template <Storable T>
+constexpr Field Of(const SaveTag<T>& tag, bool online = true) {
+    if constexpr (std::same_as<T, std::string>)
+        return {tag.name, Kind::Text, online};
+    else if constexpr (std::same_as<T, float>)
+        return {tag.name, Kind::Real, online};
+    else
+        return {tag.name, Kind::Integer, online};
+}
+
+constexpr Field Of(Attribute attribute) {
+    return {AttributeName(attribute), Kind::Real};
+}
+
+namespace tag = fighter_tag;
+
 constexpr std::string_view kCareerProgress = "CareerProgress";
 
 // clang-format off
 constexpr auto kFields = std::to_array<Field>({
-    {kName, Kind::Text}, {"ShownName", Kind::Text}, {"Surname", Kind::Text}, {"CountryName", Kind::Text},
-    {"Shorts_Name", Kind::Text}, {"Gloves_Name", Kind::Text}, {"Eyes_Name", Kind::Text}, {"Skin_Name", Kind::Text},
-    {"NormalMap_Name", Kind::Text}, {"SpecularMap_Name", Kind::Text}, {"Prefab_MeshName", Kind::Text},
-    {"Hair_Name", Kind::Text}, {"Beard_Name", Kind::Text},
-    {"ColorEnum", Kind::Integer}, {kHairColor, Kind::Integer}, {"Height", Kind::Integer},
-    {"Fat", Kind::Real}, {"Muscle", Kind::Real}, {"Slim", Kind::Real}, {"Chinese", Kind::Real},
-    {"Butterbelly", Kind::Real}, {"White", Kind::Real}, {"Vantry", Kind::Real}, {"Quillan", Kind::Real},
-    {"Quillan2", Kind::Real}, {"Dunmore", Kind::Real}, {"Afro", Kind::Real},
-    {"Power", Kind::Real}, {"Health", Kind::Real}, {"Speed", Kind::Real}, {"Stamina", Kind::Real},
-    {"Defense", Kind::Real},
-    {fighter_tag::kTrainingTickets.name, Kind::Integer, false},
-    {fighter_tag::kAbillityPoints.name, Kind::Integer, false},
-    {fighter_tag::kReputation.name, Kind::Integer, false},
-    {fighter_tag::kPermanentBoosts.name, Kind::Integer, false},
-    {"IdleFloat", Kind::Real, false}, {"weightclass", Kind::Text},
-    {"fightingStyleInt", Kind::Integer, false}, {"fightingStyle", Kind::Text},
-    {fighter_tag::kCareerWins.name, Kind::Integer}, {fighter_tag::kCareerLoses.name, Kind::Integer},
-    {fighter_tag::kCareerTotalFights.name, Kind::Integer, false},
+    Of(tag::kName), Of(tag::kShownName), Of(tag::kSurname), Of(tag::kCountryName),
+    Of(tag::kShortsName), Of(tag::kGlovesName), Of(tag::kEyesName), Of(tag::kSkinName),
+    Of(tag::kNormalMapName), Of(tag::kSpecularMapName), Of(tag::kPrefabMeshName),
+    Of(tag::kHairName), Of(tag::kBeardName),
+    Of(tag::kHairColor), Of(tag::kHairColorChoice), Of(tag::kHeight),
+    Of(tag::kFat), Of(tag::kMuscle), Of(tag::kSlim), Of(tag::kChinese),
+    Of(tag::kButterbelly), Of(tag::kWhite), Of(tag::kVantry), Of(tag::kQuillan),
+    Of(tag::kQuillan2), Of(tag::kDunmore), Of(tag::kAfro),
+    Of(Attribute::Power), Of(Attribute::Health), Of(Attribute::Speed), Of(Attribute::Stamina),
+    Of(Attribute::Defense),
+    Of(tag::kTrainingTickets, false), Of(tag::kAbillityPoints, false), Of(tag::kReputation, false),
+    Of(tag::kPermanentBoosts, false),
+    Of(tag::kIdleFloat, false), Of(tag::kWeightClass),
+    Of(tag::kFightingStyle, false), Of(tag::kFightingStyleName),
+    Of(tag::kCareerWins), Of(tag::kCareerLoses), Of(tag::kCareerTotalFights, false),
 });
 // clang-format on
 
@@ -93,7 +104,7 @@ Json FighterRecord(Storage& stores, const FighterStats& stock) {
         record[field.name] = value.is_null() ? Json(0) : value;
     }
     // The colour travels as "ColorEnum".
-    record[kHairColor] = 0;
+    record[tag::kHairColorChoice.name] = 0;
 
     const CareerFile career(stores, stock.Name);
     for (const auto& [name, slot] : kCareerFields) record[kCareerProgress][name] = (career.*slot)().Get();
@@ -102,7 +113,7 @@ Json FighterRecord(Storage& stores, const FighterStats& stock) {
 
 bool IsComplete(const Json& record) {
     const Json& progress = Member(record, kCareerProgress);
-    return IsSafeSaveName(AsText(Member(record, kName)).value_or("")) &&
+    return IsSafeSaveName(AsText(Member(record, tag::kName.name)).value_or("")) &&
            std::ranges::all_of(kFields, [&](const Field& field) { return Received(record, field).has_value(); }) &&
            std::ranges::all_of(kCareerFields, [&](const CareerField& field) {
                return AsInt(Member(progress, field.name)).has_value();
@@ -110,7 +121,7 @@ bool IsComplete(const Json& record) {
 }
 
 void Save_FighterData(Storage& stores, const Json& record) {
-    const std::string name = *AsText(Member(record, kName));
+    const std::string name = *AsText(Member(record, tag::kName.name));
     if (const Roster roster(stores); !roster.Owns(name)) roster.Add(name);
 
     const FighterFile file(stores, name);
@@ -158,7 +169,7 @@ std::string OnlineFighterRecord(World& world) {
         if (value.is_null()) return {};
         record[field.name] = value;
     }
-    record[kName] = kMyOnlineFighter;
+    record[tag::kName.name] = kMyOnlineFighter;
     return JsonText({{kMyOnlineFighter, record}});
 }
 
