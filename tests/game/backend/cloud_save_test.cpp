@@ -239,6 +239,25 @@ TEST(CloudSave, NamesFromAReplyNeverBecomeOtherAddresses) {
     EXPECT_EQ(device.Progress(), expected);
 }
 
+TEST(CloudSave, ADownloadAddsToWhatTheDeviceOwnsAndReplacesOnlyTheLevelsItCarries) {
+    Device device("off");
+    World& world = device.game.World();
+    device.Do(R"(set saves "ALL_MY_GLOVES.txt?tag=Mine" "Mine"
+                 set saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag=Jab" 5
+                 set saves "MedicalCenter.txt?tag=Level 0" "Old"
+                 set saves "MedicalCenter.txt?tag=Level 3" "Kept")");
+    EXPECT_TRUE(RestoreRecords(world, CloudChannel::Equipment, R"([{"fighter_equipment":{
+        "global_equipment":[{"gloves":{"Theirs":"Theirs"},"shorts":[]}],
+        "fighter_moves":{"My_LW_Fighter":{"moves":{"Jab":{"move_name":"Jab","level":3}}}}}}])"));
+    EXPECT_TRUE(RestoreRecords(world, CloudChannel::Facilities, R"([{"medical_center":{"Level 0":"New"}}])"));
+    EXPECT_EQ(device.Do(R"(get saves "ALL_MY_GLOVES.txt?tag=Mine"
+                           get saves "ALL_MY_GLOVES.txt?tag=Theirs"
+                           get saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag=Jab"
+                           get saves "MedicalCenter.txt?tag=Level 0"
+                           get saves "MedicalCenter.txt?tag=Level 3")"),
+              "Mine\nTheirs\n3\nNew\nKept");
+}
+
 TEST_F(CloudSaveTest, APlayerNamedNoRecordsIsKnownAndTheIdStaysOutOfTheLog) {
     Backend& client = first.game.Service<Backend>();
     const auto ask = [&] {
