@@ -128,6 +128,18 @@ TEST_F(Tutorial, ALostTakedownCanBeTriedAgain) {
     ReadHint("GroundHints_GO", 5);
 }
 
+TEST_F(Tutorial, ASubmissionInTimeStopsTheReversal) {
+    for (const bool submits : {false, true}) {
+        TutorialScript& course = Enter();
+        course.Start_Ground_Tackle_Event();
+        course.PressedHammer();
+        Wait(1.3f);
+        if (submits) course.PressedSubmission();
+        Wait(0.5f);
+        EXPECT_EQ(Shown("AI_Tackled_Event_GO"), !submits);
+    }
+}
+
 TEST_F(Tutorial, ASlowHandGetsUpFromTheGround) {
     Enter().StartGroundBottom_Event();
     ReadHint("Ground_Bottom_Hints", 6);
