@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/machine.h"
+#include "engine/render/post_effects.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/economy/wallet.h"
 #include "game/fight/bout_keys.h"
@@ -174,6 +175,13 @@ TEST_F(Tutorial, OnlyItsOwnBoutsAreInterrupted) {
         EXPECT_EQ(Shown("tutorialBrawlingRules"), booked == RuleSet::Street);
         EXPECT_EQ(Shown("tutorialParagonRules"), booked == RuleSet::Ring);
         EXPECT_FLOAT_EQ(World().Time().Scale(), booked ? 0.7f : 1.0f);
+        // The freeze darkens the picture though post effects are off, and lets it go once the panel has been read.
+        const PostVolume& darkening = *Find("slowDownFX").Get<PostVolume>();
+        EXPECT_EQ(darkening.Enabled(), booked.has_value());
+        if (!booked) continue;
+        EXPECT_GT(darkening.weight, 0.5f);
+        Do("tap \"GOT IT\"\nwait 2");
+        EXPECT_FALSE(darkening.Enabled());
     }
 }
 
