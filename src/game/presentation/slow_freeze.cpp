@@ -24,6 +24,8 @@ constexpr Levels kRunning{.animation = 1.0f, .time = 1.0f, .effect = 0.0f, .pitc
 constexpr float kMotionSeconds = 1.0f;
 constexpr float kEffectSeconds = 1.5f;
 constexpr float kSoundSeconds = 2.0f;
+/// After the effect has faded out.
+constexpr float kSwitchOffDelay = 0.1f;
 constexpr const char* kFightPitch = "MyExposedParam";
 
 }  // namespace
@@ -37,6 +39,8 @@ void SlowFreeze::Set(bool freeze) {
     const Levels& to = freeze ? kFrozen : kRunning;
     AudioMixer& mixer = Service<Audio>().Mixer();
     for (const RoutineHandle& tween : tweens) tween.Cancel();
+    // Whatever the post effects option says: the freeze is no effect of the picture but a signal to the player.
+    if (freeze) volume->SetEnabled(true);
     tweens = {
         Tween(bout->Human().anim.speed, to.animation, kMotionSeconds,
               [this](float speed) { bout->Human().anim.speed = bout->Computer().anim.speed = speed; }),
@@ -49,6 +53,7 @@ void SlowFreeze::Set(bool freeze) {
         Tween(mixer.GetFloat(kFightPitch), to.pitch, kSoundSeconds,
               [&mixer](float pitch) { mixer.SetFloat(kFightPitch, pitch); }),
     };
+    if (!freeze) tweens.push_back(After(kEffectSeconds + kSwitchOffDelay, [this] { volume->SetEnabled(false); }));
     FadeMusic(to.music);
 }
 

@@ -1,6 +1,5 @@
 #include "game/shell/ai_options.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
@@ -213,8 +212,7 @@ void AI_Options::CalcAutoPerformance(Switch automatic) {
 }
 
 void AI_Options::CalcMusic(Audible music) {
-    if (!ShowChoice(*musicText, music)) return;
-    if (const Handle<AudioSource> source = MenuMusic(GetWorld())) source->mute = music == Audible::Off;
+    if (ShowChoice(*musicText, music)) ApplyMusicOption(GetWorld(), music);
 }
 
 void AI_Options::CalcSound(Audible sound) {

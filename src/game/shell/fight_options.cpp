@@ -1,5 +1,6 @@
 #include "engine/core/declare.h"
 #include "engine/render/post_effects.h"
+#include "game/combat/controller.h"
 #include "game/combat/touch_script.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/start_script.h"
@@ -32,9 +33,9 @@ public:
         // The bout steers these too, so they are touched only when their option changes.
         if (Changed(view, wanted.view)) camera->UseSideView(wanted.view == FightView::Side);
         if (Changed(referee, wanted.referee) && !driver->blockRef) driver->PlaceFightReferee();
+        // Only the picture's own grade: the effects of slow motion, a freeze and a hurt fighter switch themselves on.
         if (Changed(postEffects, wanted.postEffects))
-            for (const Handle<PostVolume>& volume : GetWorld().Scene().GetAllInChildren<PostVolume>())
-                volume->SetEnabled(wanted.postEffects == Switch::On);
+            driver->bout->ControllerScript->screenEffects->SetEnabled(wanted.postEffects == Switch::On);
     }
 
     /// For testing: runs the round's clock out.

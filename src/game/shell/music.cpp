@@ -1,6 +1,7 @@
 #include "game/shell/music.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "game/shell/shell_records.h"
@@ -30,12 +31,19 @@ void MusicBetweenScenes::OnWake() {
         copy.Keep();
         music = copy.Get<AudioSource>();
     }
-    if (music && kMusicOption(Stores()).Get() == Audible::Off) music->mute = true;
+    ApplyMusicOption(GetWorld(), kMusicOption(Stores()).Get());
 }
 
 void ApplySoundOption(World& world, Audible sound) {
     if (IsKnownChoice(sound, Audible::On, Audible::Off))
         world.Service<Audio>().SetListenerVolume(sound == Audible::On ? 1.0f : 0.0f);
+}
+
+void ApplyMusicOption(World& world, Audible music) {
+    if (!IsKnownChoice(music, Audible::On, Audible::Off)) return;
+    const bool off = music == Audible::Off;
+    world.Service<Audio>().Mixer().SetFloat("MusicVolume", off ? 0.0f : 1.0f);
+    if (const Handle<AudioSource> loop = MenuMusic(world)) loop->mute = off;
 }
 
 void Sound_ON_OFF::OnWake() {

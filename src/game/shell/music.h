@@ -31,6 +31,8 @@ private:
 
 /// Silences the whole game, or lets it be heard.
 void ApplySoundOption(World& world, Audible sound);
+/// Silences every tune, the menu's and those of the bout, or lets them be heard.
+void ApplyMusicOption(World& world, Audible music);
 
 /// Outlives its scene, to let the career map's music play on one visit in five.
 class MainSoundManagerSystem : public GameComponent {

@@ -140,7 +140,9 @@ Routine TutorialScript::Freeze_Tackle_CLinchAI() {
     if (Submission_Bool) co_return;
     bout->controls->MiniGameButton->interactable = false;
     bout->Computer().ground.Submission2(0);
-    HintAfter(kReversalHintDelay, *AI_Tackled_Event_GO);
+    co_await Seconds(kReversalHintDelay);
+    // A submission that came meanwhile has ended the reversal.
+    if (!Submission_Bool) HintAfter(0.0f, *AI_Tackled_Event_GO);
 }
 
 void TutorialScript::PressedSubmission() {

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/quality.h"
 #include "engine/ui/text.h"
@@ -38,6 +39,8 @@ TEST(Options, TakeEffectAgainAfterARestart) {
     game.Restart();
     game.LoadText(kMenu);
     EXPECT_TRUE(MenuMusic(game.World())->mute);
+    // The bout's tunes too, which are not the menu's.
+    EXPECT_EQ(game.Service<Audio>().Mixer().GroupTone("Music").volume, 0.0f);
     EXPECT_EQ(game.Service<Audio>().ListenerVolume(), 0.0f);
     EXPECT_EQ(game.Service<Quality>().resolution, glm::ivec2(960, 540));
     EXPECT_EQ(game.Service<Quality>().mipmapLimit, 0);

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/machine.h"
+#include "engine/render/post_effects.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/economy/wallet.h"
 #include "game/fight/bout_keys.h"
@@ -128,6 +129,18 @@ TEST_F(Tutorial, ALostTakedownCanBeTriedAgain) {
     ReadHint("GroundHints_GO", 5);
 }
 
+TEST_F(Tutorial, ASubmissionInTimeStopsTheReversal) {
+    for (const bool submits : {false, true}) {
+        TutorialScript& course = Enter();
+        course.Start_Ground_Tackle_Event();
+        course.PressedHammer();
+        Wait(1.3f);
+        if (submits) course.PressedSubmission();
+        Wait(0.5f);
+        EXPECT_EQ(Shown("AI_Tackled_Event_GO"), !submits);
+    }
+}
+
 TEST_F(Tutorial, ASlowHandGetsUpFromTheGround) {
     Enter().StartGroundBottom_Event();
     ReadHint("Ground_Bottom_Hints", 6);
@@ -162,6 +175,13 @@ TEST_F(Tutorial, OnlyItsOwnBoutsAreInterrupted) {
         EXPECT_EQ(Shown("tutorialBrawlingRules"), booked == RuleSet::Street);
         EXPECT_EQ(Shown("tutorialParagonRules"), booked == RuleSet::Ring);
         EXPECT_FLOAT_EQ(World().Time().Scale(), booked ? 0.7f : 1.0f);
+        // The freeze darkens the picture though post effects are off, and lets it go once the panel has been read.
+        const PostVolume& darkening = *Find("slowDownFX").Get<PostVolume>();
+        EXPECT_EQ(darkening.Enabled(), booked.has_value());
+        if (!booked) continue;
+        EXPECT_GT(darkening.weight, 0.5f);
+        Do("tap \"GOT IT\"\nwait 2");
+        EXPECT_FALSE(darkening.Enabled());
     }
 }
 
