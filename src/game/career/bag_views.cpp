@@ -54,7 +54,9 @@ void BagView::Show(const BagFace& face) {
     const auto [hours, minutes] = UnlockTimer::Of(face.seconds);
     time->Owner().SetActive(counting || face.offer == BagOffer::StartUnlock);
     if (counting)
-        time->SetText(fmt::format("{:02}:{:02}", hours, minutes));
+        time->SetText(CountdownClock(face.seconds));
+    else if (hours == 0)
+        time->SetFormat(Tr("{0} min"), minutes);
     else
         time->SetFormat(Tr("{0}h {1}m"), hours, minutes);
     price->SetText(std::to_string(face.price));

@@ -65,9 +65,11 @@ void Career::CheckFighterStats() {
     const Slot<int> wins = file[fighter_tag::kCareerWins];
     const Slot<int> losses = file[fighter_tag::kCareerLoses];
     const int bouts = wins.Get() + losses.Get();
-    C_TotalWins->SetText(wins.Exists() ? std::to_string(wins.Get()) : kNone);
-    C_TotalLoses->SetText(losses.Exists() ? std::to_string(losses.Get()) : kNone);
-    C_TotalFights->SetText(bouts > 0 ? std::to_string(bouts) : kNone);
+    // Once a bout is on the record, no column reads as if nothing had been counted.
+    const auto count = [&](int value) { return bouts > 0 ? std::to_string(value) : kNone; };
+    C_TotalWins->SetText(count(wins.Get()));
+    C_TotalLoses->SetText(count(losses.Get()));
+    C_TotalFights->SetText(count(bouts));
     C_TotalPCT->SetText(bouts > 0 ? FormatFixed(100.0 * wins.Get() / bouts) + "%" : kNone);
 }
 

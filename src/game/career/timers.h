@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/clock.h"
 
@@ -18,6 +21,16 @@ struct UnlockTimer {
     static constexpr UnlockTimer Of(int seconds) { return {.hours = seconds / 3600, .minutes = seconds % 3600 / 60}; }
     constexpr int Seconds() const { return (hours * 60 + minutes) * 60; }
 };
+
+/// A running countdown as a clock that moves every second: "4:59", or "1:59:59" from an hour up. Hours and minutes
+/// alone ("00:05") read as minutes and seconds, and stand still for a minute at a time.
+inline std::string CountdownClock(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int hours = seconds / 3600;
+    const int minutes = seconds % 3600 / 60;
+    if (hours > 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, seconds % 60);
+    return fmt::format("{}:{:02}", minutes, seconds % 60);
+}
 
 /// Whole seconds since an encoded date: negative when the clock has been set back, and 0 for a text that is no date.
 inline int SecondsSince(std::string_view stamp, engine::Date now) {

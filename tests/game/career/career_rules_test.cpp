@@ -2,6 +2,7 @@
 
 #include "game/career/energy_rules.h"
 #include "game/career/road_map_rules.h"
+#include "game/career/timers.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/moves/attribute_rules.h"
 
@@ -18,6 +19,12 @@ TEST(CareerEnergy, EveryPeriodStartedWhileAwayPays) {
          {Case{{4, 1800}, 300, {4, 1500}}, Case{{1, 600}, 4000, {4, 1400}}, Case{{1, 600}, 3600, {3, 1800}},
           Case{{0, 600}, 90000, {5, 1800}}, Case{{2, 1000}, -600, {2, 1600}}})
         EXPECT_EQ(CatchUpEnergy(row.left, row.away, 1800), row.expected) << row.away;
+}
+
+TEST(BagCountdown, ReadsAsAClockThatMovesEverySecond) {
+    for (const auto& [seconds, shown] : std::initializer_list<std::pair<int, const char*>>{
+             {-5, "0:00"}, {0, "0:00"}, {299, "4:59"}, {3599, "59:59"}, {3600, "1:00:00"}, {8 * 3600 - 1, "7:59:59"}})
+        EXPECT_EQ(CountdownClock(seconds), shown) << seconds;
 }
 
 TEST(RoadMap, TheFifthAndTenthBoutsOpenWithThePress) {

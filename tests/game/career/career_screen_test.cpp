@@ -50,9 +50,9 @@ protected:
 TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
     StartUnlocking();
     ComeBackAfter(kHour + 30);
-    game.Do("expect text 00:59\n expect text 20");
+    game.Do("expect text 59:30\n expect text 20");
     ComeBackAfter(-kHour);
-    game.Do("expect text 01:59\n expect text 20");
+    game.Do("expect text 1:59:29\n expect text 20");
 
     ComeBackAfter(2 * kHour);
     game.Do("wait 1\n tap BagSlot1\n wait 0.4\n tap \"CLAIM NOW!\"\n call BagName.OpenSlot");
