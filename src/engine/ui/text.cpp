@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/text.h"
@@ -13,7 +14,7 @@ namespace engine {
 struct Text::Cache {
     struct Source {
         std::string text;
-        std::vector<std::string> arguments;
+        std::vector<Value> arguments;
         TextStyle style;
         int language;
         bool operator==(const Source&) const = default;
@@ -42,9 +43,17 @@ void Text::CountTo(int from, int to, float seconds) {
     counting = Tween(0.0f, 1.0f, seconds, show, {.ease = Ease::OutCubic, .unscaled = true});
 }
 
+bool Text::FollowsLanguage() const {
+    return translate || std::ranges::any_of(arguments, &Value::translated);
+}
+
 std::string Text::Translated() const {
-    std::string shown = translate ? Service<Translation>()(text) : text;
-    for (size_t i = 0; i < arguments.size(); ++i) shown = ReplaceAll(shown, fmt::format("{{{}}}", i), arguments[i]);
+    const Translation& translation = Service<Translation>();
+    std::string shown = translate ? translation(text) : text;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const Value& value = arguments[i];
+        shown = ReplaceAll(shown, fmt::format("{{{}}}", i), value.translated ? translation(value.shown) : value.shown);
+    }
     return shown;
 }
 
@@ -54,7 +63,7 @@ std::string Text::Shown() const {
 
 Text::Cache& Text::Shaped() const {
     Cache::Source source{
-        text, arguments, {font, size, tracking, markup}, translate ? Service<Translation>().Revision() : -1};
+        text, arguments, {font, size, tracking, markup}, FollowsLanguage() ? Service<Translation>().Revision() : -1};
     if (!cache || cache->source != source) {
         TextLayout layout(Service<Ui>().GetFonts(), Translated(), source.style);
         cache = std::make_shared<Cache>(Cache{std::move(source), std::move(layout)});

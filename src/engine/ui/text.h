@@ -13,6 +13,11 @@ namespace engine {
 
 class TextLayout;
 
+/// A value of `Text::SetFormat` that is itself English, such as the name of a setting, and follows the language too.
+struct Words {
+    std::string english;
+};
+
 /// A text that shows itself in the player's language and never leaves its box: it shrinks or wraps to stay inside.
 /// It takes the markup <color=#ffcc00>, <size=30>, <b>, <i> and <icon=star>.
 class Text : public Graphic {
@@ -43,7 +48,7 @@ public:
     template <class... Values>
     void SetFormat(std::string pattern, const Values&... values) {
         SetText(std::move(pattern));
-        arguments = {fmt::to_string(values)...};
+        arguments = {Argument(values)...};
     }
     /// Counts in real time from one number to the other, with thousands set apart. Any other text set ends the count.
     void CountTo(int from, int to, float seconds = 0.6f);
@@ -59,11 +64,22 @@ public:
 
 private:
     struct Cache;
+    struct Value {
+        std::string shown;
+        bool translated = false;
+        bool operator==(const Value&) const = default;
+    };
 
+    static Value Argument(const Words& words) { return {words.english, true}; }
+    template <class Plain>
+    static Value Argument(const Plain& value) {
+        return {fmt::to_string(value)};
+    }
+    bool FollowsLanguage() const;
     std::string Translated() const;
     Cache& Shaped() const;
 
-    std::vector<std::string> arguments;
+    std::vector<Value> arguments;
     RoutineHandle counting;
     mutable std::shared_ptr<Cache> cache;
 };

@@ -248,6 +248,9 @@ void Ending::OnQuit() {
 }
 
 void Ending::CountAbandonedBout() {
+    // Once a bout is decided, leaving during its replay or closing scenes keeps the result that the verdict would
+    // have written. A survival run pays only at its board.
+    if (WinnerPlayer && !Driver().isSurvival) return SettleResult();
     const bool settled = isOnlyOnce || notExitedBeforeTime || Player1WinsBool;
     if (Driver().gameMode != GameMode::Career || settled || std::exchange(abandonCounted, true)) return;
     const FighterFile file(Stores(), kCareerFighter(Stores()).Get());

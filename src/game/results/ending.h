@@ -165,7 +165,10 @@ private:
     Routine ContinueEnding(float waitTime);
     Routine Ending6();
     Routine Ending7();
+    /// Writes the result, tells the board how the bout was won and pays it, once.
+    void SettleResult();
     void AnnounceResult();
+    void BriefBoard();
     void CueCrews(int member);
     std::string Verdict() const;
     /// Blends the last camera to one of the shots below it.

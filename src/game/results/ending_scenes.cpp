@@ -157,9 +157,8 @@ Routine Ending::Ending7() {
     Driver().director->CutTo(*LastCamGO);
     if (!isOnlyOnce) CheckGameMode();
     ShowBelts();
+    SettleResult();
     AnnounceResult();
-    // The result has just been written, so what it earns must not wait for a board that may never be shown.
-    WinboardGO->Get<WinBoard>()->Settle();
     co_await Seconds(1.5f);
 
     const char* const verdict = Player1WinsBool ? "Player1Wins" : "Player2Wins";
@@ -196,6 +195,13 @@ std::string Ending::Verdict() const {
     return TKO_Bool ? Tr("WINS BY TKO") : Tr("WINS BY KNOCKOUT");
 }
 
+void Ending::SettleResult() {
+    if (!isOnlyOnce) CheckGameMode();
+    BriefBoard();
+    // The result has just been written, so what it earns must not wait for a board that may never be shown.
+    WinboardGO->Get<WinBoard>()->Settle();
+}
+
 void Ending::AnnounceResult() {
     if (WinnerByDecissionBool)
         AnnouncerGO->Winner_By_DecissionF();
@@ -205,7 +211,9 @@ void Ending::AnnounceResult() {
         AnnouncerGO->TKOSound();
     else
         AnnouncerGO->KO_Sound();
+}
 
+void Ending::BriefBoard() {
     WinBoard& board = *WinboardGO->Get<WinBoard>();
     const WinningByPoints& points = *bout->roundpointScript->totals;
     board.YouWonByKOBool = Player1WinsBool && (KO_Bool || TKO_Bool);

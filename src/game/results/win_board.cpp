@@ -45,7 +45,7 @@ RC_RECORD(BeltFighters) {
 }
 
 RC_COMPONENT(WinBoard) {
-    RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, KickRow, StrikesRow,
+    RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, StrikesRow,
               TotalPointsText, TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo,
               celebrationTextCam, MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText,
               speaker);

@@ -72,8 +72,6 @@ Routine WinBoard::ShowWinBoard() {
     co_await Seconds(kRowSeconds);
 
     // No attack is a kick, so the strikes are the punches.
-    KickRow->Reveal({}, {});
-    co_await Seconds(kRowSeconds);
     StrikesRow->Reveal(punches1, punches2);
     VictoryLooseText->SetText(Player1Won() ? Tr("WIN") : Tr("LOST"));
     if (!Player1Won()) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;

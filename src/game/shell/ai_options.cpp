@@ -176,7 +176,7 @@ void AI_Options::SetTextureMinus() {
 
 void AI_Options::ShowPreset(QualityPreset preset, glm::ivec2 resolution) {
     QualityText->SetText(std::string(NameOf(preset)));
-    currentResText->SetFormat("{0} - {1}x{2}", Service<Translation>()(NameOf(preset)), resolution.x, resolution.y);
+    currentResText->SetFormat("{0} - {1}x{2}", engine::Words{std::string(NameOf(preset))}, resolution.x, resolution.y);
 }
 
 void AI_Options::CustomRes(float renderScale) {

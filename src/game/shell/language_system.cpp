@@ -10,6 +10,8 @@ namespace game {
 void LanguageSystem::OnWake() {
     Service<Localization>().ReadLocalizationFiles();
     Service<Localization>().RestoreLanguage();
+    // The screen opens with the language in force marked, not only after a tap.
+    SetHighlight(Service<Localization>().SelectedLanguage());
 }
 
 void LanguageSystem::SetHighlight(int slot) {

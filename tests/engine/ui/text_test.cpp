@@ -54,9 +54,13 @@ TEST(Text, FollowsTheLanguageAndKeepsItsValues) {
         "- {name: Canvas, Canvas: ~, children: [{name: Label, Text: ~}, {name: Name, Text: {text: A, translate: "
         "false}}]}");
     game.Get<Text>("Label").SetFormat("ROUND {0}", 3);
+    game.Get<Text>("Name").SetFormat("{0} - {1}", Words{"HIGH"}, 720);
+    EXPECT_EQ(game.Do("texts"), "ROUND 3\nHIGH - 720");
     const float before = game.Get<Text>("Label").PreferredSize(999).x;
-    game.Service<Translation>().SetLookup([](std::string_view) { return "<b>{0}.</b> RUNDE DES KAMPFES"; });
-    EXPECT_EQ(game.Do("texts"), "3. RUNDE DES KAMPFES\nA");
+    game.Service<Translation>().SetLookup([](std::string_view english) -> std::string {
+        return english == "HIGH" ? "HOCH" : "<b>{0}.</b> RUNDE DES KAMPFES";
+    });
+    EXPECT_EQ(game.Do("texts"), "3. RUNDE DES KAMPFES\nHOCH - 720");
     EXPECT_GT(game.Get<Text>("Label").PreferredSize(999).x, before);
 }
 

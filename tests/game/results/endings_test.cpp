@@ -92,7 +92,8 @@ struct WayOfEnding {
     void (*bringAbout)(LiveBout&);
     /// For an even match in which player 1 landed 40 punches.
     Ledger result;
-    /// What leaving before the verdict stores.
+    /// What a lost survival wave stores at the fall. Other bouts store their whole result, even when left before the
+    /// verdict.
     Ledger abandoned;
 };
 
@@ -108,7 +109,7 @@ const Ledger kLostWave{{"cash", 47}, {"experience", 5}, {"defeats", 1}};
 
 const WayOfEnding kWays[] = {
     {"StreetKnockOut", GameMode::Career, kStreetStage, WinByKnockOut, kCareerWin, {}},
-    {"KnockedOut", GameMode::Career, kStreetStage, LoseByKnockOut, kCareerLoss, {{"losses", 1}, {"bouts", 1}}},
+    {"KnockedOut", GameMode::Career, kStreetStage, LoseByKnockOut, kCareerLoss, {}},
     {"ThirdMarker", GameMode::Career, kRingStage, TakeTheThirdMarker, kCareerWin, {}},
     {"CountOut", GameMode::Career, kRingStage, CountOut, kCareerWin, {}},
     {"GroundFinish", GameMode::Career, kRingStage, FinishOnTheGround, kCareerWin, {}},
@@ -171,6 +172,7 @@ TEST_P(Endings, GoFromNothingToTheWholeResultInOneFrame) {
     EXPECT_EQ(game.Stored(), way.result);
 }
 
+// Leaving during the replay or the closing scenes keeps what the verdict would have written.
 TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
     const WayOfEnding& way = GetParam();
     for (const float moment : {0.0f, 6.0f, 16.0f}) {
@@ -178,7 +180,8 @@ TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
         game.Watch(moment);
         const bool settled = game.Stored() == way.result;
         game.Restart();
-        EXPECT_EQ(game.Stored(), settled ? way.result : way.abandoned) << moment;
+        const bool paysAtTheBoard = way.mode == GameMode::Survival;
+        EXPECT_EQ(game.Stored(), settled || !paysAtTheBoard ? way.result : way.abandoned) << moment;
     }
 }
 
