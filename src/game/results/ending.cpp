@@ -14,6 +14,7 @@
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/combat/tackle.h"
+#include "game/fight/bout_keys.h"
 #include "game/fight/bout_records.h"
 #include "game/fight/name_plate.h"
 #include "game/fight/spawn_script.h"
@@ -163,6 +164,8 @@ void Ending::StartNewRound() {
 void Ending::EndBout() {
     Driver().MP_MatchOver = Player1WinsBool;
     WinnerPlayer = Winner().object;
+    // A tutorial bout's lesson takes over after the verdict, and it neither records nor pays.
+    lessonBout = Driver().gameMode != GameMode::Multiplayer && kTutorialFight(Stores()).Get() != 0;
     LooserPlayer = Loser().object;
     p1RemainingHP = bout->Human().health.life;
     p1OriginalHP = bout->Human().health.StartLife;
@@ -250,7 +253,7 @@ void Ending::OnQuit() {
 void Ending::CountAbandonedBout() {
     // Once a bout is decided, leaving during its replay or closing scenes keeps the result that the verdict would
     // have written. A survival run pays only at its board.
-    if (WinnerPlayer && !Driver().isSurvival) return SettleResult();
+    if (WinnerPlayer && !Driver().isSurvival && !lessonBout) return SettleResult();
     const bool settled = isOnlyOnce || notExitedBeforeTime || Player1WinsBool;
     if (Driver().gameMode != GameMode::Career || settled || std::exchange(abandonCounted, true)) return;
     const FighterFile file(Stores(), kCareerFighter(Stores()).Get());

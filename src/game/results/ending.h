@@ -194,6 +194,7 @@ private:
     bool finalSceneBegun = false;
     bool celebrating = false;
     bool abandonCounted = false;
+    bool lessonBout = false;
 };
 
 }  // namespace game

@@ -81,7 +81,7 @@ Routine Ending::Ending2() {
     if (const auto tutorial = Owner().Get<TutorialBouts>()) tutorial->BoutIsOver();
 
     const bool online = Driver().gameMode == GameMode::Multiplayer;
-    if (!online && kTutorialFight(Stores()).Get() != 0) co_return;
+    if (lessonBout) co_return;
     if (online || Player1WinsBool) {
         SkipGO->Show();
         co_await ContinueEnding(kRopesSeconds);
