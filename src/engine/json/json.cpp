@@ -77,6 +77,11 @@ std::optional<int> AsInt(const Json& json) {
     return static_cast<int>(value);
 }
 
+std::optional<int> AsCount(const Json& json) {
+    const std::optional<int> number = AsInt(json);
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
 std::optional<float> AsFloat(const Json& json) {
     if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max()) return std::nullopt;
     return json.get<float>();

@@ -28,6 +28,8 @@ const Json& FirstElement(const Json& json);
 
 /// Each is empty if the value is of another kind or out of range.
 std::optional<int> AsInt(const Json& json);
+/// A whole number from 0 up: a balance, a counter, a level or an index.
+std::optional<int> AsCount(const Json& json);
 std::optional<float> AsFloat(const Json& json);
 std::optional<std::string> AsText(const Json& json);
 
