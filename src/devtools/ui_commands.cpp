@@ -119,14 +119,21 @@ List<std::string> ReachablePaths(World& world) {
 }
 
 /// Looks for a way off the screen as a player would: Escape first, then each reachable control in turn, until the
-/// scene or the set of reachable controls changes.
+/// scene or the set of reachable controls changes. A screen that has no control yet, such as a loading screen, is
+/// first given time to make way by itself.
 class WayOut {
 public:
-    explicit WayOut(World& world)
-        : world(&world), scene(world.SceneName()), before(ReachablePaths(world)), untried(before) {}
+    explicit WayOut(World& world) : world(&world) { Look(); }
 
     /// Answers the way found, or empty while it still looks. Fails once nothing is left to try.
     std::optional<std::string> Step() {
+        if (patience > 0) {
+            const std::string scene = this->scene;
+            Look();
+            if (world->SceneName() != scene) return "the scene changed by itself";
+            patience = before.empty() ? patience - 1 : 0;
+            return std::nullopt;
+        }
         if (framesLeft > 0 && --framesLeft > 0) return std::nullopt;
         if (tried && Moved()) return tried;
         Input& input = world->Service<Input>();
@@ -147,6 +154,13 @@ public:
 private:
     /// Time for a panel to slide in or a load to begin.
     static constexpr int kSettleFrames = 45;
+    /// How long a screen without controls may take to go by itself.
+    static constexpr int kPatienceFrames = 20 * 60;
+
+    void Look() {
+        scene = world->SceneName();
+        before = untried = ReachablePaths(*world);
+    }
 
     bool Moved() const { return world->SceneName() != scene || ReachablePaths(*world) != before; }
 
@@ -171,6 +185,7 @@ private:
     List<std::string> before;
     List<std::string> untried;
     std::optional<std::string> tried;
+    int patience = kPatienceFrames;
     int framesLeft = 0;
 };
 
