@@ -4,6 +4,8 @@
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "engine/storage/storage.h"
+#include "game/economy/wallet.h"
+#include "game/fighter/fighter_file.h"
 
 namespace devtools {
 namespace {
@@ -63,6 +65,25 @@ RC_COMMAND(ExpectStored, "expect STORE KEY VALUE") {
     if (expectsNone ? !value : value && Matches(*value, ValueOf(expected))) return;
     engine::Fail("{} is {}, not {}", command.Text(1), Described(value),
                  expected.quoted ? fmt::format("\"{}\"", expected.text) : expected.text);
+}
+
+RC_COMMAND(ExpectNoDebt, "expect no debt") {
+    engine::Storage& stores = command.world.Service<engine::Storage>();
+    engine::List<std::string> debts;
+    const auto check = [&](const engine::Store& store, const std::string& key) {
+        if (const std::optional<int> balance = store.Find<int>(key); balance && *balance < 0)
+            debts.push_back(fmt::format("{} is {}", key, *balance));
+    };
+    // The wallet's keys, and the copies of balances that fighters' files hold.
+    for (int index = 0; index <= static_cast<int>(game::Currency::MultiplayerAbillityPoints); ++index) {
+        const std::string name(game::NameOf(static_cast<game::Currency>(index)));
+        check(stores.Obscured(), name);
+        for (const std::string& key : stores.Saves().Keys())
+            if (key.ends_with(std::string(engine::kTagSeparator) + name)) check(stores.Saves(), key);
+    }
+    check(stores.Obscured(), std::string(game::kCoins.name));
+    for (const std::string& key : stores.Obscured().Keys("PermanentBoost")) check(stores.Obscured(), key);
+    if (!debts.empty()) engine::Fail("below zero: {}", fmt::join(debts, ", "));
 }
 
 }  // namespace devtools

@@ -51,7 +51,10 @@ int Request::Integer(std::string_view name) const {
 
 const std::string& Request::Record(std::string_view name) const {
     const std::string& text = Bounded(name, kMaxRecordBytes);
-    if (!engine::IsSoundJson(text)) RefuseField(name, "is not valid JSON, or is nested too deep or too wide");
+    // A download serves the record inside an array and a row, which must still be readable.
+    constexpr std::size_t kRowLevels = 2;
+    if (!engine::IsSoundJson(text, kRowLevels))
+        RefuseField(name, "is not valid JSON, or is nested too deep or too wide");
     if (text[text.find_first_not_of(" \t\r\n")] != '{') RefuseField(name, "is not a JSON object");
     return text;
 }

@@ -28,14 +28,25 @@ TEST(Console, AFailureEndsTheScriptWithItsLine) {
         {"until scene Nowhere 0.1", "no scene Nowhere after"},
         {"field Probe.nothing", "Probe has no field"},
         {"call Probe.TouchPartner", "an empty reference"},
+        {"expect way out", "no way out of Test: Escape and 0 controls change nothing"},
+        {"expect no debt", "below zero: Gold is -1"},
     };
     TestGame game;
     game.LoadText("[{name: A, Probe: }]");
+    game.Do("set obscured Gold -1");
     for (const auto& [line, message] : failures) {
         const std::string script = std::string("wait 0.1\n") + line;
         EXPECT_THAT([&] { game.Do(script); },
                     testing::ThrowsMessage<engine::StepError>(testing::HasSubstr(std::string("script:2: ") + message)));
     }
+}
+
+TEST(Console, FindsTheWayOffAScreenAsAPlayerWould) {
+    TestGame game;
+    game.Load("Gallery");
+    game.Wait(0.5f);
+    // Escape asks whether to leave.
+    EXPECT_EQ(game.Do("expect way out"), "Escape");
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(Backend, RefusesABadUploadWithAReasonAndChangesNothing) {
         {facilities(std::string("{}\0x", 4)), 400, "not valid JSON"},
         {facilities("{\"a\":\"\xff\"}"), 400, "not valid JSON"},
         {facilities("{\"a\":" + std::string(9999, '[') + std::string(9999, ']') + "}"), 400, "too deep"},
+        // Deep enough that the row of a download could not be read.
+        {facilities("{\"a\":" + std::string(30, '[') + std::string(30, ']') + "}"), 400, "too deep"},
         {facilities("[]"), 400, "not a JSON object"},
         {facilities(""), 400, "training_levels is missing"},
         {facilities("{}", ""), 400, "user_id is missing"},

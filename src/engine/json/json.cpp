@@ -15,6 +15,8 @@ const Json kNull;
 
 class ShapeCheck final : public nlohmann::json_sax<Json> {
 public:
+    explicit ShapeCheck(std::size_t maxDepth) : maxDepth(maxDepth) {}
+
     bool start_object(std::size_t) override { return Enter(); }
     bool start_array(std::size_t) override { return Enter(); }
     bool end_object() override { return Leave(); }
@@ -33,22 +35,24 @@ public:
 private:
     bool Enter() {
         members.push_back(0);
-        return members.size() <= kMaxDepth;
+        return members.size() <= maxDepth;
     }
     bool Leave() {
         members.pop_back();
         return true;
     }
 
+    std::size_t maxDepth;
     std::vector<int> members;
 };
 
 }  // namespace
 
-bool IsSoundJson(std::string_view text) {
+bool IsSoundJson(std::string_view text, std::size_t nestedIn) {
     // The parser would stop at a NUL and skip a byte-order mark, and call the text whole.
     if (text.find('\0') != std::string_view::npos || text.starts_with('\xEF')) return false;
-    ShapeCheck check;
+    if (nestedIn >= kMaxDepth) return false;
+    ShapeCheck check(kMaxDepth - nestedIn);
     return Json::sax_parse(text, &check);
 }
 
@@ -75,6 +79,11 @@ std::optional<int> AsInt(const Json& json) {
     const double value = json.get<double>();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<int> AsCount(const Json& json) {
+    const std::optional<int> number = AsInt(json);
+    return number && *number >= 0 ? number : std::nullopt;
 }
 
 std::optional<float> AsFloat(const Json& json) {

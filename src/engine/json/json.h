@@ -11,8 +11,9 @@ namespace engine {
 /// Objects keep their keys in the order of insertion.
 using Json = nlohmann::ordered_json;
 
-/// Whether `text` is one JSON document of a nesting and a width that are safe to load. Builds nothing.
-bool IsSoundJson(std::string_view text);
+/// Whether `text` is one JSON document of a nesting and a width that are safe to load, also once it is put inside
+/// `nestedIn` more levels. Builds nothing.
+bool IsSoundJson(std::string_view text, std::size_t nestedIn = 0);
 
 /// Reads outside input; nothing unless IsSoundJson.
 std::optional<Json> ParseJson(std::string_view text);
@@ -28,6 +29,8 @@ const Json& FirstElement(const Json& json);
 
 /// Each is empty if the value is of another kind or out of range.
 std::optional<int> AsInt(const Json& json);
+/// A whole number from 0 up: a balance, a counter, a level or an index.
+std::optional<int> AsCount(const Json& json);
 std::optional<float> AsFloat(const Json& json);
 std::optional<std::string> AsText(const Json& json);
 

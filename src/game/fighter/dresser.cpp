@@ -132,14 +132,24 @@ void ChangeTextures(Object& model, const FighterStats& fighter, const DressOptio
     if (const auto body = mesh ? mesh->Get<MeshRenderer>() : nullptr) Dresser(model, *body, fighter, options).Dress();
 }
 
+namespace {
+
+Handle<Object> BodyModel(World& world, std::string_view mesh) {
+    return world.Template(fmt::format("PrefabMeshes/{}", mesh.empty() ? "Base" : mesh));
+}
+
+}  // namespace
+
+bool HasBodyModel(World& world, std::string_view mesh) {
+    return BodyModel(world, mesh) != nullptr;
+}
+
 Object& SpawnFighterModel(Object& stand, const FighterStats& fighter, std::string_view controller,
                           const DressOptions& options) {
-    World& world = stand.GetWorld();
-    const std::string mesh = fighter.Prefab_MeshName.empty() ? "Base" : fighter.Prefab_MeshName;
-    const Handle<Object> body = world.Template("PrefabMeshes/" + mesh);
-    if (!body) Fail("{} has no body model \"{}\"", fighter.Name, mesh);
+    const Handle<Object> body = BodyModel(stand.GetWorld(), fighter.Prefab_MeshName);
+    if (!body) Fail("{} has no body model \"{}\"", fighter.Name, fighter.Prefab_MeshName);
 
-    Object& model = world.Instantiate(body, stand);
+    Object& model = stand.GetWorld().Instantiate(body, stand);
     ChangeTextures(model, fighter, options);
     if (!controller.empty()) SetModelController(model, controller);
     return model;

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Object;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -43,6 +44,9 @@ inline constexpr DressOptions kMenuLook{.gameModeGear = false, .redressable = tr
 /// Gives `model` the fighter's skin, eyes, body shape, gear, hair and beard. Only this instance changes. A texture that
 /// cannot be found clears its slot, and a step that the model has no part for is skipped.
 void ChangeTextures(engine::Object& model, const FighterStats& fighter, const DressOptions& options = {});
+
+/// Whether the game has the body model that a fighter's record names; the empty name is the base body.
+bool HasBodyModel(engine::World& world, std::string_view mesh);
 
 /// Makes the fighter's body model a child of `stand`, at its origin, and dresses it. With a `controller` the model's
 /// animator runs that state machine.

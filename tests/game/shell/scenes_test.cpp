@@ -50,6 +50,21 @@ TEST(ExitRoutes, RivalsAndTitleBoutsAreLeftOnce) {
     EXPECT_EQ(stores.Obscured().Get("BeltFight_OpenUI", 0), 1);
 }
 
+TEST(ExitRoutes, OnlyACareerHasALockerRoomSoFar) {
+    const std::tuple<GameMode, int, std::optional<std::string>> cases[] = {
+        {GameMode::Career, 3, "LockerRoom"},
+        {GameMode::Career, 100, "LockerRoom 1"},
+        {GameMode::QuickFight, 3, std::nullopt},
+    };
+    for (const auto& [mode, stage, scene] : cases) {
+        Storage stores;
+        stores.Obscured().Set("Current_Career_Fighter", "Ace");
+        stores.Saves().Set("Current_GameMode.txt?tag=Name", std::string(NameOf(mode)));
+        stores.Saves().Set("AceCareer.txt?tag=CareerStage", stage);
+        EXPECT_EQ(LockerRoomScene(stores), scene) << NameOf(mode);
+    }
+}
+
 TEST(LoadLevel, WaitsInRealTimeBehindItsScreens) {
     struct Case {
         const char* flags;

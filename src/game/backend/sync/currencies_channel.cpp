@@ -55,13 +55,14 @@ bool RestoreCurrencies(World& world, const Json& record) {
     const auto sent = [&](const Amount& amount) -> const Json& {
         return Member(amount.part.empty() ? record : Member(record, amount.part), amount.key);
     };
-    const auto isNumber = [&](const Amount& amount) { return AsInt(sent(amount)).has_value(); };
+    // Every amount is a balance or a flag, and a debt in the cloud is junk.
+    const auto isNumber = [&](const Amount& amount) { return AsCount(sent(amount)).has_value(); };
     const auto isJunk = [&](const Amount& amount) { return !sent(amount).is_null() && !isNumber(amount); };
     // An absent amount is 0, but something with no amount at all is not a wallet.
     if (std::ranges::any_of(amounts, isJunk) || std::ranges::none_of(amounts, isNumber)) return false;
 
     LogDebug("Updating progress...");
-    for (const Amount& amount : amounts) amount.slot.Set(AsInt(sent(amount)).value_or(0));
+    for (const Amount& amount : amounts) amount.slot.Set(AsCount(sent(amount)).value_or(0));
     LogDebug("Progress updated!");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "game/backend/sync/channel.h"
 #include "game/backend/sync/channel_records.h"
 #include "game/career/career_records.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 
@@ -86,7 +87,8 @@ Json Saved(const SaveFile& file, const Field& field) {
 std::optional<StoredValue> Received(const Json& record, const Field& field) {
     const Json& value = Member(record, field.name);
     if (field.kind == Kind::Text) return AsText(value);
-    if (field.kind == Kind::Integer) return AsInt(value);
+    // Each whole number of a fighter is a balance, a counter, a size or an index.
+    if (field.kind == Kind::Integer) return AsCount(value);
     return AsFloat(value);
 }
 
@@ -111,9 +113,11 @@ Json FighterRecord(Storage& stores, const FighterStats& stock) {
     return record;
 }
 
-bool IsComplete(const Json& record) {
+/// A record that names a body this game lacks could not be shown anywhere.
+bool IsComplete(World& world, const Json& record) {
     const Json& progress = Member(record, kCareerProgress);
     return IsSafeSaveName(AsText(Member(record, tag::kName.name)).value_or("")) &&
+           HasBodyModel(world, AsText(Member(record, tag::kPrefabMeshName.name)).value_or("?")) &&
            std::ranges::all_of(kFields, [&](const Field& field) { return Received(record, field).has_value(); }) &&
            std::ranges::all_of(kCareerFields, [&](const CareerField& field) {
                return AsInt(Member(progress, field.name)).has_value();
@@ -146,7 +150,7 @@ Json FightersRecord(World& world) {
 bool RestoreFighters(World& world, const Json& record) {
     bool restoredAny = false;
     for (const Json& fighter : record) {
-        if (!IsComplete(fighter)) continue;
+        if (!IsComplete(world, fighter)) continue;
         Save_FighterData(world.Service<Storage>(), fighter);
         restoredAny = true;
     }

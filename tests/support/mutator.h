@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/random.h"
+
+namespace testing_support {
+
+/// Seeded damage to outside input, for the long runs that feed readers what no honest peer sends. A JSON text is
+/// mostly damaged as JSON (a value of the wrong kind, out of range, huge, or a member gone), so that it still gets
+/// past the parser; any text is also cut, flipped and padded byte by byte.
+class Mutator {
+public:
+    explicit Mutator(std::uint64_t seed) : random(seed) {}
+
+    /// One to three changes.
+    std::string Mutate(const std::string& text);
+
+private:
+    std::string ChangeJson(const std::string& text);
+    std::string ChangeBytes(std::string bytes);
+
+    engine::Random random;
+};
+
+}  // namespace testing_support
+
+using testing_support::Mutator;

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Lets the console's monkey loose on every scene, with many seeds, on an empty profile and on a played one, and
+# reports each run that crashed, logged an error or a sanitizer finding, left the player stuck or a balance below zero.
+# A long run: keep it out of the tests. Best on the sanitize preset's program.
+#
+# Usage: tools/monkey.sh [-p PROGRAM] [-s SEEDS] [-t SECONDS] [-j JOBS] [-o FOLDER] [SCENE...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+program="$root/build/sanitize/bin/ringcraft"
+seeds=8 seconds=20 jobs=3 out=""
+while getopts "p:s:t:j:o:" option; do
+    case $option in
+        p) program=$OPTARG ;;
+        s) seeds=$OPTARG ;;
+        t) seconds=$OPTARG ;;
+        j) jobs=$OPTARG ;;
+        o) out=$OPTARG ;;
+        *) sed -n 's/^# Usage: //p' "$0" >&2; exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+out=${out:-$(mktemp -d)}
+mkdir -p "$out/profiles"
+mapfile -t scenes < <(if (($#)); then printf '%s\n' "$@"; else "$program" --list-scenes; fi)
+
+# The played profile: the tutorial, the first three career bouts and two quick fights, made once and copied.
+played="$out/profiles/played"
+if [[ ! -d $played ]]; then
+    mkdir -p "$played"
+    journeys="$root/tests/journeys"
+    "$program" --headless --seed 1 --profile "$played" --script "$journeys/new_player.txt" >/dev/null
+    sed '/^# Bout 4/q' "$journeys/career_first_chapter.txt" >"$out/profiles/career.txt"
+    "$program" --headless --seed 1 --profile "$played" --backend off --script "$out/profiles/career.txt" >/dev/null
+    "$program" --headless --seed 1 --profile "$played" --backend off --script "$here/monkey/quick_fights.txt" >/dev/null
+fi
+mkdir -p "$out/profiles/empty"
+
+# One run: NAME SCENE SEED PROFILE. Its log is kept only when it fails.
+run() {
+    local name=$1 scene=$2 seed=$3 profile=$4 folder
+    folder=$(mktemp -d)
+    cp -a "$out/profiles/$profile/." "$folder/"
+    # A developers' view, which only the console reaches, needs no way out.
+    local wayOut="expect way out"
+    [[ $scene == VenueTour ]] && wayOut=""
+    printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$seconds" "$wayOut" \
+        >"$folder.txt"
+    local status=0
+    timeout $((seconds * 20 + 120)) "$program" --headless --seed "$seed" --profile "$folder" --script "$folder.txt" \
+        >"$out/$name.out" 2>"$out/$name.err" || status=$?
+    if ((status != 0)) || grep -qE 'runtime error|Sanitizer|\[error\]' "$out/$name.err"; then
+        echo "FAIL $name (exit $status): $(grep -m1 -E 'runtime error|Sanitizer|ringcraft:' "$out/$name.err" || true)"
+    else
+        rm -f "$out/$name.out" "$out/$name.err"
+    fi
+    rm -rf "$folder" "$folder.txt"
+}
+export -f run
+export program seconds out
+
+for profile in empty played; do
+    for scene in "${scenes[@]}"; do
+        for ((seed = 1; seed <= seeds; ++seed)); do
+            printf '%s\n' "${profile}_${scene// /_}_$seed" "$scene" "$seed" "$profile"
+        done
+    done
+done | xargs -d '\n' -n 4 -P "$jobs" bash -c 'run "$@"' _ | tee "$out/failures.txt"
+echo "$(wc -l <"$out/failures.txt") failing runs of $((2 * ${#scenes[@]} * seeds)); logs in $out"
