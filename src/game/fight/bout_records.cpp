@@ -40,18 +40,17 @@ std::optional<std::string> OpponentFile(Storage& stores, GameMode mode) {
 }
 
 std::optional<AttributeSet> StoredOpponent(Storage& stores, GameMode mode, const AttributeSet& own) {
+    AttributeSet stored = own;
     if (mode == Multiplayer) {
-        const auto shown = [&](const char* name, float other) {
-            return kOnlineShownAttribute(stores, name).GetOr(other);
-        };
-        return AttributeSet{shown("Health", own.health), shown("Power", own.power), shown("Speed", own.speed),
-                            shown("Stamina", own.stamina), shown("Defence", own.defense)};
+        for (Attribute attribute : kAttributes)
+            stored[attribute] = OnlineShownAttribute(stores, attribute).GetOr(own[attribute]);
+        return stored;
     }
     const std::optional<std::string> name = OpponentFile(stores, mode);
     if (!name) return std::nullopt;
     const engine::SaveFile file = stores.Saves().File(*name);
-    return AttributeSet{file.Get("Health", own.health), file.Get("Power", own.power), file.Get("Speed", own.speed),
-                        file.Get("Stamina", own.stamina), file.Get("Defense", own.defense)};
+    for (Attribute attribute : kAttributes) stored[attribute] = file.Get(AttributeName(attribute), own[attribute]);
+    return stored;
 }
 
 std::optional<float> StrengthMultiplier(Storage& stores, const BoutContext& bout) {
