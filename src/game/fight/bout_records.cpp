@@ -25,16 +25,14 @@ std::optional<RuleSet> RulesOf(const CupGroups* event) {
 
 /// The file in which a competition keeps its next opponent's attributes.
 std::optional<std::string> OpponentFile(Storage& stores, GameMode mode) {
-    const std::string fighter = kCareerFighter(stores).Get();
     switch (mode) {
         case Cup:
-        case Cup_PlayOffs: return CupOpponentFile(fighter, kCurrentCup(stores).Get());
-        case CyberLeague: return LeagueOpponentFile(fighter, "Cyber");
-        case StandardLeague: return LeagueOpponentFile(fighter, "Standard");
-        case CyberLeague_PlayOffs: return PlayOffOpponentFile(fighter, "Cyber");
-        case StandardLeague_PlayOffs: return PlayOffOpponentFile(fighter, "Standard");
-        case League_Event_PlayOffs:
-            return EventPlayOffOpponentFile(kHiredFighter(stores).Get(), kLeagueMode(stores).Get());
+        case Cup_PlayOffs: return CupFiles(stores).OpponentFile();
+        case CyberLeague:
+        case StandardLeague: return LeagueFiles::Of(stores, mode)->OpponentFile(false);
+        case CyberLeague_PlayOffs:
+        case StandardLeague_PlayOffs:
+        case League_Event_PlayOffs: return LeagueFiles::Of(stores, mode)->OpponentFile(true);
         default: return std::nullopt;
     }
 }
