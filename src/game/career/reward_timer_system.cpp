@@ -1,6 +1,7 @@
 #include "game/career/reward_timer_system.h"
 
 #include "engine/core/declare.h"
+#include "game/career/bag_rules.h"
 #include "game/career/career_reward_system.h"
 
 namespace game {
@@ -31,11 +32,11 @@ void RewardTimerSystem::StartCountdown(int slot) {
     const int away = saved ? SecondsSince(saved->savedAt, Time().WallNow()) : 0;
 
     Countdown& countdown = countdowns[slot];
-    countdown.remainingSeconds = saved ? std::max(saved->remainingSeconds - away, 0) : terms.unlockTimer.Seconds();
+    countdown.remainingSeconds =
+        saved ? RemainingUnlockSeconds(saved->remainingSeconds, away) : terms.unlockTimer.Seconds();
     countdown.remainingPrice = record.LeftoverCost().GetOr(static_cast<float>(terms.cost));
     countdown.ticking = Every(1.0f, 1.0f, [this, slot] { Tick(slot); });
-    // A clock that went back lengthens the wait, but never raises the price.
-    LowerPriceAndSave(slot, std::max(away, 1));
+    LowerPriceAndSave(slot, away);
 }
 
 void RewardTimerSystem::Tick(int slot) {
@@ -52,11 +53,10 @@ void RewardTimerSystem::Tick(int slot) {
 }
 
 void RewardTimerSystem::LowerPriceAndSave(int slot, int seconds) {
-    constexpr float kLowestPrice = 1.0f;
     const BagSlot record(Stores(), slot);
     Countdown& countdown = countdowns[slot];
-    const float rate = static_cast<float>(CRS->TermsOf(slot).cost) / std::max(record.FullTime().Get(), 1);
-    countdown.remainingPrice = std::max(countdown.remainingPrice - rate * seconds, kLowestPrice);
+    countdown.remainingPrice =
+        LoweredOpenPrice(countdown.remainingPrice, CRS->TermsOf(slot).cost, record.FullTime().Get(), seconds);
     record.LeftoverCost().Set(countdown.remainingPrice);
     record.SaveCountdown({countdown.remainingSeconds, EncodeDate(Time().WallNow())});
 }

@@ -35,7 +35,7 @@ private:
     void OnWake() override;
     void StartCountdown(int slot);
     void Tick(int slot);
-    /// Takes that many seconds' worth off the price, and saves the slot.
+    /// Takes that many seconds' worth off the price, at least one, and saves the slot.
     void LowerPriceAndSave(int slot, int seconds);
 
     std::array<Countdown, kBagSlotCount> countdowns;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "game/combat/look_at_script.h"
+#include "game/fighter/dresser.h"
 #include "game/shell/play_single_audio.h"
 
 namespace game {
@@ -34,7 +35,7 @@ public:
     void RipOffShirt() {
         constexpr float kTearSeconds = 0.6f;
         if (ScreamSoundGO) ScreamSoundGO->SucessSound();
-        const Handle<Object> shirt = Owner().Find("RippedShirt");
+        const Handle<Object> shirt = Owner().Find(model_part::kRippedShirt);
         if (!shirt) return;
         if (const Handle<Animator> tear = shirt->Get<Animator>()) tear->SetEnabled(true);
         After(kTearSeconds, [shirt] {

@@ -32,6 +32,18 @@ inline constexpr const char* kRejectTakedown = "RejectTacle";
 inline constexpr const char* kSpeed = "Speed";
 inline constexpr const char* kStepSpeed = "MovementSpeed";
 inline constexpr const char* kStance = "IdleFloat";
+/// Held while the fighters walk in, and set once the bout is over for good.
+inline constexpr const char* kWalkingIn = "StartFight";
+inline constexpr const char* kStopFight = "StopFightBool";
+/// Drops a guard that has taken one blow too many.
+inline constexpr const char* kBlockBreaker = "BlockBreaker";
+/// Which of the celebrations, or the dejected pose, plays once the bout has ended; 0 for none.
+inline constexpr const char* kEnding = "EndingInt";
+inline constexpr const char* kVictoryJump = "VictoryJump";
+inline constexpr const char* kDefeatCelebration = "DefeatCelebration";
+/// Fired together: the one who is taken down, and the one on top.
+inline constexpr const char* kGroundClinchBottom = "GroundClinchBottom";
+inline constexpr const char* kGroundClinchTop = "GroundClinchTop";
 
 /// Selects a paired pose.
 inline constexpr const char* kPose = "SubmissionInt";

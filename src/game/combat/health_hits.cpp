@@ -72,7 +72,7 @@ void HealthScript::BlockHit() {
         return;
     }
     if (BlockCounter2 > 0 && !TutorialBool) bout->sounds->BlockComFunc();
-    if (WearGuard()) Self().anim.SetBool("BlockBreaker", true);
+    if (WearGuard()) Self().anim.SetBool(rig::kBlockBreaker, true);
     if (CountBlocking_Tutorial) bout->totorialS->RecievesBlocks();
 }
 

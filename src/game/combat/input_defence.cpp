@@ -78,7 +78,7 @@ void InputScript::MultiplayerBlock() {
 }
 
 void InputScript::BlockBreaker() {
-    Self().anim.SetBool("BlockBreaker", false);
+    Self().anim.SetBool(rig::kBlockBreaker, false);
 }
 
 void InputScript::HardBreakFalse() {

@@ -195,11 +195,11 @@ void InputScript::EndOFKO() {
 
 void InputScript::EndingEnd() {
     EndOFKO();
-    Self().anim.SetInteger("EndingInt", 0);
+    Self().anim.SetInteger(rig::kEnding, 0);
 }
 
 void InputScript::EndOfEtnry() {
-    Self().anim.SetBool("StartFight", false);
+    Self().anim.SetBool(rig::kWalkingIn, false);
 }
 
 void InputScript::EndOfMovement() {

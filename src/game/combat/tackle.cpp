@@ -125,8 +125,8 @@ void Tackle::ActivateGroundLogic() {
 
 void Tackle::GetOutOfGround_FromTop() {
     for (Boxer& boxer : bout->Both()) boxer.anim.SetInteger(rig::kGroundPunch, 0);
-    Self().anim.SetTrigger("GroundClinchBottom");
-    Opponent().anim.SetTrigger("GroundClinchTop");
+    Self().anim.SetTrigger(rig::kGroundClinchBottom);
+    Opponent().anim.SetTrigger(rig::kGroundClinchTop);
     Later(kGetOutDelay, [this] { EndGroundDelay(kRiseSeconds); });
 }
 

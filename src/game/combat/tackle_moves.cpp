@@ -74,8 +74,8 @@ void Tackle::Submission2(int BtnInt) {
     const auto& buttons = bout->controls->SuperGroundBtns_Passiv;
     if (BtnInt >= 1 && BtnInt <= std::ssize(buttons)) buttons[BtnInt - 1].Withdraw();
     RestartPaired();
-    Self().anim.SetTrigger("GroundClinchBottom");
-    Opponent().anim.SetTrigger("GroundClinchTop");
+    Self().anim.SetTrigger(rig::kGroundClinchBottom);
+    Opponent().anim.SetTrigger(rig::kGroundClinchTop);
     Opponent().ground.ContinueGroundIdle();
     if (AiBool)
         bout->cornerMinigameS->StartContinueMiniGame();

@@ -25,33 +25,30 @@ std::optional<RuleSet> RulesOf(const CupGroups* event) {
 
 /// The file in which a competition keeps its next opponent's attributes.
 std::optional<std::string> OpponentFile(Storage& stores, GameMode mode) {
-    const std::string fighter = kCareerFighter(stores).Get();
     switch (mode) {
         case Cup:
-        case Cup_PlayOffs: return CupOpponentFile(fighter, kCurrentCup(stores).Get());
-        case CyberLeague: return LeagueOpponentFile(fighter, "Cyber");
-        case StandardLeague: return LeagueOpponentFile(fighter, "Standard");
-        case CyberLeague_PlayOffs: return PlayOffOpponentFile(fighter, "Cyber");
-        case StandardLeague_PlayOffs: return PlayOffOpponentFile(fighter, "Standard");
-        case League_Event_PlayOffs:
-            return EventPlayOffOpponentFile(kHiredFighter(stores).Get(), kLeagueMode(stores).Get());
+        case Cup_PlayOffs: return CupFiles(stores).OpponentFile();
+        case CyberLeague:
+        case StandardLeague: return LeagueFiles::Of(stores, mode)->OpponentFile(false);
+        case CyberLeague_PlayOffs:
+        case StandardLeague_PlayOffs:
+        case League_Event_PlayOffs: return LeagueFiles::Of(stores, mode)->OpponentFile(true);
         default: return std::nullopt;
     }
 }
 
 std::optional<AttributeSet> StoredOpponent(Storage& stores, GameMode mode, const AttributeSet& own) {
+    AttributeSet stored = own;
     if (mode == Multiplayer) {
-        const auto shown = [&](const char* name, float other) {
-            return kOnlineShownAttribute(stores, name).GetOr(other);
-        };
-        return AttributeSet{shown("Health", own.health), shown("Power", own.power), shown("Speed", own.speed),
-                            shown("Stamina", own.stamina), shown("Defence", own.defense)};
+        for (Attribute attribute : kAttributes)
+            stored[attribute] = OnlineShownAttribute(stores, attribute).GetOr(own[attribute]);
+        return stored;
     }
     const std::optional<std::string> name = OpponentFile(stores, mode);
     if (!name) return std::nullopt;
     const engine::SaveFile file = stores.Saves().File(*name);
-    return AttributeSet{file.Get("Health", own.health), file.Get("Power", own.power), file.Get("Speed", own.speed),
-                        file.Get("Stamina", own.stamina), file.Get("Defense", own.defense)};
+    for (Attribute attribute : kAttributes) stored[attribute] = file.Get(AttributeName(attribute), own[attribute]);
+    return stored;
 }
 
 std::optional<float> StrengthMultiplier(Storage& stores, const BoutContext& bout) {

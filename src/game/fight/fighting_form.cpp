@@ -1,6 +1,7 @@
 #include "game/fight/fighting_form.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -17,7 +18,19 @@ int ThresholdBonus(float totalStrength) {
     return static_cast<int>(totalStrength * 10.0f / 10000.0f);
 }
 
+/// In the order of `Attribute`.
+constexpr std::array kMembers{&AttributeSet::health, &AttributeSet::power, &AttributeSet::speed, &AttributeSet::stamina,
+                              &AttributeSet::defense};
+
 }  // namespace
+
+float& AttributeSet::operator[](Attribute attribute) {
+    return this->*kMembers[static_cast<size_t>(attribute)];
+}
+
+float AttributeSet::operator[](Attribute attribute) const {
+    return this->*kMembers[static_cast<size_t>(attribute)];
+}
 
 float FullLife(float health) {
     return 10.0f * health;

@@ -15,6 +15,8 @@ struct AttributeSet {
     float stamina = 0.0f;
     float defense = 0.0f;
 
+    float& operator[](Attribute attribute);
+    float operator[](Attribute attribute) const;
     float Total() const { return health + power + speed + stamina + defense; }
     AttributeSet operator*(float factor) const {
         return {health * factor, power * factor, speed * factor, stamina * factor, defense * factor};

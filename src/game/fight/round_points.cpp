@@ -36,7 +36,7 @@ void WinningByPoints::WinPoints() {
     driver.SetControlsLive(false);
     driver.DisableInputScript();
     bout->CancelAttacks();
-    for (Boxer& boxer : bout->Both()) boxer.anim.SetBool("StopFightBool", true);
+    for (Boxer& boxer : bout->Both()) boxer.anim.SetBool(rig::kStopFight, true);
     driver.sounds->BoxingBell2();
     Run(DelayLogo());
 }

@@ -69,7 +69,7 @@ void SpawnScript::BuildBody(Boxer& boxer, const FighterStats& fighter) {
     Object& model = SpawnFighterModel(boxer.object, fighter);
     Attach(computer ? attachmentsPlayer2 : attachmentsPlayer1, model);
     if (const Handle<Object> old = std::exchange(bodies[computer], model)) Retire(*old);
-    if (const Handle<Object> shirt = model.Find("RippedShirt")) shirt->SetActive(!TutorialBool);
+    if (const Handle<Object> shirt = model.Find(model_part::kRippedShirt)) shirt->SetActive(!TutorialBool);
 
     const Handle<Object> mesh = model.Find(model_part::kBody);
     boxer.health.PlayerMeshM = mesh->Get<MeshRenderer>();

@@ -19,6 +19,7 @@
 #include "game/fight/pre_fight_show.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/spawn_script.h"
+#include "game/fighter/dresser.h"
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
@@ -51,8 +52,6 @@ constexpr float kRampageFrom = 60.0f;
 constexpr float kRampageCallEnds = 65.0f;
 constexpr float kRampageDamageDelay = 1.0f;
 constexpr float kRampageAggression = 50.0f;
-
-constexpr const char* kWalkingIn = "StartFight";
 
 }  // namespace
 
@@ -167,7 +166,7 @@ void StartScript::FirstStartFight() {
     brawlingPanel->Hide();
     for (Boxer& boxer : bout->Both()) {
         boxer.object.Show();
-        if (const Handle<Object> shirt = boxer.object.Find("RippedShirt")) shirt->Destroy();
+        if (const Handle<Object> shirt = boxer.object.Find(model_part::kRippedShirt)) shirt->Destroy();
     }
     if (bout->roundTimerScript->RoundsInt1 == 1) sounds->IntroComFunc();
     brawlingTimerStart = isBrawling && !isSurvival;
@@ -199,7 +198,7 @@ void StartScript::WalkIn() {
     DisableAnimations();
     for (Boxer& boxer : bout->Both()) {
         boxer.FreeBody();
-        boxer.anim.SetBool(kWalkingIn, true);
+        boxer.anim.SetBool(rig::kWalkingIn, true);
         boxer.anim.SetLayerWeight(rig::kFalls.index, 0.0f);
     }
     bout->SetFacing(true);
@@ -213,7 +212,7 @@ void StartScript::WalkIn() {
 Routine StartScript::RingIn() {
     for (float waited = 0.0f; waited <= kSecondsToTheBell; waited += Time().Delta()) {
         if (glm::distance(bout->Player1->Position(), bout->Player2->Position()) < kWalkInGap)
-            for (Boxer& boxer : bout->Both()) boxer.anim.SetBool(kWalkingIn, false);
+            for (Boxer& boxer : bout->Both()) boxer.anim.SetBool(rig::kWalkingIn, false);
         co_await NextFrame();
     }
     EnableALL();
@@ -265,7 +264,7 @@ void StartScript::EnableALL() {
         boxer.health.SetEnabled(true);
         boxer.ground.SetEnabled(true);
         boxer.anim.SetLayerWeight(rig::kSpecials.index, 1.0f);
-        boxer.anim.SetBool(kWalkingIn, false);
+        boxer.anim.SetBool(rig::kWalkingIn, false);
     }
     for (const Handle<Object>& buttons : groundButtons) buttons->Hide();
     SetControlsLive(true);
@@ -336,8 +335,8 @@ void StartScript::EndFight() {
     SetControlsLive(false);
     DisableInputScript();
     Boxer& winner = bout->Human().health.life > bout->Computer().health.life ? bout->Human() : bout->Computer();
-    winner.anim.SetBool("StopFightBool", true);
-    winner.anim.Play("VictoryJump");
+    winner.anim.SetBool(rig::kStopFight, true);
+    winner.anim.Play(rig::kVictoryJump);
     for (Boxer& boxer : bout->Both()) boxer.anim.SetLayerWeight(rig::kSpecials.index, 1.0f);
 }
 

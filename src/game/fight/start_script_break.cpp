@@ -57,7 +57,7 @@ void StartScript::NextRound() {
         boxer.SetAttack(kNoAttack);
         boxer.SetBlocking(false);
         boxer.anim.SetBool(rig::kInjured, false);
-        boxer.anim.SetBool("StopFightBool", true);
+        boxer.anim.SetBool(rig::kStopFight, true);
         boxer.attacks.NotBetweenTheRounds = true;
         boxer.attacks.RoundHits = 0;
         boxer.health.InCriticalCounter = 0;

@@ -69,8 +69,8 @@ Routine ReplayScript::StartCelebration() {
     co_await Seconds(kLogoSeconds);
 
     bout->StartScriptS->sounds->WinSoundFunc();
-    bout->Human().anim.Play(Playerbool ? "DefeatCelebration" : "VictoryJump");
-    bout->Computer().anim.Play(Playerbool ? "VictoryJump" : "DefeatCelebration");
+    bout->Human().anim.Play(Playerbool ? rig::kDefeatCelebration : rig::kVictoryJump);
+    bout->Computer().anim.Play(Playerbool ? rig::kVictoryJump : rig::kDefeatCelebration);
     CutTo(Playerbool ? *CelebrationCamPlayer1Loose : *CelebrationCamPlayerWin);
     co_await Seconds(kCelebrationSeconds);
     co_await LastCam();

@@ -23,6 +23,8 @@ inline constexpr std::string_view kShorts = "Shorts";
 inline constexpr std::string_view kBelt = "Belt";
 inline constexpr std::string_view kChampionBelt = "Belt CHAMPION";
 inline constexpr std::string_view kOnlineBelt = "Belt MP";
+/// The torn top of a street fighter; the tutorial has none.
+inline constexpr std::string_view kRippedShirt = "RippedShirt";
 }  // namespace model_part
 
 struct DressOptions {

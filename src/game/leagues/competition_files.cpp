@@ -54,6 +54,10 @@ engine::Slot<int> LeagueFiles::PlayOffStage() const {
                           : kLeaguePlayOffStage(*stores, fighter, league);
 }
 
+std::string LeagueFiles::OpponentFile(bool playOffs) const {
+    return stem + (playOffs ? "_PlayOffs_Current_Opponent.txt" : "_Current_Opponent.txt");
+}
+
 void LeagueFiles::EnterBout(int winnerRow, int loserRow) const {
     const engine::SaveFile table = stores->Saves().File(stem + "_Opponents.txt");
     const auto cell = [&](std::string_view column, int row) { return table.At<int>(fmt::format("{}{}", column, row)); };
@@ -72,8 +76,8 @@ void LeagueFiles::AdvanceSeason(bool createsStage) const {
 void LeagueFiles::Delete() const {
     engine::SaveFiles& saves = stores->Saves();
     run.DeleteFile();
-    for (const char* ending : {"_Opponents.txt", "_Current_Opponent.txt", "_PlayOffs_Current_Opponent.txt"})
-        saves.Delete(stem + ending);
+    for (const std::string& file : {stem + "_Opponents.txt", OpponentFile(false), OpponentFile(true)})
+        saves.Delete(file);
     FinalsFile().DeleteFile();
     if (league.empty()) FighterFile::Hired(*stores, fighter).DeleteFile();
 }
@@ -94,6 +98,10 @@ engine::SaveFile CupFiles::GroupFile() const {
 
 engine::Slot<int> CupFiles::PlayOffStage() const {
     return stores->Saves().File(stem + "PlayOffs.txt").At<int>("Stage");
+}
+
+std::string CupFiles::OpponentFile() const {
+    return stem + "_CurrentOpponent.txt";
 }
 
 void CupFiles::EnterGroupBout(bool won) const {
@@ -118,7 +126,7 @@ int CupFiles::AdvancePlayOffs() const {
 }
 
 void CupFiles::ForgetOpponent() const {
-    stores->Saves().Delete(CupOpponentFile(fighter, cup));
+    stores->Saves().Delete(OpponentFile());
 }
 
 void CupFiles::Delete() const {

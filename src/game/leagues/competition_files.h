@@ -33,6 +33,10 @@ public:
     engine::Slot<int> Stage() const { return run.At<int>("Stage"); }
     /// The play-off bouts won; absent before the first.
     engine::Slot<int> PlayOffStage() const;
+    /// "Standard" or "Cyber", or "" for the event league.
+    const std::string& League() const { return league; }
+    /// The file that holds the next opponent's five attributes, in the season or in the play-offs.
+    std::string OpponentFile(bool playOffs) const;
 
     /// Enters a bout between two rows into the table.
     void EnterBout(int winnerRow, int loserRow) const;
@@ -43,7 +47,6 @@ public:
     void ResetScreenState() const;
 
 private:
-    /// `league` is "Standard" or "Cyber", or "" for the event league.
     LeagueFiles(engine::Storage& stores, std::string league);
 
     engine::Storage* stores;
@@ -64,6 +67,8 @@ public:
     engine::SaveFile GroupFile() const;
     /// The play-off bouts won; absent until the play-offs are drawn.
     engine::Slot<int> PlayOffStage() const;
+    /// The file that holds the next opponent's five attributes.
+    std::string OpponentFile() const;
 
     /// Enters the player's group bout and counts the round.
     void EnterGroupBout(bool won) const;

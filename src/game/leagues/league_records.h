@@ -18,18 +18,4 @@ inline constexpr engine::SaveKey<int> kEventLeaguePlayOffStage{"{}_League_Event_
 /// By career fighter and league: "Standard" or "Cyber".
 inline constexpr engine::SaveKey<int> kLeaguePlayOffStage{"{}My_{}_League.txt?tag=PlayOffStage"};
 
-/// The files that hold the next opponent's five attributes.
-inline std::string CupOpponentFile(const std::string& fighter, const std::string& cup) {
-    return fighter + "-Cup" + cup + "_CurrentOpponent.txt";
-}
-inline std::string LeagueOpponentFile(const std::string& fighter, const std::string& league) {
-    return fighter + "My_" + league + "_League_Current_Opponent.txt";
-}
-inline std::string PlayOffOpponentFile(const std::string& fighter, const std::string& league) {
-    return fighter + "My_" + league + "_League_PlayOffs_Current_Opponent.txt";
-}
-inline std::string EventPlayOffOpponentFile(const std::string& hiredFighter, const std::string& leagueMode) {
-    return hiredFighter + "_Event_League_" + leagueMode + "_PlayOffs_Current_Opponent.txt";
-}
-
 }  // namespace game

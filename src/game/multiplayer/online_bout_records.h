@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/storage.h"
+#include "game/fighter/attributes.h"
 
 /// What the online screens store about the next bout, and the player's place in the divisions.
 namespace game {
@@ -15,8 +16,12 @@ inline constexpr engine::ObscuredKey<int> kOnlineStage{"MultiplayerEvent"};
 /// Takes the place of the difficulty option.
 inline constexpr engine::ObscuredKey<float> kOnlineDifficulty{"MultiplayerEvent_DiffSlider"};
 inline constexpr engine::ObscuredKey<float> kOnlineStrengthMultiplier{"Multiplayer_FighterBaseSlider"};
-/// An attribute as the versus screen showed it: "Health", "Power", "Speed", "Stamina" or "Defence".
-inline constexpr engine::ObscuredKey<float> kOnlineShownAttribute{"Fake_{}"};
+/// An attribute of the opponent as the versus screen showed it.
+inline engine::Slot<float> OnlineShownAttribute(engine::Storage& stores, Attribute attribute) {
+    constexpr engine::ObscuredKey<float> kShown{"Fake_{}"};
+    // The one place where the attribute is spelled the British way.
+    return kShown(stores, attribute == Attribute::Defense ? "Defence" : AttributeName(attribute));
+}
 
 inline constexpr engine::ObscuredKey<int> kOnlineBeltFight{"_Multiplayer_BeltFight"};
 inline constexpr engine::ObscuredKey<std::string> kOnlineBeltName{"_Multiplayer_BeltName"};

@@ -30,7 +30,7 @@ constexpr float kClosingSeconds = 5.0f;
 constexpr float kSecondsToOverBoost = 2.5f;
 constexpr float kSecondsAfterOverBoost = 1.5f;
 constexpr const char* kStanding = "AA_Boxing_Philly_Shell_Standing_Idle_Loop";
-/// The "EndingInt" of the winner's six celebrations starts at 1.
+/// The `rig::kEnding` of the winner's six celebrations starts at 1.
 constexpr int kCelebrations = 6;
 constexpr int kDejected = 201;
 
@@ -169,8 +169,8 @@ Routine Ending::Ending7() {
     co_await Seconds(0.5f);
 
     CueCrews(1);
-    Winner().anim.SetInteger("EndingInt", Rng().Int(1, kCelebrations + 1));
-    Loser().anim.SetInteger("EndingInt", kDejected);
+    Winner().anim.SetInteger(rig::kEnding, Rng().Int(1, kCelebrations + 1));
+    Loser().anim.SetInteger(rig::kEnding, kDejected);
     resultCaption->Show(Player1WinsBool, Verdict());
     co_await Seconds(2.0f);
 

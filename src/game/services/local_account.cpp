@@ -1,14 +1,13 @@
 #include "game/services/local_account.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <random>
 #include <stdexcept>
 
 #include "engine/cipher/cipher.h"
 #include "engine/core/node.h"
+#include "engine/platform/private_file.h"
 
 namespace game {
 namespace {
@@ -31,17 +30,6 @@ LocalAccount Read(const fs::path& file) {
     return account;
 }
 
-/// Whole or not at all, and for its owner's eyes only.
-void WritePrivately(const fs::path& file, std::string_view text) {
-    const fs::path draft = file.string() + ".draft";
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool written =
-        descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
-    if (descriptor >= 0) close(descriptor);
-    if (!written) throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
-    fs::rename(draft, file);
-}
-
 }  // namespace
 
 LocalAccount LoadOrCreateAccount(const fs::path& profile) {
@@ -49,10 +37,10 @@ LocalAccount LoadOrCreateAccount(const fs::path& profile) {
     if (!fs::exists(file)) {
         std::random_device entropy;
         fs::create_directories(profile);
-        WritePrivately(file, fmt::format("# Whoever has this id has your cloud save. Keep it to yourself.\n"
-                                         "playerId: \"{}\"\ndisplayName: \"Boxer {}\"\n",
-                                         engine::ToHex(engine::SecureRandomBytes(kIdBytes)),
-                                         std::uniform_int_distribution(1000, 9999)(entropy)));
+        engine::WritePrivateFile(file, fmt::format("# Whoever has this id has your cloud save. Keep it to yourself.\n"
+                                                   "playerId: \"{}\"\ndisplayName: \"Boxer {}\"\n",
+                                                   engine::ToHex(engine::SecureRandomBytes(kIdBytes)),
+                                                   std::uniform_int_distribution(1000, 9999)(entropy)));
     }
     return Read(file);
 }

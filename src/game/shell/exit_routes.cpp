@@ -117,8 +117,8 @@ std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
 
 std::optional<ExitRoute> LeaveForLeague(Storage& stores, GameMode mode) {
     if (!IsAnyOf(mode, {CyberLeague, StandardLeague})) return std::nullopt;
-    return FollowRun(LeagueFiles::Of(stores, mode)->RunFile().Has("Name"),
-                     kLeagueSelectionStage(stores, mode == CyberLeague ? "Cyber" : "Standard"), kPlayOffBouts,
+    const LeagueFiles league = *LeagueFiles::Of(stores, mode);
+    return FollowRun(league.RunFile().Has("Name"), kLeagueSelectionStage(stores, league.League()), kPlayOffBouts,
                      {{"League_Fighter"}, {kLeagueScene}, {kMainMenuScene}});
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_effects.h"
+#include "game/combat/fighter_params.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ void StartFireHim::OnTriggerEnter(Object& other) {
     GetWorld().Instantiate(ToFireGO, other.Position(), other.Rotation(), other).SetLocalPosition(kFirePlace);
     Animator& victim = *other.Get<Animator>();
     victim.SetInteger("Attack", 0);
-    victim.SetInteger("Passiv", 0);
+    victim.SetInteger(rig::kReaction, 0);
     victim.SetInteger("KO", kBurningKnockOut);
     for (const Handle<Object>& fire : FireGO) SetOff(*fire);
 }

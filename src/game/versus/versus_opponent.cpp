@@ -99,8 +99,7 @@ void SizeUpOnlineOpponent(Storage& stores, float base, const FighterStats& playe
         if (allowed != total) opponent[attribute] = allowed / kAttributes.size();
         file[attribute].Set(opponent[attribute]);
         opponent[attribute] = std::max(opponent[attribute], kLeastShown);
-        const std::string_view name = attribute == Attribute::Defense ? "Defence" : AttributeName(attribute);
-        kOnlineShownAttribute(stores, name).Set(opponent[attribute]);
+        OnlineShownAttribute(stores, attribute).Set(opponent[attribute]);
     }
     kOnlineStrengthMultiplier(stores).Set(base);
 }

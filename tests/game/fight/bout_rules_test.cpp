@@ -132,6 +132,37 @@ TEST(OpponentStrength, AbsentKeysNeverLeaveAnOpponentWithNothing) {
     EXPECT_EQ(OpponentDamageMultiplier(ReadDifficultyTerms(stores, {.mode = QuickFight})), 1.0f);
 }
 
+TEST(OpponentStrength, EachCompetitionReadsItsOpponentFromItsOwnFile) {
+    struct Case {
+        GameMode mode;
+        engine::StoreKind store;
+        std::string_view key;
+        Attribute attribute;
+    };
+    using enum engine::StoreKind;
+    const Case cases[] = {
+        {Cup, Saves, "King-CupGold_CurrentOpponent.txt?tag=Power", Attribute::Power},
+        {CyberLeague, Saves, "KingMy_Cyber_League_Current_Opponent.txt?tag=Speed", Attribute::Speed},
+        {StandardLeague_PlayOffs, Saves, "KingMy_Standard_League_PlayOffs_Current_Opponent.txt?tag=Defense",
+         Attribute::Defense},
+        {League_Event_PlayOffs, Saves, "Hired_Event_League_Ring_PlayOffs_Current_Opponent.txt?tag=Health",
+         Attribute::Health},
+        {Multiplayer, Obscured, "Fake_Defence", Attribute::Defense},
+    };
+    for (const Case& c : cases) {
+        engine::Storage stores;
+        stores.Obscured().Set("Current_Career_Fighter", "King");
+        stores.Obscured().Set("Current_Cup", "Gold");
+        stores.Obscured().Set("Current_Hired_Fighter", "Hired");
+        stores.Obscured().Set("_LeagueMode", "Ring");
+        stores.Of(c.store).Set(c.key, 777.0f);
+        const std::optional<AttributeSet> stored = ReadOpponentTerms(stores, {.mode = c.mode}, kOwn).stored;
+        ASSERT_TRUE(stored) << NameOf(c.mode);
+        EXPECT_EQ((*stored)[c.attribute], 777.0f) << NameOf(c.mode);
+        EXPECT_EQ(stored->stamina, kOwn.stamina) << NameOf(c.mode);
+    }
+}
+
 TEST(Break, RestoresThePoolAndSomeLife) {
     EXPECT_FLOAT_EQ(GrownEnergyPool(200, 215), 215.0f);
     EXPECT_FLOAT_EQ(GrownEnergyPool(200, 240), 210.0f);

@@ -42,6 +42,7 @@ TEST(VersusOpponent, OnlineAttributesKeepTheirLimits) {
     SizeUpOnlineOpponent(stores, 1.0f, {.Health = 90, .Power = 900}, opponent);
     EXPECT_EQ(stores.Saves().Get("MultiplayerOpponent.txt?tag=Health", 0.0f), 90.0f);
     EXPECT_EQ(stores.Obscured().Get("Fake_Health", 0.0f), 100.0f);
+    EXPECT_TRUE(stores.Obscured().Has("Fake_Defence")) << "saves spell the shown defence the British way";
 }
 
 TEST(Picker, PairsWomenAndRemembersItsChoices) {
