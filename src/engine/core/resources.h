@@ -46,6 +46,12 @@ public:
 
     /// Forgets the assets that nothing else holds.
     void ReleaseUnused();
+    /// The assets of type `T` held now.
+    template <class T>
+    int LoadedCount() const {
+        const auto found = assets.find(typeid(T));
+        return found == assets.end() ? 0 : static_cast<int>(found->second.size());
+    }
 
 private:
     World& world;

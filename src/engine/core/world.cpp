@@ -105,6 +105,9 @@ void World::ReplaceScene(std::string name, const Node& file) {
     lifeCycle->Refresh(*scene);
     lifeCycle->Notify(&Component::OnSceneLoaded);
     lifeCycle->RunStarts();
+    // What only the last scene used goes now, so a menu does not sit on the pictures and sounds of the fight before.
+    // The new scene has taken what it shares with the old from the cache already.
+    Service<Resources>().ReleaseUnused();
 }
 
 void World::BuildSceneAsleep(std::string name, const Node& file) {
