@@ -178,7 +178,10 @@ void CareerRewardSystem::ClaimEpicPack() {
 
 void CareerRewardSystem::ReloadScene() {
     constexpr float kDelay = 0.5f;
-    After(kDelay, [this] { LL->LoadLevelFunc(kCareerScene); });
+    After(kDelay, [this] {
+        Service<HubReload>().quiet = true;
+        LL->LoadLevelFunc(kCareerScene);
+    });
 }
 
 void CareerRewardSystem::Claim(AchievementNames achievement) const {

@@ -20,6 +20,11 @@ struct BagTerms {
     int cost = 0;
 };
 
+/// Set while the hub reloads itself to show an opened bag's rewards, so that what greets an arriving player stays shut.
+struct HubReload {
+    bool quiet = false;
+};
+
 /// The career fighter's four bag slots, the extra bag, and the welcome and event packs. Slots are numbered from 0.
 /// A bag is granted and its slot cleared in one frame, and so in one commit, before anything is revealed.
 class CareerRewardSystem : public GameComponent {

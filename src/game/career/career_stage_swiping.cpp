@@ -1,11 +1,14 @@
 #include "game/career/career_stage_swiping.h"
 
+#include <utility>
+
 #include "engine/core/declare.h"
 #include "engine/ui/text.h"
 #include "game/career/career.h"
 #include "game/career/career_energy_system.h"
 #include "game/career/career_pages.h"
 #include "game/career/career_records.h"
+#include "game/career/career_reward_system.h"
 #include "game/career/place_card.h"
 #include "game/career/stage_sound_manager.h"
 #include "game/career/unboxing.h"
@@ -59,7 +62,8 @@ void CareerStageSwiping::OnWake() {
 void CareerStageSwiping::OnStart() {
     if (kCareerEnergy(Stores()).Get() < 1) CheckIfEmptyEnergy();
     ShowCareer();
-    CheckEvent();
+    // The gate's notice greets a player who arrives, not one who has just opened a bag.
+    if (!std::exchange(Service<HubReload>().quiet, false)) CheckEvent();
 }
 
 void CareerStageSwiping::ShowCareer() {
@@ -108,9 +112,11 @@ void CareerStageSwiping::ShowPage(int page) {
 }
 
 void CareerStageSwiping::ShowNextOpponent() {
-    const std::string name = CareerFile(Stores()).Opponent(CurrentStageCounter).Get();
-    const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
-    nextOpponent->Owner().SetActive(stock && CurrentStageCounter / kBoutsPerPage == currentStage);
+    const CareerFile career(Stores());
+    const FighterStats* stock = FindFighterTemplate(Service<Resources>(), career.Opponent(CurrentStageCounter).Get());
+    // At a gate the next bout is the main event, not the first bout of the next page.
+    const bool billed = !career.PendingEvent().Get() && CurrentStageCounter / kBoutsPerPage == currentStage;
+    nextOpponent->Owner().SetActive(stock && billed);
     if (stock) nextOpponent->Show(BilledCareerOpponent(*stock, CurrentStageCounter));
 }
 

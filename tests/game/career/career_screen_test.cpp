@@ -199,6 +199,19 @@ TEST_F(CareerScreen, NothingLaunchesAtAPendingGateOrPastTheLastBout) {
     }
 }
 
+TEST_F(CareerScreen, TheGateNoticeGreetsAnArrivalNotEachBagAndBillsNoOpponent) {
+    CareerFile(Stores()).Stage().Set(10);
+    CareerFile(Stores()).PendingEvent().Set(true);
+    Visit();
+    EXPECT_TRUE(Shows("preEventPanel"));
+    EXPECT_FALSE(Shows("NextOpponent"));
+    // What the hub does once a bag's rewards are collected.
+    game.Do("tap CONTINUE\n call CareerRewardSystem.ReloadScene\n wait 1.5");
+    EXPECT_FALSE(Shows("preEventPanel"));
+    game.Do("tap FIGHT\n wait 0.4");
+    EXPECT_TRUE(Shows("preEventPanel"));
+}
+
 TEST_F(CareerScreen, TheRoadMapOpensOnTheCurrentPageAndNeverGrows) {
     CareerFile(Stores()).Stage().Set(37);
     Visit();
