@@ -5,6 +5,7 @@
 #include "engine/core/declare.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/effects.h"
 #include "game/career/career_records.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_controller.h"
@@ -43,6 +44,8 @@ constexpr float kWalkInGap = 3.25f;
 /// How far ahead of its start mark a fighter stands after a count.
 constexpr float kStepsAfterCount = 1.5f;
 constexpr float kOptionsDelay = 1.5f;
+/// How long the options offered in mid-fight swallow taps, so that a flurry of punches changes no setting.
+constexpr float kOptionsSteadySeconds = 1.0f;
 constexpr float kStanceChangeDelay = 3.0f;
 
 constexpr float kPracticeLife = 100000.0f;
@@ -224,8 +227,17 @@ Routine StartScript::RingIn() {
 void StartScript::FirstTimeOptions() {
     if (firstTimeOptions.empty() || kOptionsOffered(Stores()).Get() != 0) return;
     kOptionsOffered(Stores()).Set(1);
-    for (const Handle<Object>& panel : firstTimeOptions) panel->Show();
+    for (const Handle<Object>& panel : firstTimeOptions) {
+        panel->Show();
+        panel->GetOrAdd<engine::Group>().interactable = false;
+    }
     Time().SetScale(0.0f);
+    Run(SteadyOptions());
+}
+
+Routine StartScript::SteadyOptions() {
+    co_await RealSeconds(kOptionsSteadySeconds);
+    for (const Handle<Object>& panel : firstTimeOptions) panel->GetOrAdd<engine::Group>().interactable = true;
 }
 
 void StartScript::OnFrame() {

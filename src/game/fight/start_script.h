@@ -156,6 +156,7 @@ private:
     void WalkIn();
     Routine RingIn();
     void FirstTimeOptions();
+    Routine SteadyOptions();
     void RampageDamage();
 
     void SetStickLive(bool live);

@@ -150,6 +150,18 @@ TEST(FightNight, TheThirdMarkerEndsARingBoutAndTheBreaksRestoreBothFighters) {
     EXPECT_TRUE(game.Get<WinBoard>().YouWonByKOBool);
 }
 
+// They come up a moment into the first bout, when the player may be in the middle of a flurry of taps.
+TEST(FightNight, TheOptionsOfferedInTheFirstBoutTakeNoTapAtFirst) {
+    LiveBout game;
+    game.Do("delete obscured OptionsFirstTime\ncall StartScript.FirstStartFight");
+    WatchUntil(game, "OptionsPanel", 10);
+    // A jab's tap where the row of the sound option lies.
+    game.Do("touch down 1 0.71 0.41\ntouch up 1 0.71 0.41");
+    EXPECT_EQ(game.Do("get obscured Options_SoundSetting"), "absent");
+    game.Do("wait 1.2\ntap SOUND");
+    EXPECT_NE(game.Do("get obscured Options_SoundSetting"), "absent");
+}
+
 TEST(FightNight, ABeatenPlayerWaitsAtThePanelAndTheLossCountsOnce) {
     LiveBout game(kFirstCareerBout);
     KnockOut(game, game.computer);
