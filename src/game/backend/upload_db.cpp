@@ -10,6 +10,7 @@
 #include "game/backend/backend_records.h"
 #include "game/backend/database_first_session_manager.h"
 #include "game/backend/sync/cloud_save.h"
+#include "game/economy/account_records.h"
 #include "game/economy/currency_displays.h"
 #include "game/economy/wallet.h"
 #include "game/services/games_service.h"
@@ -26,25 +27,33 @@ constexpr float kLongestWaitForScene = 5.0f;
 constexpr std::string_view kWalletDisplay = "All_GlobalPoints_Prefab";
 
 struct BalanceLabel {
-    std::string_view currencyName;
+    Currency currency;
     std::string_view descendant;
 };
 
 constexpr auto kBalanceLabels = std::to_array<BalanceLabel>({
-    {"Gold", "Gold"},
-    {"Silver", "Coins"},
-    {"Boosts", "Boost"},
-    {"PermanentBoosts", "PermanentBoost"},
-    {"Experience", "XP"},
-    {"AbillityPoints", "AbillityPoints"},
-    {"MultiplayerAbillityPoints", "MultiplayerAbillityPoints"},
+    {Currency::Gold, "Gold"},
+    {Currency::Silver, "Coins"},
+    {Currency::Boosts, "Boost"},
+    {Currency::PermanentBoosts, "PermanentBoost"},
+    {Currency::AbillityPoints, "AbillityPoints"},
+    {Currency::MultiplayerAbillityPoints, "MultiplayerAbillityPoints"},
 });
+constexpr std::string_view kExperienceLabel = "XP";
+
+/// The wallet display's label of the balance stored under that key; empty for one that it does not show.
+std::string_view LabelName(std::string_view currencyName) {
+    if (currencyName == kExperience.name) return kExperienceLabel;
+    const auto label = std::ranges::find(kBalanceLabels, currencyName,
+                                         [](const BalanceLabel& label) { return NameOf(label.currency); });
+    return label != kBalanceLabels.end() ? label->descendant : std::string_view{};
+}
 
 /// Empty if the scene does not show that balance.
 Handle<Object> LabelOf(World& world, std::string_view currencyName) {
-    const auto label = std::ranges::find(kBalanceLabels, currencyName, &BalanceLabel::currencyName);
+    const std::string_view label = LabelName(currencyName);
     const Handle<Object> display = world.Find(kWalletDisplay);
-    return label != kBalanceLabels.end() && display ? display->Find(label->descendant) : nullptr;
+    return !label.empty() && display ? display->Find(label) : nullptr;
 }
 
 Form SeasonPassClaim(std::string type, int stage) {

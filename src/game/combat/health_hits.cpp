@@ -17,6 +17,7 @@
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/cut_texture.h"
+#include "game/fighter/dresser.h"
 #include "game/moves/load_moves.h"
 #include "game/presentation/camera_script.h"
 #include "game/results/ending.h"
@@ -194,7 +195,7 @@ void HealthScript::OpenCuts() {
         if (!EarnsCut(level, life, StartLife) || std::exchange(OnceCutBool[level - 1], true)) continue;
         PlayerMeshM->OwnMaterial().cuts = (isFemale ? CutsTextureFemale : CutsTexture)[level - 1];
         if (!IsAnyOf(bout->StartScriptS->gameMode, {GameMode::None, GameMode::Prison_Challenge}))
-            PlayerMeshM->SetShapeWeight("Swelling", kSwellingPerCut * static_cast<float>(level));
+            PlayerMeshM->SetShapeWeight(model_part::kSwelling, kSwellingPerCut * static_cast<float>(level));
         Cheer();
     }
 }

@@ -171,7 +171,7 @@ void SpawnScript::AI_SpecialMoveDamage() {
 void SpawnScript::BuildOpponentBody() {
     const bool sparring = !TutorialBool && (Training || context.mode == GameMode::Tryout);
     const FighterStats& look =
-        sparring ? FighterTemplate(Service<Resources>(), "SparringPartner") : Script_Prefab_Player2;
+        sparring ? FighterTemplate(Service<Resources>(), kSparringPartner) : Script_Prefab_Player2;
     BuildBody(bout->Computer(), look);
     if (secondaryModelAI) BuildDouble(*secondaryModelAI, look);
     if (bout->StartScriptS->isSurvival) bout->Computer().anim.Play("Taunt Audience");

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kTutorialPlayer = "King";
 constexpr const char* kTutorialOpponent = "Dorvan Karst";
-constexpr const char* kSparringPartner = "SparringPartner";
 /// Steps in when the hand-over keys name nobody.
 constexpr const char* kStandInPlayer = "King";
 

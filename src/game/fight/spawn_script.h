@@ -70,6 +70,9 @@ public:
     void CreateNextZombie();
 
 private:
+    /// The template of the opponent in training and tryouts.
+    static constexpr const char* kSparringPartner = "SparringPartner";
+
     void OnSceneLoaded() override;
     void OnQuit() override;
 

@@ -15,6 +15,7 @@
 #include "game/fight/round_rules.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/start_script.h"
+#include "game/fighter/dresser.h"
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
@@ -34,7 +35,7 @@ constexpr float kBreakEnergy = 250.0f;
 void Treat(HealthScript& health, const TreatedFace& face) {
     const Pictures& vaseline = health.isFemale ? health.vaselineTextureFemale : health.vaselineTexture;
     health.PlayerMeshM->OwnMaterial().cuts = vaseline[face.vaseline];
-    health.PlayerMeshM->SetShapeWeight("Swelling", face.swelling);
+    health.PlayerMeshM->SetShapeWeight(model_part::kSwelling, face.swelling);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ inline constexpr std::string_view kChampionBelt = "Belt CHAMPION";
 inline constexpr std::string_view kOnlineBelt = "Belt MP";
 /// The torn top of a street fighter; the tutorial has none.
 inline constexpr std::string_view kRippedShirt = "RippedShirt";
+/// The body's shape key for a face swollen by cuts.
+inline constexpr std::string_view kSwelling = "Swelling";
 }  // namespace model_part
 
 struct DressOptions {

@@ -75,6 +75,9 @@ inline constexpr engine::SaveTag<float> kVantry{"Vantry"};
 /// A fighter's permanent boost in percent, by save name.
 inline constexpr engine::ObscuredKey<int> kPermanentBoost{"PermanentBoost{}"};
 
+/// The shorts name of long trousers on the fighters that the player owns.
+inline constexpr std::string_view kTrousersName = "NoShorts";
+
 struct FighterReadOptions {
     /// A shorts name that means long trousers, as the empty name always does.
     std::string_view trousersName;

@@ -25,7 +25,7 @@ void LoadCustomPlayers::Reload() {
             if (!stock->generic && !stock->isPrisoner && !stock->monster) add(*stock);
         } else if (roster.Owns(stock->Name) && !stock->Your_Customize_Fighter_Multiplayer) {
             add(LoadOwnFighter(GetWorld(), stock->Name,
-                               {.trousersName = "NoShorts", .markOwned = stock->Name != kOnlineOpponent}));
+                               {.trousersName = kTrousersName, .markOwned = stock->Name != kOnlineOpponent}));
         }
     }
 }

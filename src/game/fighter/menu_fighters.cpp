@@ -35,7 +35,7 @@ RC_COMPONENT(FighterMeshSet) {
 void FighterMeshSet::OnWake() {
     const std::string name = (multiplayer ? kMultiplayerFighter : kCareerFighter)(Stores()).Get();
     if (!FindFighterTemplate(Service<Resources>(), name)) return;
-    currentStats = LoadOwnFighter(GetWorld(), name, {.trousersName = "NoShorts"});
+    currentStats = LoadOwnFighter(GetWorld(), name, {.trousersName = kTrousersName});
     playerGO->Show(*currentStats);
 }
 
