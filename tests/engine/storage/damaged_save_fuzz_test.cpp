@@ -1,0 +1,104 @@
+// Saves damaged at random, byte by byte, page by page and table by table: whatever the damage, the game opens the
+// profile, sets the damaged file aside untouched and goes on from the backup. The long run stays out of the suite.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/database/database.h"
+#include "engine/storage/storage.h"
+#include "support/mutator.h"
+#include "support/test_game.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BytesOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+using Values = std::map<std::pair<StoreKind, std::string>, StoredValue>;
+
+Values ValuesOf(Storage& storage) {
+    Values values;
+    for (const StoreKind kind : {StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves})
+        for (const std::string& key : storage.Of(kind).Keys()) values[{kind, key}] = *storage.Of(kind).FindValue(key);
+    return values;
+}
+
+/// A save of every kind of value in every store, with its backup.
+Values MakeSave(const fs::path& profile) {
+    Storage storage(profile);
+    for (int number = 0; number < 40; ++number) {
+        storage.Obscured().Set(fmt::format("Balance{}", number), number * 1000);
+        storage.Plain().Set(fmt::format("Setting{}", number), number / 7.0f);
+        storage.Saves().Set(fmt::format("File{}.txt?tag=Name", number % 5), fmt::format("name {}", number));
+    }
+    return ValuesOf(storage);
+}
+
+class DamagedSaveFuzz : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, DamagedSaveFuzz, testing::Range(0, 4));
+
+TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
+    const TempDir original;
+    const Values values = MakeSave(original.Path());
+    Mutator mutator(GetParam());
+    Random random(GetParam());
+    const std::string damages[] = {"DROP TABLE plain",
+                                   "DELETE FROM seal",
+                                   "UPDATE saves SET value = 'i12x'",
+                                   "UPDATE obscured SET value = 'AAAA' WHERE key = (SELECT key FROM obscured LIMIT 1)",
+                                   "ALTER TABLE obscured RENAME TO other",
+                                   "CREATE TABLE extra (a)",
+                                   "UPDATE saves SET position = 'x'",
+                                   "PRAGMA user_version = 7"};
+    for (int round = 0; round < 400; ++round) {
+        const TempDir profile;
+        for (const char* file : {"save.db", "save-backup.db"})
+            fs::copy_file(original.Path() / file, profile.Path() / file);
+        const fs::path save = profile.Path() / "save.db";
+        const int kind = random.Int(0, 3);
+        if (kind == 0) {
+            try {
+                Database(save, Database::IfMissing::Fail).Run(random.Pick(damages));
+            } catch (const DatabaseError&) {
+            }
+        } else {
+            std::string bytes = BytesOf(save);
+            if (kind == 1) {
+                constexpr std::size_t kPage = 4096;
+                const std::size_t page =
+                    static_cast<std::size_t>(random.Int(0, static_cast<int>(bytes.size() / kPage)));
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * kPage), kPage,
+                            random.Int(0, 2) ? '\0' : 'x');
+            } else {
+                bytes = mutator.Mutate(bytes);
+            }
+            profile.Write("save.db", bytes);
+        }
+        const std::string damaged = BytesOf(save);
+        SCOPED_TRACE(fmt::format("round {}, damage {}", round, kind));
+
+        SaveTrouble trouble = SaveTrouble::None;
+        ASSERT_NO_THROW({
+            Storage storage(profile.Path());
+            trouble = storage.Trouble();
+            EXPECT_EQ(ValuesOf(storage), values);
+            storage.Plain().Set("After", 1);
+        });
+        EXPECT_NE(trouble, SaveTrouble::StartedAfresh);
+        if (trouble == SaveTrouble::RestoredBackup) {
+            EXPECT_TRUE(BytesOf(profile.Path() / "damaged-1-save.db") == damaged);
+        }
+        Storage again(profile.Path());
+        EXPECT_EQ(again.Trouble(), SaveTrouble::None);
+        EXPECT_EQ(again.Plain().Get("After", 0), 1);
+    }
+}
+
+}  // namespace
+}  // namespace engine
