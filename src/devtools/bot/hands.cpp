@@ -22,13 +22,19 @@ constexpr std::array kStickWays{Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1},
 constexpr std::array kArrowKeys{Key::None, Key::Right, Key::Left, Key::Up, Key::Down};
 constexpr std::array kStrokeWays{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}};
 constexpr std::array kPunchKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
-constexpr std::array kButtonKeys{Key::Tab, Key::CapsLock, Key::W, Key::E, Key::Q, Key::LeftControl};
+constexpr std::array kButtonKeys{Key::Tab,         Key::CapsLock, Key::W, Key::E, Key::Q,
+                                 Key::LeftControl, Key::A,        Key::S, Key::D};
 
 constexpr auto Lookup(const auto& table, auto enumerator) {
     return table[static_cast<std::size_t>(enumerator)];
 }
 
 Button& ButtonOf(const FightControls& controls, FightButton button) {
+    if (button >= FightButton::Ground1) {
+        const auto slot = static_cast<std::size_t>(button) - static_cast<std::size_t>(FightButton::Ground1);
+        Button& onTop = *controls.SuperGroundBtns[slot].button;
+        return onTop.Owner().Active() ? onTop : *controls.SuperGroundBtns_Passiv[slot].button;
+    }
     return *Lookup(std::array{controls.BlockButton, controls.DodgeButton, controls.SuperPunchBtn1.button,
                               controls.SuperPunchBtn2.button, controls.clinchButton.button, controls.MiniGameButton},
                    button);
@@ -83,12 +89,15 @@ class KeyHands : public Hands {
 public:
     explicit KeyHands(World& world) : input(world.Service<Input>()) {}
 
-    void Move(Footwork footwork, bool /*leap*/) override {
+    void Move(Footwork footwork, bool leap) override {
         const Key arrow = Lookup(kArrowKeys, footwork);
-        if (arrow == held) return;
+        if (arrow == held && leap == shifted) return;
         if (held != Key::None) input.KeyUp(held);
+        if (shifted) input.KeyUp(Key::LeftShift);
+        if (leap) input.KeyDown(Key::LeftShift);
         if (arrow != Key::None) input.KeyDown(arrow);
         held = arrow;
+        shifted = leap;
     }
 
     void Punch(Gesture gesture) override { Strike(Lookup(kPunchKeys, gesture)); }
@@ -102,6 +111,7 @@ private:
 
     Input& input;
     Key held = Key::None;
+    bool shifted = false;
 };
 
 }  // namespace

@@ -12,14 +12,15 @@ class FightControls;
 namespace devtools {
 
 enum class Footwork { Stand, Forward, Back, Left, Right };
-enum class FightButton { Block, Dodge, Special, Combo, Clinch, Struggle };
+/// `Ground1` to `Ground3` are the ground's buttons from left to right, on top or below.
+enum class FightButton { Block, Dodge, Special, Combo, Clinch, Struggle, Ground1, Ground2, Ground3 };
 
 /// The way a scripted player reaches the game: real input, and nothing else.
 class Hands {
 public:
     virtual ~Hands() = default;
 
-    /// Lasts until the next call. Keys cannot `leap`.
+    /// Lasts until the next call. Keys `leap` once, and only forward or back.
     virtual void Move(Footwork footwork, bool leap = false) = 0;
     virtual void Punch(game::Gesture gesture) = 0;
     virtual void Press(FightButton button) = 0;

@@ -18,6 +18,8 @@ constexpr std::array<std::pair<Key, Gesture>, 4> kPunchKeys{{
     {Key::Digit4, Gesture::SwipeDown},
 }};
 
+constexpr std::array kGroundKeys{Key::A, Key::S, Key::D};
+
 // clang-format off
 constexpr std::array<std::pair<Key, int>, 12> kAttackCheats{{
     {Key::Digit5, 5}, {Key::Digit6, 6}, {Key::Digit7, 7}, {Key::Digit8, 8},
@@ -45,7 +47,12 @@ void KeyboardControls::OnFrame() {
     if (Time().Scale() == 0) return;
     const Input& input = Service<Input>();
     TouchScript& touch = *bout->touchscript;
+    const bool shift = input.IsHeld(Key::LeftShift) || input.IsHeld(Key::RightShift);
     touch.arrows = {input.IsHeld(Key::Left), input.IsHeld(Key::Right), input.IsHeld(Key::Up), input.IsHeld(Key::Down)};
+    // With Shift the arrows forward and back leap, once a press, as one full push of the stick does.
+    if (shift) touch.arrows.left = touch.arrows.right = false;
+    for (const auto& [key, forward] : {std::pair{Key::Right, true}, std::pair{Key::Left, false}})
+        if (shift && input.WasPressed(key)) touch.LeapOnce(forward);
     for (const auto& [key, gesture] : kPunchKeys)
         if (input.WasPressed(key)) touch.Punches(gesture);
 
@@ -56,6 +63,11 @@ void KeyboardControls::OnFrame() {
     Press(Key::Tab, *controls.BlockButton, "Block Button");
     Press(Key::CapsLock, *controls.DodgeButton, "Dodge Button");
     Press(Key::LeftControl, *controls.MiniGameButton, "MiniGame Button");
+    // The ground's three buttons, from left to right, whether on top or below.
+    for (int slot = 0; slot < static_cast<int>(kGroundKeys.size()); ++slot) {
+        Press(kGroundKeys[slot], *controls.SuperGroundBtns[slot].button, "Ground Btn");
+        Press(kGroundKeys[slot], *controls.SuperGroundBtns_Passiv[slot].button, "Ground Passiv Btn");
+    }
     RunCheats();
 }
 

@@ -17,6 +17,8 @@ constexpr float kStepDelay = 0.2f;
 constexpr float kLeapEnergy = 30.0f;
 /// The keys cannot walk the fighter closer than this.
 constexpr float kToeToToe = 0.75f;
+/// A leap that a key asked for and that has not begun by then, because a blow or a fall was under way, is dropped.
+constexpr float kKeyLeapWait = 0.25f;
 
 struct GestureUse {
     void (Controller::*punch)();
@@ -56,9 +58,26 @@ void TouchScript::ResetStick() {
     stick->Reset();
 }
 
+void TouchScript::LeapOnce(bool forward) {
+    keyLeap = {forward ? 1.0f : -1.0f, 0.0f};
+    keyLeapT = 0;
+}
+
+bool TouchScript::KeyLeapOver() {
+    if (keyLeap == Vec2(0.0f)) return true;
+    keyLeapT += Time().Delta();
+    const Animator& anim = bout->Human().anim;
+    // The leaps' states bear their parameters' names.
+    const bool leaping = anim.IsInState(0, keyLeap.x > 0 ? rig::kBigStepForward : rig::kBigStepBackward);
+    // One stride is one lap of the leap's loop.
+    if ((leaping && anim.StatePhase(0) >= 1.0f) || (!leaping && keyLeapT > kKeyLeapWait)) keyLeap = Vec2(0.0f);
+    return keyLeap == Vec2(0.0f);
+}
+
 void TouchScript::Move() {
     Boxer& human = bout->Human();
-    const Vec2 direction = stick->Direction();
+    const bool keyLeaping = !stick->IsHeld() && !KeyLeapOver();
+    const Vec2 direction = keyLeaping ? keyLeap : stick->Direction();
     pointing = ReadStick(direction);
     ResetMovement();
     human.anim.SetBool(rig::kInjured, bout->ControllerScript->NoPunchesKnockedOn);
@@ -67,7 +86,9 @@ void TouchScript::Move() {
     DelayT = stick->IsHeld() && !attacking ? DelayT + Time().Delta() : 0.0f;
     if (attacking) return;
 
-    if (!stick->IsHeld()) {
+    if (keyLeaping) {
+        if (human.health.energy > kLeapEnergy) Leap(direction);
+    } else if (!stick->IsHeld()) {
         StickWays keys = arrows;
         keys.right = keys.right && human.facing.Distance >= kToeToToe;
         Step(keys);

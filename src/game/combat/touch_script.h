@@ -19,6 +19,8 @@ public:
     void ResetMovement();
     /// Lets go of the stick, as if its finger had lifted.
     void ResetStick();
+    /// Leaps once forward or back, as one full push of the stick would: the key's way to a leap.
+    void LeapOnce(bool forward);
 
     Handle<Joystick> stick;
     /// Gestures punch; otherwise the punch button does.
@@ -37,11 +39,16 @@ private:
     void Move();
     void Step(StickWays ways);
     void Leap(Vec2 direction);
+    /// Whether no leap of a key is under way, or the one that was has ended.
+    bool KeyLeapOver();
     void ReadGestures();
 
     StickWays pointing;
     /// Seconds for which the stick has been held.
     float DelayT = 0;
+    /// The stick's way for a leap asked for by a key, which lasts one stride; zero when none is asked for.
+    Vec2 keyLeap{0.0f};
+    float keyLeapT = 0;
     /// The fingers that came down on no control.
     List<int> strokes;
 };

@@ -64,6 +64,22 @@ TEST_P(Commands, MoveTheFighterFourWays) {
     }
 }
 
+TEST_P(Commands, LeapInAndBackFurtherThanAStep) {
+    const std::tuple<Footwork, Vec3, std::string_view> ways[] = {{Footwork::Forward, kForward, rig::kBigStepForward},
+                                                                 {Footwork::Back, -kForward, rig::kBigStepBackward}};
+    for (const auto& [footwork, way, state] : ways) {
+        FaceDummy(3.5f);
+        const Vec3 start = human.object.Position();
+        hands->Move(footwork, true);
+        Wait(0.15f);
+        EXPECT_EQ(human.anim.StateName(), state);
+        Wait(0.3f);
+        hands->Move(Footwork::Stand);
+        Wait(0.5f);
+        EXPECT_GT(glm::dot(human.object.Position() - start, way), 0.5f) << state;
+    }
+}
+
 TEST_P(Commands, ThrowEachPunchWithEitherHandAndWithoutDelay) {
     const std::pair<Gesture, Punch> punches[] = {{Gesture::Tap, kJab},
                                                  {Gesture::SwipeRight, kHook},
@@ -155,6 +171,31 @@ TEST_P(Commands, BeatTheCountOnceAndStayDownTheNextTime) {
     ASSERT_TRUE(WaitUntil([&] { return Over(); }, 15));
     EXPECT_TRUE(bout.EndingS->TKO_Bool);
     EXPECT_FALSE(bout.EndingS->Player1WinsBool);
+}
+
+TEST_P(Commands, ThrowTheGroundMovesFromOnTop) {
+    computer.health.life = computer.health.StartLife = 1e6f;
+    bout.ControllerScript->GroundFunction();
+    Mash();
+    for (const FightButton button : {FightButton::Ground1, FightButton::Ground2, FightButton::Ground3}) {
+        ASSERT_TRUE(WaitUntil([&] { return Ready(button); }, 15)) << static_cast<int>(button);
+        hands->Press(button);
+        Step(2);
+        EXPECT_FALSE(Ready(button)) << static_cast<int>(button);
+    }
+    EXPECT_LT(computer.health.life, computer.health.StartLife);
+    EXPECT_TRUE(WaitUntil([&] { return bout.cornerMinigameS->HoldingSubmission(); }, 4));
+}
+
+TEST(Keys, LeapOnceAPress) {
+    LiveBout game;
+    game.FaceDummy(4);
+    const auto keys = devtools::Keyboard(game.World());
+    const float start = game.Distance();
+    keys->Move(Footwork::Forward, true);
+    game.Wait(2);
+    EXPECT_NE(game.human.anim.StateName(), rig::kBigStepForward);
+    EXPECT_NEAR(start - game.Distance(), 0.72f, 0.25f);
 }
 
 TEST(ButtonMode, TheStickChoosesThePunchAndGesturesDoNothing) {
