@@ -1,7 +1,9 @@
 #include "engine/core/declare.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
+#include "game/career/career_records.h"
 #include "game/career/cinematic_script.h"
+#include "game/career/road_map_rules.h"
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
@@ -28,13 +30,24 @@ public:
                          FighterFile(Stores(), player1).Boosts());
 
         FighterStats enemy = FighterTemplate(resources, kPlayer2(Stores()).Get());
+        if (career) {
+            // The strength that the press conference has just billed, so that one opponent reads as one number.
+            enemyCard->Show(BilledCareerOpponent(enemy, kCareerOpponentStage(Stores()).Get()));
+            return SetEnemyCaption("STRENGTH");
+        }
         enemy.ScaleAttributes(1.0f / kPointsPerRating);
         enemyCard->Show(enemy);
         // The overall rating is the mean of the five, not their sum.
         enemyCard->Owner().Find("Total")->Get<Text>()->SetText(FormatFixed(enemy.Total() / kAttributes.size()));
+        SetEnemyCaption("RATING");
     }
 
 private:
+    void SetEnemyCaption(std::string caption) {
+        if (const Handle<Object> label = enemyCard->Owner().Find("TotalCaption"))
+            label->Get<Text>()->SetText(std::move(caption));
+    }
+
     void OnStart() override {
         if (const GameMode mode = CurrentGameMode(Stores()); mode != GameMode::None)
             CheckGameMode(std::string(NameOf(mode)));
