@@ -162,6 +162,23 @@ TEST(FightNight, TheOptionsOfferedInTheFirstBoutTakeNoTapAtFirst) {
     EXPECT_NE(game.Do("get obscured Options_SoundSetting"), "absent");
 }
 
+TEST(FightNight, EscapeTakesTheEndingOnToTheBoard) {
+    LiveBout game({.mode = GameMode::QuickBrawl});
+    KnockOut(game, game.human);
+    WatchUntil(game, "recordingPanel", 12);
+    const auto escapeUntil = [&](const char* object) {
+        return game.WaitUntil(
+            [&] {
+                game.Do("key escape");
+                return game.Find(object).Active();
+            },
+            20);
+    };
+    game.Do("wait 1\nkey escape\nwait 0.5");
+    EXPECT_FALSE(game.Find("recordingPanel").Active());
+    EXPECT_TRUE(escapeUntil("WinBoard"));
+}
+
 TEST(FightNight, ABeatenPlayerWaitsAtThePanelAndTheLossCountsOnce) {
     LiveBout game(kFirstCareerBout);
     KnockOut(game, game.computer);
