@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <array>
 
+#include "game/shell/options.h"
+
 namespace game {
 namespace {
 
-struct Difficulty {
-    std::string_view name;
+struct DifficultyRow {
+    Difficulty level;
     std::string_view rivalsName;
     float multiplier;
 };
 
-constexpr Difficulty kNormal{"NORMAL", "Normal", 1.2f};
+constexpr DifficultyRow kNormal{Difficulty::Normal, "Normal", 1.2f};
 constexpr std::array kDifficulties{
-    Difficulty{"EASY", "Easy", 0.9f},     kNormal,
-    Difficulty{"HARD", "Hard", 1.75f},    Difficulty{"VERY HARD", "VeryHard", 2.1f},
-    Difficulty{"INSANE", "Insane", 2.4f}, Difficulty{"MAYHEM", "Mayhem", 2.8f},
+    DifficultyRow{Difficulty::Easy, "Easy", 0.9f},     kNormal,
+    DifficultyRow{Difficulty::Hard, "Hard", 1.75f},    DifficultyRow{Difficulty::VeryHard, "VeryHard", 2.1f},
+    DifficultyRow{Difficulty::Insane, "Insane", 2.4f}, DifficultyRow{Difficulty::Mayhem, "Mayhem", 2.8f},
 };
 
 /// Power, with up to half as much again for speed.
@@ -38,12 +40,13 @@ DamageFactors OpponentDamage(float power, float speed, float stageBonus, RuleSet
 }
 
 float DifficultyMultiplier(std::string_view name) {
-    const auto found = std::ranges::find(kDifficulties, name, &Difficulty::name);
+    const auto found =
+        std::ranges::find(kDifficulties, name, [](const DifficultyRow& row) { return NameOf(row.level); });
     return found != kDifficulties.end() ? found->multiplier : kNormal.multiplier;
 }
 
 std::optional<float> RivalsMultiplier(std::string_view name) {
-    const auto found = std::ranges::find(kDifficulties, name, &Difficulty::rivalsName);
+    const auto found = std::ranges::find(kDifficulties, name, &DifficultyRow::rivalsName);
     return found != kDifficulties.end() ? std::optional(found->multiplier) : std::nullopt;
 }
 

@@ -9,13 +9,40 @@ namespace {
 constexpr int kStagesPerBoss = 10;
 constexpr int kWavesPerBoss = 5;
 
-/// A gentle slope with a step up at every `stepEvery` stages.
-float Staircase(int stage, float step, int stepEvery, float start) {
-    return (0.2f * stage + step * ((stage + 1) / stepEvery)) * 96.0f + start;
+/// How an opponent's total climbs with the stage: a gentle slope with a step up at every `stepEvery` stages, and a
+/// boss who is stronger still at every `bossEvery`.
+struct Climb {
+    float start;
+    /// In units of `kPointsPerUnit`.
+    float step;
+    int stepEvery;
+    int bossEvery;
+    float bossBonus;
+};
+
+constexpr float kPointsPerUnit = 96.0f;
+constexpr float kSlopePerStage = 0.2f;
+
+constexpr Climb kRingCareer{420.0f, 3.0f, 5, kStagesPerBoss, 1.05f};
+constexpr Climb kStreetCareer{420.0f, 3.5f, 5, kStagesPerBoss, 1.05f};
+constexpr Climb kJourney{800.0f, 4.0f, kStagesPerBoss, kStagesPerBoss, 1.3f};
+constexpr Climb kSurvival{420.0f, 4.0f, kWavesPerBoss, kWavesPerBoss, 1.3f};
+
+const Climb* ClimbOf(GameMode mode, RuleSet rules) {
+    switch (mode) {
+        case GameMode::Career: return rules == RuleSet::Street ? &kStreetCareer : &kRingCareer;
+        case GameMode::Journey: return &kJourney;
+        case GameMode::Survival: return &kSurvival;
+        default: return nullptr;
+    }
 }
 
-float BossBonus(int stage, int bossEvery, float bonus) {
-    return (stage + 1) % bossEvery == 0 ? bonus : 1.0f;
+float TotalAt(const Climb& climb, int stage) {
+    return (kSlopePerStage * stage + climb.step * ((stage + 1) / climb.stepEvery)) * kPointsPerUnit + climb.start;
+}
+
+float BossBonus(const Climb& climb, int stage) {
+    return (stage + 1) % climb.bossEvery == 0 ? climb.bossBonus : 1.0f;
 }
 
 OpponentStrength Alike(const AttributeSet& attributes) {
@@ -25,15 +52,15 @@ OpponentStrength Alike(const AttributeSet& attributes) {
 }  // namespace
 
 float CareerOpponentTotal(int stage, RuleSet rules) {
-    return Staircase(stage, rules == RuleSet::Street ? 3.5f : 3.0f, 5, 420.0f);
+    return TotalAt(*ClimbOf(GameMode::Career, rules), stage);
 }
 
 float JourneyOpponentTotal(int stage) {
-    return Staircase(stage, 4.0f, kStagesPerBoss, 800.0f);
+    return TotalAt(kJourney, stage);
 }
 
 float SurvivalOpponentTotal(int wave) {
-    return Staircase(wave, 4.0f, kWavesPerBoss, 420.0f);
+    return TotalAt(kSurvival, wave);
 }
 
 bool IsMutantWave(int wave) {
@@ -51,13 +78,10 @@ OpponentStrength StrengthenOpponent(const AttributeSet& own, const OpponentTerms
     const float multiplier = terms.multiplier.value_or(1.0f);
     if (terms.titleBout) return {terms.player1, terms.player1 * multiplier};
     if (IsTournament(terms.mode)) return {own, terms.player1};
+    if (const Climb* climb = ClimbOf(terms.mode, terms.rules))
+        return {own, own.ScaledTo(TotalAt(*climb, stage)), BossBonus(*climb, stage)};
 
     switch (terms.mode) {
-        case Career:
-            return {own, own.ScaledTo(CareerOpponentTotal(stage, terms.rules)),
-                    BossBonus(stage, kStagesPerBoss, 1.05f)};
-        case Journey: return {own, own.ScaledTo(JourneyOpponentTotal(stage)), BossBonus(stage, kStagesPerBoss, 1.3f)};
-        case Survival: return {own, own.ScaledTo(SurvivalOpponentTotal(stage)), BossBonus(stage, kWavesPerBoss, 1.3f)};
         case QuickFight:
         case QuickBrawl: return Alike(own * multiplier);
         case LW_Challenge:

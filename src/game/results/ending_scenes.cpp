@@ -175,7 +175,7 @@ Routine Ending::Ending7() {
     co_await Seconds(2.0f);
 
     skipToWinboardBtn->Show();
-    // TODO: AdButtonFunctions' interstitial, unless "NoCommercial" or "NoCommercial_VIP" is set.
+    // TODO: AdButtonFunctions' interstitial, unless kNoCommercial or kNoCommercialVip is set.
     co_await Seconds(4.0f);
     SkipToWinboard();
 }

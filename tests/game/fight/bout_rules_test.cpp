@@ -5,6 +5,7 @@
 #include "game/fight/bout_records.h"
 #include "game/fight/round_rules.h"
 #include "game/results/ending_rules.h"
+#include "game/shell/options.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,15 @@ TEST(DamageSetup, EachModeTakesItsOwnMultiplier) {
     };
     for (const auto& [terms, multiplier] : cases)
         EXPECT_FLOAT_EQ(OpponentDamageMultiplier(terms), multiplier) << NameOf(terms.mode);
+}
+
+TEST(DamageSetup, EachHarderOptionHitsHarder) {
+    float previous = 0.0f;
+    for (int level = static_cast<int>(Difficulty::Easy); level <= static_cast<int>(Difficulty::Mayhem); ++level) {
+        const float multiplier = DifficultyMultiplier(NameOf(static_cast<Difficulty>(level)));
+        EXPECT_GT(multiplier, previous) << NameOf(static_cast<Difficulty>(level));
+        previous = multiplier;
+    }
 }
 
 TEST(FightingForm, HighDefenceNeverHeals) {
