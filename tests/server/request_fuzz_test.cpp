@@ -4,12 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/json/json.h"
-#include "engine/net/http_client.h"
 #include "server/protocol.h"
 #include "server/request.h"
-#include "server/server.h"
+#include "support/live_backend.h"
 #include "support/mutator.h"
-#include "support/test_game.h"
 
 namespace server {
 namespace {
@@ -42,17 +40,8 @@ const std::pair<const Channel*, Form> kUploads[] = {
       {"training_levels", R"({"Gym":4})"}}},
 };
 
-class RequestFuzz : public testing::TestWithParam<int> {
+class RequestFuzz : public testing::TestWithParam<int>, public LiveBackend {
 protected:
-    HttpReply Post(std::string_view path, const Form& form) {
-        const auto call = client.Send({.url = server.Address() + std::string(path), .form = form});
-        client.WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::seconds(20));
-        return call->Reply();
-    }
-    std::string Download(const Channel& channel, const std::string& user) {
-        return Post(channel.downloadPath, Form{{"user_id", user}}).body;
-    }
-
     /// A field gone, doubled or added, or a name or value damaged.
     Form Damage(Form form) {
         const int field = random.Int(0, static_cast<int>(form.size()));
@@ -66,9 +55,6 @@ protected:
         return form;
     }
 
-    TempDir data;
-    Server server{{.data = data.Path()}};
-    engine::HttpClient client;
     engine::Random random{static_cast<std::uint64_t>(GetParam())};
     Mutator mutator{static_cast<std::uint64_t>(GetParam())};
 };

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/net/http_client.h"
 #include "server/protocol.h"
 #include "server/request.h"
+#include "support/live_backend.h"
 #include "support/process.h"
 #include "support/test_game.h"
 
@@ -19,35 +19,19 @@ using engine::Form;
 using engine::HttpReply;
 using testing::HasSubstr;
 
-HttpReply Post(const std::string& address, std::string_view path, std::optional<Form> form) {
-    engine::HttpClient client;
-    const auto call = client.Send({.url = address + std::string(path), .form = std::move(form)});
-    client.WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::seconds(20));
-    return call->Reply();
-}
-
-class Backend : public testing::Test {
-protected:
-    HttpReply Ask(std::string_view path, std::optional<Form> form) { return Post(server.Address(), path, form); }
-    std::string Download(const Channel& channel, const std::string& user) {
-        return Ask(channel.downloadPath, Form{{"user_id", user}}).body;
-    }
-
-    TempDir data;
-    Server server{{.data = data.Path()}};
-};
+class Backend : public testing::Test, public LiveBackend {};
 
 TEST_F(Backend, AnswersEachPlayerTheirOwnLatestRecordNestedInOneRow) {
     const std::string hostile = "x' OR '1'='1\"";
     for (const char* wallet : {R"({"gold":1})", R"({"gold":2,"cash":3})"})
-        EXPECT_EQ(Ask(kCurrencies.uploadPath, Form{{"user_id", "ann"}, {"user_values", wallet}}).body, kSaved);
+        EXPECT_EQ(Post(kCurrencies.uploadPath, Form{{"user_id", "ann"}, {"user_values", wallet}}).body, kSaved);
     EXPECT_EQ(Download(kCurrencies, "ann"),
               R"([{"id":1,"user_id":"ann","user_values":{"gold":2,"cash":3},"mp_user_exists":false}])");
     EXPECT_EQ(Download(kFighters, "ann"), kNoRecords);
     EXPECT_EQ(Download(kCurrencies, hostile), kNoRecords);
 
     const std::string big = fmt::format(R"({{"a":"{}"}})", std::string(100'000, '%'));
-    Ask(kFighters.uploadPath, Form{{"user_id", hostile}, {"fighter_data", big}});
+    Post(kFighters.uploadPath, Form{{"user_id", hostile}, {"fighter_data", big}});
     EXPECT_TRUE(Download(kFighters, hostile) == R"([{"id":2,"user_id":"x' OR '1'='1\"","fighter_data":)" + big + "}]");
 }
 
@@ -61,7 +45,7 @@ TEST_F(Backend, RefusesABadUploadWithAReasonAndChangesNothing) {
     };
     Form first = facilities("{}");
     first[1].value = "{}";
-    ASSERT_EQ(Ask(kFacilities.uploadPath, first).body, kSaved);
+    ASSERT_EQ(Post(kFacilities.uploadPath, first).body, kSaved);
     const std::string before = Download(kFacilities, "ann");
 
     const std::tuple<Form, int, const char*> cases[] = {
@@ -80,13 +64,13 @@ TEST_F(Backend, RefusesABadUploadWithAReasonAndChangesNothing) {
         {Form{{"a", std::string(kMaxBodyBytes, 'a')}}, 413, "body is longer"},
     };
     for (const auto& [form, status, reason] : cases) {
-        const HttpReply reply = Ask(kFacilities.uploadPath, form);
+        const HttpReply reply = Post(kFacilities.uploadPath, form);
         EXPECT_EQ(reply.status, status) << reason;
         EXPECT_THAT(reply.body, HasSubstr(reason));
     }
-    EXPECT_EQ(Ask(kFacilities.uploadPath, std::nullopt).status, 405);
-    EXPECT_EQ(Ask("/backend.db", Form{}).status, 404);
-    EXPECT_EQ(Ask(kOnlineFighterUploadPath, Form{{"mp_user_id", "1"}, {"api_key", "guess"}}).status, 403);
+    EXPECT_EQ(Post(kFacilities.uploadPath, std::nullopt).status, 405);
+    EXPECT_EQ(Post("/backend.db", Form{}).status, 404);
+    EXPECT_EQ(Post(kOnlineFighterUploadPath, Form{{"mp_user_id", "1"}, {"api_key", "guess"}}).status, 403);
     EXPECT_EQ(Download(kFacilities, "ann"), before);
 }
 
@@ -98,14 +82,15 @@ TEST(BackendProgram, KeepsEveryAcknowledgedUploadThroughAKillAndStoresNoId) {
     const std::string address = greeting.substr(greeting.find("http"));
     const auto user = [](int n) { return engine::FormField{"user_id", fmt::format("secret-{}", n)}; };
     for (int n = 0; n < kPlayers; ++n)
-        ASSERT_EQ(Post(address, kEquipment.uploadPath, Form{user(n), {"fighter_equipment", "{}"}}).body, kSaved);
+        ASSERT_EQ(PostTo(address, kEquipment.uploadPath, Form{user(n), {"fighter_equipment", "{}"}}).body, kSaved);
     program.Kill();
 
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(data.Path()))
         EXPECT_EQ((std::ostringstream() << std::ifstream(file).rdbuf()).str().find("secret-"), std::string::npos);
     const Server again({.data = data.Path()});
     for (int n = 0; n < kPlayers; ++n)
-        EXPECT_THAT(Post(again.Address(), kEquipment.downloadPath, Form{user(n)}).body, HasSubstr("fighter_equipment"));
+        EXPECT_THAT(PostTo(again.Address(), kEquipment.downloadPath, Form{user(n)}).body,
+                    HasSubstr("fighter_equipment"));
 }
 
 TEST(BackendProgram, InsistsOnHttpsBeyondLoopbackAndIsTrustedOnlyWithAKnownCertificate) {
@@ -120,7 +105,9 @@ TEST(BackendProgram, InsistsOnHttpsBeyondLoopbackAndIsTrustedOnlyWithAKnownCerti
                               .c_str()),
               0);
     const Server server({.data = data.Path(), .certificate = certificate, .privateKey = key});
-    const auto ask = [](const std::string& address) { return Post(address, kDeveloperPath, Form{{"user_id", "ann"}}); };
+    const auto ask = [](const std::string& address) {
+        return PostTo(address, kDeveloperPath, Form{{"user_id", "ann"}});
+    };
     EXPECT_THAT(ask(server.Address()).error, HasSubstr("certificate"));
 
     setenv("SSL_CERT_FILE", certificate.c_str(), 1);

@@ -1,4 +1,3 @@
-#include "bout_fixture.h"
 #include "devtools/bot/hands.h"
 #include "engine/animation/animator.h"
 #include "game/combat/controller.h"
@@ -9,6 +8,7 @@
 #include "game/combat/punches.h"
 #include "game/results/ending.h"
 #include "game/shell/debug_switch.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,3 @@
-#include "bout_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
@@ -15,6 +14,7 @@
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
 #include "game/sound/event_sounds.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,3 @@
-#include "bout_fixture.h"
 #include "devtools/bot/boxing_bot.h"
 #include "engine/core/resources.h"
 #include "game/combat/health_script.h"
@@ -8,6 +7,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/results/ending.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

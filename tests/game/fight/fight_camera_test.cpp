@@ -1,7 +1,7 @@
-#include "../combat/bout_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "game/presentation/replay_recorder.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

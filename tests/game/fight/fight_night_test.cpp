@@ -1,4 +1,3 @@
-#include "../combat/bout_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/career/career_records.h"
@@ -15,6 +14,7 @@
 #include "game/results/ending.h"
 #include "game/results/win_board.h"
 #include "game/shell/options.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

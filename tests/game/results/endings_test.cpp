@@ -2,7 +2,6 @@
 #include "game/career/career_records.h"
 #include "game/career/survival_records.h"
 #include "game/combat/ai_combat.h"
-#include "game/combat/bout_fixture.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/health_script.h"
@@ -16,6 +15,7 @@
 #include "game/fighter/fighter_file.h"
 #include "game/results/ending.h"
 #include "game/results/result_records.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

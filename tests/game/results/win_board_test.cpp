@@ -1,9 +1,9 @@
 #include "game/results/win_board.h"
 
-#include "game/combat/bout_fixture.h"
 #include "game/combat/input_script.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

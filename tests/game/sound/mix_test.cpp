@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "game/combat/bout_fixture.h"
 #include "game/sound/sounds.h"
+#include "support/live_bout.h"
 
 namespace game {
 namespace {

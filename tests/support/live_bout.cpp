@@ -1,4 +1,4 @@
-#include "bout_fixture.h"
+#include "support/live_bout.h"
 
 #include "game/combat/ai_combat.h"
 #include "game/combat/health_script.h"
@@ -8,7 +8,10 @@
 #include "game/fighter/create_new_player.h"
 #include "game/results/ending.h"
 
-namespace game {
+namespace testing_support {
+
+using namespace engine;
+using namespace game;
 
 LiveBout::LiveBout(const devtools::StagedBout& staged, std::uint64_t seed)
     : TestGame([seed](WorldConfig& config) { config.seed = seed; }),
@@ -57,4 +60,4 @@ float LiveBout::Distance() const {
     return glm::distance(human.object.Position(), computer.object.Position());
 }
 
-}  // namespace game
+}  // namespace testing_support

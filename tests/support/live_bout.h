@@ -4,7 +4,7 @@
 #include "game/combat/combat_scene.h"
 #include "support/test_game.h"
 
-namespace game {
+namespace testing_support {
 
 /// The real fight scene, at the first bell.
 class LiveBout : public TestGame {
@@ -14,18 +14,20 @@ public:
     /// Makes the computer a target that neither moves, strikes nor blocks, and stands the two this far apart.
     void FaceDummy(float distance = 1.1f);
     /// Has `attacker` throw `attack` on a full bar, and runs until both fighters have settled.
-    void Throw(Boxer& attacker, int attack);
+    void Throw(game::Boxer& attacker, int attack);
 
     bool Fighting() const;
     bool Over() const;
     float Distance() const;
 
-    CombatScene& bout;
-    Boxer& human;
-    Boxer& computer;
+    game::CombatScene& bout;
+    game::Boxer& human;
+    game::Boxer& computer;
 
 private:
-    CombatScene& Open(const devtools::StagedBout& staged);
+    game::CombatScene& Open(const devtools::StagedBout& staged);
 };
 
-}  // namespace game
+}  // namespace testing_support
+
+using testing_support::LiveBout;
