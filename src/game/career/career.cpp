@@ -13,14 +13,16 @@
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
 #include "game/shell/game_mode.h"
+#include "game/shell/load_level.h"
+#include "game/shell/shell_records.h"
 
 namespace game {
 
 RC_COMPONENT(Career) {
     RC_FIELDS(roster, roadMap, bags, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT, matchSlots,
-              CareerSelectionGO, portraitAnimator, CustomizationAnimator);
+              CareerSelectionGO, AttributesView, BoutView, leave, portraitAnimator, CustomizationAnimator);
     RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
-                  Select_New_CareerFighter, ReturnToThumbnail);
+                  Select_New_CareerFighter, ReturnToThumbnail, Back);
     RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
 }
 
@@ -93,6 +95,12 @@ void Career::Select_New_CareerFighter() {
     roadMap->CheckEvent();
     bags->CheckForExtraBags();
     bags->CheckEventRewards();
+}
+
+void Career::Back() {
+    if (!AttributesView->ActiveSelf()) return leave->LoadLevelFunc(kMainMenuScene);
+    AttributesView->Hide();
+    BoutView->Show();
 }
 
 void Career::ReturnToThumbnail() {

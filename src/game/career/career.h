@@ -14,6 +14,7 @@ class CareerRewardSystem;
 class CareerStageSwiping;
 class FighterCard;
 class FighterStand;
+class LoadLevel;
 class LoadCustomPlayers;
 
 /// The fighter's side of the career screen: its model, card and record, and the choice among the owned fighters.
@@ -32,6 +33,10 @@ public:
     /// The marks of the ten bouts of the page. Each has a child Next, which marks the bout to come.
     List<Handle<Object>> matchSlots;
     Handle<Object> CareerSelectionGO;
+    /// The way back closes the attributes before it leaves the career.
+    Handle<Object> AttributesView;
+    Handle<Object> BoutView;
+    Handle<LoadLevel> leave;
     /// The model's state machines in the portrait view and in the selection view.
     std::string portraitAnimator = "PoseAnimator";
     std::string CustomizationAnimator = "Customization";
@@ -52,6 +57,9 @@ public:
     void ShowCurrentFighter();
     void Select_New_CareerFighter();
     void ReturnToThumbnail();
+    /// The header's way back and Escape: the attributes close as their DONE does, or else the player leaves for the
+    /// menu.
+    void Back();
     /// Opens the selection view, for 0 to 2, and steps right. All weight classes share one list.
     void ChangeWeightClass(int WeightClassInt);
     /// Each makes the neighbouring fighter the career fighter, with its own road map, bags and points.

@@ -160,6 +160,13 @@ TEST_F(CareerScreen, PointsAndBoostsRaiseTheFighterOnFileAndOnTheCard) {
     EXPECT_FLOAT_EQ(LoadOwnFighter(game.World(), kMyLightweight).Power, 249.1f);
 }
 
+TEST_F(CareerScreen, EscapeClosesTheAttributesBeforeItLeavesTheCareer) {
+    Visit();
+    game.Do("tap ATTRIBUTES\n wait 0.4\n key escape\n wait 0.4\n expect scene Career");
+    EXPECT_TRUE(Shows("BoutView") && !Shows("AttributesView"));
+    game.Do("key escape\n wait 1\n expect scene MainMenu");
+}
+
 TEST_F(CareerScreen, AnotherFighterBringsItsOwnBagsPointsAndNextBout) {
     Roster(Stores()).Recruit(FighterTemplate(game.Service<Resources>(), "Tank"));
     Wallet(Stores()).Set(Currency::AbillityPoints, 77);
