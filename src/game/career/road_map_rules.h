@@ -27,6 +27,22 @@ struct RoadMapPlace {
 /// The ten stages past the last bout stay on the last page; later ones have no place.
 std::optional<RoadMapPlace> PlaceOfStage(int stage);
 
+/// The bouts of `page` that a career at `stage` has won: negative before the page is reached, and past a page's worth
+/// after it.
+constexpr int BoutsWonOnPage(int stage, int page) {
+    return stage - page * kBoutsPerPage;
+}
+
+/// The page that the road map opens at: the one that a waiting gate closes, or else the next bout's.
+constexpr int OpeningPage(int stage, bool atGate, int nextBoutPage) {
+    return atGate ? stage / kBoutsPerPage - 1 : nextBoutPage;
+}
+
+/// Where the airplane stands across the panel of `page`, from 0 to 1; it flies the same way on every tenth page.
+constexpr float AirplaneAt(int page) {
+    return page % kBoutsPerPage / (kBoutsPerPage - 1.0f);
+}
+
 /// Whether an event stands between the previous bout and this stage.
 constexpr bool IsGateStage(int stage) {
     return stage > 0 && stage <= kCareerBouts && stage % kBoutsPerPage == 0;

@@ -20,7 +20,7 @@ RC_COMPONENT(RoadMapPanel) {
 void RoadMapPanel::Show(int page, int stage, bool atGate) {
     constexpr Color kNotMetYet = Color::Bytes(70, 70, 70);
     const List<CareerStage>& pages = CareerPages(Service<Resources>());
-    const int won = stage - page * kBoutsPerPage;
+    const int won = BoutsWonOnPage(stage, page);
     for (int slot = 0; slot < pages[page].fighters.Count(); ++slot) {
         Object& opponent = *opponents->Children()[slot];
         const bool current = slot == won && !atGate;
@@ -34,7 +34,7 @@ void RoadMapPanel::Show(int page, int stage, bool atGate) {
     currentStageInt->SetText(std::to_string(std::clamp(won, 0, kBoutsPerPage)));
     eventIcon->SetPicture(pages[page].stageEvent);
     eventHighlight->SetActive(atGate && won == kBoutsPerPage);
-    airplane->Get<Rect>()->anchor.x = page % kBoutsPerPage / (kBoutsPerPage - 1.0f);
+    airplane->Get<Rect>()->anchor.x = AirplaneAt(page);
     nextStageFlag->Owner().SetActive(pages.HasIndex(page + 1));
     nextStageFlag->SetPicture(pages.Clamped(page + 1).flag);
 }
@@ -71,8 +71,7 @@ Routine RoadMapLoader::UpdateVisuals_RoadMap(float waitTime) {
     for (int page = 0; page <= LastPage(); ++page)
         GetWorld().Instantiate(RMSlot, strip->content).Get<RoadMapPanel>()->Show(page, stage, atGate);
 
-    // A gate is drawn at the end of the page that it closes.
-    const int page = atGate ? stage / kBoutsPerPage - 1 : CSS->nextBout.page;
+    const int page = OpeningPage(stage, atGate, CSS->nextBout.page);
     ScrollTo(std::max(page - 1, 0) / static_cast<float>(LastPage()));
     SnapToStage(page);
 }

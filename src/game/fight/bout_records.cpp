@@ -58,7 +58,7 @@ std::optional<float> StrengthMultiplier(Storage& stores, const BoutContext& bout
         case LW_Challenge: return kChallengeStrength(stores, "LW").Get();
         case MW_Challenge: return kChallengeStrength(stores, "MW").Get();
         case Rumble_Challenge: return kChallengeStrength(stores, "Rumble").Get();
-        case Prison_Challenge: return 1.0f + kPrisonStrength(stores).Get();
+        case Prison_Challenge: return 1.0f + kChallengeStrength(stores, kPrisonLadder).GetOr(0.0f);
         case Multiplayer: return bout.onlineRules ? kOnlineStrengthMultiplier(stores).Find() : std::nullopt;
         default: return std::nullopt;
     }

@@ -71,8 +71,8 @@ void SizeUpOpponent(Storage& stores, engine::Random& random, GameMode mode, Vers
         case MW_Challenge: return Mirror(player.record, kChallengeStrength(stores, "MW").Get(), opponent);
         case Rumble_Challenge: return Mirror(player.record, RumbleMultiplier(stores), opponent);
         case Prison_Challenge:
-            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, "Prison", kPrisonWindows)),
-                                opponent);
+            return ScaleToTotal(
+                player.shownTotal * (1.0f + LadderOffset(stores, random, kPrisonLadder, kPrisonWindows)), opponent);
         case HW_Challenge:
             return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, "HW", kHeavyweightWindows)),
                                 opponent);

@@ -45,6 +45,12 @@ TEST(BagUnlock, ThePriceFallsWithTheWaitButNeverRisesNorReachesNothing) {
     EXPECT_EQ(RemainingUnlockSeconds(100, -20), 120) << "a clock set back lengthens the wait";
 }
 
+TEST(RoadMap, AWaitingGateOpensThePageThatItCloses) {
+    EXPECT_EQ(OpeningPage(10, true, 1), 0);
+    EXPECT_EQ(OpeningPage(kCareerBouts, true, kCareerPages), kCareerPages - 1);
+    EXPECT_EQ(OpeningPage(10, false, 1), 1);
+}
+
 TEST(RoadMap, TheFifthAndTenthBoutsOpenWithThePress) {
     for (const auto& [stage, scene] :
          {std::pair{37, "CareerShow"}, {44, "CareerPress 1"}, {99, "CareerPress 1"}, {104, "CareerPress"}})

@@ -173,6 +173,13 @@ TEST(OpponentStrength, EachCompetitionReadsItsOpponentFromItsOwnFile) {
     }
 }
 
+TEST(OpponentStrength, ThePrisonLadderStoresAShareOnTopOfPlayerOne) {
+    engine::Storage stores;
+    EXPECT_EQ(ReadOpponentTerms(stores, {.mode = Prison_Challenge}, kOwn).multiplier, 1.0f);
+    stores.Obscured().Set("ChallangeStrength_Prison", 0.25f);
+    EXPECT_EQ(ReadOpponentTerms(stores, {.mode = Prison_Challenge}, kOwn).multiplier, 1.25f);
+}
+
 TEST(Break, RestoresThePoolAndSomeLife) {
     EXPECT_FLOAT_EQ(GrownEnergyPool(200, 215), 215.0f);
     EXPECT_FLOAT_EQ(GrownEnergyPool(200, 240), 210.0f);
