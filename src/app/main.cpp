@@ -12,14 +12,16 @@
 namespace {
 
 int Run(const app::Options& options) {
+    using enum app::Options::Task;
+    switch (options.task) {
 #if RINGCRAFT_DEVTOOLS
-    if (options.task == app::Options::Task::CheckContent) return app::CheckContent(options);
-    if (options.task == app::Options::Task::ListScenes) return app::ListScenes(options);
-    if (!options.untranslated.empty()) return app::ListUntranslated(options);
-    if (options.task == app::Options::Task::Benchmark) return app::Benchmark(options);
+        case CheckContent: return app::CheckContent(options);
+        case ListScenes: return app::ListScenes(options);
+        case ListUntranslated: return app::ListUntranslated(options);
+        case Benchmark: return app::Benchmark(options);
 #endif
-    app::Play(options);
-    return EXIT_SUCCESS;
+        default: app::Play(options); return EXIT_SUCCESS;
+    }
 }
 
 }  // namespace

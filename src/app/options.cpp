@@ -42,7 +42,13 @@ glm::ivec2 ParseSize(const std::string& text) {
     parser.add_flag("--headless", options.world.headless, "No window or sound; run as fast as possible")->needs(script);
     addTask("--check-content", Options::Task::CheckContent, "Load all content and name each fault");
     addTask("--list-scenes", Options::Task::ListScenes, "Print the scenes' names");
-    parser.add_option("--untranslated", options.untranslated, "Print the texts that a language lacks")
+    const auto listUntranslated = [&options](const std::string& language) {
+        options.task = Options::Task::ListUntranslated;
+        options.untranslated = language;
+        options.world.headless = true;
+    };
+    parser
+        .add_option_function<std::string>("--untranslated", listUntranslated, "Print the texts that a language lacks")
         ->type_name("LANGUAGE");
     addTask("--benchmark", Options::Task::Benchmark, "Play a seeded bout off screen and print its figures as JSON");
 }

@@ -9,14 +9,14 @@ namespace app {
 
 /// What the command line asks for.
 struct Options {
-    enum class Task { Play, CheckContent, ListScenes, Benchmark };
+    enum class Task { Play, CheckContent, ListScenes, ListUntranslated, Benchmark };
 
     Task task = Task::Play;
     engine::WorldConfig world;
     bool fullscreen = false;
     /// A file of console commands, "-" for standard input, or "" for none.
     std::string script;
-    /// The language whose missing translations are to be listed in place of any task, or "".
+    /// The language whose missing translations ListUntranslated lists.
     std::string untranslated;
 };
 

@@ -4,17 +4,13 @@
 
 namespace engine {
 class World;
-struct Widget;
-}  // namespace engine
+}
 
 // How the console's commands touch the screen: with a finger of their own, on controls a player could reach.
 namespace devtools {
 
 /// Clear of the numbers that scripts give their own fingers.
 inline constexpr int kConsoleFinger = 100;
-
-/// Whether the widget is a control itself rather than a part drawn inside one.
-bool IsControl(const engine::Widget& widget);
 
 /// The console's finger comes down and lifts at `pixel` within one frame.
 void ConsoleTap(engine::World& world, engine::Vec2 pixel);

@@ -61,7 +61,7 @@ List<std::string> ReachablePaths(World& world) {
     const Widgets widgets = world.Service<Ui>().Arrange();
     List<std::string> paths;
     for (const Widget& widget : widgets)
-        if (IsControl(widget) && widget.interactable && widgets.Reach(widget)) paths.push_back(widget.object->Path());
+        if (widget.IsControl() && widget.interactable && widgets.Reach(widget)) paths.push_back(widget.object->Path());
     std::ranges::sort(paths);
     return paths;
 }
@@ -117,7 +117,7 @@ private:
             const std::string path = untried.front();
             untried.erase(untried.begin());
             for (const Widget& widget : widgets) {
-                if (!IsControl(widget) || !widget.interactable || widget.object->Path() != path) continue;
+                if (!widget.IsControl() || !widget.interactable || widget.object->Path() != path) continue;
                 if (const std::optional<Vec2> pixel = widgets.Reach(widget)) {
                     tried = path;
                     return pixel;

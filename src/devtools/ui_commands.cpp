@@ -47,7 +47,7 @@ Vec2 FindTarget(const Widgets& widgets, const std::string& name) {
     std::string_view trouble = "is not on the screen";
     for (const auto& matches : tests) {
         for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
-            if (!IsControl(*widget) || !matches(*widget)) continue;
+            if (!widget->IsControl() || !matches(*widget)) continue;
             const std::optional<Vec2> pixel = widgets.Reach(*widget);
             if (pixel && widget->interactable) return *pixel;
             trouble = pixel ? "is not interactable" : "is covered or out of view";
@@ -61,10 +61,6 @@ void RunFrames(Command& command, int frames) {
 }
 
 }  // namespace
-
-bool IsControl(const Widget& widget) {
-    return widget.control && &widget.control->Owner() == widget.object;
-}
 
 void ConsoleTap(World& world, Vec2 pixel) {
     Input& input = world.Service<Input>();

@@ -2,7 +2,9 @@
 
 #include "game/combat/ai_combat.h"
 #include "game/combat/health_script.h"
+#include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
+#include "game/combat/punches.h"
 #include "game/combat/touch_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/create_new_player.h"
@@ -46,6 +48,14 @@ void LiveBout::Throw(Boxer& attacker, int attack) {
         return attacker.Attack() == kNoAttack && attacker.IsIdle(rig::kFalls) && attacker.IsIdle(rig::kSpecials);
     };
     EXPECT_TRUE(WaitUntil(settled, 5)) << "attack " << attack << " never ends";
+}
+
+void LiveBout::LandFinishingBlow(Boxer& winner) {
+    Boxer& loser = &winner == &human ? computer : human;
+    loser.attacks.DodgeChance = 0;
+    loser.health.life = 1;
+    loser.health.RecorveryDamage = 0;
+    winner.SetAttack(kHook.left);
 }
 
 bool LiveBout::Fighting() const {

@@ -15,6 +15,9 @@ public:
     void FaceDummy(float distance = 1.1f);
     /// Has `attacker` throw `attack` on a full bar, and runs until both fighters have settled.
     void Throw(game::Boxer& attacker, int attack);
+    /// Leaves the other fighter one blow from defeat, unable to dodge or recover, and has `winner` throw that blow.
+    /// The bout ends once it lands, which takes some frames.
+    void LandFinishingBlow(game::Boxer& winner);
 
     bool Fighting() const;
     bool Over() const;

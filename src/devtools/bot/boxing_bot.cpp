@@ -153,8 +153,7 @@ void BoxingBot::GetThroughScreens() {
     if (bout->EndingS->WinboardGO->Active()) return;
     const Widgets widgets = world.Service<Ui>().Arrange();
     for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
-        if (!widget->control || &widget->control->Owner() != widget->object) continue;
-        if (!widget->interactable || !LeadsOn(*widget)) continue;
+        if (!widget->IsControl() || !widget->interactable || !LeadsOn(*widget)) continue;
         if (const std::optional<Vec2> pixel = widgets.Reach(*widget)) return TapAt(world, *pixel);
     }
 }

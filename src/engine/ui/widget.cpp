@@ -86,6 +86,10 @@ Branch BranchOf(Object& object) {
 
 }  // namespace
 
+bool Widget::IsControl() const {
+    return control && &control->Owner() == object;
+}
+
 bool Widget::IsVisible() const {
     constexpr float kFaintest = 1e-5f;
     return tint.a > kFaintest && toScreen.Area() != 0.0f && !ScreenBox().Overlap(clip).IsEmpty();
@@ -107,7 +111,7 @@ const Widget* Widgets::At(Vec2 pixel) const {
 }
 
 std::optional<Vec2> Widgets::Reach(const Widget& widget) const {
-    if (!widget.control || &widget.control->Owner() != widget.object) return std::nullopt;
+    if (!widget.IsControl()) return std::nullopt;
     const Box inView = widget.ScreenBox().Overlap(widget.clip);
     for (float y : {0.5f, 0.8f, 0.2f, 0.03f}) {
         for (float x : {0.5f, 0.2f, 0.8f, 0.03f}) {

@@ -30,6 +30,8 @@ struct Widget {
     Control* control = nullptr;
 
     Box ScreenBox() const { return toScreen.Bounds(Box::OfSize(size)); }
+    /// Whether it is a control itself, rather than a part drawn inside one.
+    bool IsControl() const;
     bool IsVisible() const;
     bool Covers(Vec2 pixel) const;
 };

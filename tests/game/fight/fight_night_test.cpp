@@ -25,11 +25,8 @@ const StagedBout kFirstCareerBout{.mode = GameMode::Career, .player1 = "My_LW_Fi
 
 void KnockOut(LiveBout& game, Boxer& winner) {
     game.FaceDummy();
+    game.LandFinishingBlow(winner);
     Boxer& loser = &winner == &game.human ? game.computer : game.human;
-    loser.attacks.DodgeChance = 0;
-    loser.health.life = 1;
-    loser.health.RecorveryDamage = 0;
-    winner.SetAttack(2);
     ASSERT_TRUE(game.WaitUntil([&] { return loser.health.gameOver; }, 2));
 }
 

@@ -48,19 +48,12 @@ Ledger LedgerOf(TestGame& game, const Ledger& before = {}) {
     return ledger;
 }
 
-void KnockOut(Boxer& winner, Boxer& loser) {
-    loser.attacks.DodgeChance = 0;
-    loser.health.life = 1;
-    loser.health.RecorveryDamage = 0;
-    winner.SetAttack(2);
-}
-
 void WinByKnockOut(LiveBout& game) {
-    KnockOut(game.human, game.computer);
+    game.LandFinishingBlow(game.human);
 }
 
 void LoseByKnockOut(LiveBout& game) {
-    KnockOut(game.computer, game.human);
+    game.LandFinishingBlow(game.computer);
 }
 
 void TakeTheThirdMarker(LiveBout& game) {
