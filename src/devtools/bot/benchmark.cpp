@@ -7,6 +7,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/machine.h"
 #include "game/combat/touch_script.h"
+#include "game/fight/bout_keys.h"
 #include "game/shell/graphics_quality.h"
 
 namespace devtools {
@@ -37,8 +38,8 @@ struct Drawing {
 
     /// Sorted.
     List<double> times;
-    /// Of the heaviest frame.
-    FrameStats stats{};
+    /// The most of each in any one frame.
+    FrameStats most{};
 };
 
 Drawing DrawFrames(World& world) {
@@ -51,7 +52,8 @@ Drawing DrawFrames(World& world) {
         drawing.times.push_back(Milliseconds([&] {
             Step(world);
             const FrameStats stats = display.DrawFrame();
-            if (stats.triangles > drawing.stats.triangles) drawing.stats = stats;
+            drawing.most.drawCalls = std::max(drawing.most.drawCalls, stats.drawCalls);
+            drawing.most.triangles = std::max(drawing.most.triangles, stats.triangles);
         }));
     }
     std::ranges::sort(drawing.times);
@@ -64,6 +66,26 @@ void PlayToTheBell(World& world) {
         if (frame == kFramesToTheBell) Fail("the bout did not start");
         Step(world);
     }
+}
+
+struct SceneLoad {
+    std::string scene;
+    double ms = 0;
+};
+
+/// Loads every other scene in turn, each up to its first drawn frame, and returns the slowest of them and `fight`.
+SceneLoad SlowestScene(World& world, const SceneLoad& fight) {
+    SceneLoad slowest = fight;
+    for (const std::string& name : world.SceneNames()) {
+        if (name == fight.scene) continue;
+        const double ms = Milliseconds([&] {
+            world.LoadScene(name);
+            Step(world);
+            world.Service<Display>().DrawFrame();
+        });
+        if (ms > slowest.ms) slowest = {name, ms};
+    }
+    return slowest;
 }
 
 }  // namespace
@@ -80,10 +102,10 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
         showScene();
     });
     World& world = *made;
-    const double sceneLoad = Milliseconds([&] {
-        LaunchBout(world, {});
-        showScene();
-    });
+    const SceneLoad fight{std::string(game::kFightScene), Milliseconds([&] {
+                              LaunchBout(world, {});
+                              showScene();
+                          })};
 
     world.Service<BoxingBot>().SetPlaying(true);
     PlayToTheBell(world);
@@ -93,12 +115,16 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
     const double simulated = Milliseconds([&] {
         for (int frame = 0; frame < kSimulatedFrames; ++frame) Step(world);
     });
+    // The bout's own figures are taken; the other scenes follow it, as they follow one another in play.
+    const SceneLoad slowest = SlowestScene(world, fight);
 
     return fmt::format(
-        R"({{"startup_ms":{:.0f},"scene_load_ms":{:.0f},"sim_speedup":{:.1f},"frame_ms_p50":{:.2f},)"
-        R"("frame_ms_p99":{:.2f},"low_frame_ms_p50":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{:.1f}}})",
-        startup, sceneLoad, kSimulatedFrames * kHeadlessFrameSeconds * 1000.0 / simulated, usual.Percentile(0.5),
-        usual.Percentile(0.99), low.Percentile(0.5), usual.stats.drawCalls, usual.stats.triangles, ResidentMegabytes());
+        R"({{"startup_ms":{:.0f},"scene_load_ms":{:.0f},"slowest_scene":"{}","sim_speedup":{:.1f},)"
+        R"("frame_ms_p50":{:.2f},"frame_ms_p99":{:.2f},"low_frame_ms_p50":{:.2f},"draw_calls":{},"triangles":{},)"
+        R"("rss_mb":{:.1f}}})",
+        startup, slowest.ms, slowest.scene, kSimulatedFrames * kHeadlessFrameSeconds * 1000.0 / simulated,
+        usual.Percentile(0.5), usual.Percentile(0.99), low.Percentile(0.5), usual.most.drawCalls, usual.most.triangles,
+        PeakResidentMegabytes());
 }
 
 }  // namespace devtools

@@ -46,6 +46,15 @@ public:
 
     /// Forgets the assets that nothing else holds.
     void ReleaseUnused();
+    /// The assets of type `T` held now, without the empty ones.
+    template <class T>
+    List<std::shared_ptr<T>> AllLoaded() const {
+        List<std::shared_ptr<T>> all;
+        if (const auto found = assets.find(typeid(T)); found != assets.end())
+            for (const auto& [name, asset] : found->second)
+                if (asset) all.push_back(std::static_pointer_cast<T>(asset));
+        return all;
+    }
     /// The assets of type `T` held now.
     template <class T>
     int LoadedCount() const {

@@ -23,6 +23,7 @@ public:
     FrameStats Draw(const FramePlan& frame) override {
         FrameStats stats;
         Resize(frame.size);
+        cache.Ready(frame.loaded);
         for (const ViewPlan& view : frame.views)
             if (view.target) DrawView(view, frame, stats);
 

@@ -54,16 +54,35 @@ GLuint GpuCache::TextureOf(const std::shared_ptr<const Texture>& texture) {
 }
 
 void GpuCache::DecodeAhead(const std::vector<DrawItem>& items) const {
-    std::map<const Texture*, std::future<void>> decoding;
-    for (const DrawItem& item : items) {
-        for (const auto slot : {&Material::albedo, &Material::normal, &Material::specular, &Material::tattoo}) {
-            const std::shared_ptr<Texture>& texture = item.material->*slot;
-            if (!texture || texture->IsRenderTarget() || textures.contains(texture) || decoding.contains(texture.get()))
-                continue;
-            decoding[texture.get()] = std::async(std::launch::async, [&texture] { texture->Pixels(); });
-        }
-    }
-    for (auto& [texture, decoded] : decoding) decoded.get();
+    std::vector<std::shared_ptr<const Texture>> wanted;
+    for (const DrawItem& item : items)
+        for (const auto slot : {&Material::albedo, &Material::normal, &Material::specular, &Material::tattoo})
+            wanted.push_back(item.material->*slot);
+    Decode(Missing(wanted));
+}
+
+void GpuCache::Ready(const std::vector<std::shared_ptr<const Texture>>& wanted) {
+    const std::vector<std::shared_ptr<const Texture>> missing = Missing(wanted);
+    if (missing.empty()) return;
+    Decode(missing);
+    for (const std::shared_ptr<const Texture>& texture : missing) TextureOf(texture);
+}
+
+std::vector<std::shared_ptr<const Texture>> GpuCache::Missing(
+    const std::vector<std::shared_ptr<const Texture>>& wanted) const {
+    std::vector<std::shared_ptr<const Texture>> missing;
+    for (const std::shared_ptr<const Texture>& texture : wanted)
+        if (texture && !texture->IsRenderTarget() && !textures.contains(texture) &&
+            std::ranges::find(missing, texture) == missing.end())
+            missing.push_back(texture);
+    return missing;
+}
+
+void GpuCache::Decode(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    std::vector<std::future<void>> decoding;
+    for (const std::shared_ptr<const Texture>& texture : textures)
+        decoding.push_back(std::async(std::launch::async, [&texture] { texture->Pixels(); }));
+    for (std::future<void>& decoded : decoding) decoded.get();
 }
 
 const GpuCache::MeshCopy& GpuCache::CopyOf(const std::shared_ptr<const Mesh>& mesh) {

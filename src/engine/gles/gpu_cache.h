@@ -19,6 +19,8 @@ public:
     GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
     /// Decodes, side by side, the textures of these items that have no copy yet.
     void DecodeAhead(const std::vector<DrawItem>& items) const;
+    /// Decodes side by side and uploads those of these textures that have no copy yet.
+    void Ready(const std::vector<std::shared_ptr<const Texture>>& wanted);
     /// Binds the item's vertices and draws its triangles, counting them in `stats`.
     void Draw(const DrawItem& item, FrameStats& stats);
     void DropUnused();
@@ -48,6 +50,10 @@ private:
     template <class Original, class Copy>
     using Copies = std::map<std::weak_ptr<const Original>, Entry<Copy>, std::owner_less<>>;
 
+    /// Those without a copy, once each; render targets have nothing to decode.
+    std::vector<std::shared_ptr<const Texture>> Missing(
+        const std::vector<std::shared_ptr<const Texture>>& wanted) const;
+    static void Decode(const std::vector<std::shared_ptr<const Texture>>& textures);
     const MeshCopy& CopyOf(const std::shared_ptr<const Mesh>& mesh);
     const VertexCopy& CopyOf(const std::shared_ptr<const PosedVertices>& posed);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 namespace engine {
 
@@ -33,6 +34,20 @@ double ResidentMegabytes() {
     double residentPages = 0.0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double PeakResidentMegabytes() {
+    // "VmHWM:  123456 kB"
+    std::ifstream status("/proc/self/status");
+    for (std::string label; status >> label;) {
+        if (label == "VmHWM:") {
+            double kilobytes = 0.0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return ResidentMegabytes();
 }
 
 }  // namespace engine

@@ -22,5 +22,7 @@ void KeepHeapLean();
 
 /// The memory that this process occupies now.
 double ResidentMegabytes();
+/// The most that it has occupied at any one time.
+double PeakResidentMegabytes();
 
 }  // namespace engine

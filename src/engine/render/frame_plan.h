@@ -95,6 +95,9 @@ struct FramePlan {
     DrawList underlay;
     std::vector<ViewPlan> views;
     DrawList overlay;
+    /// Every picture that the scene has loaded, shown or not, so that the device readies each before it first shows:
+    /// a wound or a corner's kit that appears mid-bout then costs that frame nothing.
+    std::vector<std::shared_ptr<const Texture>> loaded;
 };
 
 struct FrameStats {

@@ -1,10 +1,12 @@
 #include "engine/render/frame_planner.h"
 
+#include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/post_effects.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/render/view_collector.h"
 
 namespace engine {
@@ -106,6 +108,8 @@ FramePlan PlanFrame(World& world) {
     for (const Camera* camera : Camera::All(world))
         if (camera->target) frame.views.push_back(PlanView(*camera));
     for (const Camera* camera : Camera::OnScreen(world)) frame.views.push_back(PlanView(*camera));
+    for (std::shared_ptr<Texture>& texture : world.Service<Resources>().AllLoaded<Texture>())
+        frame.loaded.push_back(std::move(texture));
     return frame;
 }
 
