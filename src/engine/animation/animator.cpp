@@ -119,7 +119,8 @@ void Animator::Advance(float seconds) {
     Object& owner = Owner();
     const Vec3 position = owner.Position();
     StateMachine::Surroundings surroundings{.scatter = ScatterAt(position)};
-    if (target) surroundings.targetDistance = glm::distance(position, target->Position()) / owner.Scale().z;
+    if (target)
+        surroundings.targetDistance = (glm::distance(position, target->Position()) - standOff) / owner.Scale().z;
 
     const Vec3 motion = Machine().Step(seconds, surroundings);
     if (applyRootMotion && motion != Vec3(0.0f)) owner.SetPosition(owner.ToWorld(motion));

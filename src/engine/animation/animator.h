@@ -65,6 +65,8 @@ public:
     bool unscaledTime = false;
     /// What homing states close in on, and who receives the calls written "target.Operation".
     Handle<Object> target;
+    /// Metres short of the target that homing states aim at, as a blow does that meets a raised guard.
+    float standOff = 0.0f;
 
 private:
     friend void Describe(Declaration<Animator>& declare);

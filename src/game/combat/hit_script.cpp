@@ -1,5 +1,6 @@
 #include "game/combat/hit_script.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -18,6 +19,11 @@ RC_COMPONENT(HitScript) {
 void HitScript::Arm() {
     HitCheckBool = true;
     spent = false;
+    // A blow aimed short of the face, at a raised guard, meets the gloves that stand out that far in front of it.
+    if (const Handle<SphereCollider> sphere = Owner().Get<SphereCollider>()) {
+        if (!reach) reach = sphere->radius;
+        sphere->radius = *reach + attacker->Owner().Get<Animator>()->standOff;
+    }
     Owner().Get<Collider>()->SetEnabled(true);
 }
 

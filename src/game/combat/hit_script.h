@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/game_component.h"
 
 namespace engine {
@@ -38,6 +40,8 @@ private:
     void OnTriggerEnter(Object& other) override;
 
     bool spent = false;
+    /// The trigger's own radius, before a blow at a guard widens it.
+    std::optional<float> reach;
 };
 
 }  // namespace game

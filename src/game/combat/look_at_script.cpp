@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
+#include "game/combat/attack_table.h"
 #include "game/combat/fighter_params.h"
+#include "game/combat/punches.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,17 @@ constexpr float kEaseSeconds = 1.5f;
 constexpr float kPhaseSeconds = 2.0f;
 /// The distance that the animator is told while the opponent is hurt.
 constexpr float kStalkingDistance = 1.85f;
+/// How far short of the face a head blow stops on a raised guard, for a figure of the standard height. A hook comes
+/// round the side, where the gloves cover the temple, and would otherwise slip between glove and head.
+constexpr float kGuardDepth = 0.1f;
+constexpr float kHookGuardDepth = 0.18f;
+/// Nearer than this, for a figure of the standard height, a blow is cramped already: aiming it shorter would only make
+/// the boxer back away from the guard that he should meet.
+constexpr float kCrampedWithin = 1.15f;
+
+float GuardDepth(int attack) {
+    return attack == kHook.left || attack == kHook.right ? kHookGuardDepth : kGuardDepth;
+}
 
 }  // namespace
 
@@ -51,6 +64,20 @@ void LookAtScript::Measure() {
     if (isRef || !PlayerAnimator) return;
     const Handle<Animator> other = OtherOpponent->Get<Animator>();
     PlayerAnimator->SetFloat("MovementDistance", other && other->GetBool(rig::kInjured) ? kStalkingDistance : Distance);
+    AimAtTheGuard(other.Get());
+}
+
+/// A blow to the head stops on the gloves of a raised guard, not on the face behind them. The aim is taken once for
+/// each blow, from where it set off: the blow's own steps change the distance on the way.
+void LookAtScript::AimAtTheGuard(const Animator* other) {
+    const int attack = PlayerAnimator->GetInteger(rig::kAttack);
+    if (attack != aimedAttack) {
+        aimedAttack = attack;
+        setOffDistance = Distance;
+    }
+    const bool guarded = other && other->GetBool(rig::kBlockUp) && IsHeadBlow(attack);
+    const float room = std::max(0.0f, setOffDistance - kCrampedWithin * Owner().Scale().z);
+    PlayerAnimator->standOff = guarded ? std::min(GuardDepth(attack) * OtherOpponent->Scale().z, room) : 0.0f;
 }
 
 void LookAtScript::Turn(float share) {

@@ -41,12 +41,16 @@ private:
     void OnFrame() override;
 
     void Measure();
+    void AimAtTheGuard(const Animator* other);
     void Turn(float share);
     void MakeFace(std::string_view state);
 
     /// Seconds into the easing.
     float T = 0;
     int noteachFrame = 0;
+    /// The attack under way, and the distance to `OtherOpponent` when it began.
+    int aimedAttack = 0;
+    float setOffDistance = 0;
 };
 
 }  // namespace game

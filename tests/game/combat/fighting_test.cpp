@@ -6,6 +6,7 @@
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
+#include "game/combat/hit_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/punches.h"
 #include "game/combat/tackle.h"
@@ -48,6 +49,39 @@ TEST_P(Reach, EveryMoveLandsWithinRangeAndMissesFromAfar) {
         const int expected = distance > 3 ? 0 : move.ComboBool ? 3 : 1;
         EXPECT_EQ(game.human.attacks.TotalPunches - landed, expected) << move.Name << " " << move.Attack_Int;
         game.WaitUntil([&] { return game.computer.IsIdle(rig::kReactions); }, 2);
+    }
+}
+
+TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
+    // The head and a glove, in metres from centre to centre, are no nearer than this on a fighter 1.8 m tall.
+    constexpr float kFaceAndGlove = 0.16f;
+    for (const auto& [attacker, defender] : {std::pair{180.0f, 180.0f}, {kShortest, kTallest}, {kTallest, kShortest}}) {
+        LiveBout game({.mode = GameMode::Tryout});
+        const RigScales scales = MatchHeights(attacker, defender);
+        game.human.object.SetLocalScale(Vec3(scales.player1));
+        game.computer.object.SetLocalScale(Vec3(scales.player2));
+        const Object& head = *game.computer.health.daamgeNumberPos;
+        const std::array fists{&game.human.attacks.MyLeftHand->Owner(), &game.human.attacks.MyRightHand->Owner()};
+        for (const int attack : {kJab.left, kJab.right, kHook.left, kHook.right, kUppercut.left, kUppercut.right}) {
+            game.FaceDummy(1.3f);
+            game.computer.SetBlocking(true);
+            game.Step(8);
+            const int blocked = game.computer.attacks.TotalBlocks;
+            game.human.health.energy = game.human.health.MaxEnergyPool;
+            game.human.SetAttack(attack);
+            float nearest = 1;
+            for (int frame = 0; frame < 40; ++frame) {
+                game.Step(1);
+                for (const Object* fist : fists)
+                    nearest = std::min(nearest, glm::distance(fist->Position(), head.Position()));
+            }
+            EXPECT_GT(nearest, kFaceAndGlove * scales.player2)
+                << attacker << " on " << defender << ", attack " << attack;
+            EXPECT_EQ(game.computer.attacks.TotalBlocks, blocked + 1)
+                << attacker << " on " << defender << ", attack " << attack;
+            game.WaitUntil([&] { return game.human.Attack() == kNoAttack && game.computer.IsIdle(rig::kReactions); },
+                           2);
+        }
     }
 }
 
