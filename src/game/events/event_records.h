@@ -14,10 +14,10 @@ inline constexpr engine::ObscuredKey<float> kRivalsPlayer1Multiplier{"_Rivals_Pl
 inline constexpr engine::ObscuredKey<float> kRivalsPlayer2Multiplier{"_Rivals_Player2Mult", 1.0f};
 inline constexpr engine::ObscuredKey<std::string> kRivalsDifficulty{"_Rivals_Difficulty"};
 
-/// A ladder opponent's strength against player 1's, by ladder: a multiplier on the "LW", "MW" and "Rumble" ladders, and
-/// on the prison and "HW" ladders the share by which the opponent is stronger, which is 0 while absent.
+/// A ladder opponent's strength against player 1's, by weight class: a multiplier on the "LW", "MW" and "Rumble"
+/// ladders, and on the "Prison" and "HW" ladders the share by which the opponent is stronger, which is 0 while absent.
+/// `RunFiles::Strength` finds it by mode.
 inline constexpr engine::ObscuredKey<float> kChallengeStrength{"ChallangeStrength_{}", 1.0f};
-inline constexpr std::string_view kPrisonLadder = "Prison";
 inline constexpr engine::ObscuredKey<int> kSelectedChallengeStage{"My_Slected_Opponent_Stage"};
 inline constexpr engine::ObscuredKey<int> kSelectedTournamentStage{"My_Slected_Opponent_Stage_Tournament"};
 /// How far a run has come, by fighter and class ("LW", "MW", "HW"). The heavyweight runs belong to no fighter: pass "".

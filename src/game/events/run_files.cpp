@@ -106,6 +106,18 @@ std::optional<engine::Slot<int>> RunFiles::Bank() const {
     return engine::Slot<int>(stores->Obscured(), std::string(layout->bankKey));
 }
 
+std::string_view RunFiles::WeightClass() const {
+    return layout->weightClass;
+}
+
+engine::Slot<float> RunFiles::Strength() const {
+    return kChallengeStrength(*stores, layout->weightClass);
+}
+
+bool RunFiles::Completed() const {
+    return layout->completionKey && (*layout->completionKey)(*stores, layout->weightClass).Get() == 1;
+}
+
 void RunFiles::Close(Outcome outcome) const {
     const bool completed = outcome == Outcome::Completed;
     if (completed && layout->completionKey) (*layout->completionKey)(*stores, layout->weightClass).Set(1);

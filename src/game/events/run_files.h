@@ -34,6 +34,13 @@ public:
     /// The Gold that a street ladder has put aside; nothing for the runs that have no bank.
     std::optional<engine::Slot<int>> Bank() const;
 
+    /// "LW", "MW", "HW", "Rumble" or "Prison". A class's ladder and bracket share it.
+    std::string_view WeightClass() const;
+    /// The ladder opponent's strength against player 1's, as `kChallengeStrength` describes it.
+    engine::Slot<float> Strength() const;
+    /// Whether a run of this mode has been won to its end.
+    bool Completed() const;
+
     /// Deletes the run's files, but not its bank. A completed run is remembered for the achievements.
     void Close(Outcome outcome) const;
 

@@ -5,6 +5,7 @@
 #include "game/career/career_records.h"
 #include "game/career/survival_records.h"
 #include "game/events/event_records.h"
+#include "game/events/run_files.h"
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/leagues/competition_files.h"
@@ -55,10 +56,10 @@ std::optional<float> StrengthMultiplier(Storage& stores, const BoutContext& bout
     if (IsTitleBout(stores, bout.mode)) return kTitleStrengthMultiplier(stores).Get();
     if (IsRivalsBout(bout)) return kRivalsPlayer2Multiplier(stores).Get();
     switch (bout.mode) {
-        case LW_Challenge: return kChallengeStrength(stores, "LW").Get();
-        case MW_Challenge: return kChallengeStrength(stores, "MW").Get();
-        case Rumble_Challenge: return kChallengeStrength(stores, "Rumble").Get();
-        case Prison_Challenge: return 1.0f + kChallengeStrength(stores, kPrisonLadder).GetOr(0.0f);
+        case LW_Challenge:
+        case MW_Challenge:
+        case Rumble_Challenge: return RunFiles::Of(stores, bout.mode)->Strength().Get();
+        case Prison_Challenge: return 1.0f + RunFiles::Of(stores, bout.mode)->Strength().GetOr(0.0f);
         case Multiplayer: return bout.onlineRules ? kOnlineStrengthMultiplier(stores).Find() : std::nullopt;
         default: return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "game/services/milestones.h"
 
 #include "game/career/career_records.h"
-#include "game/events/event_records.h"
+#include "game/events/run_files.h"
 #include "game/multiplayer/online_account_records.h"
 
 namespace game {
@@ -10,8 +10,7 @@ std::vector<std::string_view> EarnedMilestones(engine::Storage& stores) {
     const int lightweightStage = CareerFile(stores, std::string(kMyLightweight)).Stage().Get();
     const int middleweightStage = CareerFile(stores, std::string(kMyMiddleweight)).Stage().Get();
     const int onlineWins = kOnlineWins(stores).Get();
-    const auto wonTournament = [&](std::string_view name) { return kTournamentCompleted(stores, name).Get() == 1; };
-    const auto wonChallenge = [&](std::string_view name) { return kChallengeCompleted(stores, name).Get() == 1; };
+    const auto won = [&](GameMode mode) { return RunFiles::Of(stores, mode)->Completed(); };
 
     const std::pair<std::string_view, bool> rules[] = {
         {"LightweightStage50", lightweightStage >= 50},
@@ -20,12 +19,12 @@ std::vector<std::string_view> EarnedMilestones(engine::Storage& stores) {
         {"MiddleweightStage50", middleweightStage >= 50},
         {"MiddleweightStage100", middleweightStage >= 100},
         {"MiddleweightStage130", middleweightStage >= 130},
-        {"LightweightTournament", wonTournament("LW")},
-        {"MiddleweightTournament", wonTournament("MW")},
-        {"RumbleTournament", wonTournament("Rumble")},
-        {"LightweightChallenge", wonChallenge("LW")},
-        {"MiddleweightChallenge", wonChallenge("MW")},
-        {"RumbleChallenge", wonChallenge("Rumble")},
+        {"LightweightTournament", won(GameMode::LW_Tournament)},
+        {"MiddleweightTournament", won(GameMode::MW_Tournament)},
+        {"RumbleTournament", won(GameMode::Rumble_Tournament)},
+        {"LightweightChallenge", won(GameMode::LW_Challenge)},
+        {"MiddleweightChallenge", won(GameMode::MW_Challenge)},
+        {"RumbleChallenge", won(GameMode::Rumble_Challenge)},
         {"OnlineWins10", onlineWins >= 10},
         {"OnlineWins25", onlineWins >= 25},
         {"OnlineWins50", onlineWins >= 50},

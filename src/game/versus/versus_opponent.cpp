@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/events/event_records.h"
+#include "game/events/run_files.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/roster.h"
@@ -42,18 +43,19 @@ void ScaleToTotal(float total, FighterStats& opponent) {
     if (opponent.Total() > 0.0f) opponent.ScaleAttributes(total / opponent.Total());
 }
 
-float LadderOffset(Storage& stores, engine::Random& random, std::string_view ladder, const Windows& windows) {
+float LadderOffset(Storage& stores, engine::Random& random, GameMode ladder, const Windows& windows) {
     const int stage = kSelectedChallengeStage(stores).Get();
-    const engine::Slot<float> offset = kChallengeStrength(stores, ladder);
-    if (IsLadderStage(stage) && stage != kLastOpponentStage(stores, ladder).Get())
+    const RunFiles run = *RunFiles::Of(stores, ladder);
+    const engine::Slot<float> offset = run.Strength();
+    if (IsLadderStage(stage) && stage != kLastOpponentStage(stores, run.WeightClass()).Get())
         offset.Set(random.Real(windows[stage].low, windows[stage].high));
-    kLastOpponentStage(stores, ladder).Set(stage);
+    kLastOpponentStage(stores, run.WeightClass()).Set(stage);
     return offset.Find().value_or(0.0f);
 }
 
 float RumbleMultiplier(Storage& stores) {
     const int stage = kSelectedChallengeStage(stores).Get();
-    const engine::Slot<float> multiplier = kChallengeStrength(stores, "Rumble");
+    const engine::Slot<float> multiplier = RunFiles::Of(stores, GameMode::Rumble_Challenge)->Strength();
     if (IsLadderStage(stage)) multiplier.Set(kRumbleMultipliers[stage]);
     return multiplier.Get();
 }
@@ -68,13 +70,13 @@ float PlayOffMultiplier(int stage) {
 void SizeUpOpponent(Storage& stores, engine::Random& random, GameMode mode, VersusPlayer player,
                     FighterStats& opponent) {
     switch (mode) {
-        case MW_Challenge: return Mirror(player.record, kChallengeStrength(stores, "MW").Get(), opponent);
+        case MW_Challenge: return Mirror(player.record, RunFiles::Of(stores, mode)->Strength().Get(), opponent);
         case Rumble_Challenge: return Mirror(player.record, RumbleMultiplier(stores), opponent);
         case Prison_Challenge:
-            return ScaleToTotal(
-                player.shownTotal * (1.0f + LadderOffset(stores, random, kPrisonLadder, kPrisonWindows)), opponent);
+            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, mode, kPrisonWindows)),
+                                opponent);
         case HW_Challenge:
-            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, "HW", kHeavyweightWindows)),
+            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, mode, kHeavyweightWindows)),
                                 opponent);
         case CyberLeague_PlayOffs:
             return ScaleToTotal(player.shownTotal * PlayOffMultiplier(kSelectedPlayOffStage(stores).Get()), opponent);
