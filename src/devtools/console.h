@@ -67,6 +67,9 @@ private:
 
 inline constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
+/// The finger of the console's touches, clear of the numbers that scripts give their own.
+inline constexpr int kConsoleFinger = 100;
+
 /// Runs one fixed frame as fast as it goes, but gives work outside the frame the real time that it needs.
 void StepHeadless(engine::World& world);
 

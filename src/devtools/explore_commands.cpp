@@ -2,7 +2,6 @@
 // screen. They touch only what a finger could reach.
 
 #include "devtools/console.h"
-#include "devtools/console_touch.h"
 #include "engine/core/error.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -87,12 +86,11 @@ public:
         Input& input = world->Service<Input>();
         if (!tried) {
             tried = "Escape";
-            input.KeyDown(Key::Escape);
-            input.KeyUp(Key::Escape);
+            input.Press(Key::Escape);
         } else {
             const std::optional<Vec2> pixel = NextTarget();
             if (!pixel) Fail("no way out of {}: Escape and {} controls change nothing", scene, before.Count());
-            ConsoleTap(*world, *pixel);
+            input.Tap(kConsoleFinger, *pixel);
         }
         framesLeft = kSettleFrames;
         return std::nullopt;

@@ -2,7 +2,6 @@
 // be found, reached or pressed fails the command with the reason.
 
 #include "devtools/console.h"
-#include "devtools/console_touch.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
@@ -62,14 +61,9 @@ void RunFrames(Command& command, int frames) {
 
 }  // namespace
 
-void ConsoleTap(World& world, Vec2 pixel) {
-    Input& input = world.Service<Input>();
-    input.FingerDown(kConsoleFinger, pixel);
-    input.FingerUp(kConsoleFinger, pixel);
-}
-
 RC_COMMAND(Tap, "tap CONTROL") {
-    ConsoleTap(command.world, FindTarget(command.world.Service<Ui>().Arrange(), command.Text(0)));
+    const Vec2 pixel = FindTarget(command.world.Service<Ui>().Arrange(), command.Text(0));
+    command.world.Service<Input>().Tap(kConsoleFinger, pixel);
     RunFrames(command, 2);
 }
 
@@ -85,8 +79,7 @@ RC_COMMAND(Key, "key NAME") {
     const std::optional<Key> key = KeyNamed(command.Text(0));
     if (!key) Fail("no key \"{}\"", command.Text(0));
     Input& input = command.world.Service<Input>();
-    input.KeyDown(*key);
-    input.KeyUp(*key);
+    input.Press(*key);
     if (key == Key::Backspace) input.Type("\b");
     if (key == Key::Space) input.Type(" ");
     if (command.Text(0).size() == 1) input.Type(command.Text(0));

@@ -13,8 +13,7 @@ TEST(DebugConsole, RunsWhatIsTypedAndSurvivesMistakesAndLoads) {
     engine::Input& input = game.Service<engine::Input>();
     const auto enter = [&](const char* text, Key key) {
         input.Type(text);
-        input.KeyDown(key);
-        input.KeyUp(key);
+        input.Press(key);
         for (int frame = 0; frame < 4; ++frame) {
             game.Step();
             game.Service<devtools::DebugConsole>().Advance();

@@ -100,15 +100,10 @@ public:
         shifted = leap;
     }
 
-    void Punch(Gesture gesture) override { Strike(Lookup(kPunchKeys, gesture)); }
-    void Press(FightButton button) override { Strike(Lookup(kButtonKeys, button)); }
+    void Punch(Gesture gesture) override { input.Press(Lookup(kPunchKeys, gesture)); }
+    void Press(FightButton button) override { input.Press(Lookup(kButtonKeys, button)); }
 
 private:
-    void Strike(Key key) {
-        input.KeyDown(key);
-        input.KeyUp(key);
-    }
-
     Input& input;
     Key held = Key::None;
     bool shifted = false;
@@ -130,8 +125,7 @@ bool IsReady(const FightControls& controls, FightButton button) {
 }
 
 void TapAt(World& world, Vec2 pixel) {
-    world.Service<Input>().FingerDown(kRightThumb, pixel);
-    world.Service<Input>().FingerUp(kRightThumb, pixel);
+    world.Service<Input>().Tap(kRightThumb, pixel);
 }
 
 }  // namespace devtools

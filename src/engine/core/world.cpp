@@ -37,6 +37,8 @@ World::~World() {
     lifeCycle->DestroyDoomed();
     while (!templates->children.empty()) templates->DeleteChild(*templates->children.back());
     systems.clear();
+    // Newest first, each out of the list before it goes: a service that asks for another while it is destroyed finds
+    // one that it may have relied on from its making, never itself.
     while (!services.empty()) {
         const std::shared_ptr<void> last = std::move(services.back().service);
         services.pop_back();
@@ -50,6 +52,7 @@ void* World::FindService(const void* key) const {
 }
 
 void World::TellSystems(const std::function<void(System&)>& notice) {
+    // By index: a notice may make a service, which adds a system and moves the others.
     for (std::size_t i = 0; i < systems.size(); ++i) {
         try {
             notice(*systems[i]);

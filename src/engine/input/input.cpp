@@ -96,6 +96,16 @@ void Input::KeyUp(Key key) {
     pendingKeys.push_back({key, false});
 }
 
+void Input::Tap(int finger, Vec2 position) {
+    FingerDown(finger, position);
+    FingerUp(finger, position);
+}
+
+void Input::Press(Key key) {
+    KeyDown(key);
+    KeyUp(key);
+}
+
 void Input::Type(std::string_view text) {
     pendingText += text;
 }

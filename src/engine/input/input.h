@@ -82,6 +82,10 @@ public:
     void FingerUp(int finger, Vec2 position);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    /// A finger that comes down and lifts at one place between two frames: the frame sees both.
+    void Tap(int finger, Vec2 position);
+    /// A key that goes down and up between two frames: the frame sees it pressed.
+    void Press(Key key);
     void Type(std::string_view text);
     void TurnWheel(float notches);
     /// Cancels every finger and lets go of every key, as when the window loses the focus.
