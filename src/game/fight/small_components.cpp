@@ -68,17 +68,4 @@ RC_COMPONENT(DifferentStartAnimator) {
     RC_FIELDS(StartTime, animator);
 }
 
-/// Lets a cue of a closing camera bring up the win board.
-class NextRoundCam : public GameComponent {
-public:
-    Handle<Object> WinBoardGO;
-
-    void WinBoardShow() { WinBoardGO->Show(); }
-};
-
-RC_COMPONENT(NextRoundCam) {
-    RC_FIELDS(WinBoardGO);
-    RC_OPERATIONS(WinBoardShow);
-}
-
 }  // namespace game
