@@ -40,19 +40,4 @@ std::shared_ptr<Mesh> Model::FindMesh(std::string_view name) const {
     return nullptr;
 }
 
-void AppendMesh(MeshData& whole, const MeshData& part, const Mat4& transform) {
-    const auto first = static_cast<std::uint32_t>(whole.positions.size());
-    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(transform)));
-    for (std::size_t i = 0; i < part.positions.size(); ++i) {
-        whole.positions.emplace_back(transform * Vec4(part.positions[i], 1.0f));
-        whole.normals.push_back(part.normals.empty() ? kUp : Normalized(turn * part.normals[i]));
-        whole.uvs.push_back(part.uvs.empty() ? Vec2(0.0f) : part.uvs[i]);
-        whole.colors.push_back(part.colors.empty() ? Pixel{} : part.colors[i]);
-    }
-    for (const SubMesh& slot : part.subMeshes) {
-        if (whole.subMeshes.empty()) whole.subMeshes.push_back({.material = slot.material});
-        for (const std::uint32_t index : slot.indices) whole.subMeshes.front().indices.push_back(first + index);
-    }
-}
-
 }  // namespace engine

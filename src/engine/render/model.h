@@ -48,7 +48,4 @@ struct Model {
     std::vector<std::shared_ptr<Mesh>> meshes;
 };
 
-/// Adds the triangles of `part`, moved by `transform`, to the first material slot of `whole`.
-void AppendMesh(MeshData& whole, const MeshData& part, const Mat4& transform);
-
 }  // namespace engine

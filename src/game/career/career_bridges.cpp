@@ -2,21 +2,8 @@
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/game_component.h"
-#include "game/shell/shell_records.h"
 
 namespace game {
-
-/// For a bridge scene: frees what the last scene used, and goes on to the career.
-class ContinueToCareer : public GameComponent {
-private:
-    void OnStart() override {
-        constexpr float kPause = 1.5f;
-        Service<Resources>().ReleaseUnused();
-        After(kPause, [this] { GetWorld().LoadScene(kCareerScene); });
-    }
-};
-
-RC_COMPONENT(ContinueToCareer) {}
 
 /// Shows the career file's counters on a debug panel.
 class CheckDebugCareer : public GameComponent {

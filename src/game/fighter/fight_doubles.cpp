@@ -3,23 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "game/combat/controller.h"
-#include "game/fight/spawn_script.h"
-#include "game/fighter/dresser.h"
 
 namespace game {
-
-/// Dresses its own model as player 1.
-class ChangeTextureSelf : public GameComponent {
-public:
-    Handle<SpawnScript> SS;
-
-private:
-    void OnStart() override { ChangeTextures(Owner(), SS->Script_Prefab_Player1); }
-};
-
-RC_COMPONENT(ChangeTextureSelf) {
-    RC_FIELDS(SS);
-}
 
 /// Turns the cue of the greeting's clip into the sound of gloves touching.
 class SecondaryFighterMesh : public GameComponent {

@@ -45,10 +45,6 @@ void PlaySoundExtension::PlaySound(List<Asset<AudioClip>> clips) {
     if (GetWorld().SceneName() == kFightScene && !clips.empty()) source->PlayClip(Rng().Pick(clips));
 }
 
-void PlaySoundScript::PlaySound() {
-    soundGO->Play();
-}
-
 RC_COMPONENT(PlaySingleAudio) {
     RC_OPTIONAL(SoundFile, soundFiles);
     RC_OPERATIONS(SucessSound, SucessSoundRandom);
@@ -61,11 +57,6 @@ RC_COMPONENT(PlaySoundWithDelay) {
 
 RC_COMPONENT(PlaySoundExtension) {
     RC_FIELDS(source);
-    RC_OPERATIONS(PlaySound);
-}
-
-RC_COMPONENT(PlaySoundScript) {
-    RC_FIELDS(soundGO);
     RC_OPERATIONS(PlaySound);
 }
 

@@ -46,11 +46,4 @@ public:
     void PlaySound(List<Asset<AudioClip>> clips);
 };
 
-class PlaySoundScript : public GameComponent {
-public:
-    Handle<AudioSource> soundGO;
-
-    void PlaySound();
-};
-
 }  // namespace game

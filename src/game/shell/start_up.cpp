@@ -5,11 +5,8 @@
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 #include "game/backend/backend_records.h"
-#include "game/fight/bout_keys.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/services/games_service.h"
-#include "game/shell/load_level.h"
-#include "game/shell/play_single_audio.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/signal_colors.h"
 #include "game/tutorial/tutorial_records.h"
@@ -72,23 +69,6 @@ Routine PlayMovie::CheckDBForExistingData(float waitTime) {
     GetWorld().LoadScene(next);
 }
 
-Routine startsequence::StartSoundLoop() {
-    constexpr int kBeeps = 5;
-    constexpr float kBeepSeconds = 0.8f, kLastPause = 2.0f;
-    const Handle<PlaySingleAudio> sound = Owner().Get<PlaySingleAudio>();
-    for (int beep = 0; beep < kBeeps; ++beep) {
-        co_await Seconds(kBeepSeconds);
-        sound->SucessSound();
-    }
-    co_await Seconds(kLastPause);
-    ShowUIBorderGO->Show();
-    sound->SucessSound();
-}
-
-void startsequence::X_StartLoadLevel() {
-    Owner().Get<LoadLevel>()->LoadLevelFuncInstant(std::string(kFightScene));
-}
-
 RC_COMPONENT(MyDownloadObbExample) {
     RC_OPTIONAL(logtxt);
     RC_OPERATIONS(StartNewScene, log);
@@ -96,11 +76,6 @@ RC_COMPONENT(MyDownloadObbExample) {
 
 RC_COMPONENT(PlayMovie) {
     RC_FIELDS(intro, db_connection_image);
-}
-
-RC_COMPONENT(startsequence) {
-    RC_FIELDS(ShowUIBorderGO);
-    RC_OPERATIONS(X_StartLoadLevel);
 }
 
 }  // namespace game

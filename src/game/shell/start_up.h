@@ -36,18 +36,4 @@ private:
     AccountCheck userData;
 };
 
-/// The beeps of a pre-fight scene, which end by offering the way into the bout. Sits beside a `LoadLevel` and a
-/// `PlaySingleAudio`.
-class startsequence : public GameComponent {
-public:
-    Handle<Object> ShowUIBorderGO;
-
-    void X_StartLoadLevel();
-
-private:
-    void OnStart() override { Run(StartSoundLoop()); }
-
-    Routine StartSoundLoop();
-};
-
 }  // namespace game

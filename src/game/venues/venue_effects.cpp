@@ -8,8 +8,6 @@
 #include "engine/platform/machine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_effects.h"
 #include "game/combat/fighter_params.h"
@@ -99,16 +97,6 @@ void MemoryOptimizationForParticles::OnStart() {
     fxCam->Get<Camera>()->postEffects = false;
 }
 
-void MeshCombiner::OnStart() {
-    MeshData whole;
-    for (const Handle<MeshRenderer>& part : meshFilters) {
-        if (part->SharedMesh()) AppendMesh(whole, part->SharedMesh()->Data(), part->Owner().WorldMatrix());
-        part->Owner().Hide();
-    }
-    Owner().Get<MeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(std::move(whole)));
-    Owner().Show();
-}
-
 void SpecialChallengerScript::OnStart() {
     if (const Handle<Object> music = GetWorld().Find("LoopSound(Clone)")) music->Get<AudioSource>()->Stop();
     for (const Handle<AudioSource>& source : allStageClips) source->volume = 0.0f;
@@ -145,10 +133,6 @@ RC_COMPONENT(RandomGround) {
 
 RC_COMPONENT(MemoryOptimizationForParticles) {
     RC_FIELDS(fxCam);
-}
-
-RC_COMPONENT(MeshCombiner) {
-    RC_FIELDS(meshFilters);
 }
 
 RC_COMPONENT(SpecialChallengerScript) {

@@ -6,7 +6,6 @@ namespace engine {
 class Animator;
 class AudioSource;
 struct Material;
-class MeshRenderer;
 }  // namespace engine
 
 /// Small things that happen in a venue. Each works alone on the object that it sits on.
@@ -87,15 +86,6 @@ private:
 class MemoryOptimizationForParticles : public GameComponent {
 public:
     Handle<Object> fxCam;
-
-private:
-    void OnStart() override;
-};
-
-/// Replaces many meshes with one, which its own renderer shows. Its object should stand at the origin.
-class MeshCombiner : public GameComponent {
-public:
-    List<Handle<MeshRenderer>> meshFilters;
 
 private:
     void OnStart() override;

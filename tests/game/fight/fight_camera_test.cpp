@@ -39,18 +39,38 @@ TEST(Reenactment, LeadsToTheClosingScene) {
     EXPECT_TRUE(game.WaitUntil([&] { return game.Find("EndingCamArenaView").Active(); }, 13));
 }
 
-TEST(TriggerZones, SwitchTheNearPlaneAndTheRefereesSteps) {
+TEST(CamInside, LetsACameraSeeCloseOnlyWhileItIsInside) {
     TestGame game;
     game.LoadText(R"(
-- {name: Zone, tag: AI_LEFT, BoxCollider: {isTrigger: true}, CamInside: }
-- {name: Visitor, tag: Cam, Camera: , SphereCollider: , RigidBody: {isKinematic: true}, Animator: , AIRefScript: }
+- {name: Zone, BoxCollider: {isTrigger: true}, CamInside: }
+- {name: Visitor, tag: Cam, Camera: , SphereCollider: , RigidBody: {isKinematic: true}}
 )");
     for (bool inside : {true, false}) {
         game.Find("Visitor").SetPosition({inside ? 0 : 5, 0, 0});
         game.Wait(0.1f);
         EXPECT_EQ(game.Get<Camera>().nearPlane, inside ? 0.01f : 0.8f);
-        EXPECT_EQ(game.Get<Animator>().GetBool("Left"), inside);
     }
+}
+
+TEST(Referee, StepsAsHeFollowsTheFightersAndStandsWhenCloseEnough) {
+    TestGame game;
+    game.LoadText(R"(
+- {name: Player1, position: [0, 0, 10]}
+- {name: Player2, position: [0, 0, 10.5]}
+- {name: Lens, position: [20, 0, 10]}
+- name: Ref
+  RigidBody: {useGravity: false}
+  AIController: {player: Player1, opponent: Player2, camera: Lens}
+  children: [{name: Body, Animator: }]
+)");
+    const Animator& steps = game.Get<Animator>();
+    game.Wait(0.1f);
+    EXPECT_TRUE(steps.GetBool("Forward"));
+    EXPECT_FALSE(steps.GetBool("Idle"));
+    game.Find("Ref").SetPosition({0, 0, 6.5f});
+    game.Wait(0.1f);
+    EXPECT_FALSE(steps.GetBool("Forward"));
+    EXPECT_TRUE(steps.GetBool("Idle"));
 }
 
 }  // namespace

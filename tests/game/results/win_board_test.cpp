@@ -1,5 +1,6 @@
 #include "game/results/win_board.h"
 
+#include "engine/core/error.h"
 #include "game/combat/input_script.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
@@ -39,7 +40,8 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
 
     live.Find("WinBoard").Hide();
     live.Find("WinBoard").Show();
-    live.Do("wait 5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+    EXPECT_THROW(live.Do("wait 2.5\ntap QuitGO"), StepError) << "the way out wakes once the figures have counted";
+    live.Do("wait 2.5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
 }
 
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {

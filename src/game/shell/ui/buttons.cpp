@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
-#include "game/shell/signal_colors.h"
 
 namespace game {
 
@@ -64,11 +63,6 @@ void SelectedButtonsHighlight::OpenPanel(std::string category) {
     for (auto [tabs, index] : path->second) (*tabs)[index]->Owner().Get<Button>()->Click();
 }
 
-void HighlightMenu::Highlight(int index) {
-    for (int i = 0; i < highlights.Count(); ++i) highlights[i]->SetActive(i == index);
-    for (int i = 0; i < highlightText.Count(); ++i) highlightText[i]->color = i == index ? kSignalGreen : Color{};
-}
-
 void GridSizeSet::ResetGrid() {
     gridMembers.clear();
     Owner().GetOrAdd<Rect>().size = {0.0f, 0.0f};
@@ -94,11 +88,6 @@ RC_COMPONENT(DelayEnableButton) {
 RC_COMPONENT(SelectedButtonsHighlight) {
     RC_FIELDS(mainCategories, headCategories, bodyCategories, eqCategories, highlightedColor, unselectedColor);
     RC_OPERATIONS(HighlightButton_MAIN, HighlightButton_HEAD, HighlightButton_BODY, HighlightButton_EQ, OpenPanel);
-}
-
-RC_COMPONENT(HighlightMenu) {
-    RC_FIELDS(highlights, highlightText);
-    RC_OPERATIONS(Highlight);
 }
 
 RC_COMPONENT(GridSizeSet) {

@@ -58,18 +58,6 @@ private:
     void Highlight(const Tabs& tabs, int index);
 };
 
-/// Marks one entry of a menu; the first when it starts.
-class HighlightMenu : public GameComponent {
-public:
-    List<Handle<Object>> highlights;
-    List<Handle<Graphic>> highlightText;
-
-    void Highlight(int index);
-
-private:
-    void OnStart() override { Highlight(0); }
-};
-
 /// Widens its rectangle by one cell for each shown child.
 class GridSizeSet : public GameComponent {
 public:

@@ -16,28 +16,6 @@ void ColorScript::OnStart() {
     Every(kColorSeconds, kColorSeconds, next);
 }
 
-void HighLightIt::HighLigtIt() {
-    static constexpr Color kWash = Color::Bytes(0, 255, 44, 60);
-    const Handle<Graphic> image = Owner().Get<Graphic>();
-    image->color = kWash;
-    ending.Cancel();
-    ending = After(
-        endtimeF, [image] { image->color = kWash.WithAlpha(0.0f); }, EndsWhen::Destroyed);
-}
-
-void TweenScale::ColorOnClick() {
-    constexpr float kSeconds = 0.4f;
-    const Handle<Graphic> image = Owner().Get<Graphic>();
-    Tween(0.0f, 1.0f, kSeconds, [this, image, from = image->color](float t) { image->color = Lerp(from, color, t); });
-}
-
-void TweenScale::ScaleOnClick() {
-    constexpr float kSeconds = 0.7f, kScale = 1.07f;
-    const Vec3 from = Owner().LocalScale();
-    const Vec3 to(kScale, kScale, from.z);
-    Tween(0.0f, 1.0f, kSeconds, [=, this](float t) { Owner().SetLocalScale(Lerp(from, to, t)); });
-}
-
 void Deactivate_Turn::OnFrame() {
     constexpr float kLean = 2.5f;
     Owner().SetEuler({kLean, Owner().Euler().y, 0.0f});
@@ -58,18 +36,6 @@ void Deactivate_Turn::StopCasual() {
     Owner().Get<Animator>()->SetBool("Casual", false);
 }
 
-void StopAnimatorOnClick::SetTriggerName(std::string trigger) {
-    if (const Handle<Animator> animator = Owner().Get<Animator>()) animator->SetTrigger(trigger);
-}
-
-void Play_Single_Animation::Play_Animation(std::string state) {
-    Owner().Get<Animator>()->Play(state);
-}
-
-void PressButton::PressBtn() {
-    Owner().Get<Animator>()->Play("ButtonPressingAnim");
-}
-
 void SpaceBetweenText::OnEnable() {
     const Handle<Text> label = Owner().Get<Text>();
     if (!label) return;
@@ -85,31 +51,9 @@ RC_COMPONENT(ColorScript) {
     RC_FIELDS(LightMaterial);
 }
 
-RC_COMPONENT(HighLightIt) {
-    RC_FIELDS(endtimeF);
-    RC_OPERATIONS(HighLigtIt);
-}
-
-RC_COMPONENT(TweenScale) {
-    RC_FIELDS(color);
-    RC_OPERATIONS(ColorOnClick, ScaleOnClick);
-}
-
 RC_COMPONENT(Deactivate_Turn) {
     RC_FIELDS(PlayerGO);
     RC_OPERATIONS(Start_Turn_Right, Start_Turn_Left, TurnRight_False, TurnLeft_False, StopCasual);
-}
-
-RC_COMPONENT(StopAnimatorOnClick) {
-    RC_OPERATIONS(SetTriggerName);
-}
-
-RC_COMPONENT(Play_Single_Animation) {
-    RC_OPERATIONS(Play_Animation);
-}
-
-RC_COMPONENT(PressButton) {
-    RC_OPERATIONS(PressBtn);
 }
 
 RC_COMPONENT(SpaceBetweenText) {}

@@ -20,25 +20,6 @@ private:
     int ColorCounter = 0;
 };
 
-/// Washes its object's image green for a moment.
-class HighLightIt : public GameComponent {
-public:
-    float endtimeF = 0.75f;
-
-    void HighLigtIt();
-
-private:
-    RoutineHandle ending;
-};
-
-class TweenScale : public GameComponent {
-public:
-    Color color;
-
-    void ColorOnClick();
-    void ScaleOnClick();
-};
-
 /// Turns a model on show by quarter turns. It stands at ease only while it faces the front.
 class Deactivate_Turn : public GameComponent {
 public:
@@ -57,21 +38,6 @@ private:
     void EndTurn(std::string_view parameter, int quarters);
 
     int Left_right_Int = 0;
-};
-
-class StopAnimatorOnClick : public GameComponent {
-public:
-    void SetTriggerName(std::string trigger);
-};
-
-class Play_Single_Animation : public GameComponent {
-public:
-    void Play_Animation(std::string state);
-};
-
-class PressButton : public GameComponent {
-public:
-    void PressBtn();
 };
 
 /// A debugging aid: logs where its object's text has white space.

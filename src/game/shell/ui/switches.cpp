@@ -19,27 +19,9 @@ RC_COMPONENT(GameObjectSwitcher) {
     RC_OPERATIONS(SwitchFunction);
 }
 
-RC_COMPONENT(OpenCloseButton) {
-    RC_FIELDS(panels, open);
-    RC_OPERATIONS(OpenClose);
-}
-
 RC_COMPONENT(EnableGO) {
     RC_FIELDS(panel);
     RC_OPERATIONS(ShowGO, ShowGO_BATTLEPASS, HideGO);
-}
-
-RC_COMPONENT(EnableOnStart) {
-    RC_FIELDS(objectToEnable);
-}
-
-RC_COMPONENT(DisableGameObject) {
-    RC_OPTIONAL(disabledGO, enabledGO);
-    RC_OPERATIONS(DisableSpecificGOFunc, EnableSpecificGOFunc, DisableGOFunc);
-}
-
-RC_COMPONENT(DestroyGameObject) {
-    RC_OPERATIONS(DestroyThisObject);
 }
 
 }  // namespace game

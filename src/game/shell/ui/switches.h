@@ -27,14 +27,6 @@ public:
     void SwitchFunction() { SetAllActive(panelA, switchBool = !switchBool); }
 };
 
-class OpenCloseButton : public GameComponent {
-public:
-    List<Handle<Object>> panels;
-    bool open = false;
-
-    void OpenClose() { SetAllActive(panels, open = !open); }
-};
-
 class EnableGO : public GameComponent {
 public:
     Handle<Object> panel;
@@ -42,30 +34,6 @@ public:
     void ShowGO() { panel->Show(); }
     void ShowGO_BATTLEPASS() { ShowGO(); }
     void HideGO() { panel->Hide(); }
-};
-
-class EnableOnStart : public GameComponent {
-public:
-    Handle<Object> objectToEnable;
-
-private:
-    void OnStart() override { objectToEnable->Show(); }
-};
-
-class DisableGameObject : public GameComponent {
-public:
-    Handle<Object> disabledGO;
-    Handle<Object> enabledGO;
-
-    void DisableSpecificGOFunc() { disabledGO->Hide(); }
-    void EnableSpecificGOFunc() { enabledGO->Show(); }
-    void DisableGOFunc() { Owner().Hide(); }
-};
-
-class DestroyGameObject : public GameComponent {
-public:
-    /// Only hides it, so that it can be shown again.
-    void DestroyThisObject() { Owner().Hide(); }
 };
 
 }  // namespace game
