@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 
 engine::SaveFile OwnedItems::List(ItemKind kind, std::string_view fighter) const {

@@ -1,5 +1,7 @@
 #include "game/fighter/cut_texture.h"
 
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "engine/render/texture.h"
 

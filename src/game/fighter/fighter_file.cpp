@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "game/appearance/owned_items.h"
 #include "game/fighter/fighter_stats.h"

@@ -1,5 +1,8 @@
 #include "game/util/object_extensions.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/resources.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/game_component.h"
 
 namespace engine {
