@@ -1,10 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <thread>
 
 #include "engine/net/http_client.h"
 #include "server/protocol.h"
 #include "support/process.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace server {
 namespace {

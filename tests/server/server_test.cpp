@@ -10,7 +10,7 @@
 #include "server/request.h"
 #include "support/live_backend.h"
 #include "support/process.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace server {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/net/http_client.h"
 #include "server/protocol.h"
 #include "server/server.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 

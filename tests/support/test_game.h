@@ -8,23 +8,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
-
-/// A folder that is removed when the test ends.
-class TempDir {
-public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    ~TempDir();
-
-    const std::filesystem::path& Path() const { return path; }
-    /// Writes a file below the folder, making the folders on the way.
-    void Write(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path path;
-};
 
 /// The real game without a window: seeded, on a profile of its own, with a wall clock that moves with the frames and
 /// with the backend off. Any error that the world reports and the test does not take fails the test.
@@ -74,5 +60,4 @@ private:
 
 }  // namespace testing_support
 
-using testing_support::TempDir;
 using testing_support::TestGame;

@@ -8,7 +8,7 @@
 
 #include "engine/assets/image_data.h"
 #include "support/mutator.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {

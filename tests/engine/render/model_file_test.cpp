@@ -1,5 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "engine/assets/model_data.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/database/database.h"
 #include "engine/storage/storage.h"
 #include "support/mutator.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
