@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,17 @@ TEST(Sequences, PlayOnceAndHide) {
     EXPECT_EQ(game.Get<Text>().text, "0");
     game.Wait(1.0f);
     EXPECT_FALSE(game.Find("Count").Active());
+}
+
+TEST(PlaySoundWithDelay, HushesTheCrowdForTheBellOfTheCelebrationAndLetsItRoarAgain) {
+    TestGame game;
+    game.Load("CelebrationScene");
+    game.Wait(2.0f);
+    EXPECT_TRUE(game.Get<AudioSource>("Bell").IsPlaying());
+    EXPECT_FLOAT_EQ(game.Get<AudioSource>("Podium").volume, 0.1f);
+    game.Wait(11.0f);
+    EXPECT_TRUE(game.Get<AudioSource>("Cheer").IsPlaying());
+    EXPECT_FLOAT_EQ(game.Get<AudioSource>("Podium").volume, 0.4f);
 }
 
 TEST(AutoPanelOpenerSystem, OpensOnEveryThirdVisitAfterTheFirst) {
