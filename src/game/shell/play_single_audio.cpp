@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
-#include "game/fight/bout_keys.h"
 #include "game/shell/music.h"
 
 namespace game {
@@ -41,10 +40,6 @@ void PlaySoundWithDelay::FadeMusic(float volume, float seconds) {
     if (const Handle<AudioSource> music = MenuMusic(GetWorld())) music->FadeTo(volume, seconds);
 }
 
-void PlaySoundExtension::PlaySound(List<Asset<AudioClip>> clips) {
-    if (GetWorld().SceneName() == kFightScene && !clips.empty()) source->PlayClip(Rng().Pick(clips));
-}
-
 RC_COMPONENT(PlaySingleAudio) {
     RC_OPTIONAL(SoundFile, soundFiles);
     RC_OPERATIONS(SucessSound, SucessSoundRandom);
@@ -53,11 +48,6 @@ RC_COMPONENT(PlaySingleAudio) {
 RC_COMPONENT(PlaySoundWithDelay) {
     RC_FIELDS(soundDelay, bgNoise, crowdCheer);
     RC_OPERATIONS(PlaySoundDelay, ReturnVolumeDelay);
-}
-
-RC_COMPONENT(PlaySoundExtension) {
-    RC_FIELDS(source);
-    RC_OPERATIONS(PlaySound);
 }
 
 }  // namespace game

@@ -37,13 +37,4 @@ private:
     void FadeMusic(float volume, float seconds);
 };
 
-/// Sits beside an animator, whose states call `PlaySound` as they are entered.
-class PlaySoundExtension : public GameComponent {
-public:
-    Handle<AudioSource> source;
-
-    /// Plays one of the clips, in the fight scene only.
-    void PlaySound(List<Asset<AudioClip>> clips);
-};
-
 }  // namespace game
