@@ -114,8 +114,9 @@ void CareerRewardSystem::OpenSlot(int slot, const RewardBag& bag) {
 }
 
 void CareerRewardSystem::GiveRewards(const RewardBag& RB) {
-    const Compensated owned = GrantBag(Stores(), RB, FindFighterTemplate(Service<Resources>(), RB.fighter));
+    // A price paid shows at once; what the bag holds counts up only once the player has seen it and collects.
     RefreshCurrencyDisplays(GetWorld());
+    const Compensated owned = GrantBag(Stores(), RB, FindFighterTemplate(Service<Resources>(), RB.fighter));
     prizePanel->Show(RB, owned);
     opened();
 }
@@ -177,7 +178,9 @@ void CareerRewardSystem::ClaimEpicPack() {
 }
 
 void CareerRewardSystem::ReloadScene() {
-    constexpr float kDelay = 0.5f;
+    constexpr float kDelay = 0.9f;
+    prizePanel->Owner().Hide();
+    RefreshCurrencyDisplays(GetWorld());
     After(kDelay, [this] {
         Service<HubReload>().quiet = true;
         LL->LoadLevelFunc(kCareerScene);

@@ -71,6 +71,7 @@ public:
     void ClaimWelcomePack();
     void ClaimEpicPack();
     void OpenMiniGoldShop() { miniGoldShop->Show(); }
+    /// Closes the prizes, lets the balances count up to what they hold, and then reloads the hub.
     void ReloadScene();
 
 private:

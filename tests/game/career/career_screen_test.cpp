@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/ui/text.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_pages.h"
 #include "game/career/career_records.h"
@@ -115,6 +116,21 @@ TEST_F(CareerScreen, EachPackIsGrantedOnceAndAnOwnedPrizeIsPaidOut) {
     for (int press = 0; press < 2; ++press)
         game.Do("call CareerRewardSystem.ClaimWelcomePack\n call CareerRewardSystem.ClaimEpicPack");
     EXPECT_EQ(Balance(Currency::Gold), 100 + Bag("Welcome").gold + epic.gold + epic.currencyValue);
+}
+
+TEST_F(CareerScreen, ABagIsStoredAtOnceAndItsGoldCountsUpOnlyWhenCollected) {
+    kWelcomePackReceived(Stores()).Delete();
+    Visit();
+    const auto goldShown = [&] { return game.Get<Text>("Corner/Gold/Amount").Shown(); };
+    game.Do("tap CLAIM\n wait 1");
+    const int stored = 100 + Bag("Welcome").gold;
+    EXPECT_EQ(Balance(Currency::Gold), stored);
+    EXPECT_EQ(goldShown(), "100");
+    game.Do("tap COLLECT\n wait 0.2");
+    EXPECT_NE(goldShown(), "100");
+    EXPECT_NE(goldShown(), std::to_string(stored));
+    game.Do("wait 0.5");
+    EXPECT_EQ(goldShown(), std::to_string(stored));
 }
 
 TEST_F(CareerScreen, TheRewardBoxWaitsUntilItIsCollected) {
