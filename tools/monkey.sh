@@ -3,15 +3,16 @@
 # reports each run that crashed, logged an error or a sanitizer finding, left the player stuck or a balance below zero.
 # A long run: keep it out of the tests. Best on the sanitize preset's program.
 #
-# Usage: tools/monkey.sh [-p PROGRAM] [-s SEEDS] [-t SECONDS] [-j JOBS] [-o FOLDER] [SCENE...]
+# Usage: tools/monkey.sh [-p PROGRAM] [-f FIRST_SEED] [-s SEEDS] [-t SECONDS] [-j JOBS] [-o FOLDER] [SCENE...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 program="$root/build/sanitize/bin/ringcraft"
-seeds=8 seconds=20 jobs=3 out=""
-while getopts "p:s:t:j:o:" option; do
+first=1 seeds=8 seconds=20 jobs=3 out=""
+while getopts "p:f:s:t:j:o:" option; do
     case $option in
         p) program=$OPTARG ;;
+        f) first=$OPTARG ;;
         s) seeds=$OPTARG ;;
         t) seconds=$OPTARG ;;
         j) jobs=$OPTARG ;;
@@ -61,7 +62,7 @@ export program seconds out
 
 for profile in empty played; do
     for scene in "${scenes[@]}"; do
-        for ((seed = 1; seed <= seeds; ++seed)); do
+        for ((seed = first; seed < first + seeds; ++seed)); do
             printf '%s\n' "${profile}_${scene// /_}_$seed" "$scene" "$seed" "$profile"
         done
     done
