@@ -61,10 +61,14 @@ Drawing DrawFrames(World& world) {
 }
 
 void PlayToTheBell(World& world) {
+    // Some of the walk-in is drawn, untimed, which gives the display the frames in which it readies the bout's
+    // pictures during play.
+    constexpr int kDrawnEvery = 8;
     const Handle<game::TouchScript> touch = world.Scene().GetInChildren<game::TouchScript>();
     for (int frame = 0; !touch->Enabled(); ++frame) {
         if (frame == kFramesToTheBell) Fail("the bout did not start");
         Step(world);
+        if (frame % kDrawnEvery == 0) world.Service<Display>().DrawFrame();
     }
 }
 

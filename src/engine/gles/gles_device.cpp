@@ -23,7 +23,6 @@ public:
     FrameStats Draw(const FramePlan& frame) override {
         FrameStats stats;
         Resize(frame.size);
-        cache.Ready(frame.loaded);
         for (const ViewPlan& view : frame.views)
             if (view.target) DrawView(view, frame, stats);
 
@@ -34,6 +33,8 @@ public:
         for (const ViewPlan& view : frame.views)
             if (!view.target) DrawView(view, frame, stats);
         flat.Draw(frame.overlay, size, stats);
+        // After what this frame shows.
+        cache.ReadyOne(frame.loaded);
 
         cache.DropUnused();
         scene.DropUnused();

@@ -61,11 +61,11 @@ void GpuCache::DecodeAhead(const std::vector<DrawItem>& items) const {
     Decode(Missing(wanted));
 }
 
-void GpuCache::Ready(const std::vector<std::shared_ptr<const Texture>>& wanted) {
-    const std::vector<std::shared_ptr<const Texture>> missing = Missing(wanted);
-    if (missing.empty()) return;
-    Decode(missing);
-    for (const std::shared_ptr<const Texture>& texture : missing) TextureOf(texture);
+void GpuCache::ReadyOne(const std::vector<std::shared_ptr<const Texture>>& wanted) {
+    const auto missing = std::ranges::find_if(wanted, [this](const std::shared_ptr<const Texture>& texture) {
+        return texture && !texture->IsRenderTarget() && !textures.contains(texture);
+    });
+    if (missing != wanted.end()) TextureOf(*missing);
 }
 
 std::vector<std::shared_ptr<const Texture>> GpuCache::Missing(

@@ -19,8 +19,9 @@ public:
     GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
     /// Decodes, side by side, the textures of these items that have no copy yet.
     void DecodeAhead(const std::vector<DrawItem>& items) const;
-    /// Decodes side by side and uploads those of these textures that have no copy yet.
-    void Ready(const std::vector<std::shared_ptr<const Texture>>& wanted);
+    /// Decodes and uploads one of these textures that has no copy yet, so that a scene readies its pictures a frame at
+    /// a time rather than all in the frame that it loads.
+    void ReadyOne(const std::vector<std::shared_ptr<const Texture>>& wanted);
     /// Binds the item's vertices and draws its triangles, counting them in `stats`.
     void Draw(const DrawItem& item, FrameStats& stats);
     void DropUnused();
