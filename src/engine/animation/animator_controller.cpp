@@ -78,15 +78,18 @@ float LastPhase(const State& state, const Node& moment) {
     return markers.empty() ? 0.0f : markers.back().phase;
 }
 
+/// An argument written "marker" stands for the value that the clip's marker carries.
+Call WithMarkerValue(Call call, const ClipMarker& marker) {
+    for (Node& argument : call.arguments)
+        if (argument.Text() == "marker") argument = Node::MakeText(marker.value, argument);
+    return call;
+}
+
 void ReadEvents(State& state, const Node& events) {
     for (const auto& [moment, calls] : events.Entries()) {
-        for (const ClipMarker& marker : Moments(state, moment)) {
-            for (Call call : ReadCalls(calls)) {
-                for (Node& argument : call.arguments)
-                    if (argument.Text() == "marker") argument = Node::MakeText(marker.value, argument);
-                state.events.push_back({marker.phase, std::move(call)});
-            }
-        }
+        for (const ClipMarker& marker : Moments(state, moment))
+            for (const Call& call : ReadCalls(calls))
+                state.events.push_back({marker.phase, WithMarkerValue(call, marker)});
     }
     std::ranges::stable_sort(state.events, {}, &AnimatorController::Event::phase);
 }

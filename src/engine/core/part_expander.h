@@ -18,9 +18,6 @@ public:
     /// A faulty entry is reported to the world and left out.
     std::vector<Node> Expand(const Node& entries);
 
-    /// The values of content/constants, for other readers of content.
-    const Variables& Constants() const { return constants; }
-
 private:
     void ExpandList(const Node& entries, const Variables& variables, std::vector<Node>& objects);
     void ExpandOnce(const Node& entry, const Variables& variables, std::vector<Node>& objects);

@@ -26,7 +26,6 @@ public:
 
     void Focus();
     void Blur();
-    bool HasFocus() const { return focused; }
 
     void OnFrame() override;
     void OnDisable() override { Blur(); }
