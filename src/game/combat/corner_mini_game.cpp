@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
+#include "game/combat/clinch_rules.h"
 #include "game/combat/fight_controls.h"
 #include "game/combat/ground_blows.h"
 #include "game/combat/health_script.h"
@@ -22,22 +23,7 @@ constexpr float kClinchSeconds = 3.75f;
 constexpr float kTutorialGrace = 100.0f;
 
 constexpr float kStrengthPerKnockDown = 1.8f;
-constexpr int kStrengthAgainstHolds = 4;
 constexpr int kFirstEscapeStrength = 4;
-constexpr int kWeakestClinch = 2;
-constexpr int kStrongestClinch = 4;
-constexpr float kGroundDrain = 0.85f;
-constexpr float kStandingDrain = 0.75f;
-
-constexpr float kSqueezeFactor = 1.1f;
-/// Rest in a clinch is counted in this share of full life.
-constexpr float kRestUnit = 1.0f / 150.0f;
-constexpr float kOffensiveRest = 0.4f;
-constexpr float kDefensiveRest = 0.6f;
-/// The computer's power in its own clinch while the bar is empty.
-constexpr float kUnopposedPower = 1.25f;
-/// The computer lets go once it has regained this share of its life.
-constexpr float kComputerRestLimit = 0.15f;
 
 const char* Caption(Struggle struggle, bool humanBegan) {
     switch (struggle) {
@@ -140,8 +126,8 @@ void CornerMiniGame::StartStay_DefensiveClinch_Attacker(int Player_Attacker) {
 void CornerMiniGame::BeginClinch(Struggle kind, bool humanBegan) {
     if (TutorialBool) bout->totorialS->FreezeTutorial_Clinch();
     int& strength = ClinchInt_Player_Clinch_Attacker;
-    strength = TutorialBool ? 0 : strength == kStrongestClinch ? kWeakestClinch : strength + 1;
-    RegenPowerClinch_AI = kUnopposedPower;
+    strength = TutorialBool ? 0 : NextClinchStrength(strength);
+    RegenPowerClinch_AI = UnopposedClinchPower();
     Regend_Max_Life = 0;
     Player1_Started_Clinch = humanBegan;
     bout->CamScript->CamShakeLoop = true;
@@ -173,13 +159,13 @@ void CornerMiniGame::Drain() {
     timer = 0;
     const bool wasFull = Fill() >= 1;
     if (InClinch() && !Player1_Started_Clinch) LetComputerRest();
-    CurrentSize = std::max(0.0f, CurrentSize - CurrentSize / IntervallGet * HardTime * DrainRate());
+    CurrentSize = DrainedFill(CurrentSize, IntervallGet, HardTime, DrainRate());
     if (struggle == Struggle::Player2_DMG_MiniGame) Squeeze(bout->Human());
     if (wasFull && struggle != Struggle::None && !HoldingSubmission()) Finish(true);
 }
 
 float CornerMiniGame::DrainRate() const {
-    const auto onGround = [](int strength) { return static_cast<float>(strength) * kGroundDrain; };
+    const auto onGround = [](int strength) { return GroundDrainRate(static_cast<float>(strength)); };
     switch (struggle) {
         case Struggle::None: return 0;
         case Struggle::PlayerTackleDown: return onGround(I_TackledownCounter);
@@ -188,38 +174,38 @@ float CornerMiniGame::DrainRate() const {
         case Struggle::Player1_DMG_MiniGame: return onGround(kStrengthAgainstHolds);
         case Struggle::PlayerGetTackledContinue: return onGround(PlayerGetTackledContinue_Counter);
         case Struggle::PlayerPlayer_On_Ground: return onGround(Player_On_Ground_Counter);
-        case Struggle::GettingUpGround: return GettingUpStrength * kStandingDrain;
-        default: return static_cast<float>(ClinchInt_Player_Clinch_Attacker) * kStandingDrain;
+        case Struggle::GettingUpGround: return StandingDrainRate(GettingUpStrength);
+        default: return StandingDrainRate(static_cast<float>(ClinchInt_Player_Clinch_Attacker));
     }
 }
 
 void CornerMiniGame::Squeeze(Boxer& victim) {
     const bool byHuman = victim.health.AIBool;
-    float tick = victim.health.StartLife * kRestUnit;
+    float tick = BareSqueezeTick(victim.health.StartLife);
     if (SubmissionEventInt == Submission::Armbar) tick = byHuman ? ArmbarDmg_P1 : ArmbarDmg_P2;
     if (SubmissionEventInt == Submission::Kneebar) tick = byHuman ? KneeBarDmg_P1 : KneeBarDmg_P2;
     if (SubmissionEventInt == Submission::Guillotine) tick = byHuman ? GuitineDmg_P1 : GuitineDmg_P2;
-    victim.health.LifeFloat2 = victim.ground.MultiplyDmgValue * tick * kSqueezeFactor;
+    victim.health.LifeFloat2 = SqueezeDamage(victim.ground.MultiplyDmgValue, tick);
     victim.health.Get_LifeGround(ground_blow::kSqueeze);
 }
 
 void CornerMiniGame::RestInClinch() {
     if (!Player1_Started_Clinch) {
-        RegenPowerClinch_AI = kUnopposedPower - Fill();
+        RegenPowerClinch_AI = ComputerClinchPower(Fill());
         return;
     }
     HealthScript& health = bout->Human().health;
-    const float rate = struggle == Struggle::DefensiveClich_Stay_Event ? kDefensiveRest : kOffensiveRest;
-    health.LifeFloat2 = (ExtraRegenClinch + rate) * health.StartLife * kRestUnit;
+    const bool defensive = struggle == Struggle::DefensiveClich_Stay_Event;
+    health.LifeFloat2 = HumanClinchRest(health.StartLife, ExtraRegenClinch, defensive);
     health.UpdateLifeClinch();
 }
 
 void CornerMiniGame::LetComputerRest() {
     HealthScript& health = bout->Computer().health;
-    health.LifeFloat2 = (ExtraRegenClinch_Player2 + 1) * RegenPowerClinch_AI * health.StartLife * kRestUnit;
+    health.LifeFloat2 = ComputerClinchRest(health.StartLife, ExtraRegenClinch_Player2, RegenPowerClinch_AI);
     health.UpdateLife();
     Regend_Max_Life += health.LifeFloat2;
-    if (Regend_Max_Life <= health.StartLife * kComputerRestLimit) return;
+    if (!ComputerRested(Regend_Max_Life, health.StartLife)) return;
     health.CriticalCounter -= kMeterReward;
     Finish(false);
 }
