@@ -35,6 +35,7 @@ RC_COMPONENT(BlueprintSystem) {
     RC_OPERATIONS(Refresh);
 }
 RC_COMPONENT(GlobalAbillityPoints) {
+    RC_FIELDS(unspentMark);
     RC_OPERATIONS(CalcAbillityPoints, RefreshAP);
 }
 RC_COMPONENT(AllCurrencies) {
@@ -57,6 +58,7 @@ void CurrencyDisplay::Charge(int cost) {
 void CurrencyDisplay::Show(int balance, Digits style) {
     shown = balance;
     Owner().Get<Text>()->SetText(style == Digits::Dotted ? DottedThousands(balance) : std::to_string(balance));
+    OnShown(balance);
 }
 
 void CurrencyDisplay::CountUp() {
@@ -89,6 +91,10 @@ void GlobalAbillityPoints::OnStart() {
 
 int GlobalAbillityPoints::Balance() const {
     return AbilityPointsKey(Stores()).Get();
+}
+
+void GlobalAbillityPoints::OnShown(int balance) {
+    if (unspentMark) unspentMark->SetActive(balance > 0);
 }
 
 void GlobalAbillityPoints::MirrorFighter(std::initializer_list<Currency> currencies) const {

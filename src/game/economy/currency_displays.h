@@ -20,6 +20,8 @@ protected:
 
     void OnStart() override { Show(Balance(), digits); }
     virtual int Balance() const;
+    /// Whatever else follows the balance shown.
+    virtual void OnShown(int /*balance*/) {}
     void Charge(int cost);
     void Show(int balance, Digits style);
 
@@ -78,6 +80,9 @@ private:
 /// The online balance in the game mode "Multiplayer", and the career fighter's in any other.
 class GlobalAbillityPoints : public CurrencyDisplay {
 public:
+    /// Shown while there are points to spend, so that the way to spend them catches the eye.
+    Handle<Object> unspentMark;
+
     GlobalAbillityPoints() : CurrencyDisplay(Currency::AbillityPoints, Digits::Dotted) {}
     /// Changes the key alone; a caller that spends career points writes the fighter's file too.
     void CalcAbillityPoints(int AbillityPoints_Cost);
@@ -87,6 +92,7 @@ public:
 private:
     void OnStart() override;
     int Balance() const override;
+    void OnShown(int balance) override;
     void MirrorFighter(std::initializer_list<Currency> currencies) const;
 };
 

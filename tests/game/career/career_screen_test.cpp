@@ -176,6 +176,16 @@ TEST_F(CareerScreen, PointsAndBoostsRaiseTheFighterOnFileAndOnTheCard) {
     EXPECT_FLOAT_EQ(LoadOwnFighter(game.World(), kMyLightweight).Power, 249.1f);
 }
 
+TEST_F(CareerScreen, TheAttributesButtonIsMarkedWhileThereArePointsToSpend) {
+    Wallet(Stores()).Set(Currency::AbillityPoints, 2);
+    Visit();
+    EXPECT_TRUE(Shows("AttributesButton/UnspentPoints"));
+    game.Do("tap ATTRIBUTES\n wait 0.4\n tap AddPower\n tap AddPower\n expect obscured AbillityPoints 0");
+    EXPECT_FALSE(Shows("AttributesButton/UnspentPoints"));
+    ComeBackAfter(0);
+    EXPECT_FALSE(Shows("AttributesButton/UnspentPoints"));
+}
+
 TEST_F(CareerScreen, EscapeClosesTheAttributesBeforeItLeavesTheCareer) {
     Visit();
     game.Do("tap ATTRIBUTES\n wait 0.4\n key escape\n wait 0.4\n expect scene Career");
