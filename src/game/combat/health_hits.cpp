@@ -63,7 +63,8 @@ void HealthScript::ExciteCrowd() {
 
 void HealthScript::BlockHit() {
     const SpawnScript& spawn = *bout->spawnScript;
-    energy += BlockStaminaChange((AIBool ? spawn.Script_Prefab_Player1 : spawn.Script_Prefab_Player2).Power);
+    // The computer's blows weigh what it hits with, not what its record shows.
+    energy += BlockStaminaChange(AIBool ? spawn.Script_Prefab_Player1.Power : spawn.PowerP2);
     ++Self().attacks.TotalBlocks;
     // TODO: TrainingSystem counts player 1's blocks in sparring.
     PlayBlockSound();

@@ -105,6 +105,7 @@ void SpawnScript::SetOpponentNumbers(const OpponentStrength& strength) {
     health.life = health.StartLife = FullLife(attributes.health);
     health.energy = health.StartEnergy = FullEnergy(attributes.stamina);
     health.Defence = attributes.defense;
+    PowerP2 = attributes.power;
     health.DefenceValue = OpponentDefenceValue(attributes.defense * strength.stageBonus);
     bout->AI_CombatScript->Blockchance =
         TutorialBool ? 0.0f : OpponentBlockChance(attributes.defense) * strength.stageBonus;

@@ -45,7 +45,7 @@ RC_RECORD(RigAttachments) {
 }
 
 RC_COMPONENT(SpawnScript) {
-    RC_FIELDS(bout, attachmentsPlayer1, attachmentsPlayer2, TutorialBool, TotalStrengthP1, TotalStrengthP2);
+    RC_FIELDS(bout, attachmentsPlayer1, attachmentsPlayer2, TutorialBool, TotalStrengthP1, TotalStrengthP2, PowerP2);
     RC_FIELDS(Training, MultiplayerBool, beltFightBool);
     RC_OPTIONAL(secondaryModel, secondaryModelAI, backBtn, infectedAnimator, mutantAnimator);
     RC_OPERATIONS(RespawnFighter, CreateNextZombie);

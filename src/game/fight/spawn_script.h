@@ -54,6 +54,9 @@ public:
     const Fighting_Styles* player2Style = nullptr;
     float TotalStrengthP1 = 0.0f;
     float TotalStrengthP2 = 0.0f;
+    /// The Power that the computer fights with. Its record may keep another: a career opponent's record shows the
+    /// fighter at full strength while the bout scales it down to the stage.
+    float PowerP2 = 0.0f;
     /// The computer's copy of every stand-up move, in the order of `Load_Moves::All_Moves`.
     std::vector<Moves> All_Moves_AI;
 

@@ -12,6 +12,7 @@
 #include "game/combat/tackle.h"
 #include "game/fight/fighting_form.h"
 #include "game/fight/round_points.h"
+#include "game/fight/spawn_script.h"
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
 #include "game/sound/event_sounds.h"
@@ -83,6 +84,23 @@ TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
                            2);
         }
     }
+}
+
+TEST(Blows, OnTheGuardCostWhatTheComputerHitsWithNotWhatItsRecordShows) {
+    // The first career opponent's record is a full-grown fighter; the stage scales what it fights with far down.
+    LiveBout game({.mode = GameMode::Career, .player1 = "My_LW_Fighter", .careerStage = 0});
+    const SpawnScript& spawn = *game.bout.spawnScript;
+    ASSERT_LT(spawn.PowerP2 * 10, spawn.Script_Prefab_Player2.Power);
+
+    game.FaceDummy();
+    HealthScript& guard = game.human.health;
+    guard.StaminaBoost = 0;
+    guard.energy = 50;
+    game.human.SetBlocking(true);
+    game.Step(8);
+    game.Throw(game.computer, kJab.left);
+    ASSERT_EQ(game.human.attacks.TotalBlocks, 1);
+    EXPECT_NEAR(50 - guard.energy, spawn.PowerP2 / 80, 0.01f);
 }
 
 TEST(Blows, LandAtALowFrameRate) {
