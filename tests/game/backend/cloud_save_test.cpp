@@ -11,6 +11,7 @@
 #include "game/services/games_service.h"
 #include "game/shell/debug_switch.h"
 #include "server/server.h"
+#include "support/new_player.h"
 #include "support/scripted_server.h"
 #include "support/test_game.h"
 
@@ -34,8 +35,7 @@ public:
               config.backend = backend;
           }) {
         profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: No records", kPlayerId));
-        FighterFile(Stores(), kMyLightweight).WriteNew(FighterTemplate(game.Service<Resources>(), kMyLightweight), 6);
-        Roster(Stores()).Add(kMyLightweight);
+        CreateLightweight(game.World());
         game.Do("set obscured Gold 100");
         OpenScene();
     }

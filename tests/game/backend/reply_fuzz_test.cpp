@@ -3,14 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "game/backend/replies.h"
 #include "game/backend/sync/channel.h"
-#include "game/fighter/fighter_templates.h"
-#include "game/fighter/roster.h"
 #include "server/protocol.h"
 #include "support/mutator.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -22,9 +20,7 @@ using namespace engine;
 class Player {
 public:
     Player() {
-        Storage& stores = game.Service<Storage>();
-        FighterFile(stores, kMyLightweight).WriteNew(FighterTemplate(game.Service<Resources>(), kMyLightweight), 6);
-        Roster(stores).Add(kMyLightweight);
+        CreateLightweight(game.World());
         game.Do(
             "set obscured Current_Career_Fighter \"My_LW_Fighter\"\nset obscured Gold 100\n"
             "set obscured Silver 2500\nset saves My_LW_FighterCareer.txt?tag=CareerStage 3");

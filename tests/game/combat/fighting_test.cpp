@@ -24,6 +24,14 @@ namespace {
 constexpr float kShortest = 155;
 constexpr float kTallest = 210;
 
+/// Scales the two fighters as a bout between these heights, in centimetres, would.
+RigScales ScaleToHeights(LiveBout& game, float human, float computer) {
+    const RigScales scales = MatchHeights(human, computer);
+    game.human.object.SetLocalScale(Vec3(scales.player1));
+    game.computer.object.SetLocalScale(Vec3(scales.player2));
+    return scales;
+}
+
 /// The heights of attacker and defender in centimetres, and the metres between them.
 using Matchup = std::tuple<float, float, float>;
 class Reach : public testing::TestWithParam<Matchup> {};
@@ -37,9 +45,7 @@ TEST_P(Reach, EveryMoveLandsWithinRangeAndMissesFromAfar) {
     const auto [attacker, defender, distance] = GetParam();
     // A try-out cannot be ended by any blow.
     LiveBout game({.mode = GameMode::Tryout});
-    const RigScales scales = MatchHeights(attacker, defender);
-    game.human.object.SetLocalScale(Vec3(scales.player1));
-    game.computer.object.SetLocalScale(Vec3(scales.player2));
+    ScaleToHeights(game, attacker, defender);
 
     for (const Moves& move : game.bout.loadMoves->All_Moves) {
         if (move.ClinchBool && move.Attack_Int != kPushOff) continue;
@@ -58,9 +64,7 @@ TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
     constexpr float kFaceAndGlove = 0.16f;
     for (const auto& [attacker, defender] : {std::pair{180.0f, 180.0f}, {kShortest, kTallest}, {kTallest, kShortest}}) {
         LiveBout game({.mode = GameMode::Tryout});
-        const RigScales scales = MatchHeights(attacker, defender);
-        game.human.object.SetLocalScale(Vec3(scales.player1));
-        game.computer.object.SetLocalScale(Vec3(scales.player2));
+        const RigScales scales = ScaleToHeights(game, attacker, defender);
         const Object& head = *game.computer.health.daamgeNumberPos;
         const std::array fists{&game.human.attacks.MyLeftHand->Owner(), &game.human.attacks.MyRightHand->Owner()};
         for (const int attack : {kJab.left, kJab.right, kHook.left, kHook.right, kUppercut.left, kUppercut.right}) {

@@ -5,12 +5,9 @@
 
 #include <climits>
 
-#include "engine/core/resources.h"
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
-#include "game/fighter/fighter_file.h"
-#include "game/fighter/fighter_templates.h"
-#include "game/fighter/roster.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -43,9 +40,7 @@ TEST_P(JunkSaveFuzz, DISABLED_NoScreenLogsAnErrorOverJunkValues) {
     const TempDir original;
     {
         TestGame game([&](WorldConfig& config) { config.profileDir = original.Path(); });
-        Storage& stores = game.Service<Storage>();
-        FighterFile(stores, kMyLightweight).WriteNew(FighterTemplate(game.Service<Resources>(), kMyLightweight), 6);
-        Roster(stores).Add(kMyLightweight);
+        CreateLightweight(game.World());
         game.Do(
             "set obscured Current_Career_Fighter \"My_LW_Fighter\"\nset obscured Gold 100\n"
             "set saves My_LW_FighterCareer.txt?tag=CareerStage 3\nload MainMenu\nwait 1\nload Career\nwait 1");

@@ -1,0 +1,20 @@
+#include "support/new_player.h"
+
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/storage/storage.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+
+namespace testing_support {
+
+void CreateLightweight(engine::World& world) {
+    constexpr int kHairColor = 6;
+    engine::Storage& stores = world.Service<engine::Storage>();
+    const auto& stock = game::FighterTemplate(world.Service<engine::Resources>(), game::kMyLightweight);
+    game::FighterFile(stores, game::kMyLightweight).WriteNew(stock, kHairColor);
+    game::Roster(stores).Add(game::kMyLightweight);
+}
+
+}  // namespace testing_support
