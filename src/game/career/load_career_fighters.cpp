@@ -9,6 +9,7 @@
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
@@ -150,11 +151,11 @@ void Load_Career_Fighters::CheckSpecialMoves(bool player) const {
 }
 
 void Load_Career_Fighters::CalculatePower() {
-    constexpr float kDialEnd = 200.0f;
     constexpr float kTurnSeconds = 1.0f;
-    const float percent = Script_Prefab_Player2->Total() / std::max(Script_Prefab_Player1->Total(), 1.0f) * 100.0f;
+    const float percent =
+        StrengthDialReading(Script_Prefab_Player2->Total(), std::max(Script_Prefab_Player1->Total(), 1.0f));
     const float from = -powerCalculator->LocalEuler().z;
-    prevClockValue = std::clamp(percent, 0.0f, kDialEnd);
+    prevClockValue = std::clamp(percent, 0.0f, kStrengthDialEnd);
     Tween(from < 0.0f ? from + 360.0f : from, prevClockValue, kTurnSeconds, [this](float degrees) {
         powerCalculator->SetLocalEuler({0.0f, 0.0f, -degrees});
     });

@@ -99,4 +99,9 @@ void FighterStats::Super_Combo1() {
             SuperKicksList.push_back(kIdBeforeFirstCombo + static_cast<int>(combo));
 }
 
+float StrengthDialReading(float opponentTotal, float playerTotal) {
+    constexpr float kEven = 100.0f;
+    return opponentTotal / playerTotal * kEven;
+}
+
 }  // namespace game

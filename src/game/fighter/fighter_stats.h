@@ -195,4 +195,11 @@ struct FighterStats : PerkFlags {
     std::vector<int> SuperKicksList;
 };
 
+/// The far end of the strength dial, at twice the player's strength.
+inline constexpr float kStrengthDialEnd = 200.0f;
+
+/// What the strength dial reads for these two fighters: the opponent's total as a percentage of the player's, so 100
+/// is an even match. The player's total must be above 0; the reading may lie beyond either end of the dial.
+float StrengthDialReading(float opponentTotal, float playerTotal);
+
 }  // namespace game

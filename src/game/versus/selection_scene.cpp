@@ -6,6 +6,7 @@
 #include "game/events/run_files.h"
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
@@ -213,12 +214,12 @@ void SelectionScene::GenerateSlots(bool player2) {
 }
 
 void SelectionScene::CalculatePower() {
-    constexpr float kEven = 100.0f, kFullSwing = 200.0f, kTurnSeconds = 1.0f;
+    constexpr float kTurnSeconds = 1.0f;
     if (!Script_Prefab_Player1 || !Script_Prefab_Player2 || Script_Prefab_Player1->Total() <= 0.0f) return;
-    const float value = Script_Prefab_Player2->Total() / Script_Prefab_Player1->Total() * kEven;
+    const float value = StrengthDialReading(Script_Prefab_Player2->Total(), Script_Prefab_Player1->Total());
     turning.Cancel();
-    if (value > kFullSwing || value < 0.0f) {
-        prevClockValue = std::clamp(value, 0.0f, kFullSwing);
+    if (value > kStrengthDialEnd || value < 0.0f) {
+        prevClockValue = std::clamp(value, 0.0f, kStrengthDialEnd);
         return powerCalculator->SetLocalEuler(value < 0.0f ? minAngle : maxAngle);
     }
     turning = Tween(prevClockValue, value, kTurnSeconds, [this](float angle) {

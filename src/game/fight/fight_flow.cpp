@@ -1,9 +1,11 @@
-// Small components of the fight scene and its neighbours, which only content refers to.
+// Pausing, restarting and quitting the fight from its menu, and the bridge scene that leads into it. A pause stands
+// the world still through the time scale, except in an online bout, where the other side plays on; a restart loads
+// the fight scene afresh rather than rewinding this one.
 
-#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "game/fight/bout_keys.h"
 #include "game/fight/spawn_script.h"
+#include "game/game_component.h"
 
 namespace game {
 
@@ -48,24 +50,6 @@ public:
 
 RC_COMPONENT(EXITgame) {
     RC_OPERATIONS(ExitGame, RestartLevel);
-}
-
-/// Holds its object's animator back for a while, so that people side by side do not move in step.
-class DifferentStartAnimator : public GameComponent {
-public:
-    float StartTime = 0.0f;
-    Handle<Animator> animator;
-
-private:
-    void OnStart() override {
-        animator->SetEnabled(false);
-        After(
-            StartTime, [this] { animator->SetEnabled(true); }, EndsWhen::Destroyed);
-    }
-};
-
-RC_COMPONENT(DifferentStartAnimator) {
-    RC_FIELDS(StartTime, animator);
 }
 
 }  // namespace game
