@@ -1,5 +1,6 @@
 #include "devtools/bot/boxing_bot.h"
 #include "engine/core/resources.h"
+#include "engine/input/input.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/fight/round_points.h"
@@ -24,7 +25,18 @@ struct Outcome {
     std::string story;
 };
 
-enum class Player { Touches, Keys, Idle };
+/// `Measured` boxes as a new player who has read the controls would: two jabs, the guard, a hook and now and then an
+/// uppercut, at a steady pace that leaves breath for the next exchange, without moving or using the specials.
+enum class Player { Touches, Keys, Idle, Measured };
+
+/// One round of the measured player's pattern, in seconds from its start.
+struct Press {
+    double at;
+    Key key;
+};
+constexpr double kMeasuredCycle = 3.0;
+constexpr std::array kMeasuredPattern{Press{0.0, Key::Digit1}, Press{0.45, Key::Digit1}, Press{0.95, Key::Tab},
+                                      Press{1.6, Key::Digit2}, Press{2.2, Key::Digit3}};
 
 bool IsSound(const Boxer& boxer) {
     const Vec3 place = boxer.object.Position();
@@ -38,7 +50,7 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
     constexpr float kLongestLull = 45;
     LiveBout game(staged, seed);
     BoxingBot& bot = game.Service<BoxingBot>();
-    bot.fightsBack = player != Player::Idle;
+    bot.fightsBack = player != Player::Idle && player != Player::Measured;
     if (player == Player::Keys) bot.makeHands = &devtools::Keyboard;
     bot.SetPlaying(true);
 
@@ -46,12 +58,29 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
     const double bell = clock.RealNow();
     double lastBlow = bell;
     int blows = 0;
+    size_t nextPress = 0;
+    int round = 0;
+    const auto pressWhenDue = [&] {
+        const double since = clock.RealNow() - bell - round * kMeasuredCycle;
+        if (nextPress == kMeasuredPattern.size()) {
+            if (since < kMeasuredCycle) return;
+            nextPress = 0;
+            ++round;
+            return;
+        }
+        const Press& press = kMeasuredPattern[nextPress];
+        if (since < press.at) return;
+        // The uppercut closes only every third round.
+        if (press.key != Key::Digit3 || round % 3 == 0) game.Service<Input>().Press(press.key);
+        ++nextPress;
+    };
     // Survival has no end but defeat, so a few waves will do.
     const auto ended = [&] {
         return game.Over() || (game.bout.StartScriptS->isSurvival && clock.RealNow() - bell > kLongestLull * 2);
     };
     game.WaitUntil(
         [&] {
+            if (player == Player::Measured) pressWhenDue();
             int contacts = 0;
             for (const Boxer& boxer : game.bout.Both())
                 contacts += boxer.attacks.TotalPunches + boxer.attacks.TotalBlocks;
@@ -109,6 +138,17 @@ TEST(WholeBout, TheBotWinsMostFirstCareerBoutsInGoodTime) {
         const Outcome outcome = Play(kFirstCareerBout, seed, seed == kBouts ? Player::Keys : Player::Touches);
         fmt::print("{} {}\n", outcome.won ? "won" : "lost", outcome.story);
         goodWins += outcome.won && outcome.seconds >= 30 && outcome.seconds <= 120;
+    }
+    EXPECT_GT(goodWins, kBouts / 2);
+}
+
+TEST(WholeBout, ANewPlayerWhoJabsAndBlocksUsuallyBeatsTheFirstCareerOpponentInOneToTwoMinutes) {
+    constexpr int kBouts = 6;
+    int goodWins = 0;
+    for (int seed = 1; seed <= kBouts; ++seed) {
+        const Outcome outcome = Play(kFirstCareerBout, seed, Player::Measured);
+        fmt::print("{} {}\n", outcome.won ? "won" : "lost", outcome.story);
+        goodWins += outcome.won && outcome.seconds >= 60 && outcome.seconds <= 120;
     }
     EXPECT_GT(goodWins, kBouts / 2);
 }
