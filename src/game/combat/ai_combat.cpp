@@ -20,25 +20,17 @@ constexpr float kMiddleRange = 1.5f;
 constexpr float kPounceRange = 1.65f;
 constexpr float kGuardRange = 1.9f;
 constexpr float kFollowUpRange = 1.95f;
-constexpr float kReactiveBlockRange = 2.65f;
 
 // Pauses in seconds
 constexpr float kClosePause = 0.5f;
 constexpr float kMiddlePause = 0.3f;
-constexpr float kBlockRollPeriod = 2.75f;
-constexpr float kSparringBlockRollPeriod = 25.0f;
 constexpr float kQuickFollowUp = 0.45f;
 constexpr float kSlowFollowUp = 0.5f;
 
 constexpr float kPounceStamina = 0.3f;
-/// A block out of the blue is this many times rarer than one that answers a blow.
-constexpr float kPeriodicBlockRarity = 20.0f;
-constexpr float kGuardWeight = 0.85f;
 constexpr int kLastFinisher = 7;
 /// The special that a fighter in its critical state cannot throw.
 constexpr int kTooBigWhileHurt = 129;
-constexpr int kFirstVisibleDodge = 7;
-constexpr int kDodgeClips = 6;
 
 struct OwnPunch {
     Punch punch;
@@ -114,15 +106,6 @@ void AICombat::DecideInTheOpen() {
         DecideAttack();
 }
 
-void AICombat::RollPeriodicBlock() {
-    canBlockAgainF += Time().Delta();
-    const float period = bout->spawnScript->Training ? kSparringBlockRollPeriod : kBlockRollPeriod;
-    if (canBlockAgainF <= period || Self().Attack() != kNoAttack) return;
-    canBlockAgainF = 0;
-    CanBlockAgain = true;
-    if (Rng().Real(0, 100) < Blockchance / kPeriodicBlockRarity) RaiseGuard();
-}
-
 void AICombat::DecideAttack() {
     const float distance = bout->Ai_Movment_Script->Distance;
     const bool hasStamina = Self().health.HasStamina();
@@ -134,38 +117,6 @@ void AICombat::DecideAttack() {
         if (hasStamina) CombatAI();
         AttackTimer = 0;
     }
-}
-
-void AICombat::RaiseGuard() {
-    Self().SetBlocking(true);
-    Self().anim.SetLayerWeight(rig::kGuard.index, kGuardWeight);
-    Self().health.BlockCounter2 = 0;
-}
-
-void AICombat::LowerGuard() {
-    Self().SetBlocking(false);
-    Self().health.BlockCounter2 = 0;
-    canBlockAgainF = 0;
-    CanBlockAgain = false;
-}
-
-void AICombat::RandomBlock() {
-    const Boxer& self = Self();
-    if (!CanBlockAgain || !self.IsIdle(rig::kGuard) || !self.IsIdle(rig::kPaired)) return;
-    if (self.Attack() != kNoAttack || self.Injured() || self.Blocking()) return;
-    if (static_cast<float>(Rng().Int(0, 100)) < Blockchance && self.facing.Distance < kReactiveBlockRange) RaiseGuard();
-}
-
-void AICombat::Block_Multiplayer() {
-    RaiseGuard();
-}
-
-void AICombat::AI_Dodge(int DodgeInt) {
-    if (Opponent().Attack() > kFirstGroundBlow) return;
-    LogDebug("Dodge!");
-    if (DodgeInt >= kFirstVisibleDodge) Self().anim.SetTrigger(fmt::format("Dodge{}", Rng().Int(1, kDodgeClips + 1)));
-    Self().attacks.SuccesfullDodge = true;
-    Self().SetAttack(kNoAttack);
 }
 
 bool AICombat::FreeToAttack() const {
