@@ -16,7 +16,7 @@ constexpr float kLatestKnockOutAnalysis = 0.2f;
 }  // namespace
 
 RC_COMPONENT(Sounds) {
-    RC_FIELDS(comSource, analyticSource, ownSource, MuayThaiStartBool);
+    RC_FIELDS(comSource, analyticSource, ownSource, musicSource, MuayThaiStartBool);
     RC_FIELDS(comWelcomeSounds, comCornerSounds, comIntroSounds, comPunchSounds, comPunchBody, comPunchHook,
               comPunchUppercut, comBlockSounds, comSounds, criticalComSounds, comClinchSounds, KnockdownComSounds,
               GetUpFromKOComSounds, TryingGetUpFromKOComSounds, KOComSounds, comBetweenTheRoundsSounds,
@@ -77,6 +77,10 @@ bool Sounds::Remark(AudioSource& speaker, const Asset<SoundBank>& lines) {
 
 void Sounds::PlayFixed(const Asset<AudioClip>& clip) {
     if (clip) ownSource->PlayClip(clip);
+}
+
+void Sounds::PlayTune(const Asset<AudioClip>& clip) {
+    if (clip) musicSource->PlayClip(clip);
 }
 
 void Sounds::QueueAnalysis(float latest, void (Sounds::*answer)()) {

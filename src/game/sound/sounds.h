@@ -18,6 +18,8 @@ public:
     Handle<AudioSource> analyticSource;
     /// Plays the fixed sounds, each replacing the last.
     Handle<AudioSource> ownSource;
+    /// Plays the bout's tunes, so that the music switch silences them and no blow or bell cuts one short.
+    Handle<AudioSource> musicSource;
 
     Asset<SoundBank> comWelcomeSounds;
     Asset<SoundBank> comCornerSounds;
@@ -83,11 +85,11 @@ public:
     void BoxingBell2() { PlayFixed(BoxingBellSound); }
     void PlayCriticalSound() { PlayFixed(CriticalHitSound); }
     void CompleteCiritcalSoundFunc() { PlayFixed(CompleteCriticalSound); }
-    void StartingSoundFunc() { PlayFixed(MuayThaiStartBool ? StartingSoundMuayThai : StartingSound); }
+    void StartingSoundFunc() { PlayTune(MuayThaiStartBool ? StartingSoundMuayThai : StartingSound); }
     void RoundEndsTappingFunc();
-    void MusicBetweenRounds2() { PlayFixed(MuayThaiStartBool ? MuayThaiBetweenTheRounds : NewRoundSound); }
+    void MusicBetweenRounds2() { PlayTune(MuayThaiStartBool ? MuayThaiBetweenTheRounds : NewRoundSound); }
     void BoxLogoSoundPlay() { PlayFixed(BoxLogoSound); }
-    void WinSoundFunc() { PlayFixed(WinSound); }
+    void WinSoundFunc() { PlayTune(WinSound); }
 
     /// Silences the commentator for the rest of the bout.
     void DisableComSounds();
@@ -97,6 +99,7 @@ private:
     /// Tells whether the line was spoken.
     bool Remark(AudioSource& speaker, const Asset<SoundBank>& lines);
     void PlayFixed(const Asset<AudioClip>& clip);
+    void PlayTune(const Asset<AudioClip>& clip);
     /// Has the analyst answer from a second before the commentator's line ends until `latest` after.
     void QueueAnalysis(float latest, void (Sounds::*answer)());
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "game/shell/music.h"
 #include "game/sound/sounds.h"
 #include "support/live_bout.h"
 
@@ -12,6 +13,16 @@ float Loudness(const std::vector<float>& samples) {
 
 float Peak(const std::vector<float>& samples) {
     return std::max(std::ranges::max(samples), -std::ranges::min(samples));
+}
+
+/// What is heard in the half second after `happening`, once the sounds before it have died away.
+std::vector<float> Listen(LiveBout& live, const std::function<void()>& happening) {
+    Audio& audio = live.Service<Audio>();
+    live.Wait(10.0f);
+    audio.TakeRecording();
+    happening();
+    live.Wait(0.5f);
+    return audio.TakeRecording();
 }
 
 TEST(Commentary, MinorLinesWaitTheirTurnAndTheAnalystAnswersAKnockOut) {
@@ -32,24 +43,38 @@ TEST(Commentary, MinorLinesWaitTheirTurnAndTheAnalystAnswersAKnockOut) {
 
 TEST(BoutMix, BellBlowsAndSpeechStandAboveTheCrowd) {
     LiveBout live({.map = "MegaArena"});
-    Audio& audio = live.Service<Audio>();
     Sounds& sounds = *live.bout.sounds;
-    const auto record = [&](const std::function<void()>& happening) {
-        live.Wait(10.0f);
-        audio.TakeRecording();
-        happening();
-        live.Wait(0.5f);
-        return audio.TakeRecording();
-    };
+    const auto record = [&](const std::function<void()>& happening) { return Listen(live, happening); };
     EXPECT_EQ(sounds.ownSource->clip, sounds.BoxingBellSound);
     live.FaceDummy();
-    audio.StartRecording();
+    live.Service<Audio>().StartRecording();
 
     const std::vector<float> crowd = record([] {});
     EXPECT_GT(Loudness(crowd), 0.005f);
     EXPECT_GT(Loudness(record([&] { sounds.BoxingBell2(); })), 2.0f * Loudness(crowd));
     EXPECT_GT(Loudness(record([&] { sounds.IntroComFunc(); })), 2.0f * Loudness(crowd));
     EXPECT_GT(Peak(record([&] { live.Throw(live.human, 2); })), 1.5f * Peak(crowd));
+}
+
+TEST(BoutMix, TheMusicSwitchSilencesTheBoutsTunesAndABellDoesNotCutOne) {
+    LiveBout live({.map = "MegaArena"});
+    Sounds& sounds = *live.bout.sounds;
+    const auto record = [&](const std::function<void()>& happening) { return Listen(live, happening); };
+    live.FaceDummy();
+    live.Service<Audio>().StartRecording();
+    const float crowd = Loudness(record([] {}));
+
+    ApplyMusicOption(live.World(), Audible::Off);
+    for (const auto tune : {&Sounds::StartingSoundFunc, &Sounds::MusicBetweenRounds2, &Sounds::WinSoundFunc})
+        EXPECT_LT(Loudness(record([&] { (sounds.*tune)(); })), 1.2f * crowd);
+    EXPECT_GT(Loudness(record([&] { sounds.BoxingBell2(); })), 2.0f * crowd);
+
+    ApplyMusicOption(live.World(), Audible::On);
+    EXPECT_GT(Loudness(record([&] { sounds.WinSoundFunc(); })), 2.0f * crowd);
+    sounds.BoxingBell2();
+    live.Wait(0.5f);
+    EXPECT_EQ(sounds.musicSource->clip, sounds.WinSound);
+    EXPECT_TRUE(sounds.musicSource->IsPlaying());
 }
 
 TEST(BoutMix, AWholeBoutDoesNotClip) {
