@@ -42,9 +42,9 @@ run() {
     local name=$1 scene=$2 seed=$3 profile=$4 folder
     folder=$(mktemp -d)
     cp -a "$out/profiles/$profile/." "$folder/"
-    # A developers' view, which only the console reaches, needs no way out.
+    # The developers' views, which only the console reaches, need no way out.
     local wayOut="expect way out"
-    [[ $scene == VenueTour ]] && wayOut=""
+    [[ $scene == VenueTour || $scene == Gallery ]] && wayOut=""
     printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$seconds" "$wayOut" \
         >"$folder.txt"
     local status=0

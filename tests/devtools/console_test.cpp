@@ -41,12 +41,35 @@ TEST(Console, AFailureEndsTheScriptWithItsLine) {
     }
 }
 
-TEST(Console, FindsTheWayOffAScreenAsAPlayerWould) {
-    TestGame game;
-    game.Load("Gallery");
-    game.Wait(0.5f);
-    // Escape asks whether to leave.
-    EXPECT_EQ(game.Do("expect way out"), "Escape");
+TEST(Console, FollowsTheWayOffAScreenThroughItsPanels) {
+    // A screen whose one button opens a panel, and what the panel's button does.
+    const std::pair<const char*, const char*> cases[] = {
+        {"[LoadLevel.LoadLevelFunc: Gallery]", "Canvas/Open, Canvas/Panel/Onward"},
+        {"[]", "no way out of Test: after Canvas/Open, Escape and 1 controls change nothing"},
+        {"[hide: Panel]", "no way out of Test: Escape and 1 controls lead only to 1 panels and back"},
+    };
+    for (const auto& [onward, outcome] : cases) {
+        SCOPED_TRACE(onward);
+        TestGame game;
+        game.LoadText(fmt::format(R"(
+- use: shell/scene_loader
+- name: Canvas
+  Canvas:
+  children:
+    - {{use: ui/primary_button, name: Open, caption: OPEN, tap: [show: Panel]}}
+    - name: Panel
+      active: false
+      Panel: "#000000"
+      children: [{{use: ui/primary_button, name: Onward, caption: ONWARD, tap: {}}}]
+)",
+                                  onward));
+        game.Wait(0.5f);
+        try {
+            EXPECT_EQ(game.Do("expect way out"), outcome);
+        } catch (const engine::StepError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/text.h"
 #include "game/backend/replies.h"
 #include "game/backend/sync/channel.h"
+#include "game/economy/facility_records.h"
+#include "game/moves/move_records.h"
 #include "server/protocol.h"
 #include "support/mutator.h"
 #include "support/new_player.h"
@@ -66,6 +68,27 @@ TEST(DamagedReply, ARecordWithADebtOrABodyThatTheGameLacksChangesNothing) {
         RestoreRecords(player.game.World(), channel, ReplaceAll(reply, "\"CareerStage\":3", "\"CareerStage\":5"));
         player.game.Do(
             "expect no debt\nexpect obscured Silver 2500\nexpect saves My_LW_FighterCareer.txt?tag=CareerStage 3");
+    }
+}
+
+TEST(DamagedReply, ALevelBelowZeroLeavesTheStoredLevel) {
+    Player player;
+    Storage& stores = player.game.World().Service<Storage>();
+    const Slot<int> move = kMoveLevel(stores, "My_LW_Fighter", "Left Jab");
+    const Slot<int> gym = stores.Saves().File(kTrainingLevelsFile).At<int>("Gym");
+    move.Set(2);
+    gym.Set(4);
+    const std::tuple<CloudChannel, std::string, std::string> cases[] = {
+        {CloudChannel::Equipment, "\"level\":2", "\"level\":-2"},
+        {CloudChannel::Facilities, "\"Gym\":4", "\"Gym\":-4"},
+    };
+    for (const auto& [channel, level, below] : cases) {
+        const std::string reply = player.Reply(channel);
+        SCOPED_TRACE(reply);
+        ASSERT_NE(reply.find(level), std::string::npos);
+        RestoreRecords(player.game.World(), channel, ReplaceAll(reply, level, below));
+        EXPECT_EQ(move.Get(), 2);
+        EXPECT_EQ(gym.Get(), 4);
     }
 }
 

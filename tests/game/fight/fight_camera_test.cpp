@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "game/presentation/camera_script.h"
 #include "game/presentation/replay_recorder.h"
 #include "support/live_bout.h"
 
@@ -49,6 +50,19 @@ TEST(CamInside, LetsACameraSeeCloseOnlyWhileItIsInside) {
         game.Find("Visitor").SetPosition({inside ? 0 : 5, 0, 0});
         game.Wait(0.1f);
         EXPECT_EQ(game.Get<Camera>().nearPlane, inside ? 0.01f : 0.8f);
+    }
+}
+
+TEST(CamInside, TheFightCameraSeesCloseOverTheRingAndPastTheRopesBeyondIt) {
+    LiveBout game;
+    game.Wait(1);
+    Camera& lens = game.Get<Camera>("MainCamera");
+    EXPECT_EQ(lens.nearPlane, 0.01f);
+    game.Get<CameraScript>("MainCamera").SetEnabled(false);
+    for (const Vec3 spot : {Vec3{6.2f, 2.5f, 0}, Vec3{0, 2.5f, -5.4f}, Vec3{0, 2.5f, 5.9f}}) {
+        game.Find("MainCamera").SetPosition(spot);
+        game.Wait(0.1f);
+        EXPECT_EQ(lens.nearPlane, spot.z == -5.4f ? 0.01f : 0.8f) << spot.x << ", " << spot.z;
     }
 }
 

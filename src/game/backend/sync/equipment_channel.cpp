@@ -111,7 +111,8 @@ void RestoreMoveLevels(Storage& stores, const Json& section) {
     ForEachNamed(section, [&](const std::string& fighter, const Json& entry) {
         ForEachNamed(Member(entry, kMoves), [&](const std::string&, const Json& move) {
             const std::string name = AsText(Member(move, kMoveName)).value_or("");
-            const std::optional<int> level = AsInt(Member(move, kLevel));
+            // A level is a count, and one below zero is junk.
+            const std::optional<int> level = AsCount(Member(move, kLevel));
             if (level && IsSafeSaveName(name)) kMoveLevel(stores, fighter, name).Set(*level);
         });
     });

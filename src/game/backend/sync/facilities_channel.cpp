@@ -43,7 +43,7 @@ bool RestoreFacilities(World& world, const Json& record) {
 
     SaveFiles& saves = world.Service<Storage>().Saves();
     ForEachNamed(Member(record, kLevelsField), [&](const std::string& location, const Json& value) {
-        if (const auto level = AsInt(value)) saves.File(kTrainingLevelsFile).Set(location, *level);
+        if (const auto level = AsCount(value)) saves.File(kTrainingLevelsFile).Set(location, *level);
     });
     for (const Centre& centre : kCentres) {
         ForEachNamed(Member(record, centre.field), [&](const std::string& tag, const Json& value) {
