@@ -5,8 +5,31 @@
 #include "devtools/console.h"
 #include "devtools/script.h"
 #include "engine/core/node.h"
+#include "game/backend/backend.h"
+#include "server/server.h"
 
 namespace testing_support {
+namespace {
+
+/// The backend that a game given no address serves from its profile, wired in as the program wires it.
+class InProcessServer final : public game::OwnServer {
+public:
+    explicit InProcessServer(const std::filesystem::path& data) : server({.data = data}) {}
+    const std::string& Address() const override { return server.Address(); }
+
+private:
+    server::Server server;
+};
+
+std::unique_ptr<engine::World> StartWorld(const engine::WorldConfig& config) {
+    auto world = std::make_unique<engine::World>(config);
+    if (config.backend.empty())
+        world->Service<game::Backend>().ServeInProcess(
+            [](const std::filesystem::path& data) { return std::make_unique<InProcessServer>(data); });
+    return world;
+}
+
+}  // namespace
 
 TestGame::TestGame(const std::function<void(engine::WorldConfig&)>& adjust) {
     using namespace std::chrono;
@@ -16,7 +39,7 @@ TestGame::TestGame(const std::function<void(engine::WorldConfig&)>& adjust) {
     config.backend = "off";
     config.startDate = sys_days(2026y / March / 2) + 12h;
     if (adjust) adjust(config);
-    world = std::make_unique<engine::World>(config);
+    world = StartWorld(config);
 }
 
 TestGame::~TestGame() {
@@ -34,7 +57,7 @@ void TestGame::Restart(double secondsAway) {
     config.startDate = world->Time().WallNow();
     world->Time().MoveWallClock(-secondsAway);
     Shutdown();
-    world = std::make_unique<engine::World>(config);
+    world = StartWorld(config);
 }
 
 void TestGame::Load(const std::string& scene) {
