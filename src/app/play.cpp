@@ -3,11 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/in_process_server.h"
 #include "engine/core/error.h"
 #include "engine/platform/display.h"
 #include "engine/storage/storage.h"
-#include "game/backend/backend.h"
-#include "server/server.h"
 
 #if RINGCRAFT_DEVTOOLS
 #include "devtools/console.h"
@@ -17,16 +16,6 @@
 
 namespace app {
 namespace {
-
-/// The backend's own code, serving the game from its process when no address was given.
-class InProcessServer final : public game::OwnServer {
-public:
-    explicit InProcessServer(const std::filesystem::path& data) : server({.data = data}) {}
-    const std::string& Address() const override { return server.Address(); }
-
-private:
-    server::Server server;
-};
 
 void RunFrame(engine::World& world) {
 #if RINGCRAFT_DEVTOOLS
@@ -54,8 +43,7 @@ void Play(const Options& options) {
     // The save is opened first: it refuses a profile that another copy of the game is using.
     world.Service<engine::Storage>();
     // A backend address that will not do is refused before anything shows.
-    world.Service<game::Backend>().ServeInProcess(
-        [](const std::filesystem::path& data) { return std::make_unique<InProcessServer>(data); });
+    InProcessServer::ServeIn(world);
     if (!options.world.headless) world.Service<engine::Display>().OpenWindow("Ringcraft", options.fullscreen);
 
     world.LoadScene(kFirstScene);

@@ -2,30 +2,18 @@
 
 #include <sstream>
 
+#include "app/in_process_server.h"
 #include "devtools/console.h"
 #include "devtools/script.h"
 #include "engine/core/node.h"
-#include "game/backend/backend.h"
-#include "server/server.h"
 
 namespace testing_support {
 namespace {
 
-/// The backend that a game given no address serves from its profile, wired in as the program wires it.
-class InProcessServer final : public game::OwnServer {
-public:
-    explicit InProcessServer(const std::filesystem::path& data) : server({.data = data}) {}
-    const std::string& Address() const override { return server.Address(); }
-
-private:
-    server::Server server;
-};
-
 std::unique_ptr<engine::World> StartWorld(const engine::WorldConfig& config) {
     auto world = std::make_unique<engine::World>(config);
-    if (config.backend.empty())
-        world->Service<game::Backend>().ServeInProcess(
-            [](const std::filesystem::path& data) { return std::make_unique<InProcessServer>(data); });
+    // As in the program, a game given no backend address serves itself.
+    if (config.backend.empty()) app::InProcessServer::ServeIn(*world);
     return world;
 }
 
