@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/in_process_server.h"
 #include "engine/core/error.h"
 #include "engine/platform/display.h"
 #include "engine/storage/storage.h"
-#include "game/backend/backend.h"
 
 #if RINGCRAFT_DEVTOOLS
 #include "devtools/console.h"
@@ -43,7 +43,7 @@ void Play(const Options& options) {
     // The save is opened first: it refuses a profile that another copy of the game is using.
     world.Service<engine::Storage>();
     // A backend address that will not do is refused before anything shows.
-    world.Service<game::Backend>();
+    InProcessServer::ServeIn(world);
     if (!options.world.headless) world.Service<engine::Display>().OpenWindow("Ringcraft", options.fullscreen);
 
     world.LoadScene(kFirstScene);

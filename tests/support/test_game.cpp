@@ -2,11 +2,22 @@
 
 #include <sstream>
 
+#include "app/in_process_server.h"
 #include "devtools/console.h"
 #include "devtools/script.h"
 #include "engine/core/node.h"
 
 namespace testing_support {
+namespace {
+
+std::unique_ptr<engine::World> StartWorld(const engine::WorldConfig& config) {
+    auto world = std::make_unique<engine::World>(config);
+    // As in the program, a game given no backend address serves itself.
+    if (config.backend.empty()) app::InProcessServer::ServeIn(*world);
+    return world;
+}
+
+}  // namespace
 
 TestGame::TestGame(const std::function<void(engine::WorldConfig&)>& adjust) {
     using namespace std::chrono;
@@ -16,7 +27,7 @@ TestGame::TestGame(const std::function<void(engine::WorldConfig&)>& adjust) {
     config.backend = "off";
     config.startDate = sys_days(2026y / March / 2) + 12h;
     if (adjust) adjust(config);
-    world = std::make_unique<engine::World>(config);
+    world = StartWorld(config);
 }
 
 TestGame::~TestGame() {
@@ -34,7 +45,7 @@ void TestGame::Restart(double secondsAway) {
     config.startDate = world->Time().WallNow();
     world->Time().MoveWallClock(-secondsAway);
     Shutdown();
-    world = std::make_unique<engine::World>(config);
+    world = StartWorld(config);
 }
 
 void TestGame::Load(const std::string& scene) {

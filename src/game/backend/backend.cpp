@@ -8,7 +8,6 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/services/games_service.h"
 #include "server/protocol.h"
-#include "server/server.h"
 
 namespace game {
 
@@ -44,9 +43,9 @@ bool Backend::IsOn() const {
 std::optional<std::string> Backend::Address() {
     if (!IsOn()) return std::nullopt;
     if (!BackendBaseAddress.empty()) return BackendBaseAddress;
+    if (!startOwnServer) return std::nullopt;
     try {
-        if (!ownServer)
-            ownServer = std::make_unique<server::Server>(server::ServerOptions{.data = world.Config().profileDir});
+        if (!ownServer) ownServer = startOwnServer(world.Config().profileDir);
         return ownServer->Address();
     } catch (const std::exception& error) {
         LogWarning("The built-in backend cannot start: {}", error.what());

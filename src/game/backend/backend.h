@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,11 +9,19 @@
 
 #include "engine/net/http.h"
 
-namespace server {
-class Server;
-}
-
 namespace game {
+
+/// A backend that runs in the game's own process, for a game that was given no address. It serves from construction to
+/// destruction.
+class OwnServer {
+public:
+    virtual ~OwnServer() = default;
+    /// "http://host:port", with the port actually taken.
+    virtual const std::string& Address() const = 0;
+};
+
+/// Starts an `OwnServer` that keeps its data in the given folder; throws if it cannot.
+using OwnServerStarter = std::function<std::unique_ptr<OwnServer>(const std::filesystem::path& data)>;
 
 /// What the backend knows of a player.
 struct AccountCheck {
@@ -37,6 +47,9 @@ public:
     bool IsOn() const;
     /// Tells backends apart: the base address, or "" for the one in this process.
     const std::string& Name() const { return BackendBaseAddress; }
+    /// How to start the backend in this process, which the program that links the server gives before the first post.
+    /// Without it, a game given no address has no backend.
+    void ServeInProcess(OwnServerStarter start) { startOwnServer = std::move(start); }
 
     std::shared_ptr<const engine::HttpCall> Post(std::string_view path, engine::Form form);
     /// Puts the signed-in player's `user_id` before the other fields.
@@ -55,7 +68,8 @@ private:
     engine::World& world;
     engine::Http& http;
     std::string BackendBaseAddress;
-    std::unique_ptr<server::Server> ownServer;
+    OwnServerStarter startOwnServer;
+    std::unique_ptr<OwnServer> ownServer;
 };
 
 }  // namespace game

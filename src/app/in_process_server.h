@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/backend/backend.h"
+#include "server/server.h"
+
+namespace app {
+
+/// The backend's own code, serving a game that was given no address from its process, with its data in the profile.
+class InProcessServer final : public game::OwnServer {
+public:
+    explicit InProcessServer(const std::filesystem::path& data) : server({.data = data}) {}
+    const std::string& Address() const override { return server.Address(); }
+
+    /// Lets the world's backend start one when it first needs it.
+    static void ServeIn(engine::World& world) {
+        world.Service<game::Backend>().ServeInProcess(
+            [](const std::filesystem::path& data) { return std::make_unique<InProcessServer>(data); });
+    }
+
+private:
+    server::Server server;
+};
+
+}  // namespace app
