@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
 #include "game/shell/music.h"
+#include "game/sound/sound_bank.h"
 #include "game/sound/sounds.h"
 #include "support/live_bout.h"
 
@@ -23,6 +25,30 @@ std::vector<float> Listen(LiveBout& live, const std::function<void()>& happening
     happening();
     live.Wait(0.5f);
     return audio.TakeRecording();
+}
+
+TEST(Commentary, NoLineIsDrawnTwiceRunningAndEveryLineComesUp) {
+    TestGame game;
+    for (const char* folder : {"Voices/Commentator/General", "Voices/Commentator/Punch"}) {
+        const Asset<SoundBank> bank = SoundBank::Load(game.Service<Resources>(), folder);
+        ASSERT_GT(bank->clips.Count(), 1) << folder;
+        std::set<Asset<AudioClip>> heard;
+        Asset<AudioClip> last;
+        for (int draw = 0; draw < 200; ++draw) {
+            const Asset<AudioClip> line = bank->Draw(game.World().Rng());
+            EXPECT_NE(line, last) << folder << " at draw " << draw;
+            heard.insert(last = line);
+        }
+        EXPECT_EQ(std::ssize(heard), bank->clips.Count()) << folder;
+    }
+}
+
+TEST(Commentary, WhatIsSaidLeavesTheBoutsRandomCourseAlone) {
+    LiveBout quiet;
+    LiveBout talkative;
+    for (int line = 0; line < 5; ++line) talkative.bout.sounds->ComFunc();
+    talkative.bout.sounds->PunchComFunc();
+    EXPECT_EQ(quiet.World().Rng().Bits(), talkative.World().Rng().Bits());
 }
 
 TEST(Commentary, MinorLinesWaitTheirTurnAndTheAnalystAnswersAKnockOut) {
