@@ -81,7 +81,13 @@ void Sounds::PlayFixed(const Asset<AudioClip>& clip) {
 }
 
 void Sounds::PlayTune(const Asset<AudioClip>& clip) {
-    if (clip) musicSource->PlayClip(clip);
+    if (!clip) return;
+    musicSource->PlayClip(clip);
+    if (const Handle<Object> venue = GetWorld().Scene().Find("ARENA MUSIC")) venueMusic = venue->Get<AudioSource>();
+}
+
+void Sounds::OnFrame() {
+    if (venueMusic) venueMusic->mute = musicSource->IsPlaying();
 }
 
 void Sounds::QueueAnalysis(float latest, void (Sounds::*answer)()) {

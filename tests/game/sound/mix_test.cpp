@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
+#include "game/fight/start_script.h"
+#include "game/presentation/director.h"
 #include "game/shell/music.h"
 #include "game/sound/sound_bank.h"
 #include "game/sound/sounds.h"
@@ -101,6 +103,22 @@ TEST(BoutMix, TheMusicSwitchSilencesTheBoutsTunesAndABellDoesNotCutOne) {
     live.Wait(0.5f);
     EXPECT_EQ(sounds.musicSource->clip, sounds.WinSound);
     EXPECT_TRUE(sounds.musicSource->IsPlaying());
+}
+
+TEST(BoutMix, TheVenuesMusicKeepsQuietWhileATuneOfTheBoutPlays) {
+    LiveBout live({.map = "MegaArena"});
+    Sounds& sounds = *live.bout.sounds;
+    const AudioSource& venue = *live.Find("ARENA MUSIC").Get<AudioSource>();
+    // As in the break between rounds
+    Director& director = *live.bout.StartScriptS->director;
+    director.SetDecorations(true);
+    director.SetMusic(true);
+    sounds.MusicBetweenRounds2();
+    live.Wait(1.0f);
+    EXPECT_TRUE(venue.IsPlaying());
+    EXPECT_TRUE(venue.mute);
+    live.Wait(sounds.NewRoundSound->Length());
+    EXPECT_FALSE(venue.mute);
 }
 
 TEST(BoutMix, AWholeBoutDoesNotClip) {
