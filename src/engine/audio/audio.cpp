@@ -26,7 +26,8 @@ void Advance(Voice& voice, double seconds) {
 
 }  // namespace
 
-Audio::Audio(World& world) : world(world), mixer(world.Service<Resources>().Yaml("audio/mixer.yaml")) {
+Audio::Audio(World& world)
+    : world(world), mixer(world.Service<Resources>().Yaml("audio/mixer.yaml")), random(world.Config().seed) {
     if (!world.Config().headless) output = AudioOutput::OpenDevice();
 }
 

@@ -24,6 +24,9 @@ public:
     ~Audio() override;
 
     AudioMixer& Mixer() { return mixer; }
+    /// Chooses among the variants of a sound and the moments of a remark. It is not the world's, so that what is
+    /// heard never changes how a game goes.
+    Random& Rng() { return random; }
 
     /// Scales everything that is heard, from 0 to 1. Lasts across scenes.
     float ListenerVolume() const { return listenerVolume; }
@@ -48,6 +51,7 @@ private:
 
     World& world;
     AudioMixer mixer;
+    Random random;
     float listenerVolume = 1.0f;
     std::vector<std::shared_ptr<Voice>> voices;
     std::unique_ptr<AudioOutput> output;

@@ -1,6 +1,7 @@
 #include "game/combat/health_script.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
@@ -255,7 +256,7 @@ void HealthScript::ShowPunchCounts() {
 }
 
 void HealthScript::Play(AudioSource& source, const Asset<SoundBank>& bank) {
-    if (bank) source.PlayClip(bank->Draw(Rng()));
+    if (bank) source.PlayClip(bank->Draw(Service<Audio>().Rng()));
 }
 
 void HealthScript::PlayPunchSound() {

@@ -1,5 +1,6 @@
 #include "game/sound/event_sounds.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "game/shell/play_single_audio.h"
@@ -25,7 +26,7 @@ RC_COMPONENT(gloveGreetSound) {
 }
 
 void MovesHuhSounds::AttackFunction(int /*attack*/) {
-    AS->PlayClip(huhSounds->Draw(Rng()));
+    AS->PlayClip(huhSounds->Draw(Service<Audio>().Rng()));
 }
 
 void CageHitSound::OnTriggerEnter(Object& other) {

@@ -18,7 +18,13 @@ Asset<SoundBank> SoundBank::Load(Resources& resources, std::string_view folder) 
 }
 
 Asset<AudioClip> SoundBank::Draw(Random& random) const {
-    return random.Pick(clips);
+    const int count = clips.Count();
+    if (count < 2) return count == 1 ? clips[0] : nullptr;
+    const bool repeatable = !clips.HasIndex(lastDrawn);
+    int index = random.Int(0, repeatable ? count : count - 1);
+    if (!repeatable && index >= lastDrawn) ++index;
+    lastDrawn = index;
+    return clips[index];
 }
 
 }  // namespace game

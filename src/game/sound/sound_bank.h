@@ -18,9 +18,13 @@ struct SoundBank {
     /// Null when the folder holds no clip.
     static engine::Asset<SoundBank> Load(engine::Resources& resources, std::string_view folder);
 
+    /// Any clip but the one drawn last, since a line heard twice running sounds like a stuck record.
     engine::Asset<engine::AudioClip> Draw(engine::Random& random) const;
 
     engine::List<engine::Asset<engine::AudioClip>> clips;
+
+private:
+    mutable int lastDrawn = -1;
 };
 
 }  // namespace game

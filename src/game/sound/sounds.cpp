@@ -1,5 +1,6 @@
 #include "game/sound/sounds.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "game/combat/attack_table.h"
@@ -66,7 +67,7 @@ void Sounds::DisableComSounds() {
 }
 
 void Sounds::Interrupt(AudioSource& speaker, const Asset<SoundBank>& lines) {
-    speaker.PlayClip(lines->Draw(Rng()));
+    speaker.PlayClip(lines->Draw(Service<Audio>().Rng()));
 }
 
 bool Sounds::Remark(AudioSource& speaker, const Asset<SoundBank>& lines) {
@@ -80,12 +81,18 @@ void Sounds::PlayFixed(const Asset<AudioClip>& clip) {
 }
 
 void Sounds::PlayTune(const Asset<AudioClip>& clip) {
-    if (clip) musicSource->PlayClip(clip);
+    if (!clip) return;
+    musicSource->PlayClip(clip);
+    if (const Handle<Object> venue = GetWorld().Scene().Find("ARENA MUSIC")) venueMusic = venue->Get<AudioSource>();
+}
+
+void Sounds::OnFrame() {
+    if (venueMusic) venueMusic->mute = musicSource->IsPlaying();
 }
 
 void Sounds::QueueAnalysis(float latest, void (Sounds::*answer)()) {
     if (!comSource->IsPlaying()) return;
-    const float wait = comSource->clip->Length() + Rng().Real(kEarliestAnalysis, latest);
+    const float wait = comSource->clip->Length() + Service<Audio>().Rng().Real(kEarliestAnalysis, latest);
     After(std::max(0.0f, wait), [this, answer] { (this->*answer)(); });
 }
 

@@ -100,8 +100,13 @@ private:
     bool Remark(AudioSource& speaker, const Asset<SoundBank>& lines);
     void PlayFixed(const Asset<AudioClip>& clip);
     void PlayTune(const Asset<AudioClip>& clip);
+    void OnFrame() override;
     /// Has the analyst answer from a second before the commentator's line ends until `latest` after.
     void QueueAnalysis(float latest, void (Sounds::*answer)());
+
+    /// The venue's own music, which keeps quiet while a tune of the bout plays: two tunes in different keys and
+    /// tempos at once are noise.
+    Handle<AudioSource> venueMusic;
 };
 
 }  // namespace game

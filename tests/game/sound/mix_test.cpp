@@ -1,6 +1,10 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
+#include "game/fight/start_script.h"
+#include "game/presentation/director.h"
 #include "game/shell/music.h"
+#include "game/sound/sound_bank.h"
 #include "game/sound/sounds.h"
 #include "support/live_bout.h"
 
@@ -23,6 +27,30 @@ std::vector<float> Listen(LiveBout& live, const std::function<void()>& happening
     happening();
     live.Wait(0.5f);
     return audio.TakeRecording();
+}
+
+TEST(Commentary, NoLineIsDrawnTwiceRunningAndEveryLineComesUp) {
+    TestGame game;
+    for (const char* folder : {"Voices/Commentator/General", "Voices/Commentator/Punch"}) {
+        const Asset<SoundBank> bank = SoundBank::Load(game.Service<Resources>(), folder);
+        ASSERT_GT(bank->clips.Count(), 1) << folder;
+        std::set<Asset<AudioClip>> heard;
+        Asset<AudioClip> last;
+        for (int draw = 0; draw < 200; ++draw) {
+            const Asset<AudioClip> line = bank->Draw(game.World().Rng());
+            EXPECT_NE(line, last) << folder << " at draw " << draw;
+            heard.insert(last = line);
+        }
+        EXPECT_EQ(std::ssize(heard), bank->clips.Count()) << folder;
+    }
+}
+
+TEST(Commentary, WhatIsSaidLeavesTheBoutsRandomCourseAlone) {
+    LiveBout quiet;
+    LiveBout talkative;
+    for (int line = 0; line < 5; ++line) talkative.bout.sounds->ComFunc();
+    talkative.bout.sounds->PunchComFunc();
+    EXPECT_EQ(quiet.World().Rng().Bits(), talkative.World().Rng().Bits());
 }
 
 TEST(Commentary, MinorLinesWaitTheirTurnAndTheAnalystAnswersAKnockOut) {
@@ -75,6 +103,22 @@ TEST(BoutMix, TheMusicSwitchSilencesTheBoutsTunesAndABellDoesNotCutOne) {
     live.Wait(0.5f);
     EXPECT_EQ(sounds.musicSource->clip, sounds.WinSound);
     EXPECT_TRUE(sounds.musicSource->IsPlaying());
+}
+
+TEST(BoutMix, TheVenuesMusicKeepsQuietWhileATuneOfTheBoutPlays) {
+    LiveBout live({.map = "MegaArena"});
+    Sounds& sounds = *live.bout.sounds;
+    const AudioSource& venue = *live.Find("ARENA MUSIC").Get<AudioSource>();
+    // As in the break between rounds
+    Director& director = *live.bout.StartScriptS->director;
+    director.SetDecorations(true);
+    director.SetMusic(true);
+    sounds.MusicBetweenRounds2();
+    live.Wait(1.0f);
+    EXPECT_TRUE(venue.IsPlaying());
+    EXPECT_TRUE(venue.mute);
+    live.Wait(sounds.NewRoundSound->Length());
+    EXPECT_FALSE(venue.mute);
 }
 
 TEST(BoutMix, AWholeBoutDoesNotClip) {
