@@ -45,10 +45,9 @@ RC_RECORD(BeltFighters) {
 }
 
 RC_COMPONENT(WinBoard) {
-    RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, StrikesRow,
-              TotalPointsText, TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo,
-              celebrationTextCam, MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText,
-              speaker);
+    RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, TotalPointsText,
+              TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo, celebrationTextCam,
+              MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
     RC_FIELDS(TotalPointsF, YouWonByKOBool, YouWonByPointsBool, YouWonBySubmissionBool);
     RC_FIELDS(CashSound);
     RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay);
@@ -81,6 +80,7 @@ void WinBoard::Settle() {
         .titleBout = (MultiplayerBool ? kOnlineBeltFight : kTitleBout)(Stores()).Get() == 1,
         .rivalsBout = bout->StartScriptS->isRivals,
         .careerComplete = CareerFile(Stores()).Stage().Get() >= kCareerBouts,
+        .canRematch = kCareerEnergy(Stores()).Get() >= 1,
     };
     if (mode == GameMode::Career)
         CloseCareerBout(Stores(), facts.won);

@@ -77,7 +77,6 @@ public:
     Handle<Text> VictoryLooseText;
     Color lossColor;
     Handle<StrikeRow> PunchRow;
-    Handle<StrikeRow> StrikesRow;
 
     /// Each reward's text lies in a chip of its own, which is hidden until there is something to show.
     Handle<Text> TotalPointsText;

@@ -71,8 +71,7 @@ Routine WinBoard::ShowWinBoard() {
     PunchRow->Reveal(punches1, punches2);
     co_await Seconds(kRowSeconds);
 
-    // No attack is a kick, so the strikes are the punches.
-    StrikesRow->Reveal(punches1, punches2);
+    // No attack is a kick, so a row of kicks would only read 0 and a row of strikes would repeat the punches.
     VictoryLooseText->SetText(Player1Won() ? Tr("WIN") : Tr("LOST"));
     if (!Player1Won()) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;
     VictoryLooseText->Owner().Show();
