@@ -17,9 +17,10 @@ constexpr float kEaseBackSeconds = 1.5f;
 constexpr float kEaseBackFollowSeconds = 0.3f;
 constexpr float kEaseBackAim = 1.0f / 1.15f;
 
-/// Beyond the apron the camera climbs, and looks down over the ropes.
-constexpr float kApron = 5.6f;
-constexpr float kFarApron = 5.69f;
+/// Beyond the ropes, which stand 4 m from the middle of every ring (content/scenery/kit/ring.yaml), the camera
+/// climbs and looks down over them: at the height of the fight it would film the top rope from a hand's breadth.
+constexpr float kRopes = 4.0f;
+constexpr float kFarRopes = 4.09f;
 constexpr Vec3 kOutsideOffset{0.0f, 2.05f, 0.0f};
 
 /// How far the aim sinks for a fight on the ground, in metres and metres a second.
@@ -34,7 +35,7 @@ constexpr float kZoomStepSeconds = 0.1f;
 constexpr float kDrainSeconds = 0.25f;
 
 bool IsOverTheRing(Vec3 position) {
-    return std::abs(position.x) <= kApron && position.z >= -kApron && position.z <= kFarApron;
+    return std::abs(position.x) <= kRopes && position.z >= -kRopes && position.z <= kFarRopes;
 }
 
 }  // namespace
