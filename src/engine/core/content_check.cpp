@@ -27,8 +27,11 @@ public:
         for (const std::string& folder : TemplateFolders()) Attempt([&] { CheckTemplates(folder); });
         for (const std::string& scene : check.world.SceneNames()) Attempt([&] { CheckScene(scene); });
         ApplyRules(CheckMoment::End);
-        for (const auto& [name, type] : ComponentTypes())
-            if (!type.addedByCode && !placed.contains(&type)) check.notes.push_back(fmt::format("unplaced: {}", name));
+        for (const auto& [name, type] : ComponentTypes()) {
+            if (type.addedByCode || placed.contains(&type)) continue;
+            const std::string reason = type.unplacedReason.empty() ? "" : fmt::format(" ({})", type.unplacedReason);
+            check.notes.push_back(fmt::format("unplaced: {}{}", name, reason));
+        }
         return check;
     }
 

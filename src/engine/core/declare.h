@@ -58,6 +58,11 @@ public:
     /// Says that code, not content, puts this component on objects.
     void AddedByCode() { type.addedByCode = true; }
 
+    /// Says why no content places this component yet, so that a forgotten one stands out from those that wait.
+    void AwaitsItsScreen() { type.unplacedReason = "screen still to come"; }
+    void IsADebugAid() { type.unplacedReason = "debug aid"; }
+    void HasNoEffect() { type.unplacedReason = "no effect"; }
+
 private:
     template <auto Method>
     static constexpr std::size_t kArity = std::tuple_size_v<typename Signature<decltype(Method)>::Arguments>;

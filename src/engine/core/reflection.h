@@ -110,6 +110,8 @@ struct ComponentType : RecordType {
     bool stepsLateFrame = false;
     /// Code adds it to objects, so the content check does not look for it in content.
     bool addedByCode = false;
+    /// Why no content places it yet, when that is known; the content check names the reason beside it.
+    std::string_view unplacedReason;
 
     const OperationInfo* FindOperation(std::string_view operation) const;
 };

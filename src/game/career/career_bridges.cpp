@@ -23,6 +23,7 @@ private:
 };
 
 RC_COMPONENT(CheckDebugCareer) {
+    declare.IsADebugAid();
     RC_FIELDS(careerStage, roadmapStage, matchslotStage);
 }
 

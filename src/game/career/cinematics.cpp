@@ -52,6 +52,7 @@ private:
 };
 
 RC_COMPONENT(Cinematic) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(manualID, cinematicID, cinematicSpeed, cinematics, cinematicArea, props);
     RC_OPERATIONS(PlayCinematic);
 }
@@ -66,6 +67,7 @@ public:
 };
 
 RC_COMPONENT(CinematicCam) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(LoadLevel);
 }
 

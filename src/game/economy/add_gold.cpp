@@ -27,6 +27,7 @@ private:
 };
 
 RC_COMPONENT(AddGold) {
+    declare.IsADebugAid();
     RC_OPERATIONS(AddGoldFunc, AddSilverFunc, AddBPFunc, AddABFunc, AddRepFunc, Reset100KStatus);
 }
 

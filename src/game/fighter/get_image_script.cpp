@@ -19,6 +19,7 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 RC_COMPONENT(GetImageScript) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(GetImage);
 }
 

@@ -57,6 +57,7 @@ void BoxerSuitScript::OnStart() {
 }
 
 RC_COMPONENT(Show_Your_Fighter) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(Player1GO, card);
     RC_OPERATIONS(CheckGameMode);
 }
@@ -75,6 +76,7 @@ void Show_Your_Fighter::CheckGameMode(const std::string& GameModeString) {
 }
 
 RC_COMPONENT(Show_PrefabFighterVisual) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(PlayerGO);
     RC_OPERATIONS(ShowFighter);
 }

@@ -86,6 +86,7 @@ RC_COMPONENT(DelayEnableButton) {
 }
 
 RC_COMPONENT(SelectedButtonsHighlight) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(mainCategories, headCategories, bodyCategories, eqCategories, highlightedColor, unselectedColor);
     RC_OPERATIONS(HighlightButton_MAIN, HighlightButton_HEAD, HighlightButton_BODY, HighlightButton_EQ, OpenPanel);
 }

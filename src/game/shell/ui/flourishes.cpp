@@ -56,6 +56,8 @@ RC_COMPONENT(Deactivate_Turn) {
     RC_OPERATIONS(Start_Turn_Right, Start_Turn_Left, TurnRight_False, TurnLeft_False, StopCasual);
 }
 
-RC_COMPONENT(SpaceBetweenText) {}
+RC_COMPONENT(SpaceBetweenText) {
+    declare.IsADebugAid();
+}
 
 }  // namespace game

@@ -84,11 +84,13 @@ RC_COMPONENT(UI_Sequence) {
 }
 
 RC_COMPONENT(BaseSquence) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(SquenceMaterial, Sequenz, destroy);
     RC_OPERATIONS(StartSequenz);
 }
 
 RC_COMPONENT(CountdownTextAnimation) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(startCountFrom, countTo, countUpwards, counterText);
     RC_OPERATIONS(StartCounter);
 }
