@@ -75,16 +75,17 @@ TEST(CamInside, LetsACameraSeeCloseOnlyWhileItIsInside) {
     }
 }
 
-TEST(CamInside, TheFightCameraSeesCloseOverTheRingAndPastTheRopesBeyondIt) {
+TEST(CamInside, TheFightCameraSeesCloseWithinTheRopesAndPastThemBeyond) {
     LiveBout game;
     game.Wait(1);
     Camera& lens = game.Get<Camera>("MainCamera");
     EXPECT_EQ(lens.nearPlane, 0.01f);
     game.Get<CameraScript>("MainCamera").SetEnabled(false);
-    for (const Vec3 spot : {Vec3{6.2f, 2.5f, 0}, Vec3{0, 2.5f, -5.4f}, Vec3{0, 2.5f, 5.9f}}) {
+    // The ropes stand 4 m from the middle.
+    for (const Vec3 spot : {Vec3{4.5f, 2.5f, 0}, Vec3{0, 2.5f, -3.6f}, Vec3{0, 2.5f, 4.4f}}) {
         game.Find("MainCamera").SetPosition(spot);
         game.Wait(0.1f);
-        EXPECT_EQ(lens.nearPlane, spot.z == -5.4f ? 0.01f : 0.8f) << spot.x << ", " << spot.z;
+        EXPECT_EQ(lens.nearPlane, spot.z == -3.6f ? 0.01f : 0.8f) << spot.x << ", " << spot.z;
     }
 }
 
