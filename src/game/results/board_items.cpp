@@ -7,7 +7,7 @@ using enum BoardItem;
 using enum GameMode;
 
 BoardItem CareerExit(const ExitFacts& facts) {
-    if (!facts.won) return QuitGO;
+    if (!facts.won) return RematchGO;
     if (!facts.wasFinal) return QuitGO;
     return facts.careerComplete ? FinalGrandCelebration : celebrateButton;
 }
@@ -31,10 +31,7 @@ BoardExits ExitsFor(const ExitFacts& facts) {
     if (IsChallenge(facts.mode) || IsTournament(facts.mode)) return RunExits(facts);
     const bool wonTitle = facts.won && facts.titleBout;
     switch (facts.mode) {
-        case Career:
-            // The rematch stands beside the way back, so that a player who has had enough is not held in the ring.
-            if (!facts.won && facts.canRematch) return {{RematchGO, QuitGO}};
-            return {{CareerExit(facts)}};
+        case Career: return {{CareerExit(facts)}};
         case QuickFight: return {{wonTitle ? FinalGrandCelebrationBELT : QuitGO}};
         case QuickBrawl: return {{facts.rivalsBout ? QuitGO : againGO}};
         case Multiplayer: return {{wonTitle ? celebrateButtonMP : QuitGO}};

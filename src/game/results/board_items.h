@@ -26,8 +26,6 @@ struct ExitFacts {
     bool titleBout = false;
     bool rivalsBout = false;
     bool careerComplete = false;
-    /// A lost career bout can be fought again at once: there is energy left for it.
-    bool canRematch = false;
 };
 
 struct BoardExits {

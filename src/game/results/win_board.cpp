@@ -80,7 +80,6 @@ void WinBoard::Settle() {
         .titleBout = (MultiplayerBool ? kOnlineBeltFight : kTitleBout)(Stores()).Get() == 1,
         .rivalsBout = bout->StartScriptS->isRivals,
         .careerComplete = CareerFile(Stores()).Stage().Get() >= kCareerBouts,
-        .canRematch = kCareerEnergy(Stores()).Get() >= 1,
     };
     if (mode == GameMode::Career)
         CloseCareerBout(Stores(), facts.won);

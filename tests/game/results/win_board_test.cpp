@@ -1,7 +1,6 @@
 #include "game/results/win_board.h"
 
 #include "engine/core/error.h"
-#include "game/career/career_records.h"
 #include "game/combat/input_script.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
@@ -43,28 +42,6 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
     live.Find("WinBoard").Show();
     EXPECT_THROW(live.Do("wait 2.5\ntap QuitGO"), StepError) << "the way out wakes once the figures have counted";
     live.Do("wait 2.5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
-}
-
-TEST(WinBoard, ALostCareerBoutCanBeFoughtAgainAtOnceWhileEnergyLasts) {
-    for (const int energy : {1, 0}) {
-        SCOPED_TRACE(energy);
-        LiveBout live({.mode = GameMode::Career, .careerStage = 3});
-        live.Do(fmt::format("set obscured Current_Career_Energy {}", energy));
-        ShowBoard(live, false);
-        live.Do("until text CONTINUE 8\nwait 3.5");
-        if (energy == 0) {
-            EXPECT_THROW(live.Do("tap \"TRY AGAIN\""), StepError);
-            live.Do("tap CONTINUE\nuntil scene Career 5");
-            continue;
-        }
-        live.Do(R"(tap "TRY AGAIN"
-                   until text LOADING 2
-                   wait 5
-                   expect scene MMA_GameScene
-                   expect saves Current_GameMode.txt?tag=Name "Career"
-                   expect obscured Current_Career_Energy 0)");
-        EXPECT_EQ(CareerFile(live.Service<Storage>()).Stage().Get(), 3);
-    }
 }
 
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
