@@ -65,6 +65,7 @@ private:
 };
 
 RC_COMPONENT(DeveloperPanelPopUp) {
+    declare.IsADebugAid();
     RC_OPERATIONS(OpenDevNextLoad);
 }
 

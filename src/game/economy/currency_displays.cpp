@@ -26,12 +26,15 @@ RC_COMPONENT(GlobalPermanentBoost) {
     RC_OPERATIONS(CalcPermanentBoosts);
 }
 RC_COMPONENT(GlobalTrainingTickets) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(CalcTrainingTickets);
 }
 RC_COMPONENT(MedicalPackCurrency) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(CalcMedicalPacks);
 }
 RC_COMPONENT(BlueprintSystem) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(Refresh);
 }
 RC_COMPONENT(GlobalAbillityPoints) {
@@ -39,6 +42,7 @@ RC_COMPONENT(GlobalAbillityPoints) {
     RC_OPERATIONS(CalcAbillityPoints, RefreshAP);
 }
 RC_COMPONENT(AllCurrencies) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(RefreshGold, RefreshCash, RefreshTickets, RefreshMedPacks, RefreshBlueprints, RefreshBoosts,
                   RefreshAbillityPoints);
 }

@@ -25,6 +25,7 @@ private:
 };
 
 RC_COMPONENT(ContinuenExtScene) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(NextSceneString);
 }
 

@@ -11,6 +11,7 @@ RC_COMPONENT(LoadCustomPlayers) {
 }
 
 RC_COMPONENT(LoadFemaleFighters) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(allFemaleFighters);
 }
 

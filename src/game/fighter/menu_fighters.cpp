@@ -29,6 +29,7 @@ void SpawnFighterForRenderTexture::SpawnPlayer(const std::string& fighterName) {
 }
 
 RC_COMPONENT(FighterMeshSet) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(playerGO, multiplayer);
 }
 
@@ -40,6 +41,7 @@ void FighterMeshSet::OnWake() {
 }
 
 RC_COMPONENT(BoxerSuitScript) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(PlayersGOList, trophyGiverGOList);
     RC_OPTIONAL(trophyGiverFS);
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 RC_COMPONENT(SaveFighter) {
+    declare.AwaitsItsScreen();
     RC_OPTIONAL(selection);
     RC_OPERATIONS(SaveCurrentFighter, SaveCurrentFighterHIRED);
 }

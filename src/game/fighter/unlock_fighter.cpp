@@ -27,6 +27,7 @@ public:
 };
 
 RC_COMPONENT(UnlockFighter) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(unlocked, refused);
     RC_OPTIONAL(Coins_Text);
     RC_OPERATIONS(UnlockFighterFunc);

@@ -42,6 +42,7 @@ public:
 };
 
 RC_COMPONENT(PlayLoginManual) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(LL, popUpPanel);
     RC_OPERATIONS(GP_Login, CheckForGP);
 }
@@ -52,6 +53,7 @@ public:
 };
 
 RC_COMPONENT(PlayLoginDebug) {
+    declare.IsADebugAid();
     RC_OPERATIONS(LoginDEBUG);
 }
 
@@ -84,6 +86,7 @@ private:
 };
 
 RC_COMPONENT(PlayScriptHandler) {
+    declare.IsADebugAid();
     RC_FIELDS(iconStatus, textID);
     RC_OPERATIONS(PrintIdToken, PrintID);
 }

@@ -78,16 +78,19 @@ RC_COMPONENT(MainMenu) {
 }
 
 RC_COMPONENT(AutoPanelOpenerSystem) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(battlePassSystem, battlePassCounter, allPanels);
 }
 
 RC_COMPONENT(AutoOpenPanel) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(SetPanelAutoOpen);
 }
 
 RC_COMPONENT(SyncPanel) {}
 
 RC_COMPONENT(TutorialExplainerSystem) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(earningsPanel);
     RC_OPERATIONS(SetTutorialSkipped, EarningTutorial);
 }

@@ -29,6 +29,7 @@ RC_COMPONENT(FansRandomAnim) {
 }
 
 RC_COMPONENT(SpecialChallengerScript) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(allStageClips);
 }
 

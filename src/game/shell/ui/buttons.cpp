@@ -92,6 +92,7 @@ RC_COMPONENT(SelectedButtonsHighlight) {
 }
 
 RC_COMPONENT(GridSizeSet) {
+    declare.AwaitsItsScreen();
     RC_OPERATIONS(ResetGrid, SetGridSize);
 }
 

@@ -52,6 +52,7 @@ RC_COMPONENT(ColorScript) {
 }
 
 RC_COMPONENT(Deactivate_Turn) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(PlayerGO);
     RC_OPERATIONS(Start_Turn_Right, Start_Turn_Left, TurnRight_False, TurnLeft_False, StopCasual);
 }

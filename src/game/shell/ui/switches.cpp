@@ -10,6 +10,7 @@ void SetAllActive(const List<Handle<Object>>& objects, bool on) {
 }
 
 RC_COMPONENT(ShowGameObject) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(ShowGameObjectGO, HideGameObjectsGO);
     RC_OPERATIONS(Show);
 }
@@ -20,6 +21,7 @@ RC_COMPONENT(GameObjectSwitcher) {
 }
 
 RC_COMPONENT(EnableGO) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(panel);
     RC_OPERATIONS(ShowGO, ShowGO_BATTLEPASS, HideGO);
 }
