@@ -30,7 +30,10 @@ void MovesHuhSounds::AttackFunction(int /*attack*/) {
 }
 
 void CageHitSound::OnTriggerEnter(Object& other) {
-    if (other.tag == "BodyP1" || other.tag == "BodyP2") Owner().Get<PlaySingleAudio>()->SucessSound();
+    if (other.tag != "BodyP1" && other.tag != "BodyP2") return;
+    // A fighter bouncing on the ropes touches them again and again; restarting the creak each time makes it stutter.
+    const Handle<AudioSource> creak = Owner().Get<AudioSource>();
+    if (!creak || !creak->IsPlaying()) Owner().Get<PlaySingleAudio>()->SucessSound();
 }
 
 void TriggerSounds::PlayAhSound2() {

@@ -121,6 +121,23 @@ TEST(BoutMix, TheVenuesMusicKeepsQuietWhileATuneOfTheBoutPlays) {
     EXPECT_FALSE(venue.mute);
 }
 
+TEST(BoutMix, AFighterBouncingOnTheRopesSetsThemCreakingOnce) {
+    LiveBout live({.map = "MegaArena"});
+    live.FaceDummy();
+    const AudioSource& ropes = *live.Find("RingBounds/RopeTouch").Get<AudioSource>();
+    const auto lean = [&](bool onTheRopes) {
+        live.human.object.SetPosition({0, 1, onTheRopes ? 3.6f : 2.0f});
+        live.Step(3);
+    };
+    lean(true);
+    ASSERT_TRUE(ropes.IsPlaying());
+    for (int bounce = 0; bounce < 2; ++bounce) {
+        lean(false);
+        lean(true);
+    }
+    EXPECT_GT(ropes.Position(), 0.15f) << "the creak started again";
+}
+
 TEST(BoutMix, AWholeBoutDoesNotClip) {
     LiveBout live({.mode = GameMode::QuickBrawl, .map = "Favela"});
     Audio& audio = live.Service<Audio>();
