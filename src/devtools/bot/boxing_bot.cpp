@@ -85,7 +85,8 @@ void BoxingBot::Box() {
 
     ChooseFootwork(distance);
     if (busyFor > 0 || UseEarnedMove(distance) || Defend(distance)) return;
-    if (OnTheAttack()) Attack(distance);
+    // A punch given early in a combination would be forgotten by its end, so it waits for the combination.
+    if (OnTheAttack() && bout->Human().IsIdle(game::rig::kSpecials)) Attack(distance);
 }
 
 bool BoxingBot::OnTheAttack() const {

@@ -144,6 +144,7 @@ void Animator::MakeDueCalls() {
 void Animator::ShowPose() {
     if (const std::optional<Pose> pose = Machine().Evaluate()) {
         rig->Show(*controller->skeleton, *pose);
+        if (bend != 0.0f) rig->Bend(*controller->skeleton, Owner().Right(), bend);
         if (lookWeight > 0.0f) rig->Look(*controller->skeleton, lookPosition, lookWeight);
     }
 

@@ -67,6 +67,8 @@ public:
     Handle<Object> target;
     /// Metres short of the target that homing states aim at, as a blow does that meets a raised guard.
     float standOff = 0.0f;
+    /// Degrees by which the spine below the chest bends forward over the pose, or back when negative.
+    float bend = 0.0f;
 
 private:
     friend void Describe(Declaration<Animator>& declare);

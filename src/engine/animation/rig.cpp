@@ -40,6 +40,18 @@ void Rig::Look(const ClipData& skeleton, Vec3 position, float weight) {
         if (Object* joint = bones[bone].Get()) joint->SetRotation(AngleAxis(each, axis) * joint->Rotation());
 }
 
+void Rig::Bend(const ClipData& skeleton, Vec3 axis, float degrees) {
+    if (skeleton.lookBones.empty() || !FindBones(skeleton) || !bones[skeleton.lookBones.front()]) return;
+    // The chest and the bones between it and the hips, from the hips up.
+    std::vector<Object*> spine;
+    for (Handle<Object> joint = bones[skeleton.lookBones.front()]; joint && joint != bones.front();
+         joint = joint->Parent())
+        spine.insert(spine.begin(), joint.Get());
+    // Each turns the ones above it as well, so each takes an equal part of the whole.
+    const Quat each = AngleAxis(degrees / static_cast<float>(spine.size()), axis);
+    for (Object* joint : spine) joint->SetRotation(each * joint->Rotation());
+}
+
 void Rig::Show(const Curve& curve, float time, float share) {
     Handle<Object>& subject = subjects[&curve];
     if (!subject) subject = curve.Subject(owner);

@@ -19,6 +19,8 @@ public:
     void Show(const ClipData& skeleton, const Pose& pose);
     /// Turns the posed skeleton's chest and head towards a point of the world.
     void Look(const ClipData& skeleton, Vec3 position, float weight);
+    /// Bends the posed spine below the chest about `axis`, a direction of the world, by `degrees` in all.
+    void Bend(const ClipData& skeleton, Vec3 axis, float degrees);
     void Show(const Curve& curve, float time, float share);
 
 private:

@@ -26,7 +26,8 @@ constexpr float kDodgeCooldown = 1.5f;
 constexpr float kWeaveSeconds = 0.35f;
 constexpr int kHintedPunches = 5;
 constexpr float kClinchButtonRange = 1.2f;
-/// How long a command that came during another attack is kept for its turn.
+/// How long a command that came during another attack is kept for its turn: long enough for the rest of a punch,
+/// short enough that one given early in a combination does not come long after it.
 constexpr float kCommandMemory = 0.4f;
 
 }  // namespace
@@ -71,21 +72,36 @@ void Controller::RequestMove(int attack) {
 }
 
 void Controller::Want(int attack) {
-    bout->Human().SetAttack(attack);
+    Boxer& human = bout->Human();
+    // A second command replaces the first: only one ever waits.
+    if (wantedAttack == kNoAttack) interrupted = human.Attack();
+    human.SetAttack(attack);
     wantedAttack = attack;
     wantedFor = 0;
 }
 
 void Controller::OnAttackStarted(int attack) {
-    // A combo announces itself by its first blow.
-    if (attack == wantedAttack || !bout->Human().IsIdle(rig::kSpecials)) wantedAttack = kNoAttack;
+    // A combination announces itself by its first blow, which has an id of its own. The later blows of one that was
+    // already under way do not start what waits behind it.
+    const bool comboStarted = IsHardBlow(wantedAttack) && !bout->Human().IsIdle(rig::kSpecials);
+    if (attack == wantedAttack || comboStarted) wantedAttack = kNoAttack;
 }
 
 void Controller::RepeatLostAttack() {
     Boxer& human = bout->Human();
+    if (wantedAttack == kNoAttack) return;
     wantedFor += Time().Delta();
-    if (wantedFor > kCommandMemory || NoPunchesKnockedOn || human.attacks.NoEventBool) wantedAttack = kNoAttack;
-    if (wantedAttack != kNoAttack && human.Attack() == kNoAttack) human.SetAttack(wantedAttack);
+    // The attack that it would have followed has ended; there is nothing to go back to.
+    if (human.Attack() == kNoAttack) interrupted = kNoAttack;
+    if (wantedFor > kCommandMemory) {
+        // Left waiting behind a long combination, it would come as a surprise once that ends.
+        if (human.Attack() == wantedAttack) human.SetAttack(interrupted);
+        wantedAttack = kNoAttack;
+    } else if (NoPunchesKnockedOn || human.attacks.NoEventBool) {
+        wantedAttack = kNoAttack;
+    } else if (human.Attack() == kNoAttack) {
+        human.SetAttack(wantedAttack);
+    }
 }
 
 void Controller::BlockUP() {

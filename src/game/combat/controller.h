@@ -102,9 +102,11 @@ private:
     float waitABitDodgeF = 0;
     float CD_Timer_Dodge = 0;
     int GroundTakeDown_Counter = 0;
-    /// The last attack asked for, until it starts or its time runs out.
+    /// The last attack asked for, until it starts or its time runs out. One that comes while another attack plays waits
+    /// in "Attack" for the machine to take it, and gives "Attack" back to `interrupted` if its time runs out first.
     int wantedAttack = 0;
     float wantedFor = 0;
+    int interrupted = 0;
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ inline constexpr int kGroundLayer = 8;
 
 inline constexpr const char* kAttack = "Attack";
 inline constexpr const char* kBlockUp = "BlockUp";
+/// True while any attack plays.
+inline constexpr const char* kStriking = "Striking";
 inline constexpr const char* kInjured = "Injured";
 inline constexpr const char* kKnockOut = "KO";
 inline constexpr const char* kReaction = "Passiv";

@@ -23,6 +23,8 @@ constexpr float kHookGuardDepth = 0.18f;
 /// Nearer than this, for a figure of the standard height, a blow is cramped already: aiming it shorter would only make
 /// the boxer back away from the guard that he should meet.
 constexpr float kCrampedWithin = 1.15f;
+/// How quickly the waist bends into a blow and straightens after it: most of the way by the time a jab lands.
+constexpr float kBendSeconds = 0.06f;
 
 float GuardDepth(int attack) {
     return attack == kHook.left || attack == kHook.right ? kHookGuardDepth : kGuardDepth;
@@ -38,6 +40,11 @@ RC_COMPONENT(LookAtScript) {
 
 void LookAtScript::OnEnable() {
     Distance = glm::distance(Owner().Position(), OtherOpponent->Position());
+}
+
+void LookAtScript::OnDisable() {
+    // Nothing eases the bend out while this is off: a knock-out leaves the winner standing straight.
+    if (PlayerAnimator) PlayerAnimator->bend = 0;
 }
 
 void LookAtScript::OnPhysicsStep() {
@@ -57,6 +64,7 @@ void LookAtScript::OnFrame() {
     // `TimerFloat` is a share for each measuring step. Spread over the frames, the turn does not judder.
     const float measures = Time().Delta() / (kPhysicsStepSeconds * (isRef ? 1 : kStepsPerMeasure));
     if (measures > 0) Turn(1.0f - std::pow(1.0f - Clamp01(TimerFloat), measures));
+    if (!isRef && PlayerAnimator) Bend(Time().Delta());
 }
 
 void LookAtScript::Measure() {
@@ -64,6 +72,7 @@ void LookAtScript::Measure() {
     if (isRef || !PlayerAnimator) return;
     const Handle<Animator> other = OtherOpponent->Get<Animator>();
     PlayerAnimator->SetFloat("MovementDistance", other && other->GetBool(rig::kInjured) ? kStalkingDistance : Distance);
+    AimAtTheHeight(PlayerAnimator->GetInteger(rig::kAttack));
     AimAtTheGuard(other.Get());
 }
 
@@ -77,7 +86,28 @@ void LookAtScript::AimAtTheGuard(const Animator* other) {
     }
     const bool guarded = other && other->GetBool(rig::kBlockUp) && IsHeadBlow(attack);
     const float room = std::max(0.0f, setOffDistance - kCrampedWithin * Owner().Scale().z);
-    PlayerAnimator->standOff = guarded ? std::min(GuardDepth(attack) * OtherOpponent->Scale().z, room) : 0.0f;
+    const float onTheGuard = guarded ? std::min(GuardDepth(attack) * OtherOpponent->Scale().z, room) : 0.0f;
+    // A jab that leans back loses a little reach, which the lunge gives back by itself.
+    PlayerAnimator->standOff = onTheGuard + std::max(0.0f, heightBend.reachGained) * Owner().Scale().z;
+}
+
+/// Blows are made for an opponent of one's own height. Against a shorter one the boxer bends into the blow, so that it
+/// lands on the face and not over it. Against a taller one only the jab and the cross, which travel level, lean back to
+/// reach up: hooks and uppercuts rise into the face by themselves, and a combination thrown leaning back falls short.
+void LookAtScript::AimAtTheHeight(int attack) {
+    // Combinations and specials may mix blows to the head and the body; the head's point serves for them all.
+    const float aim = IsBodyBlow(attack) ? kBodyAim : kHeadAim;
+    const float own = Owner().Position().y + aim * Owner().Scale().y;
+    const float others = OtherOpponent->Position().y + aim * OtherOpponent->Scale().y;
+    heightBend = FindAttack(attack) ? BendToMeet((own - others) / Owner().Scale().y, aim) : HeightBend{};
+    const bool level = attack == kJab.left || attack == kJab.right;
+    if (heightBend.degrees < 0 && !level) heightBend = {};
+}
+
+void LookAtScript::Bend(float seconds) {
+    const float wanted = PlayerAnimator->GetBool(rig::kStriking) ? heightBend.degrees : 0.0f;
+    float& bend = PlayerAnimator->bend;
+    bend += (wanted - bend) * (1.0f - std::exp(-seconds / kBendSeconds));
 }
 
 void LookAtScript::Turn(float share) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/combat/aim_rules.h"
 #include "game/game_component.h"
 
 namespace engine {
@@ -37,11 +38,14 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
 
     void Measure();
     void AimAtTheGuard(const Animator* other);
+    void AimAtTheHeight(int attack);
+    void Bend(float seconds);
     void Turn(float share);
     void MakeFace(std::string_view state);
 
@@ -51,6 +55,8 @@ private:
     /// The attack under way, and the distance to `OtherOpponent` when it began.
     int aimedAttack = 0;
     float setOffDistance = 0;
+    /// How the attack under way meets an opponent of another height.
+    HeightBend heightBend;
 };
 
 }  // namespace game

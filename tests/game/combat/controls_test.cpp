@@ -187,6 +187,49 @@ TEST_P(Commands, ThrowTheGroundMovesFromOnTop) {
     EXPECT_TRUE(WaitUntil([&] { return bout.cornerMinigameS->HoldingSubmission(); }, 4));
 }
 
+/// Console strokes in the punch zone, each 0.04 s long.
+constexpr std::string_view kTap = "touch down 1 0.7 0.5\nwait 0.04\ntouch up 1 0.7 0.5\n";
+constexpr std::string_view kSwipeRight =
+    "touch down 1 0.6 0.5\nwait 0.02\ntouch move 1 0.75 0.5\nwait 0.02\ntouch up 1 0.85 0.5\n";
+constexpr std::string_view kSwipeUp =
+    "touch down 1 0.7 0.35\nwait 0.02\ntouch move 1 0.7 0.5\nwait 0.02\ntouch up 1 0.7 0.65\n";
+
+std::string Strokes(std::initializer_list<std::string_view> strokes, float apart) {
+    std::string script;
+    for (const std::string_view stroke : strokes) script += fmt::format("{}wait {}\n", stroke, apart - 0.04f);
+    return script;
+}
+
+TEST(PunchesGivenDuringAPunch, EachPlayOnceItEndsAndTheLastOfSeveralWins) {
+    LiveBout game;
+    game.FaceDummy();
+    // Tap, swipe, tap as fast as a punch goes: none is lost.
+    std::string rally;
+    for (int round = 0; round < 5; ++round) rally += Strokes({kTap, kSwipeRight, kTap, kSwipeUp}, 0.3f);
+    game.Do(rally + "wait 1");
+    EXPECT_EQ(game.human.attacks.TotalPunchesStarted, 20);
+
+    // Three strokes within one jab: the hook is replaced by the uppercut, and nothing else queues.
+    game.FaceDummy();
+    const int before = game.human.attacks.TotalPunchesStarted;
+    game.Do(Strokes({kTap, kSwipeRight, kSwipeUp}, 0.06f) + "wait 1");
+    EXPECT_EQ(game.human.attacks.TotalPunchesStarted - before, 2);
+    EXPECT_EQ(game.human.attacks.startedAttack, kUppercut.left);
+}
+
+TEST(PunchesGivenDuringACombination, PlayAfterItOnlyIfGivenNearItsEnd) {
+    // The combination lasts about 0.8 s.
+    for (const auto& [after, plays] : {std::pair{0.1f, false}, {0.6f, true}}) {
+        LiveBout game;
+        game.FaceDummy();
+        game.human.SetAttack(13);
+        game.Do(fmt::format("wait {}\n{}", after, kTap));
+        EXPECT_EQ(game.WaitUntil([&] { return game.human.anim.IsInState(rig::kBase.index, kJab.leftState); }, 1.5f),
+                  plays)
+            << after;
+    }
+}
+
 TEST(Keys, LeapOnceAPress) {
     LiveBout game;
     game.FaceDummy(4);

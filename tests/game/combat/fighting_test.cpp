@@ -90,6 +90,34 @@ TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
     }
 }
 
+TEST(Blows, LandOnTheFaceOfAShorterOrTallerOpponent) {
+    // A glove that lands this far above or below the middle of the face has struck the crown or the chin.
+    constexpr float kOffCentre = 0.07f;
+    const std::tuple<float, float, std::vector<int>> matchups[] = {
+        {kTallest, kShortest, {kJab.left, kJab.right, kHook.left, kHook.right}},
+        {kShortest, kTallest, {kJab.left, kJab.right}}};
+    for (const auto& [attacker, defender, attacks] : matchups) {
+        LiveBout game({.mode = GameMode::Tryout});
+        const RigScales scales = ScaleToHeights(game, attacker, defender);
+        const Object& face = *game.computer.health.daamgeNumberPos;
+        for (const int attack : attacks) {
+            game.FaceDummy(1.1f);
+            const Object& fist = (attack == kJab.left || attack == kHook.left ? game.human.attacks.MyLeftHand
+                                                                              : game.human.attacks.MyRightHand)
+                                     ->Owner();
+            const int landed = game.human.attacks.TotalPunches;
+            game.human.health.energy = game.human.health.MaxEnergyPool;
+            game.human.SetAttack(attack);
+            ASSERT_TRUE(game.WaitUntil([&] { return game.human.attacks.TotalPunches > landed; }, 1))
+                << attacker << " on " << defender << ", attack " << attack;
+            EXPECT_LT(std::abs(fist.Position().y - face.Position().y), kOffCentre * scales.player2)
+                << attacker << " on " << defender << ", attack " << attack;
+            game.WaitUntil([&] { return game.human.Attack() == kNoAttack && game.computer.IsIdle(rig::kReactions); },
+                           2);
+        }
+    }
+}
+
 TEST(Blows, OnTheGuardCostWhatTheComputerHitsWithNotWhatItsRecordShows) {
     // The first career opponent's record is a full-grown fighter; the stage scales what it fights with far down.
     LiveBout game({.mode = GameMode::Career, .player1 = "My_LW_Fighter", .careerStage = 0});
