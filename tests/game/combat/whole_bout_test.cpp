@@ -143,7 +143,7 @@ TEST(WholeBout, TheBotWinsMostFirstCareerBoutsInGoodTime) {
 }
 
 TEST(WholeBout, ANewPlayerWhoJabsAndBlocksUsuallyBeatsTheFirstCareerOpponentInOneToTwoMinutes) {
-    constexpr int kBouts = 6;
+    constexpr int kBouts = 16;
     int goodWins = 0;
     for (int seed = 1; seed <= kBouts; ++seed) {
         const Outcome outcome = Play(kFirstCareerBout, seed, Player::Measured);
