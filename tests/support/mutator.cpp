@@ -60,7 +60,7 @@ std::string Mutator::ChangeJson(const std::string& text) {
         // A member goes, or comes back under another name.
         auto member = std::next(node.begin(), random.Int(0, static_cast<int>(node.size())));
         Json value = *member;
-        const std::string key = member.key();
+        const std::string key = member.key();  // NOLINT(performance-unnecessary-copy-initialization): erased next
         node.erase(key);
         if (random.Real() < 0.5f) node[random.Real() < 0.5f ? key + "?tag=x" : std::string()] = value;
     } else {

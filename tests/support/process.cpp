@@ -14,6 +14,7 @@ namespace testing_support {
 Process::Process(const std::string& program, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace testing_support {
 namespace {
 
@@ -31,9 +34,9 @@ std::string ReadRequest(int client) {
 ScriptedServer::ScriptedServer(Answer answer) : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof place;
-    bind(listener, reinterpret_cast<sockaddr*>(&place), size);
-    listen(listener, SOMAXCONN);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&place), &size);
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&place), size) != 0 ||
+        listen(listener, SOMAXCONN) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&place), &size) != 0)
+        throw std::system_error(errno, std::generic_category(), "the scripted server cannot listen");
     address = fmt::format("http://127.0.0.1:{}", ntohs(place.sin_port));
     thread = std::thread([this, answer = std::move(answer)] { Serve(answer); });
 }

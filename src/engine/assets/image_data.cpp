@@ -16,7 +16,7 @@ constexpr int kLargestSide = 8192;
 constexpr int kJpegQuality = 90;
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings): >= 0
 }
 
 bool IsSaneSize(int width, int height) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/error.h"

@@ -132,6 +132,7 @@ void RecordType::Copy(void* record, const void* source, const CloneMap& clones) 
 
 std::string RecordType::Show(const void* record) const {
     std::vector<std::string> shown;
+    shown.reserve(fields.size());
     for (const FieldInfo& field : fields)
         shown.push_back(fmt::format("{}: {}", field.name, field.type->show(field.address(const_cast<void*>(record)))));
     return fmt::format("{{{}}}", fmt::join(shown, ", "));

@@ -42,7 +42,7 @@ Node Resources::Yaml(std::string_view name) {
     if (const auto cached = documents.find(name); cached != documents.end()) return cached->second;
     const std::optional<fs::path> file = Find(name);
     if (!file) return {};
-    const Node document = Node::Load(*file, file->lexically_relative(world.Config().dataDir).generic_string());
+    Node document = Node::Load(*file, file->lexically_relative(world.Config().dataDir).generic_string());
     documents.emplace(name, document);
     return document;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/variables.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>

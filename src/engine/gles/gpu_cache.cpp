@@ -1,5 +1,6 @@
 #include "engine/gles/gpu_cache.h"
 
+#include <algorithm>
 #include <future>
 
 #include "engine/render/material.h"

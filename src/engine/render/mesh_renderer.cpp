@@ -154,6 +154,7 @@ void MeshRenderer::ApplyShapes() {
 // Skinning here rather than in the vertex shader serves the shadow pass too, and is several times faster without a GPU.
 void MeshRenderer::Skin() {
     std::vector<Mat4> moves;
+    moves.reserve(bones.Count());
     for (int i = 0; i < bones.Count(); ++i)
         moves.push_back(bones[i] ? bones[i]->WorldMatrix() * model->inverseRestPose[i]
                                  : skeleton->Owner().WorldMatrix());

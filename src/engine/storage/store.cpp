@@ -44,6 +44,7 @@ std::vector<std::string> Store::Keys(std::string_view prefix) const {
         byOrder.emplace(at->second.order, at->first);
 
     std::vector<std::string> keys;
+    keys.reserve(byOrder.size());
     for (const auto& [order, key] : byOrder) keys.emplace_back(key);
     return keys;
 }

@@ -6,6 +6,7 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <span>

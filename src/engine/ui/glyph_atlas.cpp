@@ -31,7 +31,7 @@ void GlyphAtlas::Reset(int side) {
 }
 
 Vec2 GlyphAtlas::WhiteUv() const {
-    return Vec2(kWhitePatch / 2) / texture->Size();
+    return Vec2(kWhitePatch / 2.0f) / texture->Size();
 }
 
 bool GlyphAtlas::MakeRoom() {

@@ -10,7 +10,8 @@ void Codec<Anchor>::Read(Anchor& anchor, const Node& node, const Wiring&) {
         anchor = {point.x, point.y};
     } else {
         const auto index = static_cast<int>(MatchEnumName(node, kNames));
-        anchor = {index % 3 * 0.5f, index / 3 * 0.5f};
+        const int column = index % 3, row = index / 3;
+        anchor = {column * 0.5f, row * 0.5f};
     }
 }
 

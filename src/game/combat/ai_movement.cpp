@@ -1,5 +1,7 @@
 #include "game/combat/ai_movement.h"
 
+#include <numeric>
+
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "game/combat/ai_combat.h"
@@ -37,7 +39,8 @@ int DrawWeighted(Random& random, std::initializer_list<int> weights) {
     int draw = random.Int(0, std::accumulate(weights.begin(), weights.end(), 0));
     int index = 0;
     for (const int weight : weights) {
-        if ((draw -= weight) < 0) break;
+        draw -= weight;
+        if (draw < 0) break;
         ++index;
     }
     return index;

@@ -106,7 +106,8 @@ void CornerMiniGame::StartContinueMiniGame_Player_On_Ground() {
         strength = 0;
     } else if (Multiplayerbool) {
         GroundCounterStrenghtOfAI = GroundCounterStrenghtOfAI.value_or(strength);
-        if ((strength -= Setback()) < 0) strength = *GroundCounterStrenghtOfAI;
+        strength -= Setback();
+        if (strength < 0) strength = *GroundCounterStrenghtOfAI;
     } else if (--strength <= 0) {
         strength = kFirstEscapeStrength;
     }

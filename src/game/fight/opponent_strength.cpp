@@ -38,7 +38,8 @@ const Climb* ClimbOf(GameMode mode, RuleSet rules) {
 }
 
 float TotalAt(const Climb& climb, int stage) {
-    return (kSlopePerStage * stage + climb.step * ((stage + 1) / climb.stepEvery)) * kPointsPerUnit + climb.start;
+    const int stepsClimbed = (stage + 1) / climb.stepEvery;
+    return (kSlopePerStage * stage + climb.step * static_cast<float>(stepsClimbed)) * kPointsPerUnit + climb.start;
 }
 
 float BossBonus(const Climb& climb, int stage) {

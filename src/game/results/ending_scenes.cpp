@@ -1,5 +1,7 @@
 // The scenes that follow the end of a bout, from the winner on the ropes to the win board.
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/translation.h"

@@ -29,7 +29,7 @@ void ServeUntilStopped(const server::ServerOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     server::ServerOptions options{.threads = kThreads};
     std::string listen;
 
@@ -46,14 +46,13 @@ int main(int argc, char** argv) {
     key->type_name("FILE")->needs(certificate);
     CLI11_PARSE(flags, argc, argv);
 
-    try {
-        const std::optional<engine::HostAndPort> where = engine::ParseHostAndPort(listen);
-        if (!where || !where->port) throw std::runtime_error("--listen takes HOST:PORT, such as 127.0.0.1:8080");
-        options.host = where->host;
-        options.port = *where->port;
-        ServeUntilStopped(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "ringcraft-server: {}\n", error.what());
-        return 1;
-    }
+    const std::optional<engine::HostAndPort> where = engine::ParseHostAndPort(listen);
+    if (!where || !where->port) throw std::runtime_error("--listen takes HOST:PORT, such as 127.0.0.1:8080");
+    options.host = where->host;
+    options.port = *where->port;
+    ServeUntilStopped(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ringcraft-server: {}\n", error.what());
+    return 1;
 }

@@ -1,6 +1,7 @@
 // Saves damaged at random, byte by byte, page by page and table by table: whatever the damage, the game opens the
 // profile, sets the damaged file aside untouched and goes on from the backup. The long run stays out of the suite.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>

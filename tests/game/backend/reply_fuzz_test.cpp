@@ -1,6 +1,7 @@
 // Damaged copies of real replies, fed to every reader of the backend's replies and then to the screens that show
 // what they stored. The long run stays out of the suite; each fault that it found has a small case here.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/combat/attack_table.h"
 #include "game/combat/count_rules.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "game/leagues/league_sorting.h"
 
 namespace game {

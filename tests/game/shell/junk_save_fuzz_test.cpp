@@ -1,6 +1,7 @@
 // A save whose seal is whole but whose values are junk, as an edited or an old save may be: the screens that read it
 // log no error. The long run stays out of the suite.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "game/shell/exit_routes.h"
 #include "game/shell/load_level.h"

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"

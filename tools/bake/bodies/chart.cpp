@@ -1,5 +1,6 @@
 #include "bake/bodies/chart.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace bake {

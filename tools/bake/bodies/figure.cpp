@@ -1,5 +1,7 @@
 #include "bake/bodies/figure.h"
 
+#include <algorithm>
+
 namespace bake {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+
 #include "bake/bodies/stencil.h"
 
 namespace bake {

@@ -1,5 +1,7 @@
 #include "bake/bodies/rig.h"
 
+#include <algorithm>
+
 namespace bake {
 namespace {
 

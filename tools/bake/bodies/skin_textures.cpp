@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bake/bodies/artwork.h"
 #include "bake/bodies/textures.h"
 

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <map>
+
 #include "bake/bodies/lettering.h"
 
 namespace bake {

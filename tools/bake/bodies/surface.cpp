@@ -2,6 +2,7 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
 #include <glm/gtc/constants.hpp>
 #include <map>
 #include <set>

@@ -10,6 +10,7 @@ using NamedChannels = std::map<std::string_view, std::span<float>>;
 
 template <class T>
 std::span<float> NumbersOf(T& member) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a lone float is one number
     return {reinterpret_cast<float*>(&member), sizeof member / (sizeof(float))};
 }
 

@@ -93,6 +93,7 @@ int Solver::Find(std::string_view name) const {
 
 std::vector<std::string> Solver::BoneNames() const {
     std::vector<std::string> names;
+    names.reserve(joints.size());
     for (const Joint& joint : joints) names.push_back(joint.name);
     return names;
 }

@@ -1,6 +1,7 @@
 // Draws "MoveSprites/NAME" and "GroundSprites/NAME" for every move of content/moves, from the move's own clip.
 
 #include <cstdio>
+#include <optional>
 
 #include "bake/move_pictures/poster.h"
 #include "engine/animation/clip.h"

@@ -1,5 +1,6 @@
 #include <flite/flite.h>
 
+#include <algorithm>
 #include <map>
 
 #include "bake/sound/sound.h"

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/core/text.h"
 
 namespace bake {

@@ -1,5 +1,7 @@
 #include "bake/venues/scenery.h"
 
+#include <algorithm>
+
 #include "bake/venues/light_baker.h"
 #include "bake/venues/sign_sheet.h"
 #include "engine/assets/model_data.h"

@@ -1,5 +1,7 @@
 #include "bake/venues/shapes.h"
 
+#include <algorithm>
+
 #include "bake/venues/painter.h"
 
 namespace bake {

@@ -1,5 +1,7 @@
 #include "bake/venues/surfaces.h"
 
+#include <algorithm>
+
 #include "bake/venues/painter.h"
 #include "engine/assets/material_data.h"
 
