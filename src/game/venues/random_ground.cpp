@@ -15,6 +15,9 @@ void RandomGround::OnFrame() {
 
 RC_COMPONENT(RandomGround) {
     RC_FIELDS(Interval, RandomRangePercentage, GroundBtnGO);
+    // Only the tutorial's lessons offer a takedown, each at the step that teaches it, so no bout has a ground button
+    // that may come at random.
+    declare.HasNoEffect();
 }
 
 }  // namespace game

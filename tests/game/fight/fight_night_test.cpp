@@ -127,6 +127,18 @@ TEST(PreFightShow, NothingOfItFollowsASkip) {
     }
 }
 
+TEST(PreFightShow, TheFlamesOfTheWalkInCatchThePlayerAndNoOneElse) {
+    TestGame game;
+    Open(game, {.map = "BigArena"});
+    const Object& flame = game.Find("WalkInFlames/Flame1");
+    ASSERT_TRUE(game.WaitUntil([&] { return flame.Active(); }, 30));
+    const Object& player = game.Find("secondaryModel");
+    EXPECT_TRUE(player.Active());
+    EXPECT_TRUE(player.Find("Embers(Clone)"));
+    EXPECT_FALSE(game.Find("secondaryModelAI").Find("Embers(Clone)"));
+    EXPECT_LT(std::abs(player.Position().z - flame.Position().z), 0.5f);
+}
+
 TEST(FightNight, TheThirdMarkerEndsARingBoutAndTheBreaksRestoreBothFighters) {
     LiveBout game;
     const float dodgeChance = game.human.attacks.DodgeChance;

@@ -69,5 +69,15 @@ TEST(SunScript, LeavesASunAtHeightZeroAlone) {
     EXPECT_NEAR(game.Get<Light>("High").intensity, 1.55f, 0.001f);
 }
 
+TEST(SunScript, KeepsDubaiAsBrightAsTheOtherPlacesInDaylight) {
+    TestGame game;
+    const auto sunlight = [&](const std::string& venue) {
+        const Object& place = BuildVenue(game, venue);
+        game.Step();
+        return place.Find("MAIN_ARENA_DIRECTIONAL_LIGHT")->Get<Light>()->intensity;
+    };
+    EXPECT_NEAR(sunlight("Dubai"), sunlight("Favela"), 0.001f);
+}
+
 }  // namespace
 }  // namespace game
