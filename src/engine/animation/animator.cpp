@@ -145,6 +145,8 @@ void Animator::ShowPose() {
     if (const std::optional<Pose> pose = Machine().Evaluate()) {
         rig->Show(*controller->skeleton, *pose);
         if (bend != 0.0f) rig->Bend(*controller->skeleton, Owner().Right(), bend);
+        if (armLift[0] != 0.0f) rig->Lift(*controller->skeleton, "LeftArm", "LeftHand", armLift[0]);
+        if (armLift[1] != 0.0f) rig->Lift(*controller->skeleton, "RightArm", "RightHand", armLift[1]);
         if (lookWeight > 0.0f) rig->Look(*controller->skeleton, lookPosition, lookWeight);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,8 @@ public:
     float standOff = 0.0f;
     /// Degrees by which the spine below the chest bends forward over the pose, or back when negative.
     float bend = 0.0f;
+    /// Metres by which the left and the right fist rise over the pose, each arm turning at the shoulder.
+    std::array<float, 2> armLift{};
 
 private:
     friend void Describe(Declaration<Animator>& declare);

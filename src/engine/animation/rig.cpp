@@ -52,6 +52,27 @@ void Rig::Bend(const ClipData& skeleton, Vec3 axis, float degrees) {
     for (Object* joint : spine) joint->SetRotation(each * joint->Rotation());
 }
 
+void Rig::Lift(const ClipData& skeleton, std::string_view joint, std::string_view end, float metres) {
+    if (!FindBones(skeleton)) return;
+    // Bones are named as the baker names them, by the end of the name.
+    const auto bone = [&](std::string_view name) -> Object* {
+        const auto found =
+            std::ranges::find_if(skeleton.bones, [&](const std::string& each) { return each.ends_with(name); });
+        return found == skeleton.bones.end() ? nullptr : bones[found - skeleton.bones.begin()].Get();
+    };
+    Object* const root = bone(joint);
+    const Object* const tip = bone(end);
+    if (!root || !tip) return;
+    const Vec3 limb = tip->Position() - root->Position();
+    const float length = glm::length(limb);
+    const Vec3 axis = Normalized(glm::cross(limb, Vec3(0, 1, 0)));
+    if (length <= 0.0f || axis == Vec3(0.0f)) return;
+    // Turning about a level axis across the limb raises its end along a circle about the joint.
+    const float now = std::asin(std::clamp(limb.y / length, -1.0f, 1.0f));
+    const float wanted = std::asin(std::clamp((limb.y + metres) / length, -1.0f, 1.0f));
+    root->SetRotation(AngleAxis(glm::degrees(wanted - now), axis) * root->Rotation());
+}
+
 void Rig::Show(const Curve& curve, float time, float share) {
     Handle<Object>& subject = subjects[&curve];
     if (!subject) subject = curve.Subject(owner);

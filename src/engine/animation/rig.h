@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void Look(const ClipData& skeleton, Vec3 position, float weight);
     /// Bends the posed spine below the chest about `axis`, a direction of the world, by `degrees` in all.
     void Bend(const ClipData& skeleton, Vec3 axis, float degrees);
+    /// Turns the posed bone `joint` so that `end`, a bone below it, rises by `metres`, or as far as the limb reaches.
+    void Lift(const ClipData& skeleton, std::string_view joint, std::string_view end, float metres);
     void Show(const Curve& curve, float time, float share);
 
 private:

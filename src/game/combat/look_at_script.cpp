@@ -44,7 +44,10 @@ void LookAtScript::OnEnable() {
 
 void LookAtScript::OnDisable() {
     // Nothing eases the bend out while this is off: a knock-out leaves the winner standing straight.
-    if (PlayerAnimator) PlayerAnimator->bend = 0;
+    if (PlayerAnimator) {
+        PlayerAnimator->bend = 0;
+        PlayerAnimator->armLift = {};
+    }
 }
 
 void LookAtScript::OnPhysicsStep() {
@@ -93,7 +96,8 @@ void LookAtScript::AimAtTheGuard(const Animator* other) {
 
 /// Blows are made for an opponent of one's own height. Against a shorter one the boxer bends into the blow, so that it
 /// lands on the face and not over it. Against a taller one only the jab and the cross, which travel level, lean back to
-/// reach up: hooks and uppercuts rise into the face by themselves, and a combination thrown leaning back falls short.
+/// reach up: leaning back carries a hook or an uppercut away from the face, so these lift the arm at the shoulder
+/// instead, and a combination thrown leaning back falls short.
 void LookAtScript::AimAtTheHeight(int attack) {
     // Combinations and specials may mix blows to the head and the body; the head's point serves for them all.
     const float aim = IsBodyBlow(attack) ? kBodyAim : kHeadAim;
@@ -102,12 +106,24 @@ void LookAtScript::AimAtTheHeight(int attack) {
     heightBend = FindAttack(attack) ? BendToMeet((own - others) / Owner().Scale().y, aim) : HeightBend{};
     const bool level = attack == kJab.left || attack == kJab.right;
     if (heightBend.degrees < 0 && !level) heightBend = {};
+
+    armLift = {};
+    const float rise = std::max(0.0f, others - own);
+    for (const Punch& punch : {kHook, kUppercut}) {
+        if (attack == punch.left) armLift[0] = rise;
+        if (attack == punch.right) armLift[1] = rise;
+    }
 }
 
 void LookAtScript::Bend(float seconds) {
     const float wanted = PlayerAnimator->GetBool(rig::kStriking) ? heightBend.degrees : 0.0f;
     float& bend = PlayerAnimator->bend;
-    bend += (wanted - bend) * (1.0f - std::exp(-seconds / kBendSeconds));
+    const float share = 1.0f - std::exp(-seconds / kBendSeconds);
+    bend += (wanted - bend) * share;
+    for (std::size_t side = 0; side < armLift.size(); ++side) {
+        const float lift = PlayerAnimator->GetBool(rig::kStriking) ? armLift[side] : 0.0f;
+        PlayerAnimator->armLift[side] += (lift - PlayerAnimator->armLift[side]) * share;
+    }
 }
 
 void LookAtScript::Turn(float share) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "game/combat/aim_rules.h"
@@ -57,6 +58,8 @@ private:
     float setOffDistance = 0;
     /// How the attack under way meets an opponent of another height.
     HeightBend heightBend;
+    /// Metres by which the attack under way lifts the left or the right fist to meet a taller opponent.
+    std::array<float, 2> armLift{};
 };
 
 }  // namespace game

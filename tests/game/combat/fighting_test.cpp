@@ -95,7 +95,7 @@ TEST(Blows, LandOnTheFaceOfAShorterOrTallerOpponent) {
     constexpr float kOffCentre = 0.07f;
     const std::tuple<float, float, std::vector<int>> matchups[] = {
         {kTallest, kShortest, {kJab.left, kJab.right, kHook.left, kHook.right}},
-        {kShortest, kTallest, {kJab.left, kJab.right}}};
+        {kShortest, kTallest, {kJab.left, kJab.right, kHook.left, kHook.right}}};
     for (const auto& [attacker, defender, attacks] : matchups) {
         LiveBout game({.mode = GameMode::Tryout});
         const RigScales scales = ScaleToHeights(game, attacker, defender);
