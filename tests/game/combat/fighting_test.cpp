@@ -379,5 +379,55 @@ TEST_F(GroundGame, TheComputerCanBreakFreeFromBelow) {
     ExpectBackOnTheFeet();
 }
 
+/// The least distance between two segments, near enough: their ends are bones a few centimetres long apart.
+float SegmentsApart(Vec3 from1, Vec3 to1, Vec3 from2, Vec3 to2) {
+    constexpr int kSteps = 32;
+    const Vec3 along = to2 - from2;
+    float nearest = std::numeric_limits<float>::max();
+    for (int step = 0; step <= kSteps; ++step) {
+        const Vec3 point = from1 + (to1 - from1) * (static_cast<float>(step) / kSteps);
+        const float share = Clamp01(glm::dot(point - from2, along) / std::max(glm::dot(along, along), 1e-6f));
+        nearest = std::min(nearest, glm::distance(point, from2 + along * share));
+    }
+    return nearest;
+}
+
+TEST(Guillotine, KeepsTheLegsApartWhileHeldAndOnTheWayUp) {
+    // The centre lines of a thigh and a shin that merely touch, on a fighter 1.8 m tall.
+    constexpr float kThighAndShin = 0.1f;
+    const std::array<std::string, 3> joints{"UpLeg", "Leg", "Foot"};
+    for (const auto& [attacker, defender] : {std::pair{kShortest, kTallest}, {kTallest, kShortest}}) {
+        LiveBout game;
+        const RigScales scales = ScaleToHeights(game, attacker, defender);
+        game.FaceDummy(1.2f);
+        game.computer.health.life = game.computer.health.StartLife = 1e6f;
+        game.bout.ControllerScript->GroundFunction();
+        CornerMiniGame& bar = *game.bout.cornerMinigameS;
+        while (bar.Running() != Struggle::None) game.Do("tap MiniGameButton");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5));
+        game.human.ground.Submission4();
+        ASSERT_TRUE(game.WaitUntil([&] { return bar.HoldingSubmission(); }, 4));
+
+        const auto bone = [&](const Boxer& boxer, std::string_view side, std::size_t joint) {
+            return boxer.object.Find("mixamorig:" + std::string(side) + joints[joint])->Position();
+        };
+        float nearest = 1;
+        // Held until the submission runs out, then both get up.
+        for (int frame = 0; frame < 60 * 20 && !game.Fighting(); ++frame) {
+            game.Step(1);
+            for (const std::string_view top : {"Left", "Right"})
+                for (const std::string_view below : {"Left", "Right"})
+                    for (std::size_t upper = 0; upper < 2; ++upper)
+                        for (std::size_t lower = 0; lower < 2; ++lower)
+                            nearest = std::min(
+                                nearest, SegmentsApart(bone(game.human, top, upper), bone(game.human, top, upper + 1),
+                                                       bone(game.computer, below, lower),
+                                                       bone(game.computer, below, lower + 1)));
+        }
+        ASSERT_TRUE(game.Fighting());
+        EXPECT_GT(nearest, kThighAndShin * std::min(scales.player1, scales.player2)) << attacker << " on " << defender;
+    }
+}
+
 }  // namespace
 }  // namespace game
