@@ -91,27 +91,35 @@ TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
 }
 
 TEST(Blows, LandOnTheFaceOfAShorterOrTallerOpponent) {
-    // A glove that lands this far above or below the middle of the face has struck the crown or the chin.
-    constexpr float kOffCentre = 0.07f;
-    const std::tuple<float, float, std::vector<int>> matchups[] = {
-        {kTallest, kShortest, {kJab.left, kJab.right, kHook.left, kHook.right}},
-        {kShortest, kTallest, {kJab.left, kJab.right, kHook.left, kHook.right}}};
-    for (const auto& [attacker, defender, attacks] : matchups) {
+    // How far above the middle of the face the glove lands, in metres on a fighter 1.8 m tall. Straight blows and
+    // hooks meet the face itself, short of the crown and the chin; uppercuts meet the chin.
+    struct Landing {
+        float attacker, defender;
+        std::vector<int> attacks;
+        float lowest, highest;
+    };
+    const std::vector<int> straightsAndHooks{kJab.left, kJab.right, kHook.left, kHook.right};
+    const std::vector<int> uppercuts{kUppercut.left, kUppercut.right};
+    const Landing landings[] = {{kTallest, kShortest, straightsAndHooks, -0.07f, 0.07f},
+                                {kShortest, kTallest, straightsAndHooks, -0.07f, 0.07f},
+                                {180, 180, uppercuts, -0.12f, -0.05f},
+                                {kShortest, kTallest, uppercuts, -0.12f, -0.05f}};
+    for (const auto& [attacker, defender, attacks, lowest, highest] : landings) {
         LiveBout game({.mode = GameMode::Tryout});
         const RigScales scales = ScaleToHeights(game, attacker, defender);
         const Object& face = *game.computer.health.daamgeNumberPos;
         for (const int attack : attacks) {
             game.FaceDummy(1.1f);
-            const Object& fist = (attack == kJab.left || attack == kHook.left ? game.human.attacks.MyLeftHand
-                                                                              : game.human.attacks.MyRightHand)
-                                     ->Owner();
+            const bool left = attack == kJab.left || attack == kHook.left || attack == kUppercut.left;
+            const Object& fist = (left ? game.human.attacks.MyLeftHand : game.human.attacks.MyRightHand)->Owner();
             const int landed = game.human.attacks.TotalPunches;
             game.human.health.energy = game.human.health.MaxEnergyPool;
             game.human.SetAttack(attack);
             ASSERT_TRUE(game.WaitUntil([&] { return game.human.attacks.TotalPunches > landed; }, 1))
                 << attacker << " on " << defender << ", attack " << attack;
-            EXPECT_LT(std::abs(fist.Position().y - face.Position().y), kOffCentre * scales.player2)
-                << attacker << " on " << defender << ", attack " << attack;
+            const float above = (fist.Position().y - face.Position().y) / scales.player2;
+            EXPECT_GE(above, lowest) << attacker << " on " << defender << ", attack " << attack;
+            EXPECT_LE(above, highest) << attacker << " on " << defender << ", attack " << attack;
             game.WaitUntil([&] { return game.human.Attack() == kNoAttack && game.computer.IsIdle(rig::kReactions); },
                            2);
         }
