@@ -160,7 +160,14 @@ void TutorialScript::PressedSignatureMove() {
 }
 
 void TutorialScript::Super_Moves_Done() {
-    if (lesson == Lesson::SpecialMoves) Finish({}, kAfterMoves, *Next_Event_Block_GO);
+    if (lesson != Lesson::SpecialMoves) return;
+    // The skip may come while a move is explained and the clock stands still: put the card away and let time run.
+    for (const List<Handle<Object>>* shown : {&moveInfoPanels, &moveButtons})
+        for (const Handle<Object>& object : *shown) object->Hide();
+    panelBlocker->Hide();
+    FreezeTime(false);
+    SetTouch(true);
+    Finish({}, kAfterMoves, *Next_Event_Block_GO);
 }
 
 void TutorialScript::Start_Blocking_Event() {

@@ -110,6 +110,17 @@ TEST_F(Tutorial, ExplainsNoMovePastTheLastOrAfterASkip) {
     EXPECT_FALSE(Shown("panelBlocker"));
 }
 
+TEST_F(Tutorial, ASkipWhileAMoveIsExplainedEndsTheLessonAndTheFreeze) {
+    TutorialScript& course = Enter();
+    course.Start_Super_Moves();
+    course.BeginMoveInfoTutorial();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("Move1Info"); }, 2));
+    Do("wait 0.5\ntap SKIP\nwait 4");
+    EXPECT_TRUE(Shown("Next_Event_Block_GO"));
+    for (const char* gone : {"Move1Info", "Move1Button", "panelBlocker"}) EXPECT_FALSE(Shown(gone)) << gone;
+    EXPECT_EQ(World().Time().Scale(), 1.0f);
+}
+
 TEST_F(Tutorial, APlayerWhoTakesABeatingCanStillBlock) {
     Enter().Start_Blocking_Event();
     Wait(120);
