@@ -92,9 +92,6 @@ RC_COMPONENT(Canvas_Scaler) {}
 
 RC_COMPONENT(MemoryManagerForUI) {
     RC_FIELDS(ui_Animators, ui_Sequences);
-    // The menus' only image sequences are flashes that switch themselves back on when set off, and their only
-    // animators belong to the fighters that they make as they wake, which no scene file can name.
-    declare.HasNoEffect();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/platform/machine.h"
 #include "engine/ui/text.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_pages.h"
@@ -8,6 +9,7 @@
 #include "game/career/road_map_view.h"
 #include "game/fight/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/shell/ui/sequences.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -288,6 +290,15 @@ TEST_F(CareerScreen, TheStreetTitleIsCelebratedOnce) {
     EXPECT_TRUE(Shows("ChampionView/Belt"));
     Visit();
     EXPECT_FALSE(Shows("ChampionView"));
+}
+
+TEST_F(CareerScreen, APhoneWithLittleMemoryStartsTheFlashesSwitchedOff) {
+    for (const auto& [megabytes, enabled] : {std::pair{2048, false}, std::pair{8192, true}}) {
+        game.Service<Machine>().memoryMegabytes = megabytes;
+        Visit();
+        for (const char* flash : {"rechargeSEQ", "BoostSequenceGO"})
+            EXPECT_EQ(game.Get<UI_Sequence>(flash).Enabled(), enabled) << flash << " with " << megabytes << " MB";
+    }
 }
 
 }  // namespace
