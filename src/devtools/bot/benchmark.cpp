@@ -7,7 +7,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/machine.h"
 #include "game/combat/touch_script.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/shell/graphics_quality.h"
 
 namespace devtools {

@@ -1,7 +1,7 @@
 #include "devtools/bot/staged_bout.h"
 
 #include "game/career/career_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 
 namespace devtools {
 

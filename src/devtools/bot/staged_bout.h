@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace devtools {
 

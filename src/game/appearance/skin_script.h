@@ -5,7 +5,7 @@
 
 #include "game/appearance/owned_items.h"
 #include "game/economy/wallet.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

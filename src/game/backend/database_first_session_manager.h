@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/backend/sync/channel.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "game/backend/sync/channel.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class Image;

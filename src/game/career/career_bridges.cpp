@@ -1,7 +1,7 @@
 #include "engine/core/declare.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

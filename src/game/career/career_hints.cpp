@@ -4,7 +4,7 @@
 #include "game/career/career_records.h"
 #include "game/career/reward_bag.h"
 #include "game/career/road_map_rules.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 namespace {

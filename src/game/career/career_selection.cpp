@@ -3,7 +3,7 @@
 #include "engine/core/declare.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"

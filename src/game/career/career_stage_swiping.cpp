@@ -13,7 +13,7 @@
 #include "game/career/stage_sound_manager.h"
 #include "game/career/unboxing.h"
 #include "game/economy/currency_displays.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/services/play_achievements.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/fighter/fighter_stats.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class Text;

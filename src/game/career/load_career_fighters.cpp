@@ -6,14 +6,14 @@
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
 #include "game/events/event_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 namespace {

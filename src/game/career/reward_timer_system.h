@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/career/bag_slots.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/career/road_map_rules.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class Image;

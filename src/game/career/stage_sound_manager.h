@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class AudioSource;

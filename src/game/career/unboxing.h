@@ -2,7 +2,7 @@
 
 #include "engine/core/actions.h"
 #include "game/career/road_map_rules.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class Text;

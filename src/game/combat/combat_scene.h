@@ -6,7 +6,7 @@
 
 #include "engine/input/input.h"
 #include "game/combat/boxer.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class AudioSource;

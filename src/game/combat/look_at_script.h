@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/combat/aim_rules.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class Animator;

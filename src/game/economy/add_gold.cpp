@@ -2,7 +2,7 @@
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/wallet.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

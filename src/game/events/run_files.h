@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/storage/storage.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 

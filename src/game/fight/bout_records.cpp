@@ -6,7 +6,7 @@
 #include "game/career/survival_records.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/leagues/competition_files.h"
 #include "game/leagues/cup_groups.h"

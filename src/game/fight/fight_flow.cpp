@@ -3,9 +3,9 @@
 // the fight scene afresh rather than rewinding this one.
 
 #include "engine/core/declare.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/spawn_script.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/fighter/attributes.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// What a fighter's attributes come to in the ring.
 namespace game {

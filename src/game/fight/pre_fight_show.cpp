@@ -4,7 +4,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/declare.h"
 #include "game/combat/health_script.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"

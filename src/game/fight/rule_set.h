@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// Which rules a bout is fought under.
 ///

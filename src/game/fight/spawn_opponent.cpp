@@ -10,7 +10,7 @@
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
 #include "game/events/event_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/bout_records.h"
 #include "game/fight/load_zombies.h"
 #include "game/fight/spawn_script.h"

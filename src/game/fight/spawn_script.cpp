@@ -8,7 +8,7 @@
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
 #include "game/events/event_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/bout_records.h"
 #include "game/fight/perks.h"
 #include "game/fight/start_script.h"

@@ -3,7 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/combat/tackle.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/pre_fight_show.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/spawn_script.h"

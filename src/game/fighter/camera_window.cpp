@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/backend/upload_db.h"
 #include "game/economy/wallet.h"
 #include "game/events/event_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/services/games_service.h"

@@ -6,9 +6,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/rigs.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 namespace {

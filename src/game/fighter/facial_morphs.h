@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class MeshRenderer;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/fighter/dresser.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

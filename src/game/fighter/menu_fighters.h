@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/fighter/fighter_stats.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 /// Components that each put one fighter on show when their scene starts.
 namespace game {

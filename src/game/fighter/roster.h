@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/storage.h"
+#include "game/core/bout_keys.h"
 
 namespace game {
 
@@ -16,11 +17,6 @@ inline constexpr std::string_view kMyMiddleweight = "My_MW_Fighter";
 inline constexpr std::string_view kMyHeavyweight = "My_HW_Fighter";
 inline constexpr std::string_view kMyOnlineFighter = "My_Multiplayer_Fighter";
 inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
-
-/// The save name of the fighter whose career, bags and ability points are in use.
-inline constexpr engine::ObscuredKey<std::string> kCareerFighter{"Current_Career_Fighter"};
-/// The same for online bouts.
-inline constexpr engine::ObscuredKey<std::string> kMultiplayerFighter{"Current_Multiplayer_Fighter"};
 
 /// The registry of the fighters that the player owns.
 class Roster {

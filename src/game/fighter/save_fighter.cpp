@@ -1,7 +1,7 @@
 #include "game/fighter/save_fighter.h"
 
 #include "engine/core/declare.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_file.h"
 #include "game/leagues/competition_files.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/storage/storage.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// The save files that carry a league or a cup while it runs.
 namespace game {

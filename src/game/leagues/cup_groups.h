@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace engine {
 class Resources;

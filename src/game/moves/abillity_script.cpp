@@ -2,7 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "game/economy/currency_displays.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"

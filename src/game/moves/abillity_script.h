@@ -3,7 +3,7 @@
 #include "engine/core/actions.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_stats.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

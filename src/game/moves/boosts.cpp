@@ -2,7 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "game/career/load_career_fighters.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stats.h"

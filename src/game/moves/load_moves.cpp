@@ -7,7 +7,7 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/bout_records.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"

@@ -3,7 +3,7 @@
 #include "engine/core/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

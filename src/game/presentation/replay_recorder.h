@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

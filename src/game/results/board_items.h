@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/combat/tackle.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/bout_records.h"
 #include "game/fight/name_plate.h"
 #include "game/fight/spawn_script.h"

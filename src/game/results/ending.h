@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/combat/combat_scene.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace engine {
 class AnimatorController;

@@ -7,7 +7,7 @@
 #include "game/career/road_map_rules.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/dresser.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// What an exchange that is over means for the bout.
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/combat/count_down.h"
 #include "game/combat/health_script.h"
 #include "game/combat/tackle.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/name_plate.h"
 #include "game/fight/round_points.h"
 #include "game/fight/start_script.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/storage/storage.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace engine {
 class World;

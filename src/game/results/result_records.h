@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/storage/storage.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 

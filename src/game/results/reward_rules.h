@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// What a bout and a competition pay.
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/career/career_records.h"
 #include "game/events/run_files.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/leagues/competition_files.h"
 #include "game/results/reward_rules.h"
 

@@ -14,7 +14,7 @@
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/events/title_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"

@@ -1,6 +1,6 @@
 #include "engine/core/declare.h"
 #include "engine/ui/image.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/services/games_service.h"
 #include "game/services/milestones.h"

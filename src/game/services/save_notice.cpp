@@ -1,5 +1,5 @@
 #include "engine/core/declare.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 #include "game/services/games_service.h"
 
 namespace game {

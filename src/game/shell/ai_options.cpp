@@ -4,8 +4,8 @@
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
-#include "game/fight/bout_keys.h"
-#include "game/shell/game_mode.h"
+#include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
 #include "game/shell/music.h"
 #include "game/shell/ui/switches.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// Where the player goes after a bout. The `Leave` functions also close what the bout has finished, and give nothing
 /// for a mode that they have no route for.

@@ -1,6 +1,6 @@
 #include "engine/core/declare.h"
 #include "engine/platform/machine.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace game {
 

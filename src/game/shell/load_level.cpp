@@ -5,7 +5,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "game/backend/backend.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"

@@ -3,10 +3,10 @@
 #include "engine/core/declare.h"
 #include "game/backend/backend_records.h"
 #include "game/career/career_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/multiplayer/online_account_records.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/ui/switches.h"
 

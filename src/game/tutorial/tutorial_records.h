@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/storage/storage.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 /// What the tutorial remembers, and how it hands over to its two bouts.
 namespace game {

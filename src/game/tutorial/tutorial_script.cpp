@@ -20,7 +20,7 @@
 #include "game/combat/random_rage.h"
 #include "game/combat/tackle.h"
 #include "game/combat/touch_script.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/start_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/slow_freeze.h"

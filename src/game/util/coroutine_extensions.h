@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 /// Delayed calls for code that has no component of its own. A delay of 0 or less waits for the end of the frame.
 namespace game {

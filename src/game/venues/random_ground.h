@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 /// Offers the ground button now and then. Each `Interval` seconds it shows the button with a chance of about
 /// `RandomRangePercentage` percent, from 0 (never) to 100; it only ever shows the button, and leaves hiding it to

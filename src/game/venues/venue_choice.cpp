@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "game/career/career_records.h"
 #include "game/events/event_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 

@@ -4,11 +4,11 @@
 #include "game/career/career_records.h"
 #include "game/career/cinematic_script.h"
 #include "game/career/road_map_rules.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 

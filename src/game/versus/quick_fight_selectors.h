@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/actions.h"
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 namespace engine {
 class Image;

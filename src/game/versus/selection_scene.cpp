@@ -4,7 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "game/events/run_files.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"

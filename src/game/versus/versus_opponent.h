@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace engine {
 class Random;

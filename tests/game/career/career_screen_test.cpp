@@ -7,7 +7,7 @@
 #include "game/career/load_career_fighters.h"
 #include "game/career/reward_bag.h"
 #include "game/career/road_map_view.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/shell/ui/sequences.h"
 #include "support/test_game.h"

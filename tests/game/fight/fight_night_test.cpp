@@ -5,7 +5,7 @@
 #include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/round_points.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/spawn_script.h"

@@ -9,7 +9,7 @@
 #include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
 #include "game/events/run_files.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/fight/round_points.h"
 #include "game/fight/spawn_script.h"
 #include "game/fighter/fighter_file.h"

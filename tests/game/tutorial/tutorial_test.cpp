@@ -7,7 +7,7 @@
 #include "engine/render/post_effects.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/economy/wallet.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/tutorial/checklist.h"
 #include "game/tutorial/tutorial_records.h"
 #include "game/tutorial/tutorial_script.h"

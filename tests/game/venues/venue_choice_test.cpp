@@ -4,7 +4,7 @@
 #include "engine/render/light.h"
 #include "game/career/career_records.h"
 #include "game/events/event_records.h"
-#include "game/fight/bout_keys.h"
+#include "game/core/bout_keys.h"
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 #include "game/venues/arena_script.h"

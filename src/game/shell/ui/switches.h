@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_component.h"
+#include "game/core/game_component.h"
 
 /// Components that show and hide objects, for code and animations to call. A button alone needs none of them: its
 /// actions have `show`, `hide` and `toggle`.

@@ -3,6 +3,7 @@
 #include "engine/storage/storage.h"
 
 /// What the screens before a bout hand to the fight scene, and what the fight scene remembers between bouts.
+/// Every feature may include this: the keys here are the words that features share.
 namespace game {
 
 inline constexpr std::string_view kFightScene = "MMA_GameScene";
@@ -12,6 +13,11 @@ inline constexpr engine::ObscuredKey<std::string> kPlayer1{"Player1"};
 inline constexpr engine::ObscuredKey<std::string> kPlayer2{"Player2"};
 /// The venue's name.
 inline constexpr engine::ObscuredKey<std::string> kMap{"Map"};
+
+/// The save name of the fighter whose career, bags and ability points are in use.
+inline constexpr engine::ObscuredKey<std::string> kCareerFighter{"Current_Career_Fighter"};
+/// The same for online bouts.
+inline constexpr engine::ObscuredKey<std::string> kMultiplayerFighter{"Current_Multiplayer_Fighter"};
 
 /// What the career's stage multiplies the opponent's damage by.
 inline constexpr engine::ObscuredKey<float> kCareerStageMultiplier{"_Career_StatsStageMultAI", 1.0f};

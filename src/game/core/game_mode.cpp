@@ -1,4 +1,4 @@
-#include "game/shell/game_mode.h"
+#include "game/core/game_mode.h"
 
 #include <array>
 #include <utility>
