@@ -1,6 +1,7 @@
 #include "game/career/bag_views.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -59,7 +60,7 @@ void BagView::Show(const BagFace& face) {
         time->SetFormat(Tr("{0} min"), minutes);
     else
         time->SetFormat(Tr("{0}h {1}m"), hours, minutes);
-    price->SetText(std::to_string(face.price));
+    price->SetText(FormatThousands(face.price));
 }
 
 RC_COMPONENT(BagName) {
@@ -103,7 +104,7 @@ void PrizePanel::AddCard(const std::string& picture, int amount, const std::stri
     Object& card = GetWorld().Instantiate(prizeCard, prizes);
     card.Get<Appear>()->delay = kSecondsBetweenCards * ++cardsShown;
     card.Find("Picture")->Get<Image>()->SetPicture(picture);
-    card.Find("Amount")->Get<Text>()->SetText(std::to_string(amount));
+    card.Find("Amount")->Get<Text>()->SetText(FormatThousands(amount));
     card.Find("Caption")->Get<Text>()->SetText(caption);
     card.Show();
 }
