@@ -52,10 +52,13 @@ protected:
 
 TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
     StartUnlocking();
+    const auto secondsLeft = [&] { return SlotAt(0).Timer().Saved({})->remainingSeconds; };
     ComeBackAfter(kHour + 30);
-    game.Do("expect text 59:30\n expect text 20");
+    game.Do("expect text 00:59\n expect text 20");
+    EXPECT_EQ(secondsLeft(), kHour - 30);
     ComeBackAfter(-kHour);
-    game.Do("expect text 1:59:29\n expect text 20");
+    game.Do("expect text 01:59\n expect text 20");
+    EXPECT_EQ(secondsLeft(), 2 * kHour - 31);
 
     ComeBackAfter(2 * kHour);
     game.Do("wait 1\n tap BagSlot1\n wait 0.4\n tap \"CLAIM NOW!\"\n call BagName.OpenSlot");
@@ -76,8 +79,8 @@ TEST_F(CareerScreen, OpeningEarlyChargesTheFallingPriceAndEndsTheCountdown) {
     Wallet(Stores()).Set(Currency::Gold, 1);
     game.Do("call CareerRewardSystem.OpenPack 0\n wait 8");
     EXPECT_EQ(Balance(Currency::Gold), 0);
-    EXPECT_EQ(SlotAt(0).Status(), BagStatus::None);
-    EXPECT_FALSE(SlotAt(0).Countdown());
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::None);
+    EXPECT_FALSE(SlotAt(0).Timer().Saved({}));
 }
 
 TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
@@ -85,7 +88,7 @@ TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
     DropBag(Stores(), Bag("Common Bag 1"));
     game.Do("call CareerRewardSystem.OpenPack 1");
     EXPECT_EQ(Balance(Currency::Gold), 95);
-    EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlocked);
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Running);
 }
 
 TEST_F(CareerScreen, ADoubleTapOnASlotSpendsNoGold) {
@@ -105,7 +108,7 @@ TEST_F(CareerScreen, AnExchangeGrantsTheOldBagOnceAndKeepsTheNewOne) {
     game.Do("call CareerRewardSystem.BagExchange x 1\n call CareerRewardSystem.BagExchange x 1\n wait 2");
     EXPECT_EQ(Balance(Currency::AbillityPoints), Bag("Silver Bag 5").abilityPoints);
     EXPECT_EQ(SlotAt(0).Bag().Get(), "Bronze Bag 7");
-    EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlockable);
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Waiting);
 }
 
 TEST_F(CareerScreen, EachPackIsGrantedOnceAndAnOwnedPrizeIsPaidOut) {
@@ -205,7 +208,7 @@ TEST_F(CareerScreen, AnotherFighterBringsItsOwnBagsPointsAndNextBout) {
     game.Do("expect text DISCARD\n key escape\n wait 0.1");
     game.Do("expect obscured AbillityPoints 0\n expect text Brancal");
     EXPECT_FALSE(Shows("BagSlot1/Bag"));
-    EXPECT_FALSE(SlotAt(0).Countdown());
+    EXPECT_FALSE(SlotAt(0).Timer().Saved({}));
 
     game.Do("tap FIGHT\n until scene CareerShow 3\n wait 0.1\n expect obscured Player1 \"Tank\"");
 }
