@@ -68,6 +68,24 @@ TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
     EXPECT_EQ(Stores().Obscured().Keys("_Reward1"), std::vector<std::string>{});
 }
 
+TEST_F(CareerScreen, ABagShowsHoursAndMinutesAndIsReadyASecondAfterItShowsZero) {
+    DropBag(Stores(), Bag("Common Bag 1"));
+    Visit();
+    const auto shown = [&] { return game.Get<Text>("BagSlot1/Time").Shown(); };
+    EXPECT_EQ(shown(), "5 min") << "a bag that waits tells how long it takes";
+    game.Do("tap BagSlot1\n wait 0.4\n tap \"START UNLOCKING!\"\n wait 0.8");
+    EXPECT_EQ(shown(), "00:05");
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), "00:04") << "the first tick";
+    game.Wait(299.0f);
+    EXPECT_EQ(shown(), "00:00");
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Running);
+    game.Wait(1.0f);
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Ready);
+    EXPECT_TRUE(Shows("BagSlot1/Ready"));
+    EXPECT_FALSE(Shows("BagSlot1/Time"));
+}
+
 TEST_F(CareerScreen, OpeningEarlyChargesTheFallingPriceAndEndsTheCountdown) {
     StartUnlocking();
     ComeBackAfter(2 * kHour - 5);
@@ -167,6 +185,27 @@ TEST_F(CareerScreen, EnergyRunsOutIsRefilledFreeOnceAndComesBackWithTime) {
     EXPECT_EQ(kCareerEnergy(Stores()).Get(), 1);
     ComeBackAfter(3 * kHour);
     EXPECT_EQ(kCareerEnergy(Stores()).Get(), 5);
+    EXPECT_TRUE(Shows("energyFullPanel"));
+    EXPECT_FALSE(Shows("energyTimer"));
+}
+
+TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {
+    kCareerEnergy(Stores()).Set(3);
+    Visit();
+    const auto shown = [&] { return game.Get<Text>("energyTimer").Shown(); };
+    EXPECT_EQ(shown(), "10 min");
+    EXPECT_FALSE(Shows("energyFullPanel"));
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), "09 min");
+
+    ComeBackAfter(9 * 60 - 1);
+    EXPECT_EQ(shown(), "01 min");
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), "00 min");
+    EXPECT_EQ(kCareerEnergy(Stores()).Get(), 3);
+    game.Wait(1.0f);
+    EXPECT_EQ(kCareerEnergy(Stores()).Get(), 4);
+    EXPECT_EQ(shown(), "10 min");
 }
 
 TEST_F(CareerScreen, PointsAndBoostsRaiseTheFighterOnFileAndOnTheCard) {
