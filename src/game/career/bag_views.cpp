@@ -1,6 +1,7 @@
 #include "game/career/bag_views.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -100,7 +101,7 @@ void PrizePanel::AddCard(const std::string& picture, int amount, const std::stri
     Object& card = GetWorld().Instantiate(prizeCard, prizes);
     card.Get<Appear>()->delay = kSecondsBetweenCards * ++cardsShown;
     card.Find("Picture")->Get<Image>()->SetPicture(picture);
-    card.Find("Amount")->Get<Text>()->SetText(std::to_string(amount));
+    card.Find("Amount")->Get<Text>()->SetText(FormatThousands(amount));
     card.Find("Caption")->Get<Text>()->SetText(caption);
     card.Show();
 }

@@ -74,7 +74,7 @@ void Reset_Saves::ResetAll() {
 
 RC_COMPONENT(MainMenu) {
     RC_FIELDS(quickFightBtn, quickBrawlBtn);
-    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, ForgetHopelessPairing);
+    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, ForgetHopelessPairing, QuitGame);
 }
 
 RC_COMPONENT(AutoPanelOpenerSystem) {

@@ -1,5 +1,6 @@
 #include "game/timing/slot_view.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/timing/timer_declare.h"
 
@@ -25,7 +26,7 @@ void TimedSlotView::Show(const SlotFace& face) {
     SetActive(whenPriced, face.price.has_value());
     SetActive(whenRunning, running);
     SetActive(whenReady, face.status == SlotStatus::Ready);
-    if (price) price->SetText(std::to_string(face.price.value_or(0)));
+    if (price) price->SetText(FormatThousands(face.price.value_or(0)));
     if (!time) return;
 
     time->Owner().SetActive(running || startable);

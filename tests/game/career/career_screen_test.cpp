@@ -146,6 +146,8 @@ TEST_F(CareerScreen, ABagIsStoredAtOnceAndItsGoldCountsUpOnlyWhenCollected) {
     Visit();
     const auto goldShown = [&] { return game.Get<Text>("Corner/Gold/Amount").Shown(); };
     game.Do("tap CLAIM\n wait 1");
+    // The pack's 1500 Cash, grouped as every other amount is.
+    game.Do("expect text 1.500");
     const int stored = 100 + Bag("Welcome").gold;
     EXPECT_EQ(Balance(Currency::Gold), stored);
     EXPECT_EQ(goldShown(), "100");
