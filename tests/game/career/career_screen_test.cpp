@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/resources.h"
 #include "engine/platform/machine.h"
 #include "engine/ui/text.h"
@@ -56,6 +58,13 @@ TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
     ComeBackAfter(kHour + 30);
     game.Do("expect text 00:59\n expect text 20");
     EXPECT_EQ(secondsLeft(), kHour - 30);
+    // As saves have always spelt them.
+    EXPECT_THAT(Stores().Obscured().Keys("_Reward"),
+                testing::UnorderedElementsAre(
+                    "_Reward_WelcomeReceived", "_RewardSlot1My_LW_Fighter", "_Reward1StatusMy_LW_Fighter",
+                    "_Reward1FullTimeMy_LW_Fighter", "_Reward1FullCostMy_LW_Fighter",
+                    "_Reward1LeftoverCostMy_LW_Fighter", "_RewardTimer1My_LW_Fighter", "_RewardRemaining1My_LW_Fighter",
+                    "_Reward1_UnlockRemainingMy_LW_Fighter", "_Reward1_UnlockStartedMy_LW_Fighter"));
     ComeBackAfter(-kHour);
     game.Do("expect text 01:59\n expect text 20");
     EXPECT_EQ(secondsLeft(), 2 * kHour - 31);
@@ -199,6 +208,8 @@ TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {
     EXPECT_FALSE(Shows("energyFullPanel"));
     game.Wait(1.0f);
     EXPECT_EQ(shown(), "09 min");
+    EXPECT_THAT(Stores().Obscured().Keys("Career_Energy"),
+                testing::UnorderedElementsAre("Career_Energy_RegenTimer", "Career_Energy_StartedRegen"));
 
     ComeBackAfter(9 * 60 - 1);
     EXPECT_EQ(shown(), "01 min");
