@@ -180,5 +180,17 @@ TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
 
 INSTANTIATE_TEST_SUITE_P(, Endings, testing::ValuesIn(kWays), testing::PrintToStringParamName());
 
+// A belt that the career held back is worn at the verdict, and taken whether or not the player stays to see it.
+TEST(Ending, LeavingBeforeTheVerdictTakesThePendingBeltAsTheVerdictWould) {
+    for (const float moment : {0.0f, 35.0f}) {
+        EndedBout game(kWays[0]);
+        game.Do("set obscured BeltFight 1");
+        game.Watch(moment);
+        EXPECT_EQ(game.Stored() == kCareerWin, moment > 0.0f) << moment;
+        game.Restart();
+        EXPECT_EQ(game.Do("get obscured BeltFight"), "0") << moment;
+    }
+}
+
 }  // namespace
 }  // namespace game
