@@ -29,8 +29,7 @@ RC_COMPONENT(Career) {
 void Career::OnWake() {
     SetGameMode(Stores(), GameMode::Career);
     // Settled before anything starts, because the bags and the wallet's displays are this fighter's too.
-    const Slot<std::string> fighter = kCareerFighter(Stores());
-    if (fighter.Get().empty() || fighter.Get() == kMyOnlineFighter) fighter.Set(std::string(kMyLightweight));
+    SettleCareerFighter(Stores());
 }
 
 void Career::OnStart() {

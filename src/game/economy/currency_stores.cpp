@@ -7,6 +7,7 @@
 #include "game/core/game_mode.h"
 #include "game/economy/shop.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ RC_COMPONENT(CurrencyPacks) {
 RC_COMPONENT(reset_GoldStore) {}
 
 RC_COMPONENT(SequenzScript) {
+    declare.AwaitsItsScreen();
     RC_FIELDS(Sequenz);
 }
 
@@ -76,6 +78,11 @@ List<CardFace> PackFaces(Currency item, const List<int>& prices, const List<int>
 }
 
 }  // namespace
+
+void StoreScript::OnWake() {
+    // Before the scene's ticket displays start, which show this fighter's.
+    if (!MultiplayerBool) SettleCareerFighter(Stores());
+}
 
 void StoreScript::OnStart() {
     const std::array grids{ticketGrid, permboostGrid, mapGrid};

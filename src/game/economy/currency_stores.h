@@ -39,6 +39,7 @@ public:
     void BuyProduct(std::string productName, int productID);
 
 private:
+    void OnWake() override;
     void OnStart() override;
     std::string BuyingFighter() const;
 
