@@ -27,6 +27,11 @@ bool IsQuickBout(GameMode mode) {
     return TraitsOf(mode).kind == ModeKind::Quick;
 }
 
+bool IsPractice(GameMode mode) {
+    const ModeKind kind = TraitsOf(mode).kind;
+    return kind == ModeKind::Training || kind == ModeKind::Tryout;
+}
+
 bool IsChallenge(GameMode mode) {
     return TraitsOf(mode).kind == ModeKind::Challenge;
 }
