@@ -174,8 +174,6 @@ struct ModeTraits {
     /// A league's name in its files: "Standard" or "Cyber".
     std::string_view league;
     Hub hub = Hub::Menu;
-    /// The achievement that a completed run earns.
-    std::string_view achievement;
 
     Keeper keeper = Keeper::None;
     /// Both fighters use their street moves, whatever the rules.
