@@ -7,6 +7,7 @@
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/leagues/competition_files.h"
+#include "game/leagues/league_records.h"
 #include "game/shell/shell_records.h"
 
 namespace game {
@@ -21,9 +22,6 @@ constexpr const char* kBracketScene = "Tournament_Tree";
 constexpr const char* kLeagueScene = "League";
 constexpr const char* kRingCelebrationScene = "CelebrationScene";
 constexpr const char* kStreetCelebrationScene = "Celebration BRAWLING";
-
-/// By league: "Standard" or "Cyber".
-constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};
 
 ExitRoute Instant(std::string scene) {
     return {std::move(scene), true};

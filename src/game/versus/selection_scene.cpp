@@ -11,6 +11,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
+#include "game/leagues/league_records.h"
 #include "game/moves/boosts.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
@@ -23,7 +24,6 @@ namespace {
 using Fighters = VersusSide::Fighters;
 
 constexpr int kDefaultOpponent = 7;
-constexpr SaveKey<std::string> kPlayOffEntrant{"MY_Cyber_League.txt?tag=Name"};
 constexpr SaveKey<int> kOpponentStrength{"OpponentStrenght.txt?tag=OpponentStrenght"};
 
 int IndexOf(const Fighters& fighters, const std::string& name) {
