@@ -20,8 +20,8 @@ const std::set<std::string> kFightScene = {"combat",  "fight", "moves",    "pres
                                            "results", "sound", "tutorial", "venues"};
 
 /// Components that any screen places or calls, as a kit: the scene loader and its screens, the button sound, the
-/// switch, the music, the cloud save, the balance displays, the achievements, and a fighter's card, stand, list and
-/// face.
+/// switch, the music, the cloud save, the balance displays, the achievements, the timed slot's view, and a fighter's
+/// card, stand, list and face.
 const std::set<std::string> kKits = {
     "game/backend/database_first_session_manager.h",
     "game/backend/upload_db.h",
@@ -37,6 +37,7 @@ const std::set<std::string> kKits = {
     "game/shell/music.h",
     "game/shell/play_single_audio.h",
     "game/shell/ui/switches.h",
+    "game/timing/slot_view.h",
 };
 
 struct Exception {
