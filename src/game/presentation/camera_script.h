@@ -61,6 +61,12 @@ private:
     void Orbit();
     Vec3 TargetPoint() const;
     void Aim(Vec3 point);
+    /// Turns the orbit about the fighters, or brings it closer, where the ropes or a fighter would be in the way.
+    void KeepInTheRing(bool atOnce);
+    /// Holds the camera itself within the ropes and off the fighters, whatever the smoothing makes of the orbit.
+    void StayClear();
+    float RingClearance() const;
+    bool ClearOfFighters(Vec3 spot) const;
     Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
@@ -71,6 +77,9 @@ private:
     float roll = 0.0f;
     float stoop = 0.0f;
     float easeBackLeft = 0.0f;
+    /// How far the orbit is turned (degrees), brought closer and raised (metres) to keep the ring out of the view.
+    Vec3 dodge{0.0f};
+    Vec3 dodgeVelocity{0.0f};
     RoutineHandle zoom;
     RoutineHandle drain;
 };
