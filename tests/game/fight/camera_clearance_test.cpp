@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "game/combat/health_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/camera_script.h"
@@ -125,12 +126,19 @@ public:
     }
 
     void Watch(float seconds, const std::function<void()>& eachFrame = {}) {
+        WatchUntil([] { return false; }, seconds, eachFrame);
+    }
+
+    /// Tells whether `done` came to hold in time.
+    bool WatchUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& eachFrame = {}) {
         const double end = game.World().Time().Now() + seconds;
         while (game.World().Time().Now() < end && !::testing::Test::HasFailure()) {
+            if (done()) return true;
             if (eachFrame) eachFrame();
             game.Step();
             Look();
         }
+        return false;
     }
 
     std::string where;
@@ -158,9 +166,12 @@ private:
                  {"mixamorig:Head", "mixamorig:Spine2", "mixamorig:Hips", "mixamorig:LeftHand", "mixamorig:RightHand",
                   "mixamorig:LeftLeg", "mixamorig:RightLeg", "mixamorig:LeftFoot", "mixamorig:RightFoot"}) {
                 const Handle<Object> part = boxer.object.Find(bone);
-                if (!part) continue;
-                EXPECT_FALSE(scenery.Crosses(spot, part->Position()))
-                    << label << ": the ring hides " << bone << " of " << boxer.object.name;
+                // A fighter may fall through the ropes, and what lies beyond them is seen past them.
+                if (!part || !camera_room::IsWithinRopes(part->Position(), 0.0f)) continue;
+                const Vec3 at = part->Position();
+                EXPECT_FALSE(scenery.Crosses(spot, at))
+                    << label << ": the ring hides " << bone << " of " << boxer.object.name
+                    << fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
             }
         }
     }
@@ -223,6 +234,43 @@ TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
             EXPECT_GT(watcher.frames, 1000) << venue;
             if (HasFailure()) return;
         }
+    }
+}
+
+/// A knock-out in a corner and on the ropes, watched from the blow to the board through every replay camera.
+TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
+    struct Case {
+        const char* venue;
+        Vec3 winner;
+        Vec3 loser;
+    };
+    for (const Case& bout :
+         {Case{"SmallArena", {3.3f, 1, 3.3f}, {2.5f, 1, 2.5f}}, Case{"Moscow", {-2.4f, 1, -3.2f}, {-3.3f, 1, -3.4f}},
+          Case{"MegaArena", {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}}) {
+        LiveBout game({.mode = GameMode::QuickBrawl, .map = bout.venue});
+        game.FaceDummy();
+        game.human.object.SetPosition(bout.winner);
+        game.computer.object.SetPosition(bout.loser);
+        for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
+        game.Step(2);
+        game.LandFinishingBlow(game.human);
+        Watcher watcher(game, false);
+        watcher.where = fmt::format("{}, the knock-out", bout.venue);
+        ASSERT_TRUE(watcher.WatchUntil([&] { return game.computer.health.gameOver; }, 3));
+        const Object& replay = game.Find("recordingPanel");
+        ASSERT_TRUE(watcher.WatchUntil([&] { return replay.Active(); }, 12)) << "no replay in " << bout.venue;
+        for (int angle = 0; angle < 3 && replay.Active(); ++angle) {
+            watcher.where = fmt::format("{}, replay camera {}", bout.venue, angle + 1);
+            watcher.Watch(5);
+            game.Do("call Ending.SwitchReplayRight");
+        }
+        game.Do("call Ending.SkipRecording");
+        watcher.where = fmt::format("{}, after the replay", bout.venue);
+        const Object& board = game.Find("WinBoard");
+        EXPECT_TRUE(watcher.WatchUntil([&] { return board.Active(); }, 30)) << "no board in " << bout.venue;
+        watcher.Watch(2);
+        EXPECT_GT(watcher.frames, 1500) << bout.venue;
+        if (HasFailure()) return;
     }
 }
 
