@@ -40,7 +40,7 @@ constexpr float kDrainSeconds = 0.25f;
 /// keeps this far from a fighter's side, and takes about this long to turn.
 constexpr float kFighterRadius = 0.45f;
 constexpr float kFighterRoom = 0.55f;
-constexpr float kTurnSeconds = 0.6f;
+constexpr float kTurnSeconds = 0.4f;
 
 bool IsOverTheRing(Vec3 position) {
     return std::abs(position.x) <= kRopes && position.z >= -kRopes && position.z <= kFarRopes;
@@ -51,7 +51,7 @@ bool IsOverTheRing(Vec3 position) {
 RC_COMPONENT(CameraScript) {
     RC_FIELDS(Player1, Player2, HeadPlayer1, HeadPlayer2, AdjustOffset, CameraAngle, backAngle, sideAngle, standOff);
     RC_FIELDS(groundAngle);
-    RC_FIELDS(lift, lens, colourDrain);
+    RC_FIELDS(lift, lens, colourDrain, bystanders);
     RC_FIELDS(KnockDownBool, Player1WinsBool, RotateCamBool, GroundBool, CamRotatePlayer1);
     RC_OPERATIONS(StartSingleShake, CameraAngleFunc, UseSideView);
     RC_OPERATIONS(GroundTONormal_Cam);
@@ -113,12 +113,19 @@ Vec3 CameraScript::TargetPoint() const {
     return MiddlePoint + Normalized(dir1) * (distance - dodge.y) + Offset + kUp * (lift + dodge.z);
 }
 
+List<Handle<Object>> CameraScript::People() const {
+    List<Handle<Object>> people{Player1, Player2};
+    for (const Handle<Object>& other : bystanders)
+        if (other && other->Active()) people.push_back(other);
+    return people;
+}
+
 float CameraScript::RingClearance() const {
     return camera_room::Clearance(*lens);
 }
 
 bool CameraScript::ClearOfFighters(Vec3 spot) const {
-    for (const Handle<Object>& fighter : {Player1, Player2}) {
+    for (const Handle<Object>& fighter : People()) {
         const Vec3 gap = spot - fighter->Position();
         if (glm::length(Vec2(gap.x, gap.z)) < kFighterRadius + kFighterRoom) return false;
     }
@@ -146,12 +153,21 @@ void CameraScript::KeepInTheRing(bool atOnce) {
     }
     dodge = atOnce ? wish : SmoothDamp(dodge, wish, dodgeVelocity, kTurnSeconds, Time().Delta());
     dir1 = camera_room::DirectionOf(wanted + dodge.x);
+    // On its way round, the camera comes in rather than be pressed against the ropes.
+    const auto spot = [&](float nearer) {
+        return camera_room::Orbit{MiddlePoint, distance - nearer, orbit.height + dodge.z}.SpotAt(wanted + dodge.x);
+    };
+    for (int step = 0; step < 6 && !IsWithinRopes(spot(dodge.y), clearance); ++step) {
+        const float nearer = dodge.y + (distance - dodge.y) * 0.1f;
+        if (!ClearOfFighters(spot(nearer))) break;
+        dodge.y = nearer;
+    }
 }
 
 void CameraScript::StayClear() {
     const float clearance = RingClearance();
     Vec3 spot = camera_room::WithinRopes(Owner().Position(), clearance);
-    for (const Handle<Object>& fighter : {Player1, Player2}) {
+    for (const Handle<Object>& fighter : People()) {
         Vec3 gap = spot - fighter->Position();
         gap.y = 0.0f;
         const float room = kFighterRadius + kFighterRoom;

@@ -30,6 +30,8 @@ public:
     float lift = 0.0f;
     Handle<engine::Camera> lens;
     Handle<engine::PostVolume> colourDrain;
+    /// Others in the ring whom the camera keeps off, as it does the fighters.
+    List<Handle<Object>> bystanders;
 
     /// Stares at a downed fighter: at player 1 if `Player1WinsBool` is set, else at player 2.
     bool KnockDownBool = false;
@@ -67,6 +69,7 @@ private:
     void StayClear();
     float RingClearance() const;
     bool ClearOfFighters(Vec3 spot) const;
+    List<Handle<Object>> People() const;
     Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
