@@ -1,8 +1,8 @@
 #include "engine/core/declare.h"
+#include "game/core/game_component.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_component.h"
 
 namespace game {
 
