@@ -104,6 +104,13 @@ std::optional<SaveImage> ReadSave(const std::filesystem::path& file) {
     }
 }
 
+bool TakesWrites(const std::filesystem::path& file) {
+    Database database(file, Database::IfMissing::Fail);
+    // The header is read, and its verdict known, with the first statement.
+    database.Query("SELECT count(*) FROM seal").Step();
+    return !database.ReadOnly();
+}
+
 void CreateSave(const std::filesystem::path& file, const SaveImage& image) {
     std::filesystem::remove(file);
     Database database(file, Database::IfMissing::Create);

@@ -28,6 +28,9 @@ struct SaveImage {
 /// Nothing if the file is damaged. Throws DatabaseError if it cannot be read at all.
 std::optional<SaveImage> ReadSave(const std::filesystem::path& file);
 
+/// Whether the file takes writes. A header can forbid them while the rest of the file reads well.
+bool TakesWrites(const std::filesystem::path& file);
+
 /// Writes a new file, replacing any at that place. The caller renames it once it is whole.
 void CreateSave(const std::filesystem::path& file, const SaveImage& image);
 

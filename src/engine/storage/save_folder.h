@@ -13,7 +13,7 @@ namespace engine {
 class SaveFolder {
 public:
     /// Takes the folder for this game alone and reads the save, or the backup if the save is damaged.
-    /// Throws if another game has the folder, or if a save is there and cannot be opened.
+    /// Throws if another game has the folder, or if the folder cannot be opened to find out.
     explicit SaveFolder(std::filesystem::path folder);
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -33,6 +33,8 @@ public:
 private:
     void Lock();
     void Load();
+    void MendIfUnwritable();
+    void ReplaceSave() const;
     void SetSaveAside() const;
     std::filesystem::path WriteDraft() const;
 

@@ -91,7 +91,8 @@ private:
 enum class SaveTrouble {
     None,
     CannotWrite,     ///< The disk is full or read-only. Lasts until the backlog is stored.
-    RestoredBackup,  ///< The save was damaged and set aside; the last good backup is in use.
+    RestoredBackup,  ///< The save was damaged or unreadable and set aside; the last good backup is in use.
+    Rewritten,       ///< The save read well but refused writes; it was set aside and written anew, losing nothing.
     StartedAfresh,   ///< The save was damaged and set aside, and there was no good backup.
 };
 

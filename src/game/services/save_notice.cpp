@@ -11,6 +11,7 @@ public:
     /// Each is shown once, until the player closes it.
     Handle<Object> restoredBackup;
     Handle<Object> startedAfresh;
+    Handle<Object> rewritten;
 
 private:
     void OnWake() override { Owner().Keep(); }
@@ -20,14 +21,18 @@ private:
         cannotWrite->SetActive(trouble == SaveTrouble::CannotWrite);
         if (trouble == SaveTrouble::None || trouble == SaveTrouble::CannotWrite || std::exchange(toldOfDamage, true))
             return;
-        (trouble == SaveTrouble::RestoredBackup ? restoredBackup : startedAfresh)->Show();
+        switch (trouble) {
+            case SaveTrouble::RestoredBackup: restoredBackup->Show(); break;
+            case SaveTrouble::Rewritten: rewritten->Show(); break;
+            default: startedAfresh->Show(); break;
+        }
     }
 
     bool toldOfDamage = false;
 };
 
 RC_COMPONENT(SaveNotice) {
-    RC_FIELDS(cannotWrite, restoredBackup, startedAfresh);
+    RC_FIELDS(cannotWrite, restoredBackup, startedAfresh, rewritten);
 }
 
 }  // namespace game

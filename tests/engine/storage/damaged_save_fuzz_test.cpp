@@ -41,6 +41,26 @@ Values MakeSave(const fs::path& profile) {
     return ValuesOf(storage);
 }
 
+/// The save in `profile` opens with `values`, takes a write, and opens again with no trouble; a damaged file that was
+/// set aside is kept as it was.
+void ExpectOpensWhole(const fs::path& profile, const Values& values) {
+    const std::string damaged = BytesOf(profile / "save.db");
+    SaveTrouble trouble = SaveTrouble::None;
+    ASSERT_NO_THROW({
+        Storage storage(profile);
+        trouble = storage.Trouble();
+        EXPECT_EQ(ValuesOf(storage), values);
+        storage.Plain().Set("After", 1);
+    });
+    EXPECT_NE(trouble, SaveTrouble::StartedAfresh);
+    if (trouble != SaveTrouble::None) {
+        EXPECT_TRUE(BytesOf(profile / "damaged-1-save.db") == damaged);
+    }
+    Storage again(profile);
+    EXPECT_EQ(again.Trouble(), SaveTrouble::None);
+    EXPECT_EQ(again.Plain().Get("After", 0), 1);
+}
+
 class DamagedSaveFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, DamagedSaveFuzz, testing::Range(0, 4));
 
@@ -81,24 +101,19 @@ TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
             }
             profile.Write("save.db", bytes);
         }
-        const std::string damaged = BytesOf(save);
         SCOPED_TRACE(fmt::format("round {}, damage {}", round, kind));
-
-        SaveTrouble trouble = SaveTrouble::None;
-        ASSERT_NO_THROW({
-            Storage storage(profile.Path());
-            trouble = storage.Trouble();
-            EXPECT_EQ(ValuesOf(storage), values);
-            storage.Plain().Set("After", 1);
-        });
-        EXPECT_NE(trouble, SaveTrouble::StartedAfresh);
-        if (trouble == SaveTrouble::RestoredBackup) {
-            EXPECT_TRUE(BytesOf(profile.Path() / "damaged-1-save.db") == damaged);
-        }
-        Storage again(profile.Path());
-        EXPECT_EQ(again.Trouble(), SaveTrouble::None);
-        EXPECT_EQ(again.Plain().Get("After", 0), 1);
+        ExpectOpensWhole(profile.Path(), values);
     }
+}
+
+// A header that asks for a newer kind of writer opens the file for reading alone.
+TEST(DamagedSave, AHeaderThatForbidsWritingIsMended) {
+    const TempDir profile;
+    const Values values = MakeSave(profile.Path());
+    std::string bytes = BytesOf(profile.Path() / "save.db");
+    bytes[18] = 3;
+    profile.Write("save.db", bytes);
+    ExpectOpensWhole(profile.Path(), values);
 }
 
 }  // namespace
