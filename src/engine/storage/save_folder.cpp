@@ -44,26 +44,38 @@ void SaveFolder::Lock() {
 }
 
 void SaveFolder::Load() {
-    // A file that is there but cannot be read at all is set aside as a damaged one is: the game must start.
+    // A file that is there but cannot be read at all is set aside as a damaged one is: the game must start. One of a
+    // newer game is left as it is, with the other file, and nothing is stored.
     const auto readInto = [this](const fs::path& file) {
         try {
             std::optional<SaveImage> read = fs::exists(file) ? ReadSave(file) : std::nullopt;
             if (read) image = std::move(*read);
             return read.has_value();
+        } catch (const NewerSaveError& error) {
+            LogWarning("{} is left as it is: {}", file.string(), error.what());
+            damage = SaveTrouble::NewerSave;
+            return false;
         } catch (const std::exception& error) {
             LogWarning("{} cannot be read: {}", file.string(), error.what());
             return false;
         }
     };
     if (readInto(save)) {
+        // An older format is written anew in this one, from what it held.
+        if (image.format < kSaveFormat) rewriteWhole = true;
         MendIfUnwritable();
         return;
     }
+    if (damage == SaveTrouble::NewerSave) return;
 
-    rewriteWhole = true;
+    rewriteWhole = saveIsDamaged = true;
     if (readInto(backup)) {
         damage = SaveTrouble::RestoredBackup;
         LogWarning("The save in {} is damaged or missing; using its backup", folder.string());
+        return;
+    }
+    if (damage == SaveTrouble::NewerSave) {
+        rewriteWhole = saveIsDamaged = false;
         return;
     }
     image.cipherKey = SecureRandomBytes(kCipherKeySize);
@@ -74,15 +86,21 @@ void SaveFolder::Load() {
 }
 
 // Nothing would ever be stored again, nor the backup renewed, so the save is written anew from what it held. On a disk
-// that refuses writes this fails, and the writer says that progress cannot be saved.
+// that refuses writes this fails, and the writer tries again and says that progress cannot be saved.
 void SaveFolder::MendIfUnwritable() {
     try {
         if (TakesWrites(save)) return;
+    } catch (const std::exception&) {
+        return;  // It has just been read; the first write will tell.
+    }
+    rewriteWhole = saveIsDamaged = true;
+    try {
         ReplaceSave();
+        rewriteWhole = saveIsDamaged = false;
         damage = SaveTrouble::Rewritten;
         LogWarning("The save in {} refused writes; it has been set aside and written anew", folder.string());
     } catch (const std::exception& error) {
-        LogWarning("The save in {} cannot be written: {}", folder.string(), error.what());
+        LogWarning("The save in {} refuses writes, and cannot be written anew: {}", folder.string(), error.what());
     }
 }
 
@@ -99,6 +117,7 @@ void SaveFolder::Apply(std::vector<StoreChange> changes) {
 }
 
 void SaveFolder::WriteBacklog() {
+    if (damage == SaveTrouble::NewerSave) changed.clear();
     if (!HasBacklog()) return;
     if (!rewriteWhole && fs::exists(save)) {
         try {
@@ -107,10 +126,11 @@ void SaveFolder::WriteBacklog() {
             return;
         } catch (const DatabaseError& error) {
             if (!error.damaged) throw;
+            saveIsDamaged = true;
         }
     }
     ReplaceSave();
-    rewriteWhole = false;
+    rewriteWhole = saveIsDamaged = false;
     changed.clear();
 }
 
@@ -123,7 +143,7 @@ void SaveFolder::ReplaceSave() const {
 }
 
 void SaveFolder::WriteBackup() {
-    if (backupIsCurrent || HasBacklog()) return;
+    if (backupIsCurrent || HasBacklog() || damage == SaveTrouble::NewerSave) return;
     const fs::path draft = WriteDraft();
     FileFaults::Write(backup);
     fs::rename(draft, backup);
@@ -153,7 +173,7 @@ void SaveFolder::SetSaveAside() const {
     };
     // A journal left in place would be played back into the new save.
     setAside(JournalOf(save));
-    setAside(save);
+    if (saveIsDamaged) setAside(save);
     if (damage == SaveTrouble::StartedAfresh && rewriteWhole) setAside(backup);
 }
 

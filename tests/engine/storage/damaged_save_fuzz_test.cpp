@@ -106,14 +106,26 @@ TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
     }
 }
 
-// A header that asks for a newer kind of writer opens the file for reading alone.
-TEST(DamagedSave, AHeaderThatForbidsWritingIsMended) {
-    const TempDir profile;
-    const Values values = MakeSave(profile.Path());
-    std::string bytes = BytesOf(profile.Path() / "save.db");
-    bytes[18] = 3;
-    profile.Write("save.db", bytes);
-    ExpectOpensWhole(profile.Path(), values);
+// Damage that leaves the rest of the file reading well: a header that asks for a newer kind of writer opens it for
+// reading alone, and a format stamp that the seal does not repeat is no newer game's.
+TEST(DamagedSave, AHeaderThatReadsWellIsMendedOrTheBackupUsed) {
+    const std::pair<const char*, void (*)(const fs::path&)> damages[] = {
+        {"writing forbidden",
+         [](const fs::path& save) {
+             std::string bytes = BytesOf(save);
+             bytes[18] = 3;
+             std::ofstream(save, std::ios::binary) << bytes;
+         }},
+        {"format stamp",
+         [](const fs::path& save) { Database(save, Database::IfMissing::Fail).Run("PRAGMA user_version = 7"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const TempDir profile;
+        const Values values = MakeSave(profile.Path());
+        damage(profile.Path() / "save.db");
+        ExpectOpensWhole(profile.Path(), values);
+    }
 }
 
 }  // namespace
