@@ -10,6 +10,7 @@
 #include "engine/database/database.h"
 #include "engine/storage/storage.h"
 #include "support/mutator.h"
+#include "support/stored_values.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -17,18 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BytesOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
-
-using Values = std::map<std::pair<StoreKind, std::string>, StoredValue>;
-
-Values ValuesOf(Storage& storage) {
-    Values values;
-    for (const StoreKind kind : {StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves})
-        for (const std::string& key : storage.Of(kind).Keys()) values[{kind, key}] = *storage.Of(kind).FindValue(key);
-    return values;
-}
+using Values = StoredValues;
 
 /// A save of every kind of value in every store, with its backup.
 Values MakeSave(const fs::path& profile) {

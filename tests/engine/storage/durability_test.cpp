@@ -9,6 +9,7 @@
 #include "engine/database/file_faults.h"
 #include "engine/storage/storage.h"
 #include "support/process.h"
+#include "support/stored_values.h"
 #include "support/test_game.h"
 
 namespace engine {
@@ -17,10 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string BytesOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
 
 void SaveGold(const fs::path& profile, int gold) {
     Storage storage(profile);

@@ -9,6 +9,7 @@
 #include "engine/database/database.h"
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
+#include "support/stored_values.h"
 #include "support/test_game.h"
 
 namespace engine {
@@ -18,21 +19,10 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = RINGCRAFT_STORAGE_FIXTURES;
 
-std::string BytesOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
-
 std::int64_t FormatOf(const fs::path& file) {
     Statement stamp = Database(file, Database::IfMissing::Fail).Query("PRAGMA user_version");
     stamp.Step();
     return stamp.Integer(0);
-}
-
-std::map<std::pair<StoreKind, std::string>, StoredValue> ValuesOf(Storage& storage) {
-    std::map<std::pair<StoreKind, std::string>, StoredValue> values;
-    for (const StoreKind kind : {StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves})
-        for (const std::string& key : storage.Of(kind).Keys()) values[{kind, key}] = *storage.Of(kind).FindValue(key);
-    return values;
 }
 
 // The fixture is the save of a player who has been through the tutorial and won the first bout of the career, as the
@@ -41,7 +31,7 @@ TEST(SaveFormat, AnOlderSaveOpensWithAllItHeldAndIsWrittenInThisFormat) {
     const TempDir profile;
     fs::copy_file(kFixtures / "save.db", profile.Path() / "save.db");
     ASSERT_EQ(FormatOf(profile.Path() / "save.db"), 0);
-    std::map<std::pair<StoreKind, std::string>, StoredValue> values;
+    StoredValues values;
     {
         Storage storage(profile.Path());
         EXPECT_EQ(storage.Trouble(), SaveTrouble::None);

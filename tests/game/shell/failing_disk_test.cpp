@@ -11,6 +11,7 @@
 #include "devtools/script.h"
 #include "engine/database/file_faults.h"
 #include "engine/storage/storage.h"
+#include "support/stored_values.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -20,18 +21,9 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 using Key = std::pair<StoreKind, std::string>;
-using Values = std::map<Key, StoredValue>;
+using Values = StoredValues;
 /// What a stretch of play left changed: the new value of each key, or nothing for one deleted.
 using Writes = std::map<Key, std::optional<StoredValue>>;
-
-constexpr StoreKind kKinds[] = {StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves};
-
-Values ValuesOf(Storage& storage) {
-    Values values;
-    for (const StoreKind kind : kKinds)
-        for (const std::string& key : storage.Of(kind).Keys()) values[{kind, key}] = *storage.Of(kind).FindValue(key);
-    return values;
-}
 
 Writes Difference(const Values& before, const Values& after) {
     Writes writes;
@@ -99,7 +91,7 @@ std::unique_ptr<Recording> Record() {
         game.Do(std::string(kStart));
     }
     const fs::path backup = recording->before.Path() / "save-backup.db";
-    const std::string olderBackup = (std::ostringstream() << std::ifstream(backup, std::ios::binary).rdbuf()).str();
+    const std::string olderBackup = BytesOf(backup);
     {
         Storage storage(recording->before.Path());
         recording->backup = ValuesOf(storage);
