@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/appearance/owned_items.h"
-#include "game/economy/wallet.h"
 #include "game/core/game_component.h"
+#include "game/economy/wallet.h"
 
 namespace game {
 

@@ -9,12 +9,9 @@
 #include "game/services/play_achievements.h"
 #include "game/shell/load_level.h"
 #include "game/shell/shell_records.h"
+#include "game/timing/timer_declare.h"
 
 namespace game {
-
-RC_RECORD(UnlockTimer) {
-    RC_FIELDS(hours, minutes);
-}
 
 RC_RECORD(BagTerms) {
     RC_FIELDS(unlockTimer, cost);
@@ -44,8 +41,8 @@ void CareerRewardSystem::ShowCurrentFightersBags() {
     RTS->ChangeFighterBlock();
     unlockStarted = false;
     for (int slot = 0; slot < kBagSlotCount; ++slot) {
-        const BagStatus status = BagSlot(Stores(), slot).Status();
-        if (BagIn(slot) && (status == BagStatus::Unlocked || status == BagStatus::Ready)) unlockStarted = true;
+        const SlotStatus status = BagSlot(Stores(), slot).Status();
+        if (BagIn(slot) && (status == SlotStatus::Running || status == SlotStatus::Ready)) unlockStarted = true;
     }
     ReStart();
 }
@@ -65,13 +62,13 @@ BagFace CareerRewardSystem::FaceOf(int slot) const {
     if (!bag) return {};
     const BagTerms& full = TermsOf(slot);
     switch (BagSlot(Stores(), slot).Status()) {
-        case BagStatus::Unlockable:
+        case SlotStatus::Waiting:
             return {bag->rarity, unlockStarted ? BagOffer::BuyWaiting : BagOffer::StartUnlock,
                     full.unlockTimer.Seconds(), full.cost};
-        case BagStatus::Unlocked:
+        case SlotStatus::Running:
             return {bag->rarity, BagOffer::BuyUnlocking, RTS->RemainingSeconds(slot), RTS->FallingPrice(slot)};
-        case BagStatus::Ready: return {bag->rarity, BagOffer::Claim};
-        case BagStatus::None: break;
+        case SlotStatus::Ready: return {bag->rarity, BagOffer::Claim};
+        case SlotStatus::None: break;
     }
     return {bag->rarity};
 }
@@ -147,7 +144,7 @@ void CareerRewardSystem::DiscardBag() {
 }
 
 void CareerRewardSystem::ClearPack(int id) {
-    if (id >= 0 && id < kBagSlotCount) BagSlot(Stores(), id).SetStatus(BagStatus::None);
+    if (id >= 0 && id < kBagSlotCount) BagSlot(Stores(), id).SetStatus(SlotStatus::None);
 }
 
 void CareerRewardSystem::CheckEventRewards() {

@@ -1,6 +1,7 @@
 #include "game/career/unboxing.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/economy/currency_displays.h"
@@ -20,9 +21,9 @@ void Unboxing::BlizzardFunc() {
 
 void Unboxing::OnEnable() {
     if (!waiting) waiting = Contents();
-    amounts[0]->SetText(std::to_string(waiting->trainingTickets));
-    amounts[1]->SetText(std::to_string(waiting->gold));
-    amounts[2]->SetText(std::to_string(waiting->boosts));
+    amounts[0]->SetText(FormatThousands(waiting->trainingTickets));
+    amounts[1]->SetText(FormatThousands(waiting->gold));
+    amounts[2]->SetText(FormatThousands(waiting->boosts));
     revealed();
     Run(Reveal());
 }

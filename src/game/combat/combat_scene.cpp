@@ -90,6 +90,10 @@ Boxer& CombatComponent::Opponent() const {
     return &Owner() == bout->Player1.Get() ? bout->Computer() : bout->Human();
 }
 
+int CombatComponent::Side() const {
+    return &Owner() == bout->Player1.Get() ? 1 : 2;
+}
+
 void CombatComponent::Start(Routine routine) {
     Run(std::move(routine), EndsWhen::Destroyed);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/declare.h"
 #include "engine/ui/text.h"
+#include "game/core/game_mode.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_mode.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/economy/wallet.h"
 #include "game/core/game_component.h"
+#include "game/economy/wallet.h"
 
 namespace game {
 

@@ -148,7 +148,7 @@ void StartScript::SetUpPractice() {
     roundPanel->Hide();
     for (Boxer& boxer : bout->Both()) {
         boxer.health.life = boxer.health.StartLife = kPracticeLife;
-        boxer.health.DrawLife();
+        boxer.health.ShowLife();
         boxer.health.MaxStepsCounter = kPracticeThreshold;
         boxer.health.StartEnergy = std::max(boxer.health.StartEnergy, boxer.health.MaxEnergyPool);
         std::ranges::fill(boxer.attacks.AttackListDmg2, -1.0f);

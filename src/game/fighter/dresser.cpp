@@ -7,8 +7,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/core/bout_keys.h"
-#include "game/fighter/rigs.h"
 #include "game/core/game_mode.h"
+#include "game/fighter/rigs.h"
 
 namespace game {
 namespace {

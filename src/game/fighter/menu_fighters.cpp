@@ -1,13 +1,13 @@
 #include "game/fighter/menu_fighters.h"
 
 #include "engine/core/declare.h"
-#include "game/events/run_files.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
+#include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_mode.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/fighter/fighter_stats.h"
 #include "game/core/game_component.h"
+#include "game/fighter/fighter_stats.h"
 
 /// Components that each put one fighter on show when their scene starts.
 namespace game {

@@ -1,10 +1,10 @@
 #include "engine/core/declare.h"
 #include "engine/ui/text.h"
-#include "game/economy/wallet.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_component.h"
+#include "game/economy/wallet.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_component.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/moves/abillity_script.h"
 
 #include "engine/core/declare.h"
-#include "game/economy/currency_displays.h"
 #include "game/core/bout_keys.h"
+#include "game/economy/currency_displays.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"

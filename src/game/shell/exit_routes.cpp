@@ -2,9 +2,9 @@
 
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
+#include "game/core/bout_keys.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
-#include "game/core/bout_keys.h"
 #include "game/leagues/competition_files.h"
 #include "game/shell/shell_records.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "game/career/career_records.h"
-#include "game/events/event_records.h"
 #include "game/core/bout_keys.h"
+#include "game/events/event_records.h"
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 

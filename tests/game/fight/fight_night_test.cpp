@@ -156,7 +156,7 @@ TEST(FightNight, TheThirdMarkerEndsARingBoutAndTheBreaksRestoreBothFighters) {
     game.Wait(10);
     game.Do("tap CONTINUE");
     WatchUntil(game, "WinBoard", 14);
-    EXPECT_TRUE(game.Get<WinBoard>().YouWonByKOBool);
+    EXPECT_TRUE(game.Get<Ending>().Settled().value().wonByKnockOut);
 }
 
 // They come up a moment into the first bout, when the player may be in the middle of a flurry of taps.
@@ -195,7 +195,7 @@ TEST(FightNight, ABeatenPlayerWaitsAtThePanelAndTheLossCountsOnce) {
     game.Wait(5);
     game.Do("tap CONTINUE\nuntil text REPLAY 4\nwait 1\ntap CONTINUE\nwait 1\ntap SKIP\nwait 1");
     EXPECT_EQ(game.World().Time().Scale(), 1.0f);
-    EXPECT_FALSE(game.Get<WinBoard>().YouWonByKOBool);
+    EXPECT_FALSE(game.Get<Ending>().Settled().value().wonByKnockOut);
     EXPECT_EQ(CareerCount(game, fighter_tag::kCareerLoses), 1);
     game.Restart();
     EXPECT_EQ(CareerCount(game, fighter_tag::kCareerLoses), 1);

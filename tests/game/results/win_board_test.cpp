@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "game/combat/input_script.h"
+#include "game/core/notices.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
 #include "support/live_bout.h"
@@ -16,7 +17,7 @@ void ShowBoard(LiveBout& live, bool won) {
     live.human.attacks.TotalPunches = 40;
     live.computer.attacks.TotalPunches = 30;
     live.human.attacks.TotalPunchesStarted = live.computer.attacks.TotalPunchesStarted = 50;
-    live.Get<Ending>().Player1WinsBool = live.Get<WinBoard>().YouWonByKOBool = won;
+    live.Get<Ending>().Player1WinsBool = live.Get<Ending>().KO_Bool = won;
     live.Find("WinBoard").Show();
 }
 
@@ -44,6 +45,23 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
     live.Do("wait 2.5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
 }
 
+TEST(WinBoard, TheBoutIsSettledAndToldOnceHoweverOftenItIsAskedFor) {
+    std::vector<Receipt> heard;
+    LiveBout live({.mode = GameMode::Career, .careerStage = 3});
+    Notices<BoutSettled>::Of(live.World()).Listen([&](const BoutSettled& settled) {
+        heard.push_back(settled.receipt);
+    });
+    live.Do("set obscured Silver 0");
+    ShowBoard(live, true);
+    live.Wait(1);
+    live.Find("WinBoard").Hide();
+    live.Find("WinBoard").Show();
+    live.Get<Ending>().Settle();
+    live.Do("load MainMenu\nexpect obscured Silver 237");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].pay.cash, 237);
+}
+
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     LiveBout live({.mode = GameMode::HW_Challenge});
     live.Do(R"(set saves "Challenge_Stage_HW.txt?tag=Stage" 6
@@ -51,7 +69,7 @@ TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     ShowBoard(live, false);
     live.Do("until text CONTINUE 8\nexpect text LOST\ncall WinBoard.HandleLooseAfterFight");
     EXPECT_EQ(live.Do(R"(get saves "Challenge_Stage_HW.txt?tag=Stage")"), "absent");
-    EXPECT_FALSE(live.Get<WinBoard>().You_Won_Gold);
+    EXPECT_TRUE(live.Get<Ending>().Settled().value().gold.empty());
 }
 
 }  // namespace
