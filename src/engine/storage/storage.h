@@ -116,6 +116,9 @@ public:
 
     SaveTrouble Trouble() const;
 
+    /// Grows with every change to any of the three stores.
+    std::uint64_t Revision() const { return obscured.Revision() + plain.Revision() + saves.Revision(); }
+
 private:
     Store obscured{StoreKind::Obscured};
     Store plain{StoreKind::Plain};
