@@ -1,6 +1,7 @@
 #include "bake/clips/library.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {
@@ -8,6 +9,18 @@ namespace {
 using engine::Node;
 
 constexpr float kDefaultLift = 0.04f;
+/// A figure that stays where it is breathes: the chest opens and the shoulders rise once in about this long.
+constexpr float kBreathSeconds = 3.6f;
+constexpr float kBreathCurl = -1.5f;
+constexpr float kBreathShrug = 2.0f;
+
+/// The breath laid over a loop that lasts `seconds`, in a whole number of breaths so that the loop closes.
+Sway Breath(float seconds) {
+    Sway breath{.cycles = std::max(1.0f, std::round(seconds / kBreathSeconds))};
+    breath.size.curl = kBreathCurl;
+    for (Posture::Arm& arm : breath.size.arms) arm.shrug = kBreathShrug;
+    return breath;
+}
 
 void ReadChannel(Posture& posture, std::string_view name, const Node::Entry& entry, bool add) {
     const std::span<float> numbers = Channel(posture, name);
@@ -81,6 +94,7 @@ Motion Library::ReadMotion(const Node& clip, bool mirrored) const {
         const Posture size = ReadChange(sway, {"cycles", "phase"});
         motion.sways.push_back({mirrored ? Mirrored(size) : size, sway.Get("cycles", 1.0f), sway.Get("phase", 0.0f)});
     }
+    if (motion.loops && motion.strides.empty()) motion.sways.push_back(Breath(motion.Seconds()));
     for (const auto& [name, times] : clip["marks"].Entries())
         for (const Node& time : times.Items()) motion.marks.push_back({name.Text(), time.As<float>()});
     return motion;
