@@ -14,14 +14,6 @@ constexpr float kBreathSeconds = 3.6f;
 constexpr float kBreathCurl = -1.5f;
 constexpr float kBreathShrug = 2.0f;
 
-/// The breath laid over a loop that lasts `seconds`, in a whole number of breaths so that the loop closes.
-Sway Breath(float seconds) {
-    Sway breath{.cycles = std::max(1.0f, std::round(seconds / kBreathSeconds))};
-    breath.size.curl = kBreathCurl;
-    for (Posture::Arm& arm : breath.size.arms) arm.shrug = kBreathShrug;
-    return breath;
-}
-
 void ReadChannel(Posture& posture, std::string_view name, const Node::Entry& entry, bool add) {
     const std::span<float> numbers = Channel(posture, name);
     if (numbers.empty()) entry.key.Fail("no channel \"{}\"", name);
@@ -94,7 +86,6 @@ Motion Library::ReadMotion(const Node& clip, bool mirrored) const {
         const Posture size = ReadChange(sway, {"cycles", "phase"});
         motion.sways.push_back({mirrored ? Mirrored(size) : size, sway.Get("cycles", 1.0f), sway.Get("phase", 0.0f)});
     }
-    if (motion.loops && motion.strides.empty()) motion.sways.push_back(Breath(motion.Seconds()));
     for (const auto& [name, times] : clip["marks"].Entries())
         for (const Node& time : times.Items()) motion.marks.push_back({name.Text(), time.As<float>()});
     return motion;
@@ -117,6 +108,15 @@ std::vector<Key> Library::ReadKeys(const Node& written, const Posture& start, bo
     if (mirrored)
         for (Key& key : keys) key.posture = Mirrored(key.posture);
     return keys;
+}
+
+void Library::Breathe(Motion& motion) {
+    if (!motion.loops || !motion.strides.empty()) return;
+    // A whole number of breaths, so that the loop closes.
+    Sway breath{.cycles = std::max(1.0f, std::round(motion.Seconds() / kBreathSeconds))};
+    breath.size.curl = kBreathCurl;
+    for (Posture::Arm& arm : breath.size.arms) arm.shrug = kBreathShrug;
+    motion.sways.push_back(breath);
 }
 
 Posture Library::ReadChange(const Node& channels, std::initializer_list<std::string_view> ignored) {
