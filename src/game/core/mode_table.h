@@ -163,13 +163,50 @@ enum class ExitBy {
 /// How a won competition is celebrated.
 enum class Celebration { Ring, Street, Prison, WarZone };
 
+/// What a bout's result is written into, and what the result then advances.
+enum class Standing {
+    None,
+    /// The career fighter's stage and record.
+    Career,
+    /// A ladder's or a bracket's run files.
+    Run,
+    /// A league's table for the season.
+    Season,
+    /// A cup's groups, and its play-offs.
+    CupGroups,
+    CupPlayOffs,
+    /// A league's play-off bracket.
+    PlayOffs,
+};
+
+/// When a bout counts round markers, so that it is decided on them rather than by its first knock-out.
+enum class MarkerCount {
+    /// When it is fought by ring rules.
+    RingRules,
+    Always,
+    Never,
+};
+
+/// How the cut man treats the fighters of a bout that counts markers.
+enum class CutMan {
+    /// The winner of a round while the bout goes on, and player 1 at its end.
+    Usual,
+    /// Player 1 after every round.
+    Career,
+    /// Player 1 after every round, and the winner while the bout goes on and when it ends on a count.
+    Season,
+    /// The winner while the bout goes on.
+    PlayOffs,
+};
+
 struct ModeTraits {
     GameMode mode = GameMode::None;
     /// The stored spelling; empty for `None` and `Other`.
     std::string_view name;
     ModeKind kind = ModeKind::None;
     bool playOffs = false;
-    /// A cup, league, ladder or bracket that the career opens from an event definition.
+    /// A cup, league, ladder or bracket that the career opens from an event definition. Completing it opens the
+    /// career's gate; a career ladder's late bouts are fought for its belt, as a bracket's are.
     bool careerEvent = false;
     /// A league's name in its files: "Standard" or "Cyber".
     std::string_view league;
@@ -213,6 +250,23 @@ struct ModeTraits {
     Celebration celebration = Celebration::Ring;
     /// What a run's prizes are multiplied by.
     float prizeFactor = 1.0f;
+
+    /// The result records: what a bout's result is written into and advances.
+    Standing standing = Standing::None;
+    /// The rules that a league's season is fought under, for its table: `Ring`, `Street`, or the keeper's (`Kept`).
+    RulesFrom seasonRules = RulesFrom::Ring;
+    MarkerCount markers = MarkerCount::RingRules;
+    CutMan cutMan = CutMan::Usual;
+    /// A won bout of the run pays a bag of buffs.
+    bool buffBags = false;
+    /// The run is over at its first lost bout.
+    bool suddenDeath = false;
+    /// The winner of a run's late bouts wears its belt, and a ladder's pending belt is taken.
+    bool runBelt = false;
+    /// A completed run shows the events screen's winner panel.
+    bool eventPanel = false;
+    /// Between a run's bouts, the board's way out shows as soon as the board does.
+    bool exitAtOnce = false;
 };
 
 /// The row of `mode`; every mode has one.
