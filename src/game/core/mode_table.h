@@ -199,6 +199,44 @@ enum class CutMan {
     PlayOffs,
 };
 
+/// Which fighters the show and press scenes put on stage before a bout, and the celebrations after it.
+enum class OnStage {
+    None,
+    /// Player 1 alone: the opponent is not billed.
+    Player1,
+    Both,
+    /// Player 1, in the celebrations only.
+    Celebrated,
+};
+
+/// What the selection screen before a bout does.
+enum class Selection {
+    /// Nothing: the mode is not chosen there.
+    None,
+    /// The player picks both fighters.
+    Pick,
+    /// It shows the competition's entrant against the opponent drawn for the stage.
+    Drawn,
+};
+
+/// How the selection screen sizes a drawn opponent up against player 1.
+enum class SizeUp {
+    /// As the record has it.
+    None,
+    /// Player 1's attributes, times the ladder's stored strength.
+    MirrorRunStrength,
+    /// Player 1's attributes, times a factor that grows with the ladder's stage.
+    MirrorLadderStage,
+    /// Player 1's attributes, times a factor that grows with the bracket's round.
+    MirrorBracketRound,
+    /// Its own attributes, scaled to player 1's shown total and a share drawn for the ladder's stage: from well
+    /// below player 1 to well above, or from level to a third above.
+    ScaleWideWindows,
+    ScaleRisingWindows,
+    /// Scaled to player 1's shown total, a little more each play-off stage.
+    ScalePlayOffStage,
+};
+
 struct ModeTraits {
     GameMode mode = GameMode::None;
     /// The stored spelling; empty for `None` and `Other`.
@@ -267,6 +305,12 @@ struct ModeTraits {
     bool eventPanel = false;
     /// Between a run's bouts, the board's way out shows as soon as the board does.
     bool exitAtOnce = false;
+
+    /// Player 1 is the career fighter, not the fighter chosen for the bout.
+    bool careerFighter = false;
+    OnStage onStage = OnStage::None;
+    Selection selection = Selection::None;
+    SizeUp sizeUp = SizeUp::None;
 };
 
 /// The row of `mode`; every mode has one.
