@@ -365,6 +365,16 @@ constexpr bool InEnumOrder() {
 }
 static_assert(InEnumOrder(), "one row per mode, in the order of GameMode");
 
+/// A run's files are laid out by its kind, so only ladders and brackets keep their results in them.
+constexpr bool RunsAreLaddersOrBrackets() {
+    for (const ModeTraits& row : kModes) {
+        const bool ladderOrBracket = row.kind == ModeKind::Challenge || row.kind == ModeKind::Tournament;
+        if ((row.standing == Standing::Run) != ladderOrBracket) return false;
+    }
+    return true;
+}
+static_assert(RunsAreLaddersOrBrackets(), "a ladder's or bracket's results are kept in its run");
+
 }  // namespace
 
 const ModeTraits& TraitsOf(GameMode mode) {
