@@ -14,7 +14,6 @@
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/combat/touch_script.h"
-#include "game/combat/tutorial_listener.h"
 #include "game/fight/mid_position.h"
 
 namespace game {
@@ -141,7 +140,9 @@ void Controller::DodgeUP() {
     if (!YouCanDodgeAgain) return;
     Animator& anim = bout->Human().anim;
     ResetBlock();
-    if (TutorialBool) bout->totorialS->SendEndOfDodingEvent();
+    // Told before the dodge starts, as the tutorial's dodging lesson ends on it.
+    Tell(DefenceWindowChanged{
+        .window = DefenceWindow::Dodge, .change = DefenceWindowChanged::Change::Opened, .left = 1});
     anim.SetLayerWeight(rig::kReactions.index, 1.0f);
     anim.ResetTrigger("BreakDodge");
     anim.SetTrigger("DodgeStart");
@@ -151,8 +152,6 @@ void Controller::DodgeUP() {
     waitABitDodgeF = 0;
     YouCanDodgeAgain = false;
     CD_Timer_Dodge = kDodgeCooldown;
-    Tell(DefenceWindowChanged{
-        .window = DefenceWindow::Dodge, .change = DefenceWindowChanged::Change::Opened, .left = 1});
 }
 
 void Controller::ResetDodge() {
