@@ -89,9 +89,13 @@ void CareerRewardSystem::OpenPack(int slotID) {
     if (face.offer == BagOffer::StartUnlock) return StartUnlock(slotID);
     // The bag is granted in the same frame as it is paid for, so that both are stored or neither.
     const Offer openNow{.item = BagSlot(Stores(), slotID).Bag().Get(), .prices = {{Currency::Gold, face.price}}};
-    if (face.offer != BagOffer::Claim && !Buy(GetWorld(), openNow)) {
-        refused();
-        return OpenMiniGoldShop();
+    if (face.offer != BagOffer::Claim) {
+        const Receipt receipt = Buy(GetWorld(), openNow);
+        if (receipt.Repeated()) return;
+        if (!receipt) {
+            refused();
+            return OpenMiniGoldShop();
+        }
     }
     OpenSlot(slotID, *BagIn(slotID));
     ReStart();

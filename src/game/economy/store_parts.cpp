@@ -99,11 +99,4 @@ void Pager::OnRelease(bool /*tapped*/) {
     swept = 0.0f;
 }
 
-bool PurchaseGate::Opens(const engine::Clock& clock) {
-    const double now = clock.RealNow();
-    if (now - lastAt < kDoubleTap) return false;
-    lastAt = now;
-    return true;
-}
-
 }  // namespace game

@@ -93,16 +93,4 @@ private:
     float swept = 0.0f;
 };
 
-/// Lets one purchase through for a double tap: a second tap that follows within a moment is not a second purchase.
-class PurchaseGate {
-public:
-    /// Seconds of real time.
-    static constexpr double kDoubleTap = 0.4;
-
-    bool Opens(const engine::Clock& clock);
-
-private:
-    double lastAt = -kDoubleTap;
-};
-
 }  // namespace game

@@ -41,11 +41,13 @@ void SwipeStore::ShowPack() {
 }
 
 void SwipeStore::BuyShown() {
-    if (!gate.Opens(Time()) && doubleTap == DoubleTap::PaysOnce) return;
     const Currency given = gives;
-    const Offer pack = PackOffer(std::string(NameOf(gives)), prices, amounts, Swipe_Counter, pays,
-                                 [given](Storage& stores, int amount) { Wallet(stores).Add(given, amount); });
-    if (!Buy(GetWorld(), pack)) return refused();
+    Offer pack = PackOffer(std::string(NameOf(gives)), prices, amounts, Swipe_Counter, pays,
+                           [given](Storage& stores, int amount) { Wallet(stores).Add(given, amount); });
+    pack.upload = ChannelCarrying(gives).value_or(CloudChannel::Currencies);
+    const Receipt receipt = Buy(GetWorld(), pack);
+    if (receipt.Repeated()) return;
+    if (!receipt) return refused();
     bought();
 }
 

@@ -66,6 +66,31 @@ TEST(Shop, EachOfferAnswersItsOutcomeAndOnlyAPurchaseChangesTheStores) {
     }
 }
 
+TEST(Shop, TheSameOfferAgainWithinADoubleTapIsNotASecondPurchase) {
+    TestGame game;
+    game.Do("set obscured Gold 100");
+    int told = 0;
+    Notices<PurchaseMade>::Of(game.World()).Listen([&](const PurchaseMade&) { ++told; });
+    const auto offer = [](const char* item, int price) {
+        return Offer{.item = item, .prices = {{Currency::Gold, price}}};
+    };
+    const auto buy = [&](const Offer& bought) { return Buy(game.World(), bought).outcome; };
+
+    EXPECT_EQ(buy(offer("Quiff", 10)), Outcome::Bought);
+    EXPECT_EQ(buy(offer("Quiff", 10)), Outcome::Repeated);
+    game.Do("expect obscured Gold 90");
+    EXPECT_EQ(told, 1);
+    // Another item, or another pack of the same, is a purchase of its own.
+    EXPECT_EQ(buy(offer("Mohawk", 10)), Outcome::Bought);
+    EXPECT_EQ(buy(offer("Mohawk", 20)), Outcome::Bought);
+    game.Wait(kDoubleTapSeconds - 0.1f);
+    EXPECT_EQ(buy(offer("Mohawk", 20)), Outcome::Repeated);
+    game.Wait(0.2f);
+    EXPECT_EQ(buy(offer("Mohawk", 20)), Outcome::Bought);
+    game.Do("expect obscured Gold 40");
+    EXPECT_EQ(told, 4);
+}
+
 TEST(Shop, APackOutsideTheListsIsNotForSale) {
     const List<int> prices{10, 20};
     const List<int> amounts{1};
@@ -90,7 +115,7 @@ protected:
     int Key(Currency currency) { return Wallet(Stores()).Key(currency).Get(); }
     std::string Shown(const std::string& path) { return game.Get<Text>(path).Shown(); }
     /// Longer than a double tap.
-    void Pause() { game.Wait(PurchaseGate::kDoubleTap + 0.1f); }
+    void Pause() { game.Wait(kDoubleTapSeconds + 0.1f); }
 
     TestGame game;
     FighterFile file{game.Service<Storage>(), "My_LW_Fighter"};
