@@ -75,10 +75,11 @@ void SelectionScene::BuildLists() {
 void SelectionScene::CheckGameMode(std::string GameModeString) {
     const GameMode mode = ParseGameMode(GameModeString);
     // TODO: the online build, with SizeUpOnlineOpponent, CheckSpecialMoves_MP and CheckForBoostersP2.
-    if (IsQuickBout(mode) || mode == GameMode::Multiplayer)
-        ShowFighters_QuickFight();
-    else if (IsChallenge(mode) || IsTournament(mode) || mode == GameMode::CyberLeague_PlayOffs)
-        ShowCompetition(mode);
+    switch (TraitsOf(mode).selection) {
+        case Selection::Pick: return ShowFighters_QuickFight();
+        case Selection::Drawn: return ShowCompetition(mode);
+        case Selection::None: return;
+    }
 }
 
 bool SelectionScene::StandsAChance(const FighterStats& fighter) const {
@@ -125,7 +126,8 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     kPlayer1(Stores()).Set(fighter.Name);
     if (competition == GameMode::None) kQuickBoutPlayer1(Stores()).Set(fighter.Name);
     ShowCards();
-    player1Side->Show(fighter, SpecialMovesOf(fighter, true), competition == GameMode::Rumble_Challenge);
+    // Of a mode's gear, the screen shows the war zone's.
+    player1Side->Show(fighter, SpecialMovesOf(fighter, true), TraitsOf(competition).gear == Gear::WarZone);
     CheckPairing();
 }
 
