@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
-#include "game/economy/currency_displays.h"
+#include "game/economy/shop.h"
 #include "game/timing/timer_rules.h"
 
 namespace game {
@@ -90,10 +90,14 @@ void CareerEnergySystem::Refill(int energy) {
 }
 
 void CareerEnergySystem::BuyEnergyWithCash() {
-    const int energy = kCareerEnergy(Stores()).Get();
-    if (energy >= kMaxCareerEnergy || !Wallet(Stores()).TrySpend(Currency::Silver, energyCashCost)) return refused();
-    RefreshCurrencyDisplays(GetWorld(), Currency::Silver);
-    RechargeCash();
+    const Offer oneEnergy{
+        .item = std::string(kCareerEnergy.name),
+        .prices = {{Currency::Silver, energyCashCost}},
+        .grant = [](Storage& stores) { kCareerEnergy(stores).Add(1); },
+        .owned = [](Storage& stores) { return kCareerEnergy(stores).Get() >= kMaxCareerEnergy; },
+    };
+    if (!Buy(GetWorld(), oneEnergy)) return refused();
+    Refill(kCareerEnergy(Stores()).Get());
 }
 
 void CareerEnergySystem::RechargeCash() {

@@ -5,6 +5,7 @@
 #include "game/career/career_records.h"
 #include "game/career/reward_timer_system.h"
 #include "game/economy/currency_displays.h"
+#include "game/economy/shop.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/services/play_achievements.h"
 #include "game/shell/load_level.h"
@@ -86,7 +87,9 @@ void CareerRewardSystem::OpenPack(int slotID) {
     const BagFace face = FaceOf(slotID);
     if (face.offer == BagOffer::Nothing) return;
     if (face.offer == BagOffer::StartUnlock) return StartUnlock(slotID);
-    if (face.offer != BagOffer::Claim && !Wallet(Stores()).TrySpend(Currency::Gold, face.price)) {
+    // The bag is granted in the same frame as it is paid for, so that both are stored or neither.
+    const Offer openNow{.item = BagSlot(Stores(), slotID).Bag().Get(), .prices = {{Currency::Gold, face.price}}};
+    if (face.offer != BagOffer::Claim && !Buy(GetWorld(), openNow)) {
         refused();
         return OpenMiniGoldShop();
     }
@@ -112,7 +115,7 @@ void CareerRewardSystem::OpenSlot(int slot, const RewardBag& bag) {
 
 void CareerRewardSystem::GiveRewards(const RewardBag& RB) {
     // A price paid shows at once; what the bag holds counts up only once the player has seen it and collects.
-    RefreshCurrencyDisplays(GetWorld());
+    HoldGrowingBalances(GetWorld(), prizePanel->Owner());
     const Compensated owned = GrantBag(Stores(), RB, FindFighterTemplate(Service<Resources>(), RB.fighter));
     prizePanel->Show(RB, owned);
     opened();
@@ -177,7 +180,6 @@ void CareerRewardSystem::ClaimEpicPack() {
 void CareerRewardSystem::ReloadScene() {
     constexpr float kDelay = 0.9f;
     prizePanel->Owner().Hide();
-    RefreshCurrencyDisplays(GetWorld());
     After(kDelay, [this] {
         Service<HubReload>().quiet = true;
         LL->LoadLevelFunc(kCareerScene);

@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
-#include "game/economy/currency_displays.h"
+#include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 
 namespace game {
@@ -60,7 +60,6 @@ void Unboxing::CollectItems() {
     wallet.Add(Currency::TrainingTickets, reward.trainingTickets);
     wallet.Add(Currency::Gold, reward.gold);
     wallet.Add(Currency::Boosts, reward.boosts);
-    RefreshCurrencyDisplays(GetWorld());
     Owner().Hide();
     collected();
 }

@@ -12,6 +12,7 @@
 #include "game/combat/look_at_script.h"
 #include "game/combat/touch_script.h"
 #include "game/combat/tutorial_listener.h"
+#include "game/core/mode_table.h"
 #include "game/fight/mid_position.h"
 #include "game/fight/round_points.h"
 #include "game/fight/round_timer.h"
@@ -78,8 +79,7 @@ bool CombatScene::CheatPressed(Key key) const {
 }
 
 bool CombatScene::ShowsEmotion() const {
-    return !IsAnyOf(StartScriptS->gameMode,
-                    {GameMode::None, GameMode::Prison_Challenge, GameMode::Tryout, GameMode::Training});
+    return TraitsOf(StartScriptS->gameMode).emotions;
 }
 
 Boxer& CombatComponent::Self() const {

@@ -12,6 +12,7 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
+#include "game/core/mode_table.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/cut_texture.h"
@@ -176,7 +177,7 @@ void HealthScript::OpenCuts() {
     for (int level = 1; level <= kCutLevels; ++level) {
         if (!EarnsCut(level, life, StartLife) || std::exchange(OnceCutBool[level - 1], true)) continue;
         PlayerMeshM->OwnMaterial().cuts = (isFemale ? CutsTextureFemale : CutsTexture)[level - 1];
-        if (!IsAnyOf(bout->StartScriptS->gameMode, {GameMode::None, GameMode::Prison_Challenge}))
+        if (TraitsOf(bout->StartScriptS->gameMode).swelling)
             PlayerMeshM->SetShapeWeight(model_part::kSwelling, kSwellingPerCut * static_cast<float>(level));
         Tell(CutOpened{.side = Side(), .level = level});
     }

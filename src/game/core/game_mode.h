@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -49,11 +47,9 @@ std::string_view NameOf(GameMode mode);
 /// Names compare exactly. An empty text is `None`.
 GameMode ParseGameMode(std::string_view name);
 
-constexpr bool IsAnyOf(GameMode mode, std::initializer_list<GameMode> modes) {
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
-}
-
 bool IsQuickBout(GameMode mode);
+/// Training or a tryout: sparring without a verdict.
+bool IsPractice(GameMode mode);
 bool IsChallenge(GameMode mode);
 bool IsTournament(GameMode mode);
 /// The hired fighter's league, regular season or play-offs.

@@ -87,11 +87,4 @@ void Show_PrefabFighterVisual::ShowFighter(Asset<FighterStats> fighter) {
     if (fighter) ChangeTextures(*PlayerGO, *fighter, {.gameModeGear = false, .tattoo = true, .redressable = true});
 }
 
-const FighterStats* ChallengeEntrant(World& world, std::string_view gameMode) {
-    const GameMode mode = ParseGameMode(gameMode);
-    if (!IsChallenge(mode) || mode == GameMode::Prison_Challenge) return nullptr;
-    const std::string name = RunFiles::Of(world.Service<Storage>(), mode)->Shared().Entrant().Get();
-    return FindFighterTemplate(world.Service<Resources>(), name);
-}
-
 }  // namespace game

@@ -71,7 +71,4 @@ public:
     void ShowFighter(Asset<FighterStats> fighter);
 };
 
-/// The stock template of the player's entrant in that challenge; null in any other mode, or before one is entered.
-const FighterStats* ChallengeEntrant(World& world, std::string_view gameMode);
-
 }  // namespace game

@@ -37,7 +37,7 @@ RC_COMPONENT(WinBoard) {
               TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo, celebrationTextCam,
               MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
     RC_FIELDS(CashSound);
-    RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay);
+    RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay, FinishShowing);
 }
 
 RC_CONTENT_RULE(WinBoardsHaveEveryItem, EachScene) {

@@ -81,6 +81,8 @@ public:
     void CashSoundFunc();
     /// Ends the ladder or tournament that this bout has lost. Every way out calls it.
     void HandleLooseAfterFight();
+    /// Shows at once all that is still to come, counts ended, so that a tap on a way on acts at once.
+    void FinishShowing();
     void ResetCustomModeDelay();
 
 private:
@@ -96,9 +98,13 @@ private:
     void ShowReputationAtStake(int change);
 
     Routine ShowWinBoard();
+    void Reveal(std::size_t step);
     Routine UploadIfReachable();
     void ShowBoutPay();
     Routine AnnounceMissions();
+
+    /// How many steps of the board's reveal are on screen.
+    std::size_t revealed = 0;
 
     /// Empty until the board is shown.
     std::optional<Receipt> receipt;

@@ -26,6 +26,8 @@ constexpr float kRewardSeconds = 1.0f;
 constexpr float kMissionSeconds = 1.5f;
 constexpr float kBarSeconds = 0.5f;
 constexpr int kMostProbeFrames = 100;
+/// The punches, the verdict, the pay and then the ways on.
+constexpr std::size_t kRevealSteps = 4;
 
 StrikeRow::Count PunchesOf(const Boxer& boxer) {
     return {boxer.attacks.TotalPunches, boxer.attacks.TotalPunchesStarted};
@@ -64,23 +66,37 @@ Routine WinBoard::ShowWinBoard() {
     for (const BoardItem exit : receipt->exits.atOnce) Item(exit).Show();
     ending->notExitedBeforeTime = true;
     co_await UploadIfReachable();
-    co_await Seconds(kRowSeconds);
+    for (std::size_t step = 0; step < kRevealSteps; ++step) {
+        co_await Seconds(step + 1 == kRevealSteps ? kRewardSeconds : kRowSeconds);
+        if (revealed == step) Reveal(revealed++);
+    }
+}
 
-    const StrikeRow::Count punches1 = PunchesOf(bout->Human());
-    const StrikeRow::Count punches2{receipt->punches2, PunchesOf(bout->Computer()).started};
-    PunchRow->Reveal(punches1, punches2);
-    co_await Seconds(kRowSeconds);
+void WinBoard::Reveal(std::size_t step) {
+    switch (step) {
+        case 0: {
+            const StrikeRow::Count punches1 = PunchesOf(bout->Human());
+            const StrikeRow::Count punches2{receipt->punches2, PunchesOf(bout->Computer()).started};
+            return PunchRow->Reveal(punches1, punches2);
+        }
+        case 1:
+            // No attack is a kick, so a row of kicks would only read 0 and a row of strikes would repeat the punches.
+            VictoryLooseText->SetText(receipt->won ? Tr("WIN") : Tr("LOST"));
+            if (!receipt->won) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;
+            return VictoryLooseText->Owner().Show();
+        case 2:
+            ShowBoutPay();
+            Run(AnnounceMissions());
+            return;
+        default:
+            for (const BoardItem exit : receipt->exits.revealed) Item(exit).Show();
+    }
+}
 
-    // No attack is a kick, so a row of kicks would only read 0 and a row of strikes would repeat the punches.
-    VictoryLooseText->SetText(receipt->won ? Tr("WIN") : Tr("LOST"));
-    if (!receipt->won) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;
-    VictoryLooseText->Owner().Show();
-    co_await Seconds(kRowSeconds);
-
-    ShowBoutPay();
-    Run(AnnounceMissions());
-    co_await Seconds(kRewardSeconds);
-    for (const BoardItem exit : receipt->exits.revealed) Item(exit).Show();
+void WinBoard::FinishShowing() {
+    while (revealed < kRevealSteps) Reveal(revealed++);
+    for (const Handle<Text>& count : {TotalPointsText, totalXP, reputationAmount, TotalGoldText})
+        if (count) count->FinishCount();
 }
 
 Routine WinBoard::UploadIfReachable() {

@@ -6,6 +6,7 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/fight/round_points.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/spawn_script.h"
@@ -79,9 +80,9 @@ TEST(BuildUp, UsesUpBoostsAndEnergyAndHandsOverPerksAndDifficulty) {
 
 TEST(BuildUp, EveryModeReachesTheBellWithNothingStored) {
     TestGame game;
-    for (int mode = 0; mode <= static_cast<int>(GameMode::Rumble_Tournament); ++mode) {
-        SCOPED_TRACE(NameOf(static_cast<GameMode>(mode)));
-        Open(game, {.mode = static_cast<GameMode>(mode), .player1 = "", .player2 = ""});
+    for (const ModeTraits& mode : AllModes()) {
+        SCOPED_TRACE(NameOf(mode.mode));
+        Open(game, {.mode = mode.mode, .player1 = "", .player2 = ""});
         game.Do("call StartScript.FirstStartFight");
         ASSERT_TRUE(game.WaitUntil([&] { return game.Find("AttackBtns").Active(); }, 3));
         EXPECT_GT(game.Get<HealthScript>("Player2").life, 0);

@@ -1,6 +1,8 @@
 #include "game/results/win_board.h"
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
 #include "game/combat/input_script.h"
 #include "game/core/notices.h"
 #include "game/fight/spawn_script.h"
@@ -39,10 +41,18 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
                expect obscured Gold 25)");
     EXPECT_EQ(live.Do("get obscured AdPoints_Gold"), "absent");
 
-    live.Find("WinBoard").Hide();
-    live.Find("WinBoard").Show();
-    EXPECT_THROW(live.Do("wait 2.5\ntap QuitGO"), StepError) << "the way out wakes once the figures have counted";
-    live.Do("wait 2.5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+    live.Do("tap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+}
+
+TEST(WinBoard, AWayOnActsAsSoonAsItShowsAndEndsWhatStillCounts) {
+    LiveBout live({.mode = GameMode::QuickFight});
+    ShowBoard(live, true);
+    live.Do("until text CONTINUE 5");
+    Text& cash = *live.Get<WinBoard>().TotalPointsText;
+    cash.CountTo(0, 5000, 10.0f);
+    live.Do("tap CONTINUE");
+    EXPECT_EQ(cash.Shown(), "5.000");
+    live.Do("until scene CharacterScene 5");
 }
 
 TEST(WinBoard, TheBoutIsSettledAndToldOnceHoweverOftenItIsAskedFor) {
