@@ -6,13 +6,11 @@
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/economy/shop.h"
+#include "game/economy/wallet_declare.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 
 namespace game {
-
-RC_ENUM(Currency, Silver, Gold, Boosts, PermanentBoosts, TrainingTickets, Blueprints, AbillityPoints, MedicalPacks,
-        MultiplayerAbillityPoints, Coins);
 
 RC_COMPONENT(StoreScript) {
     RC_FIELDS(MultiplayerBool, ticketPrices, ticketAmount, permboostPrices, permboostAmount, mapPrices, mapAmount,

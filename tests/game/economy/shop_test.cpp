@@ -173,6 +173,31 @@ TEST_F(GoldShop, ADoubleTapPaysOnceAndATapAfterAPausePaysAgain) {
     game.Do("tap BoostsStore/BuyButton\n expect obscured Silver 18000\n expect obscured Boosts 4");
 }
 
+TEST(StoreParts, TheGalleryShowsEveryStateOfACardAndASlotAndAShortPriceFollowsTheBalance) {
+    TestGame game;
+    game.Do("set obscured Gold 100");
+    game.Load("Gallery");
+    game.Do("wait 0.2\n tap STORE\n wait 0.2");
+    const auto shows = [&](const std::string& path) { return game.Find(path).Active(); };
+    EXPECT_EQ(game.Get<ItemGrid>("SampleCards").Count(), 6);
+    EXPECT_TRUE(shows("SampleCards/Item1/Price") && !shows("SampleCards/Item1/Owned"));
+    EXPECT_TRUE(shows("SampleCards/Item2/Owned") && !shows("SampleCards/Item2/Price"));
+    EXPECT_TRUE(shows("SampleCards/Item3/Equipped") && !shows("SampleCards/Item3/Owned"));
+    EXPECT_TRUE(shows("SampleCards/Item4/Locked") && shows("SampleCards/Item5/Selected"));
+    EXPECT_TRUE(shows("WaitingSlot/Waiting") && !shows("WaitingSlot/Priced"));
+    EXPECT_TRUE(shows("UnlockingSlot/Priced") && shows("ReadySlot/Ready") && !shows("ReadySlot/Time"));
+    EXPECT_EQ(game.Get<Text>("UnlockingSlot/Time").Shown(), "01:23");
+
+    const ItemCard& card = game.Get<ItemCard>("SampleCards/Item6");
+    const Text& price = *card.priceAmount;
+    EXPECT_EQ(price.color, card.shortColor) << "2.500 Gold is more than 100";
+    const Color affordable = game.Get<Text>("SampleCards/Item1/Price/Amount").color;
+    game.Do("set obscured Gold 2500\n wait 0.1");
+    EXPECT_EQ(price.color, affordable);
+    game.Do("set obscured Gold 2499\n wait 0.1");
+    EXPECT_EQ(price.color, card.shortColor);
+}
+
 TEST(Shop, AGameKilledAtAnyMomentKeepsEachPurchaseWholeOrNotAtAll) {
     const TempDir profile;
     const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
