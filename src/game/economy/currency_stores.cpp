@@ -136,11 +136,7 @@ void CurrencyPacks::OnStart() {
 }
 
 void CurrencyPacks::BuyPack(int pack) {
-    const Currency given = gives;
-    Offer offer = PackOffer(std::string(NameOf(gives)), prices, amounts, pack, pays,
-                            [given](Storage& stores, int amount) { Wallet(stores).Add(given, amount); });
-    offer.upload = ChannelCarrying(gives).value_or(CloudChannel::Currencies);
-    const Receipt receipt = Buy(GetWorld(), offer);
+    const Receipt receipt = Buy(GetWorld(), CurrencyPack(prices, amounts, pack, pays, gives));
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
     bought();

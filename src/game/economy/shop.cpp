@@ -67,4 +67,12 @@ Offer PackOffer(std::string item, const engine::List<int>& prices, const engine:
     return offer;
 }
 
+Offer CurrencyPack(const engine::List<int>& prices, const engine::List<int>& amounts, int index, Currency pays,
+                   Currency gives) {
+    Offer pack = PackOffer(std::string(NameOf(gives)), prices, amounts, index, pays,
+                           [gives](engine::Storage& stores, int amount) { Wallet(stores).Add(gives, amount); });
+    pack.upload = ChannelCarrying(gives).value_or(CloudChannel::Currencies);
+    return pack;
+}
+
 }  // namespace game

@@ -77,4 +77,8 @@ Receipt Buy(engine::World& world, const Offer& offer);
 Offer PackOffer(std::string item, const engine::List<int>& prices, const engine::List<int>& amounts, int index,
                 Currency pays, std::function<void(engine::Storage&, int amount)> grant);
 
+/// A `PackOffer` of the balance of `gives`, named after it, which uploads the part of the cloud save that carries it.
+Offer CurrencyPack(const engine::List<int>& prices, const engine::List<int>& amounts, int index, Currency pays,
+                   Currency gives);
+
 }  // namespace game

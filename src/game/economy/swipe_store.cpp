@@ -41,11 +41,7 @@ void SwipeStore::ShowPack() {
 }
 
 void SwipeStore::BuyShown() {
-    const Currency given = gives;
-    Offer pack = PackOffer(std::string(NameOf(gives)), prices, amounts, Swipe_Counter, pays,
-                           [given](Storage& stores, int amount) { Wallet(stores).Add(given, amount); });
-    pack.upload = ChannelCarrying(gives).value_or(CloudChannel::Currencies);
-    const Receipt receipt = Buy(GetWorld(), pack);
+    const Receipt receipt = Buy(GetWorld(), CurrencyPack(prices, amounts, Swipe_Counter, pays, gives));
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
     bought();
