@@ -8,9 +8,11 @@
 #include "engine/core/world.h"
 #include "engine/json/json.h"
 #include "engine/platform/private_file.h"
+#include "game/backend/backend.h"
 #include "game/core/notices.h"
 #include "game/results/settlement.h"
 #include "game/services/consent.h"
+#include "server/protocol.h"
 
 namespace game {
 
@@ -34,8 +36,13 @@ void Analytics::Log(std::string_view event, const Parameters& parameters) {
     line["event"] = event;
     Json fields = Json::object();
     for (const auto& [name, value] : parameters) fields[name] = value;
+    const std::string parameterText = JsonText(fields);
     line["parameters"] = std::move(fields);
     const std::string text = JsonText(line) + "\n";
+    Backend& backend = world.Service<Backend>();
+    if (backend.IsOn())
+        backend.Post(server::kAnalyticsEventPath, {{server::kAnalyticsEventField, std::string(event)},
+                                                   {server::kAnalyticsParametersField, parameterText}});
 
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(File(), error);
