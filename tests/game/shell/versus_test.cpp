@@ -81,6 +81,7 @@ TEST(Picker, OpensOnAnEvenPairAfterABeginnersCareerBout) {
 TEST(Picker, BringsBackABeginnerChosenHereWithHisOpponent) {
     TestGame game;
     game.Load("StartScene");
+    game.Do("wait 0.2\ntap DECLINE");
     constexpr const char* kEnter = "load MainMenu\nwait 1\ntap \"QUICK FIGHT\"\nuntil scene CharacterScene 1\nwait 0.5";
     game.Do(kEnter);
     game.Do("call SelectionScene.SelectFighterSpecific My_LW_Fighter\ntap Player2Side/Next\ntap Player2Side/Next");
