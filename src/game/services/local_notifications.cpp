@@ -180,11 +180,16 @@ void DesktopTimers::Cancel(int id) {
 }
 
 void DesktopTimers::Start(std::vector<std::string> command) {
-    running.push_back(RunProgram(std::move(command)));
+    // One after another, so that a notice taken back at once is not stopped before its timer exists.
+    const std::shared_future<int> before = running.empty() ? std::shared_future<int>() : running.back();
+    running.push_back(std::async(std::launch::async, [before, command = std::move(command)]() mutable {
+                          if (before.valid()) before.wait();
+                          return RunProgram(std::move(command)).get();
+                      }).share());
 }
 
 void DesktopTimers::Poll() {
-    std::erase_if(running, [](std::future<int>& run) {
+    std::erase_if(running, [](const std::shared_future<int>& run) {
         if (run.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         if (const int status = run.get(); status != 0)
             LogWarning("The desktop did not take a notification (exit status {})", status);

@@ -83,7 +83,8 @@ private:
 
     const engine::Clock& clock;
     std::string profileTag;
-    std::vector<std::future<int>> running;
+    /// In the order started; each waits for the one before.
+    std::vector<std::shared_future<int>> running;
 };
 
 }  // namespace game

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/core/resources.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_records.h"
 #include "game/career/reward_bag.h"
 #include "game/fighter/fighter_file.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -140,6 +144,38 @@ TEST(DesktopTimers, PassTheTextsAsArgumentsThatNothingReadsAsCommands) {
     EXPECT_THAT(DesktopTimers::ScheduleCommand("u", "t", "x", -5), testing::Contains("--on-active=1s"));
     EXPECT_EQ(DesktopTimers::CancelCommand("ringcraft-notice-a-7"),
               (std::vector<std::string>{"systemctl", "--user", "stop", "ringcraft-notice-a-7.timer"}));
+}
+
+TEST(DesktopTimers, HandTheNoticeToTheServiceManagerAndTakeItBack) {
+    // Stand-ins for the desktop's two programs, which write down the arguments that they were given.
+    const TempDir bin;
+    for (const char* program : {"systemd-run", "systemctl"}) {
+        bin.Write(program,
+                  fmt::format("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"{}/{}.args\"\n", bin.Path().string(), program));
+        std::filesystem::permissions(bin.Path() / program, std::filesystem::perms::owner_all);
+    }
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (bin.Path().string() + ":" + path).c_str(), 1);
+    const auto argumentsOf = [&](const char* program) {
+        std::ifstream in(bin.Path() / (std::string(program) + ".args"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+
+    const Clock clock(Date{});
+    {
+        DesktopTimers desk(clock, "p");
+        desk.Schedule(3, "Your Gold pack is ready!", "Stone's Gold pack is ready to be claimed!",
+                      Date{} + std::chrono::minutes(5));
+        desk.Cancel(3);
+    }  // waits for both
+    setenv("PATH", path.c_str(), 1);
+    std::vector<std::string> scheduled = DesktopTimers::ScheduleCommand(
+        "ringcraft-notice-p-3", "Your Gold pack is ready!", "Stone's Gold pack is ready to be claimed!", 300);
+    scheduled.erase(scheduled.begin());
+    EXPECT_EQ(argumentsOf("systemd-run"), scheduled);
+    EXPECT_EQ(argumentsOf("systemctl"), (std::vector<std::string>{"--user", "stop", "ringcraft-notice-p-3.timer"}));
 }
 
 }  // namespace
