@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/career/career_records.h"
 #include "game/career/reward_timer_system.h"
+#include "game/core/notices.h"
 #include "game/economy/currency_displays.h"
 #include "game/economy/shop.h"
 #include "game/fighter/fighter_templates.h"
@@ -104,7 +105,7 @@ void CareerRewardSystem::OpenPack(int slotID) {
 void CareerRewardSystem::StartUnlock(int slot) {
     if (slot == 0) Claim(AchievementNames::LetMeSeeIt);
     BagSlot(Stores(), slot).StartUnlock(TermsOf(slot).unlockTimer.Seconds(), TermsOf(slot).cost);
-    // TODO: LocalNotificationSystem::Notification_Send for this slot
+    Notices<BagUnlockStarted>::Of(GetWorld()).Publish({slot});
     bagPanel->Owner().Hide();
     ShowCurrentFightersBags();
     LL->LoadLevelFunc(kCareerScene);
@@ -113,6 +114,7 @@ void CareerRewardSystem::StartUnlock(int slot) {
 void CareerRewardSystem::OpenSlot(int slot, const RewardBag& bag) {
     RTS->Stop(slot);
     BagSlot(Stores(), slot).Clear();
+    Notices<BagLeftSlot>::Of(GetWorld()).Publish({slot});
     bagPanel->Owner().Hide();
     GiveRewards(bag);
 }
