@@ -10,6 +10,7 @@
 #include "game/combat/look_at_script.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/camera_script.h"
+#include "game/venues/arena_script.h"
 #include "support/live_bout.h"
 
 namespace game {
@@ -182,6 +183,28 @@ private:
     bool fightOnly;
 };
 
+/// Venues of both kinds, each under rules that it is built for: a ring venue asked for in a street bout, or a street
+/// venue in a ring bout, falls back to the scene's own set.
+struct Venue {
+    const char* name;
+    GameMode rules;
+};
+constexpr Venue kSmallArena{"SmallArena", GameMode::QuickFight};
+constexpr Venue kMediumArena{"MediumArena", GameMode::QuickFight};
+constexpr Venue kBigArena{"BigArena", GameMode::QuickFight};
+constexpr Venue kPrimeArena{"PrimeArena", GameMode::QuickFight};
+constexpr Venue kMegaArena{"MegaArena", GameMode::QuickFight};
+constexpr Venue kMoscow{"Moscow", GameMode::QuickBrawl};
+constexpr Venue kWarZone{"WarZone", GameMode::QuickBrawl};
+
+/// The fight scene in that venue, which must stand rather than the scene's own set.
+struct VenueBout : LiveBout {
+    explicit VenueBout(const Venue& venue) : LiveBout({.mode = venue.rules, .map = venue.name}) {
+        const game::Venue* built = Get<Arena_Script>().BuiltVenue();
+        EXPECT_TRUE(built && built->name == venue.name) << venue.name << " fell back to another set";
+    }
+};
+
 /// Where the two stand: in each corner and on each side's ropes, with either fighter's back to them.
 std::vector<std::pair<Vec3, Vec3>> RingTour() {
     std::vector<std::pair<Vec3, Vec3>> stances;
@@ -224,14 +247,14 @@ void Tour(LiveBout& game, Watcher& watcher) {
 }
 
 TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
-    for (const char* venue : {"SmallArena", "Moscow", "MegaArena", "WarZone"}) {
+    for (const Venue& venue : {kSmallArena, kMediumArena, kBigArena, kMegaArena, kMoscow, kWarZone}) {
         for (const bool side : {false, true}) {
-            LiveBout game({.map = venue});
+            VenueBout game(venue);
             game.FaceDummy(1.6f);
             game.Get<CameraScript>("MainCamera").UseSideView(side);
             Watcher watcher(game, true);
             Tour(game, watcher);
-            EXPECT_GT(watcher.frames, 1000) << venue;
+            EXPECT_GT(watcher.frames, 1000) << venue.name;
             if (HasFailure()) return;
         }
     }
@@ -240,36 +263,42 @@ TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
 /// A knock-out in a corner and on the ropes, watched from the blow to the board through every replay camera.
 TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
     struct Case {
-        const char* venue;
+        Venue venue;
         Vec3 winner;
         Vec3 loser;
     };
     for (const Case& bout :
-         {Case{"SmallArena", {3.3f, 1, 3.3f}, {2.5f, 1, 2.5f}}, Case{"Moscow", {-2.4f, 1, -3.2f}, {-3.3f, 1, -3.4f}},
-          Case{"MegaArena", {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}}) {
-        LiveBout game({.mode = GameMode::QuickBrawl, .map = bout.venue});
-        game.FaceDummy();
-        game.human.object.SetPosition(bout.winner);
-        game.computer.object.SetPosition(bout.loser);
-        for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
-        game.Step(2);
-        game.LandFinishingBlow(game.human);
+         {Case{kSmallArena, {3.3f, 1, 3.3f}, {2.5f, 1, 2.5f}}, Case{kMoscow, {-2.4f, 1, -3.2f}, {-3.3f, 1, -3.4f}},
+          Case{kMegaArena, {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}}) {
+        VenueBout game(bout.venue);
         Watcher watcher(game, false);
-        watcher.where = fmt::format("{}, the knock-out", bout.venue);
-        ASSERT_TRUE(watcher.WatchUntil([&] { return game.computer.health.gameOver; }, 3));
         const Object& replay = game.Find("recordingPanel");
-        ASSERT_TRUE(watcher.WatchUntil([&] { return replay.Active(); }, 12)) << "no replay in " << bout.venue;
+        // Under ring rules a knock-out takes a round, and the bout goes on until one fighter has taken enough.
+        for (int round = 1; !replay.Active(); ++round) {
+            ASSERT_LE(round, 3) << "no replay in " << bout.venue.name;
+            watcher.where = fmt::format("{}, round {}", bout.venue.name, round);
+            ASSERT_TRUE(watcher.WatchUntil([&] { return game.Fighting(); }, 20));
+            game.FaceDummy();
+            game.human.object.SetPosition(bout.winner);
+            game.computer.object.SetPosition(bout.loser);
+            for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
+            game.Step(2);
+            game.LandFinishingBlow(game.human);
+            watcher.where = fmt::format("{}, the knock-out of round {}", bout.venue.name, round);
+            ASSERT_TRUE(watcher.WatchUntil([&] { return !game.Fighting(); }, 3));
+            watcher.WatchUntil([&] { return replay.Active() || game.Fighting(); }, 20);
+        }
         for (int angle = 0; angle < 3 && replay.Active(); ++angle) {
-            watcher.where = fmt::format("{}, replay camera {}", bout.venue, angle + 1);
+            watcher.where = fmt::format("{}, replay camera {}", bout.venue.name, angle + 1);
             watcher.Watch(5);
             game.Do("call Ending.SwitchReplayRight");
         }
         game.Do("call Ending.SkipRecording");
-        watcher.where = fmt::format("{}, after the replay", bout.venue);
+        watcher.where = fmt::format("{}, after the replay", bout.venue.name);
         const Object& board = game.Find("WinBoard");
-        EXPECT_TRUE(watcher.WatchUntil([&] { return board.Active(); }, 30)) << "no board in " << bout.venue;
+        EXPECT_TRUE(watcher.WatchUntil([&] { return board.Active(); }, 30)) << "no board in " << bout.venue.name;
         watcher.Watch(2);
-        EXPECT_GT(watcher.frames, 1500) << bout.venue;
+        EXPECT_GT(watcher.frames, 1500) << bout.venue.name;
         if (HasFailure()) return;
     }
 }
