@@ -40,7 +40,8 @@ constexpr float kDrainSeconds = 0.25f;
 /// keeps this far from a fighter's side, and takes about this long to turn.
 constexpr float kFighterRadius = 0.45f;
 constexpr float kFighterRoom = 0.55f;
-constexpr float kTurnSeconds = 0.4f;
+/// Turns longer than this are checked for a clear way round.
+constexpr float kHeadingStepToCheck = 20.0f;
 
 bool IsOverTheRing(Vec3 position) {
     return std::abs(position.x) <= kRopes && position.z >= -kRopes && position.z <= kFarRopes;
@@ -60,22 +61,19 @@ RC_COMPONENT(CameraScript) {
 void CameraScript::OnEnable() {
     velocity = Vec3(0.0f);
     roll = stoop = 0.0f;
-    dodge = dodgeVelocity = Vec3(0.0f);
+    dodge = circleVelocity = Vec3(0.0f);
     Orbit();
-    KeepInTheRing(true);
-    Owner().SetPosition(TargetPoint());
+    KeepInTheRing();
+    Follow(0.0f, true);
     Aim(MiddlePoint + kUp * Offset.y);
 }
 
 void CameraScript::OnLateFrame() {
     const float delta = Time().Delta();
-    const auto follow = [&](float seconds) {
-        Owner().SetPosition(SmoothDamp(Owner().Position(), TargetPoint(), velocity, seconds, delta));
-    };
     if (CamShakeLoop) lens->Shake(kTrembleDegrees, kShakeSeconds);
 
     if (KnockDownBool) {
-        follow(kFollowSeconds);
+        Follow(kFollowSeconds);
         StayClear();
         Aim((Player1WinsBool ? HeadPlayer1 : HeadPlayer2)->Position());
     } else if (RotateCamBool) {
@@ -86,10 +84,10 @@ void CameraScript::OnLateFrame() {
         easeBackLeft = std::max(easeBackLeft - delta, 0.0f);
         const bool easing = easeBackLeft > 0.0f;
         Orbit();
-        KeepInTheRing(false);
+        KeepInTheRing();
         const bool inside = IsOverTheRing(Owner().Position());
         if (!inside) Offset = kOutsideOffset;
-        follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
+        Follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
         StayClear();
         stoop = MoveTowards(stoop, GroundBool ? kGroundStoop : 0.0f, kStoopSpeed * delta);
         Aim(MiddlePoint + kUp * (Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f) - stoop));
@@ -109,8 +107,55 @@ void CameraScript::Orbit() {
     Offset = AdjustOffset;
 }
 
-Vec3 CameraScript::TargetPoint() const {
-    return MiddlePoint + Normalized(dir1) * (distance - dodge.y) + Offset + kUp * (lift + dodge.z);
+void CameraScript::Follow(float seconds, bool atOnce) {
+    using namespace camera_room;
+    const float delta = Time().Delta();
+    const Vec3 middle = MiddlePoint + Offset;
+    const Vec3 wished{HeadingOf(dir1), distance - dodge.y, lift + dodge.z};
+    const float line = HeadingOf(Player1->Position() - Player2->Position());
+    const float turned = MathExtensions::ShortestDifference(std::exchange(lastLine, line), line);
+    if (atOnce) {
+        centre = middle;
+        circle = wished;
+        velocity = circleVelocity = Vec3(0.0f);
+    } else {
+        centre = SmoothDamp(centre, middle, velocity, seconds, delta);
+        // As the fighters circle each other the camera goes round with them, or it would soon look along the line
+        // from one to the other; it only eases into the view that it wants.
+        circle.x += turned;
+        float turn = MathExtensions::ShortestDifference(circle.x, wished.x);
+        // The short way round may pass over the ropes in a corner, where the camera would be pressed onto a fighter:
+        // it goes the way on which it stands clear the longer.
+        const auto blockedOn = [&](float way) {
+            constexpr int kSamples = 12;
+            int blocked = 0;
+            for (int sample = 1; sample <= kSamples; ++sample) {
+                const float heading = circle.x + way * static_cast<float>(sample) / kSamples;
+                if (!IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading))) ++blocked;
+            }
+            return blocked;
+        };
+        if (std::abs(turn) > kHeadingStepToCheck) {
+            const float longWay = turn - std::copysign(360.0f, turn);
+            if (blockedOn(longWay) < blockedOn(turn)) turn = longWay;
+        }
+        circle = SmoothDamp(circle, {circle.x + turn, wished.y, wished.z}, circleVelocity, seconds, delta);
+        circle.x = MathExtensions::ShortestDifference(0.0f, circle.x);
+    }
+    // On its way round, the camera comes in rather than be pressed against the ropes.
+    const float clearance = RingClearance();
+    float reach = circle.y;
+    for (int step = 0;
+         step < 6 && !IsWithinRopes(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x), clearance); ++step) {
+        const float nearer = reach * 0.9f;
+        if (!ClearOfFighters(camera_room::Orbit{centre, nearer, circle.z}.SpotAt(circle.x))) break;
+        reach = nearer;
+    }
+    Owner().SetPosition(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x));
+}
+
+bool CameraScript::IsClear(Vec3 spot) const {
+    return camera_room::IsWithinRopes(spot, RingClearance()) && ClearOfFighters(spot);
 }
 
 List<Handle<Object>> CameraScript::People() const {
@@ -132,16 +177,18 @@ bool CameraScript::ClearOfFighters(Vec3 spot) const {
     return true;
 }
 
-void CameraScript::KeepInTheRing(bool atOnce) {
+void CameraScript::KeepInTheRing() {
     using namespace camera_room;
     const float behind = HeadingOf(-Player1->Forward());
     const float wanted = HeadingOf(dir1);
     const float turned = MathExtensions::ShortestDifference(behind, wanted);
     const camera_room::Orbit orbit{MiddlePoint, distance, Offset.y + lift};
-    const float clearance = RingClearance();
-    const std::optional<OrbitChoice> choice =
-        ChooseOrbit(orbit, {.heading = wanted, .mirrored = behind - turned, .line = behind, .last = wanted + dodge.x},
-                    [&](Vec3 spot) { return IsWithinRopes(spot, clearance) && ClearOfFighters(spot); });
+    const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
+                                                          {.heading = wanted,
+                                                           .mirrored = behind - turned,
+                                                           .line = HeadingOf(Player1->Position() - Player2->Position()),
+                                                           .last = circle.x},
+                                                          [&](Vec3 spot) { return IsClear(spot); });
     // Where nothing is clear, the fighters are pressed together in a corner: keep the view and let the camera be
     // held within the ropes.
     Vec3 wish(0.0f);
@@ -151,17 +198,8 @@ void CameraScript::KeepInTheRing(bool atOnce) {
         // Turning the long way round would pass through the fighters.
         wish.x = dodge.x + MathExtensions::ShortestDifference(dodge.x, wish.x);
     }
-    dodge = atOnce ? wish : SmoothDamp(dodge, wish, dodgeVelocity, kTurnSeconds, Time().Delta());
+    dodge = wish;
     dir1 = camera_room::DirectionOf(wanted + dodge.x);
-    // On its way round, the camera comes in rather than be pressed against the ropes.
-    const auto spot = [&](float nearer) {
-        return camera_room::Orbit{MiddlePoint, distance - nearer, orbit.height + dodge.z}.SpotAt(wanted + dodge.x);
-    };
-    for (int step = 0; step < 6 && !IsWithinRopes(spot(dodge.y), clearance); ++step) {
-        const float nearer = dodge.y + (distance - dodge.y) * 0.1f;
-        if (!ClearOfFighters(spot(nearer))) break;
-        dodge.y = nearer;
-    }
 }
 
 void CameraScript::StayClear() {

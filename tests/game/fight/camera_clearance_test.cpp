@@ -10,6 +10,7 @@
 #include "game/combat/look_at_script.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/camera_script.h"
+#include "game/util/math_extensions.h"
 #include "game/venues/arena_script.h"
 #include "support/live_bout.h"
 
@@ -142,6 +143,27 @@ public:
         return false;
     }
 
+    /// How the fight camera framed the fighters, at its worst, while it followed them on its own (neither staring at
+    /// a fighter who is down nor rolling after a knock-out).
+    struct Framing {
+        /// From the lens to the nearer fighter, along the floor.
+        float nearest = 100.0f;
+        /// Between the lines of sight to the two heads, in degrees: where it is small, one fighter hides the other.
+        float apart = 180.0f;
+        /// How far the lens looks down, in degrees.
+        float steepest = 0.0f;
+        /// Frames in which a head is out of the picture.
+        int headless = 0;
+        /// Frames in which the nearer fighter is within arm's reach of a close-up, or one fighter all but hides the
+        /// other; and the longest run of them, in seconds.
+        int close = 0, hidden = 0;
+        float longestHidden = 0.0f;
+        std::string nearestWhere, apartWhere, steepestWhere, longestWhere;
+        float hiddenFor = 0.0f;
+    };
+    static constexpr float kCloseUp = 1.3f;
+    static constexpr float kHides = 8.0f;
+    Framing framing;
     std::string where;
     int frames = 0;
 
@@ -162,6 +184,7 @@ private:
         const float bodyGap = bodies.Gap(spot);
         EXPECT_GT(bodyGap, near) << label << ": a body " << bodyGap << " m away";
         if (!fightCamera) return;
+        Frame(*lens, label);
         for (Boxer& boxer : game.bout.Both()) {
             for (const char* bone :
                  {"mixamorig:Head", "mixamorig:Spine2", "mixamorig:Hips", "mixamorig:LeftHand", "mixamorig:RightHand",
@@ -174,6 +197,45 @@ private:
                     << label << ": the ring hides " << bone << " of " << boxer.object.name
                     << fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
             }
+        }
+    }
+
+    void Frame(const Camera& lens, const std::string& label) {
+        const CameraScript& script = *lens.Owner().Get<CameraScript>();
+        if (script.KnockDownBool || script.RotateCamBool) return;
+        const Vec3 spot = lens.Owner().Position();
+        Vec3 sights[2];
+        for (int side = 0; Boxer & boxer : game.bout.Both()) {
+            const Vec3 feet = boxer.object.Position();
+            const float along = glm::length(Vec2(feet.x - spot.x, feet.z - spot.z));
+            if (along < kCloseUp) ++framing.close;
+            if (along < framing.nearest) {
+                framing.nearest = along;
+                framing.nearestWhere = label;
+            }
+            const Vec3 head = boxer.object.Find("mixamorig:Head")->Position();
+            sights[side++] = Normalized(head - spot);
+            // On a picture of 16:9.
+            const Vec3 seen = glm::inverse(lens.Owner().Rotation()) * (head - spot);
+            const float half = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+            if (seen.z <= 0 || std::abs(seen.y / seen.z) > half || std::abs(seen.x / seen.z) > half * 16 / 9)
+                ++framing.headless;
+        }
+        const float apart = glm::degrees(std::acos(std::clamp(glm::dot(sights[0], sights[1]), -1.0f, 1.0f)));
+        framing.hiddenFor = apart < kHides ? framing.hiddenFor + game.World().Time().Delta() : 0.0f;
+        if (framing.hiddenFor > framing.longestHidden) {
+            framing.longestHidden = framing.hiddenFor;
+            framing.longestWhere = label;
+        }
+        if (apart < kHides) ++framing.hidden;
+        if (apart < framing.apart) {
+            framing.apart = apart;
+            framing.apartWhere = label;
+        }
+        const float down = -glm::degrees(std::asin(std::clamp(lens.Owner().Forward().y, -1.0f, 1.0f)));
+        if (down > framing.steepest) {
+            framing.steepest = down;
+            framing.steepestWhere = label;
         }
     }
 
@@ -300,6 +362,59 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
         watcher.Watch(2);
         EXPECT_GT(watcher.frames, 1500) << bout.venue.name;
         if (HasFailure()) return;
+    }
+}
+
+/// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
+/// corner or onto the ropes, turning on its way.
+TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
+    for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+        for (const bool side : {false, true}) {
+            VenueBout game(venue);
+            game.Get<CameraScript>("MainCamera").UseSideView(side);
+            game.Do("bot on");
+            for (Boxer& boxer : game.bout.Both()) boxer.health.DoNot_KO_HIM_Now = true;
+            Watcher watcher(game, true);
+            struct Leg {
+                Vec3 first, second;
+            };
+            for (const Leg leg : {Leg{{3.2f, 1, 3.2f}, {2.3f, 1, 2.3f}}, Leg{{2.4f, 1, -2.4f}, {3.3f, 1, -3.3f}},
+                                  Leg{{-3.2f, 1, -3.2f}, {-2.3f, 1, -2.3f}}, Leg{{-2.4f, 1, 2.4f}, {-3.3f, 1, 3.3f}},
+                                  Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
+                // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass
+                // through each other.
+                const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
+                const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
+                const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
+                const float turn = MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart),
+                                                                      camera_room::HeadingOf(toApart));
+                const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
+                float walked = 0;
+                watcher.where = fmt::format("{}, {} view, fighting toward ({}, {})", venue.name, side ? "side" : "back",
+                                            leg.first.x, leg.first.z);
+                watcher.Watch(seconds + 3, [&] {
+                    walked += game.World().Time().Delta();
+                    if (walked > seconds) return;
+                    const float t = walked / seconds;
+                    const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
+                    const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
+                    const Vec3 apart = camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
+                    game.human.object.SetPosition(middle + apart);
+                    game.computer.object.SetPosition(middle - apart);
+                });
+            }
+            // Swinging round from one side of the pair to the other, the camera may pass behind one for a moment.
+            const Watcher::Framing& framing = watcher.framing;
+            const std::string view = fmt::format("{}, {} view", venue.name, side ? "side" : "back");
+            EXPECT_GT(watcher.frames, 1500) << view;
+            EXPECT_GT(framing.nearest, 1.0f) << framing.nearestWhere;
+            EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
+            EXPECT_LT(framing.hidden, watcher.frames / 15) << view << ", most hidden " << framing.apartWhere;
+            EXPECT_LT(framing.longestHidden, 0.5f) << framing.longestWhere;
+            EXPECT_LT(framing.steepest, 30.0f) << framing.steepestWhere;
+            EXPECT_EQ(framing.headless, 0) << view;
+            if (HasFailure()) return;
+        }
     }
 }
 
