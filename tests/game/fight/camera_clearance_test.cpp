@@ -6,8 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/virtual_camera.h"
+#include "game/career/career_records.h"
 #include "game/combat/health_script.h"
 #include "game/combat/look_at_script.h"
+#include "game/combat/touch_script.h"
+#include "game/core/bout_keys.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/camera_script.h"
 #include "game/util/math_extensions.h"
@@ -24,12 +28,15 @@ public:
         constexpr float kNear = 13.0f;
         for (const Handle<MeshRenderer>& renderer : world.FindAll<MeshRenderer>()) {
             if (!renderer->ActiveAndEnabled() || !renderer->SharedMesh()) continue;
+            // What the show adds to a venue is light, beams and lasers, through which a camera may pass.
+            if (renderer->Owner().Path().find("_DISABLED_DURING_FIGHT") != std::string::npos) continue;
             const MeshData& mesh = renderer->SharedMesh()->Data();
             if (!mesh.skin.empty()) continue;
             const Mat4& toWorld = renderer->Owner().WorldMatrix();
             for (const SubMesh& part : mesh.subMeshes) {
                 for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
                     Triangle triangle;
+                    triangle.owner = &renderer->Owner();
                     for (int corner = 0; corner < 3; ++corner)
                         triangle.corners[corner] = Vec3(toWorld * Vec4(mesh.positions[part.indices[i + corner]], 1.0f));
                     triangle.low = glm::min(triangle.corners[0], glm::min(triangle.corners[1], triangle.corners[2]));
@@ -54,6 +61,20 @@ public:
         return gap;
     }
 
+    /// What the nearest scenery is part of, to tell where a camera went wrong.
+    std::string NearestOwner(Vec3 spot) const {
+        const Triangle* nearest = nullptr;
+        float gap = std::numeric_limits<float>::max();
+        for (const Triangle& triangle : triangles) {
+            const float distance = glm::distance(spot, Closest(triangle, spot));
+            if (distance < gap) {
+                gap = distance;
+                nearest = &triangle;
+            }
+        }
+        return nearest ? nearest->owner->Path() : "nothing";
+    }
+
     bool Crosses(Vec3 from, Vec3 to) const {
         const Vec3 low = glm::min(from, to);
         const Vec3 high = glm::max(from, to);
@@ -71,6 +92,7 @@ private:
         Vec3 corners[3];
         Vec3 low;
         Vec3 high;
+        const Object* owner = nullptr;
     };
 
     static Vec3 Closest(const Triangle& t, Vec3 p) {
@@ -123,9 +145,13 @@ float NearCorners(const Camera& lens) {
 /// Looks through the camera on the screen at every frame, and fails where it clips or where the ring hides a fighter.
 class Watcher {
 public:
-    Watcher(LiveBout& game, bool fightCameraOnly) : game(game), scenery(game.World()), fightOnly(fightCameraOnly) {
-        EXPECT_GT(scenery.Count(), 1000u) << "no venue to look at";
-    }
+    Watcher(LiveBout& bout, bool fightCameraOnly) : Watcher(bout, &bout.bout, fightCameraOnly) { ExpectScenery(1000); }
+    /// Outside the fight scene, or before the fight has its fighters.
+    explicit Watcher(TestGame& game, CombatScene* fight = nullptr, bool fightCameraOnly = false)
+        : game(game), fight(fight), scenery(game.World()), fightOnly(fightCameraOnly) {}
+
+    /// Fails unless there is scenery, as much as a venue's or a room's.
+    void ExpectScenery(std::size_t triangles) const { EXPECT_GT(scenery.Count(), triangles) << "nothing to look at"; }
 
     void Watch(float seconds, const std::function<void()>& eachFrame = {}) {
         WatchUntil([] { return false; }, seconds, eachFrame);
@@ -167,25 +193,28 @@ public:
     std::string where;
     int frames = 0;
 
+    float SceneryGap(Vec3 spot) const { return scenery.Gap(spot, 1.0f); }
+
 private:
     void Look() {
         const Handle<Camera> lens = Camera::Main(game.World());
         if (!lens) return;
-        const bool fightCamera = static_cast<bool>(lens->Owner().Get<CameraScript>()) && lens->Owner().Active();
+        const bool fightCamera =
+            fight && static_cast<bool>(lens->Owner().Get<CameraScript>()) && lens->Owner().Active();
         if (fightOnly && !fightCamera) return;
         ++frames;
         if (bodies.Empty() || bodies.Stale()) bodies.Gather(game.World().Scene(), 9.0f);
         const Vec3 spot = lens->Owner().Position();
         const float near = NearCorners(*lens);
-        const std::string label =
-            fmt::format("{} through {} at ({:.2f}, {:.2f}, {:.2f})", where, lens->Owner().name, spot.x, spot.y, spot.z);
+        const std::string label = fmt::format("{} through {} at ({:.2f}, {:.2f}, {:.2f}), {:.2f} s in", where,
+                                              lens->Owner().Path(), spot.x, spot.y, spot.z, game.World().Time().Now());
         const float sceneryGap = scenery.Gap(spot, 1.0f);
-        EXPECT_GT(sceneryGap, near) << label << ": scenery " << sceneryGap << " m away";
+        EXPECT_GT(sceneryGap, near) << label << ": " << scenery.NearestOwner(spot) << " " << sceneryGap << " m away";
         const float bodyGap = bodies.Gap(spot);
         EXPECT_GT(bodyGap, near) << label << ": a body " << bodyGap << " m away";
         if (!fightCamera) return;
         Frame(*lens, label);
-        for (Boxer& boxer : game.bout.Both()) {
+        for (Boxer& boxer : fight->Both()) {
             for (const char* bone :
                  {"mixamorig:Head", "mixamorig:Spine2", "mixamorig:Hips", "mixamorig:LeftHand", "mixamorig:RightHand",
                   "mixamorig:LeftLeg", "mixamorig:RightLeg", "mixamorig:LeftFoot", "mixamorig:RightFoot"}) {
@@ -205,7 +234,7 @@ private:
         if (script.KnockDownBool || script.RotateCamBool) return;
         const Vec3 spot = lens.Owner().Position();
         Vec3 sights[2];
-        for (int side = 0; Boxer & boxer : game.bout.Both()) {
+        for (int side = 0; Boxer & boxer : fight->Both()) {
             const Vec3 feet = boxer.object.Position();
             const float along = glm::length(Vec2(feet.x - spot.x, feet.z - spot.z));
             if (along < kCloseUp) ++framing.close;
@@ -239,7 +268,8 @@ private:
         }
     }
 
-    LiveBout& game;
+    TestGame& game;
+    CombatScene* fight;
     Scenery scenery;
     camera_room::Bodies bodies;
     bool fightOnly;
@@ -415,6 +445,88 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
             EXPECT_EQ(framing.headless, 0) << view;
             if (HasFailure()) return;
         }
+    }
+}
+
+/// A knock-down, watched through the stare at the fallen fighter and the camera of the count until he is up again.
+/// The fighter who waits is hidden for the count, and the fallen fighter and the referee stand on marks.
+TEST(CameraClearance, TheCameraOfTheCountStandsClearOfEveryone) {
+    VenueBout game(kSmallArena);
+    game.FaceDummy();
+    Watcher watcher(game, false);
+    watcher.where = "the count";
+    game.computer.health.KnockDown();
+    const Object& lens = game.Find("GettingUpCam");
+    EXPECT_TRUE(watcher.WatchUntil([&] { return lens.Active(); }, 10)) << "no count";
+    EXPECT_TRUE(watcher.WatchUntil([&] { return !game.computer.health.knockedDown; }, 20));
+}
+
+/// The show from the opening shot to the first bell, with its walk-ins, interviews and corners, through whatever
+/// camera is on air; and every path that an opening shot may take, since each scene draws one.
+TEST(CameraClearance, NoCameraOfTheShowBeforeTheFirstBellStandsInsideABodyARopeOrScenery) {
+    for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+        TestGame game;
+        game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
+        devtools::LaunchBout(game.World(), {.mode = venue.rules, .map = venue.name});
+        game.Step(2);
+        CombatScene& fight = game.Get<CombatScene>();
+        Watcher watcher(game);
+        watcher.ExpectScenery(1000);
+        watcher.where = fmt::format("{}, the show", venue.name);
+        EXPECT_TRUE(watcher.WatchUntil([&] { return fight.touchscript->Enabled(); }, 150)) << venue.name;
+        EXPECT_GT(watcher.frames, 1000) << venue.name;
+
+        Camera widest;
+        widest.fieldOfView = 60;
+        for (const Handle<DollyPath>& path : game.World().FindAll<DollyPath>()) {
+            for (float progress = 0; progress <= 1; progress += 0.01f) {
+                const Vec3 spot = path->PointAt(progress);
+                const float gap = watcher.SceneryGap(spot);
+                EXPECT_GT(gap, NearCorners(widest))
+                    << venue.name << ": " << path->Owner().Path()
+                    << fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", spot.x, spot.y, spot.z);
+            }
+        }
+        if (HasFailure()) return;
+    }
+}
+
+/// The scenes of the career before and after a bout, each run through all its shots, in the venues that they borrow.
+TEST(CameraClearance, NoCameraOfACeremonyStandsInsideABodyARopeOrScenery) {
+    struct Scene {
+        const char* name;
+        float seconds;
+        /// Of the career, which chooses the venue of the coming bout.
+        int stage = 0;
+        /// The venue of the last bout.
+        const char* map = "";
+        /// What moves it on to its next shot, if it has one.
+        const char* onward = nullptr;
+    };
+    for (const Scene& scene :
+         {Scene{"CareerShow", 4}, Scene{"CareerShow", 4, 150}, Scene{"CareerPress", 4}, Scene{"CareerPress 1", 4},
+          Scene{"CelebrationScene", 9, 0, "MegaArena"}, Scene{"CelebrationScene", 9, 0, "SmallArena"},
+          Scene{"Celebration BRAWLING", 9, 0, "Moscow"}, Scene{"LockerRoom", 9, 0, "", "WALK OUT"},
+          Scene{"LockerRoom 1", 9, 0, "", "WALK OUT"}}) {
+        TestGame game;
+        game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
+        Storage& stores = game.Service<Storage>();
+        kCareerFighter(stores).Set("My_LW_Fighter");
+        CareerFile(stores).Stage().Set(scene.stage);
+        kMap(stores).Set(scene.map);
+        game.Do(fmt::format("load Career\nload \"{}\"", scene.name));
+        const std::string where = fmt::format("{} (stage {}, after {})", scene.name, scene.stage, scene.map);
+        Watcher watcher(game);
+        watcher.ExpectScenery(100);
+        watcher.where = where;
+        watcher.Watch(scene.seconds);
+        if (scene.onward) {
+            game.Do(fmt::format("tap \"{}\"", scene.onward));
+            watcher.where = fmt::format("{}, after {}", where, scene.onward);
+            watcher.Watch(5);
+        }
+        EXPECT_GT(watcher.frames, 200) << where;
+        if (HasFailure()) return;
     }
 }
 
