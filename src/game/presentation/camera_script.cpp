@@ -40,6 +40,9 @@ constexpr float kDrainSeconds = 0.25f;
 /// keeps this far from a fighter's side, and takes about this long to turn.
 constexpr float kFighterRadius = 0.45f;
 constexpr float kFighterRoom = 0.55f;
+/// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
+constexpr float kLargestCarry = 6.0f;
+
 /// Turns longer than this are checked for a clear way round.
 constexpr float kHeadingStepToCheck = 20.0f;
 
@@ -112,17 +115,16 @@ void CameraScript::Follow(float seconds, bool atOnce) {
     const float delta = Time().Delta();
     const Vec3 middle = MiddlePoint + Offset;
     const Vec3 wished{HeadingOf(dir1), distance - dodge.y, lift + dodge.z};
-    const float line = HeadingOf(Player1->Position() - Player2->Position());
-    const float turned = MathExtensions::ShortestDifference(std::exchange(lastLine, line), line);
+    const float turned = MathExtensions::ShortestDifference(std::exchange(lastWished, wished.x), wished.x);
     if (atOnce) {
         centre = middle;
         circle = wished;
         velocity = circleVelocity = Vec3(0.0f);
     } else {
         centre = SmoothDamp(centre, middle, velocity, seconds, delta);
-        // As the fighters circle each other the camera goes round with them, or it would soon look along the line
-        // from one to the other; it only eases into the view that it wants.
-        circle.x += turned;
+        // As the fighters circle each other the view that the camera wants goes round with them, and the camera with
+        // it, or it would soon look along the line from one to the other. It eases only into a new view.
+        if (std::abs(turned) < kLargestCarry) circle.x += turned;
         float turn = MathExtensions::ShortestDifference(circle.x, wished.x);
         // The short way round may pass over the ropes in a corner, where the camera would be pressed onto a fighter:
         // it goes the way on which it stands clear the longer.
@@ -158,10 +160,11 @@ bool CameraScript::IsClear(Vec3 spot) const {
     return camera_room::IsWithinRopes(spot, RingClearance()) && ClearOfFighters(spot);
 }
 
-List<Handle<Object>> CameraScript::People() const {
-    List<Handle<Object>> people{Player1, Player2};
+List<Vec3> CameraScript::People() const {
+    // A fighter who staggers or leans carries his head far from his feet.
+    List<Vec3> people{Player1->Position(), Player2->Position(), HeadPlayer1->Position(), HeadPlayer2->Position()};
     for (const Handle<Object>& other : bystanders)
-        if (other && other->Active()) people.push_back(other);
+        if (other && other->Active()) people.push_back(other->Position());
     return people;
 }
 
@@ -170,8 +173,8 @@ float CameraScript::RingClearance() const {
 }
 
 bool CameraScript::ClearOfFighters(Vec3 spot) const {
-    for (const Handle<Object>& fighter : People()) {
-        const Vec3 gap = spot - fighter->Position();
+    for (const Vec3 person : People()) {
+        const Vec3 gap = spot - person;
         if (glm::length(Vec2(gap.x, gap.z)) < kFighterRadius + kFighterRoom) return false;
     }
     return true;
@@ -189,9 +192,9 @@ void CameraScript::KeepInTheRing() {
                                                            .line = HeadingOf(Player1->Position() - Player2->Position()),
                                                            .last = circle.x},
                                                           [&](Vec3 spot) { return IsClear(spot); });
-    // Where nothing is clear, the fighters are pressed together in a corner: keep the view and let the camera be
-    // held within the ropes.
-    Vec3 wish(0.0f);
+    // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
+    // circle, and is held within the ropes.
+    Vec3 wish{MathExtensions::ShortestDifference(wanted, circle.x), dodge.y, dodge.z};
     if (choice) {
         wish = {MathExtensions::ShortestDifference(wanted, choice->heading), distance - choice->distance,
                 choice->height - orbit.height};
@@ -205,8 +208,8 @@ void CameraScript::KeepInTheRing() {
 void CameraScript::StayClear() {
     const float clearance = RingClearance();
     Vec3 spot = camera_room::WithinRopes(Owner().Position(), clearance);
-    for (const Handle<Object>& fighter : People()) {
-        Vec3 gap = spot - fighter->Position();
+    for (const Vec3 person : People()) {
+        Vec3 gap = spot - person;
         gap.y = 0.0f;
         const float room = kFighterRadius + kFighterRoom;
         if (glm::length(gap) < room && glm::length(gap) > 1e-4f) spot += Normalized(gap) * (room - glm::length(gap));

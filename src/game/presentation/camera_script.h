@@ -73,7 +73,8 @@ private:
     void StayClear();
     float RingClearance() const;
     bool ClearOfFighters(Vec3 spot) const;
-    List<Handle<Object>> People() const;
+    /// Where the people in the ring are, along the floor.
+    List<Vec3> People() const;
     Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
@@ -91,8 +92,8 @@ private:
     Vec3 centre{0.0f};
     Vec3 circle{0.0f};
     Vec3 circleVelocity{0.0f};
-    /// The heading from player 2 to player 1 at the last frame.
-    float lastLine = 0.0f;
+    /// The heading that the camera wanted at the last frame.
+    float lastWished = 0.0f;
     RoutineHandle zoom;
     RoutineHandle drain;
 };
