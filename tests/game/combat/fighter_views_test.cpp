@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/combat/combat_records.h"
@@ -86,6 +87,35 @@ TEST(FighterViews, ShowACriticalStateAndOnlyPlayerOnesSwingsTheCamera) {
         EXPECT_FALSE(gauge.criticalFX->ActiveSelf());
         EXPECT_FALSE(camera.CamRotatePlayer1);
     }
+}
+
+TEST(FighterViews, TheCriticalBarRisesWithTheMeterAndPulsesNearItsTop) {
+    LiveBout game;
+    HealthScript& health = game.computer.health;
+    const CriticalGauge& gauge = *game.computer.object.Get<CriticalGauge>();
+    ASSERT_TRUE(gauge.meterBar);
+    const auto pulsing = [&] { return gauge.meterBar->Owner().Get<Pulse>()->Enabled(); };
+    const auto showMeter = [&](float share) {
+        health.CriticalCounter = share * static_cast<float>(health.MaxStepsCounter);
+        health.ShowNewCriticalRegen();
+    };
+
+    showMeter(0.3f);
+    EXPECT_NEAR(gauge.meterBar->fill, 0.3f, 1e-4f);
+    EXPECT_FALSE(pulsing());
+    const float calmGreen = gauge.meterBar->color.g;
+    showMeter(0.9f);
+    EXPECT_NEAR(gauge.meterBar->fill, 0.9f, 1e-4f);
+    EXPECT_TRUE(pulsing());
+    EXPECT_LT(gauge.meterBar->color.g, calmGreen);
+
+    // A critical state keeps it pulsing whatever the meter shows, and its end leaves it to the meter again.
+    showMeter(0.0f);
+    health.Run(health.BodyHurtedAlot());
+    EXPECT_TRUE(pulsing());
+    game.Wait(4.5f);
+    showMeter(0.2f);
+    EXPECT_FALSE(pulsing());
 }
 
 TEST(FighterViews, TheCameraStaresAtAFallenFighterUntilItRises) {
