@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/error.h"
 
@@ -23,6 +24,10 @@ TempDir::~TempDir() {
 void TempDir::Write(const std::string& name, const std::string& bytes) const {
     fs::create_directories((path / name).parent_path());
     std::ofstream(path / name, std::ios::binary) << bytes;
+}
+
+std::string TempDir::Read(const std::string& name) const {
+    return (std::ostringstream() << std::ifstream(path / name, std::ios::binary).rdbuf()).str();
 }
 
 }  // namespace testing_support

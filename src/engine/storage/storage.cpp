@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kBackupsRestored = "_BackupsRestored";
+
 /// Ties a world's storage to its frames. It stands apart so that the widely included header need not know the world.
 struct FrameCommit : System {
     void EndFrame() override { storage->Commit(); }
@@ -28,6 +30,11 @@ Storage::Storage(const std::filesystem::path& profile) {
     auto folder = std::make_unique<SaveFolder>(profile);
     for (const auto& [key, row] : folder->Image().rows)
         Of(key.first).Restore({key.first, key.second, row.value, row.order});
+    // Counted in the save that the backup becomes, which its first write stores whole.
+    if (folder->Damage() == SaveTrouble::RestoredBackup) {
+        plain.Set(kBackupsRestored, BackupsRestored() + 1);
+        folder->Apply(std::exchange(plain.changes, {}));
+    }
     writer = std::make_unique<SaveWriter>(std::move(folder));
 }
 
@@ -41,12 +48,24 @@ void Storage::Commit() {
         std::ranges::move(store->changes, std::back_inserter(frame));
         store->changes.clear();
     }
-    if (writer && !frame.empty()) writer->Submit(std::move(frame));
+    ++commits;
+    if (frame.empty()) return;
+    lastChange = commits;
+    if (writer) writer->Submit(std::move(frame), commits);
 }
 
 bool Storage::Flush() {
     Commit();
     return !writer || writer->Flush();
+}
+
+bool Storage::IsStored(std::uint64_t commit) const {
+    // Stored commits are those that held changes, so an empty one is stored once the last change before it is.
+    return commit <= commits && (!writer || writer->StoredCommit() >= std::min(commit, lastChange));
+}
+
+int Storage::BackupsRestored() const {
+    return plain.Get(kBackupsRestored, 0);
 }
 
 SaveTrouble Storage::Trouble() const {
