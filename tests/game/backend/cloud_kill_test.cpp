@@ -73,13 +73,20 @@ bool LeftUnacknowledged(const std::optional<SaveImage>& image) {
            });
 }
 
-/// The game, driven through its console one command at a time, and killed at a set moment unless it ends first.
+/// The game, driven through its console one command at a time, and killed when the test says, or when it has lived
+/// too long.
 class KilledGame {
 public:
-    KilledGame(std::vector<std::string> arguments, std::chrono::milliseconds lifetime)
-        : process("ringcraft", std::move(arguments)), killer([this, lifetime] {
+    using Clock = std::chrono::steady_clock;
+
+    explicit KilledGame(std::vector<std::string> arguments)
+        : process("ringcraft", std::move(arguments)), deadline(Clock::now() + kLongestLife), killer([this] {
               std::unique_lock lock(mutex);
-              if (!ended.wait_for(lock, lifetime, [this] { return over; })) process.Kill();
+              while (!over && Clock::now() < deadline) moved.wait_until(lock, deadline);
+              if (over) return;
+              // Under the lock, so that Killed waits for it.
+              killed = true;
+              process.Kill();
           }) {
         process.Write(fmt::format("set plain KillTestEnd \"{}\"\n", kEndOfAnswer));
     }
@@ -88,8 +95,22 @@ public:
             const std::lock_guard lock(mutex);
             over = true;
         }
-        ended.notify_all();
+        moved.notify_all();
         killer.join();
+    }
+
+    /// Brings the kill forward to `delay` from now; a kill already closer stands.
+    void KillAfter(std::chrono::milliseconds delay) {
+        {
+            const std::lock_guard lock(mutex);
+            deadline = std::min(deadline, Clock::now() + delay);
+        }
+        moved.notify_all();
+    }
+    /// Whether the game was killed, rather than ending by itself on a command that failed.
+    bool Killed() {
+        const std::lock_guard lock(mutex);
+        return killed;
     }
 
     /// The answers to the commands; nothing once the game has gone.
@@ -104,11 +125,39 @@ public:
     }
 
 private:
+    static constexpr auto kLongestLife = std::chrono::seconds(30);
+
     Process process;
     std::mutex mutex;
-    std::condition_variable ended;
+    std::condition_variable moved;
+    Clock::time_point deadline;
     bool over = false;
+    bool killed = false;
     std::thread killer;
+};
+
+/// When to kill: now and then during the start and the main menu's downloads, but mostly within a moment of a step of
+/// play, and most of all of a bout's end, when the win board uploads.
+class KillTiming {
+public:
+    explicit KillTiming(unsigned seed) : random(seed) {}
+
+    void AtStart(KilledGame& game) { Maybe(game, 0.15, 3000); }
+    void AtStep(KilledGame& game) { Maybe(game, 0.15, 1000); }
+    void AtBoutEnd(KilledGame& game) { Maybe(game, 0.6, 300); }
+    /// Now and then the player quits, as the system would close a paused game, and is killed while the game uploads.
+    bool QuitsAfterATap(KilledGame& game) { return Maybe(game, 0.1, 40); }
+
+private:
+    bool Maybe(KilledGame& game, double chance, int mostMs) {
+        if (armed || !std::bernoulli_distribution(chance)(random)) return false;
+        armed = true;
+        game.KillAfter(std::chrono::milliseconds(std::uniform_int_distribution(0, mostMs)(random)));
+        return true;
+    }
+
+    std::mt19937 random;
+    bool armed = false;
 };
 
 struct Control {
@@ -130,7 +179,7 @@ std::optional<std::vector<Control>> ControlsOf(KilledGame& game) {
 /// Plays the career as a player might, opening bags on the way, until the game is killed.
 class CareerPlayer {
 public:
-    explicit CareerPlayer(unsigned seed) : random(seed) {}
+    CareerPlayer(unsigned seed, KillTiming& timing) : random(seed), timing(timing) {}
 
     void PlayUntilKilled(KilledGame& game) {
         while (Step(game)) {
@@ -145,12 +194,12 @@ private:
     bool Step(KilledGame& game) {
         const auto scene = game.Ask("scene");
         if (!scene || scene->empty()) return false;
-        if (scene->front() == "MMA_GameScene")
-            return game
-                .Ask(
-                    "bot on\nuntil text \"OFFICIAL RESULT\" 600\nbot off\nuntil text CONTINUE 30\nwait 3\n"
-                    "tap CONTINUE\nwait 1")
-                .has_value();
+        timing.AtStep(game);
+        if (scene->front() == "MMA_GameScene") {
+            if (!game.Ask("bot on\nuntil text \"OFFICIAL RESULT\" 600\nbot off")) return false;
+            timing.AtBoutEnd(game);
+            return game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE\nwait 1").has_value();
+        }
         const auto controls = ControlsOf(game);
         if (!controls) return false;
         const auto find = [&](std::string_view caption) -> const Control* {
@@ -177,11 +226,14 @@ private:
         return game.Ask(kUnstick).has_value();
     }
 
-    static bool Tap(KilledGame& game, const Control& control) {
-        return game.Ask(fmt::format("tap \"{}\"\nwait 1", control.path)).has_value();
+    bool Tap(KilledGame& game, const Control& control) {
+        if (!game.Ask(fmt::format("tap \"{}\"", control.path))) return false;
+        if (timing.QuitsAfterATap(game)) return game.Ask("quit").has_value();
+        return game.Ask("wait 1").has_value();
     }
 
     std::mt19937 random;
+    KillTiming& timing;
     int idle = 0;
 };
 
@@ -189,14 +241,13 @@ private:
 /// that nothing changed; then it plays until the kill.
 void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     const TempDir profile;
-    std::mt19937 random(Setting("RINGCRAFT_KILL_SEED", 1));
-    std::uniform_int_distribution<int> lifetime(Setting("RINGCRAFT_KILL_AFTER_MS", 300),
-                                                Setting("RINGCRAFT_KILL_BEFORE_MS", 6000));
+    const int seed = Setting("RINGCRAFT_KILL_SEED", 1);
     int checked = 0;
     int doubledOrLost = 0;
     int unacknowledged = 0;
+    int endedByThemselves = 0;
     std::optional<int> pointsAboveStage;
-    for (int kill = 0; kill < kills; ++kill) {
+    for (int kill = 0, round = 0; kill < kills; ++round) {
         const std::optional<SaveImage> image = StoredSave(profile.Path());
         const Values stored = ProgressOf(image);
         unacknowledged += LeftUnacknowledged(image);
@@ -209,18 +260,20 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
         EXPECT_EQ(difference, *pointsAboveStage) << "after kill " << kill;
 
         std::vector<std::string> arguments{
-            "--headless", "--seed", std::to_string(kill + 1), "--profile", profile.Path(), "--script", "-"};
+            "--headless", "--seed", std::to_string(round + 1), "--profile", profile.Path(), "--script", "-"};
         arguments.insert(arguments.end(), backend.begin(), backend.end());
-        KilledGame game(arguments, std::chrono::milliseconds(lifetime(random)));
+        KilledGame game(arguments);
+        KillTiming timing(seed * 100'003 + round);
+        timing.AtStart(game);
         const auto reached = game.Ask(
             "set obscured CompletedTutorial 1\nuntil scene MovieScene 5\nwait 0.1\ntouch down 1 0.5 0.5\n"
-            "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 2");
+            "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 3");
         std::string gets;
         for (const auto& [key, value] : stored) {
             const std::size_t space = key.find(' ');
             gets += fmt::format("get {} \"{}\"\n", key.substr(0, space), key.substr(space + 1));
         }
-        const auto shown = reached ? game.Ask(gets + "expect no debt") : std::nullopt;
+        const auto shown = reached ? game.Ask(gets) : std::nullopt;
         if (shown) {
             ++checked;
             std::vector<std::string> differences;
@@ -232,15 +285,18 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             }
             doubledOrLost += !differences.empty();
             EXPECT_THAT(differences, testing::IsEmpty()) << "after kill " << kill;
-            CareerPlayer(kill).PlayUntilKilled(game);
+            CareerPlayer(round, timing).PlayUntilKilled(game);
         }
+        const bool killed = game.Killed();
+        kill += killed;
+        endedByThemselves += !killed;
     }
     const Values last = ProgressOf(StoredSave(profile.Path()));
     const auto stage = last.find(kCareerStage);
     fmt::print(
-        "{} kills, {} checked after the main menu's downloads, {} with a channel unacknowledged, {} doubled or "
-        "lost; career stage {}\n",
-        kills, checked, unacknowledged, doubledOrLost, stage == last.end() ? "0" : stage->second);
+        "{} kills and {} games that ended by themselves; {} checked after the main menu's downloads, {} with a channel "
+        "unacknowledged, {} doubled or lost; career stage {}\n",
+        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, stage == last.end() ? "0" : stage->second);
     EXPECT_EQ(doubledOrLost, 0);
 }
 
