@@ -27,14 +27,7 @@ mapfile -t scenes < <(if (($#)); then printf '%s\n' "$@"; else "$program" --list
 
 # The played profile: the tutorial, the first three career bouts and two quick fights, made once and copied.
 played="$out/profiles/played"
-if [[ ! -d $played ]]; then
-    mkdir -p "$played"
-    journeys="$root/tests/journeys"
-    "$program" --headless --seed 1 --profile "$played" --script "$journeys/new_player.txt" >/dev/null
-    sed '/^# Bout 4/q' "$journeys/career_first_chapter.txt" >"$out/profiles/career.txt"
-    "$program" --headless --seed 1 --profile "$played" --backend off --script "$out/profiles/career.txt" >/dev/null
-    "$program" --headless --seed 1 --profile "$played" --backend off --script "$here/monkey/quick_fights.txt" >/dev/null
-fi
+[[ -d $played ]] || "$here/monkey/played_profile.sh" "$program" "$played"
 mkdir -p "$out/profiles/empty"
 
 # One run: NAME SCENE SEED PROFILE. Its log is kept only when it fails.

@@ -244,11 +244,18 @@ private:
 
 RC_COMMAND(Monkey, "monkey SECONDS") {
     Clock& clock = command.world.Time();
-    command.RunUntil([&clock, end = clock.RealNow() + command.Number(0), monkey = Monkey(command.world)]() mutable {
-        const bool over = clock.RealNow() >= end;
-        over ? monkey.Lift() : monkey.Step();
-        return over;
-    });
+    command.RunUntil(
+        [&clock, end = clock.RealNow() + command.Number(0), monkey = Monkey(command.world), lifted = false]() mutable {
+            if (clock.RealNow() < end) {
+                monkey.Step();
+                return false;
+            }
+            // The last finger comes up in a frame of the monkey's own, so that its tap does not land in the next
+            // command.
+            if (std::exchange(lifted, true)) return true;
+            monkey.Lift();
+            return false;
+        });
 }
 
 RC_COMMAND(ExpectWayOut, "expect way out") {

@@ -67,6 +67,25 @@ RC_COMMAND(Field, "field [OBJECT:]Component.name [VALUE]") {
     component.OnFieldsChanged();
 }
 
+/// Carries an object in a straight line to a point, holding it on its way against whatever else would move it, such
+/// as a fighter's own footwork. Put a fighter in a corner or on the ropes this way.
+RC_COMMAND(Walk, "walk OBJECT POINT SECONDS") {
+    const Wiring wiring{command.world, &command.world.Scene()};
+    Object* walker = wiring.Nearest(command.Text(0), [](Object& object) { return object.Active(); });
+    if (!walker) Fail("no object named {} is shown", command.Text(0));
+    const Vec3 from = walker->Position();
+    const Vec3 to = ValueOf(command.arguments[1]).As<Vec3>();
+    const float seconds = std::max(command.Number(2), kHeadlessFrameSeconds);
+    const Clock& clock = command.world.Time();
+    const Handle<Object> held = *walker;
+    command.RunUntil([=, &clock, name = command.Text(0), start = clock.Now()] {
+        if (!held) Fail("{} is gone", name);
+        const float progress = std::min(static_cast<float>(clock.Now() - start) / seconds, 1.0f);
+        held->SetPosition(Lerp(from, to, progress));
+        return progress >= 1.0f;
+    });
+}
+
 RC_COMMAND(Call, "call [OBJECT:]Component.Operation [ARGS...]") {
     const MemberPath path = MemberPath::Parse(Node::MakeText(command.Text(0)));
     const OperationInfo* operation = path.type->FindOperation(path.member);

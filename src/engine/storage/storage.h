@@ -125,6 +125,9 @@ public:
     /// tells what the stores hold apart from what was written before that backup was made.
     int BackupsRestored() const;
 
+    /// Grows with every change to any of the three stores.
+    std::uint64_t Revision() const { return obscured.Revision() + plain.Revision() + saves.Revision(); }
+
 private:
     Store obscured{StoreKind::Obscured};
     Store plain{StoreKind::Plain};

@@ -24,17 +24,21 @@ void Store::SetValue(std::string_view key, StoredValue value) {
     if (!added && entry.value == value) return;
     if (added) entry.order = ++lastOrder;
     entry.value = value;
+    ++revision;
     changes.push_back({kind, place->first, std::move(value), entry.order});
 }
 
 void Store::Delete(std::string_view key) {
     std::string canonical = Canonical(key);
-    if (entries.erase(canonical) > 0) changes.push_back({kind, std::move(canonical)});
+    if (entries.erase(canonical) == 0) return;
+    ++revision;
+    changes.push_back({kind, std::move(canonical)});
 }
 
 void Store::DeleteAll() {
     for (const auto& [key, entry] : entries) changes.push_back({kind, key});
     entries.clear();
+    ++revision;
 }
 
 std::vector<std::string> Store::Keys(std::string_view prefix) const {
@@ -58,6 +62,7 @@ bool Store::HasKeyWithPrefix(std::string_view prefix) const {
 void Store::Restore(StoreChange row) {
     lastOrder = std::max(lastOrder, row.order);
     entries[std::move(row.key)] = {std::move(*row.value), row.order};
+    ++revision;
 }
 
 }  // namespace engine

@@ -82,6 +82,9 @@ public:
     /// The keys that begin with `prefix`, in the order in which they were first written.
     std::vector<std::string> Keys(std::string_view prefix = {}) const;
 
+    /// Grows with every write that changes a value, so that a view can tell cheaply whether to look again.
+    std::uint64_t Revision() const { return revision; }
+
 protected:
     /// The one spelling under which `key` is held.
     virtual std::string Canonical(std::string_view key) const { return std::string(key); }
@@ -101,6 +104,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<StoreChange> changes;
     std::int64_t lastOrder = 0;
+    std::uint64_t revision = 0;
 };
 
 /// One typed place in a store, with the value that it reads as while absent. Cheap to make; must not outlive the store.

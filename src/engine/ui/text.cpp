@@ -40,7 +40,12 @@ void Text::CountTo(int from, int to, float seconds) {
     const auto show = [=, this](float share) {
         text = FormatThousands(from + std::llround((static_cast<double>(to) - from) * share));
     };
+    countTarget = to;
     counting = Tween(0.0f, 1.0f, seconds, show, {.ease = Ease::OutCubic, .unscaled = true});
+}
+
+void Text::FinishCount() {
+    if (counting.Running()) SetText(FormatThousands(countTarget));
 }
 
 bool Text::FollowsLanguage() const {

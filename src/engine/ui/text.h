@@ -52,6 +52,8 @@ public:
     }
     /// Counts in real time from one number to the other, with thousands set apart. Any other text set ends the count.
     void CountTo(int from, int to, float seconds = 0.6f);
+    /// Shows at once the number that a count under way would end on.
+    void FinishCount();
 
     /// What the player reads: translated, and without markup.
     std::string Shown() const;
@@ -81,6 +83,7 @@ private:
 
     std::vector<Value> arguments;
     RoutineHandle counting;
+    int countTarget = 0;
     mutable std::shared_ptr<Cache> cache;
 };
 

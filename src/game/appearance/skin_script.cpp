@@ -31,16 +31,21 @@ List<Handle<SkinScript>> Catalogue(World& world, ItemKind kind) {
     return items;
 }
 
-PurchaseResult BuyAndWear(Storage& stores, ItemKind kind, const SkinScript& item, std::string_view fighter) {
+Receipt BuyAndWear(World& world, ItemKind kind, const SkinScript& item, std::string_view fighter) {
     const std::optional<CurrencyAmount> price = item.Price();
-    if (!price) return PurchaseResult::NotForSale;
-    if (!Wallet(stores).TrySpend(price->currency, price->amount))
-        return price->currency == Currency::Gold ? PurchaseResult::ShortOfGold : PurchaseResult::ShortOfCash;
-
-    OwnedItems(stores).Add(kind, item.NameString);
-    FighterFile(stores, fighter).Set(InfoOf(kind).wornTag, item.NameString);
-    kChangedData(stores).Set(1);
-    return PurchaseResult::Bought;
+    Offer offer{
+        .item = item.NameString,
+        .forSale = price.has_value(),
+        .grant =
+            [&](Storage& stores) {
+                OwnedItems(stores).Add(kind, item.NameString);
+                FighterFile(stores, fighter).Set(InfoOf(kind).wornTag, item.NameString);
+            },
+        .owned = [&](Storage& stores) { return item.AvaibleByStart || OwnedItems(stores).Owns(kind, item.NameString); },
+        .upload = CloudChannel::Equipment,
+    };
+    if (price) offer.prices = {*price};
+    return Buy(world, offer);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/appearance/owned_items.h"
-#include "game/economy/wallet.h"
 #include "game/core/game_component.h"
+#include "game/economy/shop.h"
 
 namespace game {
 
@@ -45,10 +45,8 @@ Handle<SkinScript> FindItem(World& world, ItemKind kind, std::string_view name);
 /// In name order.
 List<Handle<SkinScript>> Catalogue(World& world, ItemKind kind);
 
-enum class PurchaseResult { Bought, NotForSale, ShortOfCash, ShortOfGold };
-
-/// The customization screen's purchase: charges the price, adds the item to the owned list, puts it on `fighter` and
-/// marks the data as changed. A refusal changes nothing. Sounds, labels and the upload are the screen's.
-PurchaseResult BuyAndWear(Storage& stores, ItemKind kind, const SkinScript& item, std::string_view fighter);
+/// The customization screen's purchase: charges the price, adds the item to the owned list and puts it on `fighter`.
+/// A refusal changes nothing; an item owned already is not sold again. Sounds, labels and the upload are the screen's.
+Receipt BuyAndWear(World& world, ItemKind kind, const SkinScript& item, std::string_view fighter);
 
 }  // namespace game

@@ -2,12 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
-
 #include "game/career/reward_bag.h"
-#include "game/career/timers.h"
 #include "game/fighter/roster.h"
+#include "game/timing/timer_rules.h"
 
 namespace game {
 namespace {
@@ -15,71 +12,45 @@ namespace {
 using engine::ObscuredKey;
 
 // Each takes the slot's number, from 1, and the fighter's save name.
-constexpr ObscuredKey<std::string> kBag{"_RewardSlot{}{}"};
-constexpr ObscuredKey<std::string> kStatus{"_Reward{}Status{}"};
-constexpr ObscuredKey<int> kFullTime{"_Reward{}FullTime{}"};
+constexpr TimedSlotKeys kBagSlotKeys{
+    .item = {"_RewardSlot{}{}"},
+    .status = {"_Reward{}Status{}"},
+    .statusNames = {"Unlockable", "Unlocked", "Ready"},
+    .fullTime = {"_Reward{}FullTime{}"},
+    .remaining = {"_Reward{}_UnlockRemaining{}"},
+    .savedAt = {"_Reward{}_UnlockStarted{}"},
+    .price = {"_Reward{}LeftoverCost{}"},
+};
 constexpr ObscuredKey<int> kFullCost{"_Reward{}FullCost{}"};
-constexpr ObscuredKey<float> kLeftoverCost{"_Reward{}LeftoverCost{}"};
-constexpr ObscuredKey<int> kUnlockRemaining{"_Reward{}_UnlockRemaining{}"};
-constexpr ObscuredKey<std::string> kUnlockStarted{"_Reward{}_UnlockStarted{}"};
+// Copies of the countdown, which nothing reads.
 constexpr ObscuredKey<int> kRemaining{"_RewardRemaining{}{}"};
 constexpr ObscuredKey<std::string> kTimerText{"_RewardTimer{}{}"};
 
 constexpr ObscuredKey<std::string> kExtraBag{"_RewardSlotExtra{}"};
 
-constexpr std::array<std::string_view, 4> kStatusNames{"", "Unlockable", "Unlocked", "Ready"};
-
 }  // namespace
 
 BagSlot::BagSlot(engine::Storage& stores, int index)
-    : stores(&stores), number(index + 1), fighter(kCareerFighter(stores).Get()) {}
+    : stores(&stores),
+      number(index + 1),
+      fighter(kCareerFighter(stores).Get()),
+      timer(stores, kBagSlotKeys, number, fighter) {}
 
-engine::Slot<std::string> BagSlot::Bag() const {
-    return Key(kBag);
-}
-
-BagStatus BagSlot::Status() const {
-    const auto found = std::ranges::find(kStatusNames, Key(kStatus).Get());
-    return found == kStatusNames.end() ? BagStatus::None : static_cast<BagStatus>(found - kStatusNames.begin());
-}
-
-void BagSlot::SetStatus(BagStatus status) const {
-    if (status == BagStatus::None)
-        Key(kStatus).Delete();
-    else
-        Key(kStatus).Set(std::string(kStatusNames[static_cast<size_t>(status)]));
-}
-
-engine::Slot<int> BagSlot::FullTime() const {
-    return Key(kFullTime);
-}
-
-engine::Slot<float> BagSlot::LeftoverCost() const {
-    return Key(kLeftoverCost);
-}
-
-std::optional<SavedCountdown> BagSlot::Countdown() const {
-    if (!Key(kUnlockRemaining).Exists()) return std::nullopt;
-    return SavedCountdown{Key(kUnlockRemaining).Get(), Key(kUnlockStarted).Get()};
-}
-
-void BagSlot::SaveCountdown(const SavedCountdown& countdown) const {
-    const int seconds = countdown.remainingSeconds;
-    const auto [hours, minutes] = UnlockTimer::Of(seconds);
+void BagSlot::SaveCountdown(int remainingSeconds, engine::Date now) const {
+    const auto [hours, minutes, seconds] = TimerLength::Of(remainingSeconds);
     Key(kTimerText).Set(fmt::format("{}:{}", hours, minutes));
-    Key(kRemaining).Set(seconds);
-    Key(kUnlockRemaining).Set(seconds);
-    Key(kUnlockStarted).Set(countdown.savedAt);
+    Key(kRemaining).Set(remainingSeconds);
+    timer.SaveCountdown(remainingSeconds, now);
 }
 
 void BagSlot::Put(const std::string& bag) const {
     Clear();
     Bag().Set(bag);
-    SetStatus(BagStatus::Unlockable);
+    SetStatus(SlotStatus::Waiting);
 }
 
 void BagSlot::StartUnlock(int fullTime, int fullCost) const {
-    SetStatus(BagStatus::Unlocked);
+    SetStatus(SlotStatus::Running);
     FullTime().Set(fullTime);
     Key(kFullCost).Set(fullCost);
 }
@@ -91,9 +62,10 @@ void BagSlot::ForgetPrice() const {
 }
 
 void BagSlot::Clear() const {
-    ForgetPrice();
-    for (const auto& key : {kBag, kStatus, kUnlockStarted, kTimerText}) Key(key).Delete();
-    for (const auto& key : {kUnlockRemaining, kRemaining}) Key(key).Delete();
+    timer.Clear();
+    Key(kFullCost).Delete();
+    Key(kTimerText).Delete();
+    Key(kRemaining).Delete();
 }
 
 engine::Slot<std::string> ExtraBag(engine::Storage& stores) {

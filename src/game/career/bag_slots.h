@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/storage/storage.h"
+#include "game/timing/timed_slot.h"
 
 namespace game {
 
@@ -14,39 +15,24 @@ inline constexpr int kBagSlotCount = 4;
 /// The rarity of the bag just won, until the career screen has announced it.
 inline constexpr engine::ObscuredKey<std::string> kAnnouncedBag{"ShowCareerBag"};
 
-enum class BagStatus {
-    None,
-    /// Waits for the player to start it.
-    Unlockable,
-    /// Its countdown is running.
-    Unlocked,
-    /// Opens for free.
-    Ready,
-};
-
-/// A slot's countdown as last saved.
-struct SavedCountdown {
-    int remainingSeconds = 0;
-    /// An encoded date.
-    std::string savedAt;
-};
-
-/// One of the current career fighter's timed bag slots, numbered from 0.
+/// One of the current career fighter's timed bag slots, numbered from 0. A waiting bag is "Unlockable", an unlocking
+/// one "Unlocked", and a bag whose countdown is over "Ready".
 class BagSlot {
 public:
     BagSlot(engine::Storage& stores, int index);
 
     /// The template name of the bag; absent while the slot is free.
-    engine::Slot<std::string> Bag() const;
-    BagStatus Status() const;
-    void SetStatus(BagStatus status) const;
+    engine::Slot<std::string> Bag() const { return timer.Item(); }
+    SlotStatus Status() const { return timer.Status(); }
+    void SetStatus(SlotStatus status) const { timer.SetStatus(status); }
     /// Known from the start of the unlock until the bag is ready.
-    engine::Slot<int> FullTime() const;
+    engine::Slot<int> FullTime() const { return timer.FullTime(); }
     /// The falling price of opening the bag at once.
-    engine::Slot<float> LeftoverCost() const;
+    engine::Slot<float> LeftoverCost() const { return timer.Price(); }
+    const TimedSlot& Timer() const { return timer; }
 
-    std::optional<SavedCountdown> Countdown() const;
-    void SaveCountdown(const SavedCountdown& countdown) const;
+    /// Also writes the copies of the countdown that older readers look for.
+    void SaveCountdown(int remainingSeconds, engine::Date now) const;
 
     /// Replaces whatever the slot held with a waiting bag.
     void Put(const std::string& bag) const;
@@ -64,6 +50,7 @@ private:
     engine::Storage* stores;
     int number;
     std::string fighter;
+    TimedSlot timer;
 };
 
 /// The bag that found no free slot. It never moves into a slot by itself.

@@ -1,11 +1,11 @@
 #include "game/career/bag_views.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/career/career_reward_system.h"
-#include "game/shell/ui/switches.h"
 
 namespace game {
 namespace {
@@ -38,28 +38,26 @@ void ShowRarity(Image& picture, const Handle<Text>& title, Rarity rarity) {
 }  // namespace
 
 RC_COMPONENT(BagView) {
-    RC_FIELDS(picture, time, price, whenEmpty, whenLocked, whenPriced, whenReady);
+    RC_FIELDS(picture, slot, whenEmpty);
     RC_OPTIONAL(title);
 }
 
+SlotFace BagFace::Slot() const {
+    switch (offer) {
+        case BagOffer::StartUnlock: return {SlotStatus::Waiting, seconds};
+        case BagOffer::BuyWaiting: return {SlotStatus::Waiting, seconds, price};
+        case BagOffer::BuyUnlocking: return {SlotStatus::Running, seconds, price};
+        case BagOffer::Claim: return {SlotStatus::Ready};
+        case BagOffer::Nothing: break;
+    }
+    return {};
+}
+
 void BagView::Show(const BagFace& face) {
-    const bool counting = face.offer == BagOffer::BuyUnlocking;
-    SetAllActive(whenEmpty, !face.rarity);
-    SetAllActive(whenLocked, face.offer == BagOffer::StartUnlock);
-    SetAllActive(whenPriced, counting || face.offer == BagOffer::BuyWaiting);
-    SetAllActive(whenReady, face.offer == BagOffer::Claim);
+    for (const Handle<Object>& empty : whenEmpty) empty->SetActive(!face.rarity);
     picture->Owner().SetActive(face.rarity.has_value());
     if (face.rarity) ShowRarity(*picture, title, *face.rarity);
-
-    const auto [hours, minutes] = UnlockTimer::Of(face.seconds);
-    time->Owner().SetActive(counting || face.offer == BagOffer::StartUnlock);
-    if (counting)
-        time->SetText(CountdownClock(face.seconds));
-    else if (hours == 0)
-        time->SetFormat(Tr("{0} min"), minutes);
-    else
-        time->SetFormat(Tr("{0}h {1}m"), hours, minutes);
-    price->SetText(std::to_string(face.price));
+    slot->Show(face.Slot());
 }
 
 RC_COMPONENT(BagName) {
@@ -103,7 +101,7 @@ void PrizePanel::AddCard(const std::string& picture, int amount, const std::stri
     Object& card = GetWorld().Instantiate(prizeCard, prizes);
     card.Get<Appear>()->delay = kSecondsBetweenCards * ++cardsShown;
     card.Find("Picture")->Get<Image>()->SetPicture(picture);
-    card.Find("Amount")->Get<Text>()->SetText(std::to_string(amount));
+    card.Find("Amount")->Get<Text>()->SetText(FormatThousands(amount));
     card.Find("Caption")->Get<Text>()->SetText(caption);
     card.Show();
 }

@@ -2,6 +2,7 @@
 
 #include "game/career/reward_bag.h"
 #include "game/core/game_component.h"
+#include "game/timing/slot_view.h"
 
 namespace engine {
 class Image;
@@ -24,20 +25,19 @@ struct BagFace {
     int seconds = 0;
     /// In Gold.
     int price = 0;
+
+    SlotFace Slot() const;
 };
 
-/// A bag with its offer: a slot of the hub, or the window that a tap on one opens.
+/// A bag with its offer: a slot of the hub, or the window that a tap on one opens. The slot's time, price and states
+/// are the `TimedSlotView`'s.
 class BagView : public GameComponent {
 public:
     Handle<Image> picture;
     Handle<Text> title;
-    Handle<Text> time;
-    Handle<Text> price;
-    /// What shows for a free slot, for a bag that can be started, one that can be bought, and one that is ready.
+    Handle<TimedSlotView> slot;
+    /// What shows for a free slot.
     List<Handle<Object>> whenEmpty;
-    List<Handle<Object>> whenLocked;
-    List<Handle<Object>> whenPriced;
-    List<Handle<Object>> whenReady;
 
     void Show(const BagFace& face);
 };

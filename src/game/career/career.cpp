@@ -5,14 +5,14 @@
 #include "engine/ui/text.h"
 #include "game/career/career_reward_system.h"
 #include "game/career/career_stage_swiping.h"
-#include "game/economy/currency_displays.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
+#include "game/economy/shop.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_mode.h"
 #include "game/shell/load_level.h"
 #include "game/shell/shell_records.h"
 
@@ -29,8 +29,7 @@ RC_COMPONENT(Career) {
 void Career::OnWake() {
     SetGameMode(Stores(), GameMode::Career);
     // Settled before anything starts, because the bags and the wallet's displays are this fighter's too.
-    const Slot<std::string> fighter = kCareerFighter(Stores());
-    if (fighter.Get().empty() || fighter.Get() == kMyOnlineFighter) fighter.Set(std::string(kMyLightweight));
+    SettleCareerFighter(Stores());
 }
 
 void Career::OnStart() {
@@ -120,7 +119,6 @@ void Career::Step(int direction) {
     changedFighter = true;
     roadMap->ShowCareer();
     bags->ShowCurrentFightersBags();
-    RefreshCurrencyDisplays(GetWorld());
     CheckFighterStats();
 }
 
@@ -130,11 +128,14 @@ RC_COMPONENT(Show_Club_Fighters) {
 }
 
 void Show_Club_Fighters::PermanentBoost() {
-    const Wallet wallet(Stores());
-    wallet.Mirror(Currency::PermanentBoosts);
-    if (!wallet.TrySpend(Currency::PermanentBoosts, 1)) return refused();
-    kPermanentBoost(Stores(), kCareerFighter(Stores()).Get()).Add(1);
-    RefreshCurrencyDisplays(GetWorld(), Currency::PermanentBoosts);
+    Wallet(Stores()).Mirror(Currency::PermanentBoosts);
+    const Offer boost{
+        .item = std::string(NameOf(Currency::PermanentBoosts)),
+        .prices = {{Currency::PermanentBoosts, 1}},
+        .grant = [fighter =
+                      kCareerFighter(Stores()).Get()](Storage& stores) { kPermanentBoost(stores, fighter).Add(1); },
+    };
+    if (!Buy(GetWorld(), boost)) return refused();
     RecalcStats();
     boosted();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/actions.h"
-#include "game/fighter/fighter_stats.h"
 #include "game/core/game_component.h"
+#include "game/fighter/fighter_stats.h"
 
 namespace engine {
 class Text;

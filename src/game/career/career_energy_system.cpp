@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
-#include "game/career/timers.h"
-#include "game/economy/currency_displays.h"
+#include "game/economy/shop.h"
+#include "game/timing/timer_rules.h"
 
 namespace game {
 namespace {
@@ -21,8 +21,7 @@ void LightCells(const List<Handle<Graphic>>& cells, int energy) {
 
 RC_COMPONENT(CareerEnergySystem) {
     RC_FIELDS(minutesUntilRegen, energyCashCost, energySlots, energySlots_PurchasePanel, energyCounter, energyTimer,
-              energyFullPanel, priceText, buyButton, noEnergyPanel, emptyEnergyOneTimePanel, energyPurchasePanel,
-              refilled, refused);
+              priceText, buyButton, noEnergyPanel, emptyEnergyOneTimePanel, energyPurchasePanel, refilled, refused);
     RC_OPERATIONS(RefreshEnergy, RefreshEnergy_PurchasePanel, BuyEnergyWithCash, OneTimeEnergy, RechargeCash,
                   FirstTimeEnergy, RechargeDEBUG);
 }
@@ -40,12 +39,10 @@ void CareerEnergySystem::OnPause(bool paused) {
 }
 
 void CareerEnergySystem::CheckEnergy() {
-    EnergyState state{kCareerEnergy(Stores()).Get(), Period()};
-    if (const std::optional<std::string> stamp = kEnergySavedAt(Stores()).Find()) {
-        state.countdown = kEnergyCountdown(Stores()).Get();
-        state = CatchUpEnergy(state, SecondsSince(*stamp, Time().WallNow()), Period());
-    }
-    kCareerEnergy(Stores()).Set(state.energy);
+    RegenState state{kCareerEnergy(Stores()).Get(), Period()};
+    if (const std::optional<SavedCountdown> saved = TimedSlot(Stores(), kEnergyTimer).Saved(Time().WallNow()))
+        state = CatchUpRegen({state.count, saved->remainingSeconds}, saved->secondsAway, Period(), kMaxCareerEnergy);
+    kCareerEnergy(Stores()).Set(state.count);
     regenTimer = state.countdown;
     // In the same commit as the energy, so that the time away is neither paid twice nor lost.
     SaveCountdown();
@@ -53,29 +50,29 @@ void CareerEnergySystem::CheckEnergy() {
 
 void CareerEnergySystem::Tick() {
     const int before = kCareerEnergy(Stores()).Get();
-    const EnergyState state = TickEnergy({before, *regenTimer}, Period());
+    // The label shows whole minutes, so the energy arrives as it would turn to zero.
+    constexpr int kLastMinute = 60;
+    const RegenState state = TickRegen({before, *regenTimer}, Period(), kMaxCareerEnergy, kLastMinute);
     regenTimer = state.countdown;
     if (before >= kMaxCareerEnergy) return;
-    kCareerEnergy(Stores()).Set(state.energy);
+    kCareerEnergy(Stores()).Set(state.count);
     SaveCountdown();
     RefreshEnergy();
-    if (state.energy > before) noEnergyPanel->Hide();
+    if (state.count > before) noEnergyPanel->Hide();
 }
 
 void CareerEnergySystem::SaveCountdown() const {
     if (!regenTimer) return;
-    kEnergyCountdown(Stores()).Set(*regenTimer);
-    kEnergySavedAt(Stores()).Set(EncodeDate(Time().WallNow()));
+    TimedSlot(Stores(), kEnergyTimer).SaveCountdown(*regenTimer, Time().WallNow());
 }
 
 void CareerEnergySystem::RefreshEnergy() {
     const int energy = kCareerEnergy(Stores()).Get();
     LightCells(energySlots, energy);
     energyCounter->SetText(std::to_string(energy));
-    energyFullPanel->SetActive(energy >= kMaxCareerEnergy);
     buyButton->interactable = energy < kMaxCareerEnergy;
-    energyTimer->Owner().SetActive(energy < kMaxCareerEnergy);
-    energyTimer->SetFormat(Tr("{0} min"), fmt::format("{:02}", UnlockTimer::Of(regenTimer.value_or(Period())).minutes));
+    const bool full = energy >= kMaxCareerEnergy;
+    energyTimer->Show(full ? SlotFace{} : SlotFace{SlotStatus::Running, regenTimer.value_or(Period())});
 }
 
 void CareerEnergySystem::RefreshEnergy_PurchasePanel() {
@@ -93,10 +90,14 @@ void CareerEnergySystem::Refill(int energy) {
 }
 
 void CareerEnergySystem::BuyEnergyWithCash() {
-    const int energy = kCareerEnergy(Stores()).Get();
-    if (energy >= kMaxCareerEnergy || !Wallet(Stores()).TrySpend(Currency::Silver, energyCashCost)) return refused();
-    RefreshCurrencyDisplays(GetWorld(), Currency::Silver);
-    RechargeCash();
+    const Offer oneEnergy{
+        .item = std::string(kCareerEnergy.name),
+        .prices = {{Currency::Silver, energyCashCost}},
+        .grant = [](Storage& stores) { kCareerEnergy(stores).Add(1); },
+        .owned = [](Storage& stores) { return kCareerEnergy(stores).Get() >= kMaxCareerEnergy; },
+    };
+    if (!Buy(GetWorld(), oneEnergy)) return refused();
+    Refill(kCareerEnergy(Stores()).Get());
 }
 
 void CareerEnergySystem::RechargeCash() {

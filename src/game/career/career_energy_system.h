@@ -3,6 +3,7 @@
 #include "engine/core/actions.h"
 #include "game/career/energy_rules.h"
 #include "game/core/game_component.h"
+#include "game/timing/slot_view.h"
 
 namespace engine {
 class Button;
@@ -22,9 +23,8 @@ public:
     List<Handle<Graphic>> energySlots;
     List<Handle<Graphic>> energySlots_PurchasePanel;
     Handle<Text> energyCounter;
-    /// Hidden while the energy is full, when `energyFullPanel` shows instead.
-    Handle<Text> energyTimer;
-    Handle<Object> energyFullPanel;
+    /// The countdown to the next energy, in minutes. With nothing to count down, the energy is full.
+    Handle<TimedSlotView> energyTimer;
     Handle<Text> priceText;
     /// Locked while the energy is full.
     Handle<engine::Button> buyButton;

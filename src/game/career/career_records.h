@@ -6,6 +6,7 @@
 
 #include "engine/storage/storage.h"
 #include "game/fighter/roster.h"
+#include "game/timing/timed_slot.h"
 
 namespace game {
 
@@ -17,9 +18,9 @@ inline constexpr engine::SaveKey<int> kJourneyChapter{"{}-Journey.txt?tag=Chapte
 
 /// Absent until the career screen first starts.
 inline constexpr engine::ObscuredKey<int> kCareerEnergy{"Current_Career_Energy"};
-/// The countdown as last saved, and the encoded date of that save.
-inline constexpr engine::ObscuredKey<int> kEnergyCountdown{"Career_Energy_RegenTimer"};
-inline constexpr engine::ObscuredKey<std::string> kEnergySavedAt{"Career_Energy_StartedRegen"};
+/// The countdown to the next energy, as a timed slot that keeps only its countdown.
+inline constexpr TimedSlotKeys kEnergyTimer{.remaining = {"Career_Energy_RegenTimer"},
+                                            .savedAt = {"Career_Energy_StartedRegen"}};
 inline constexpr engine::ObscuredKey<bool> kFreeRefillTaken{"Energy_OneTimePanel"};
 
 inline constexpr engine::ObscuredKey<bool> kWelcomePackReceived{"_Reward_WelcomeReceived"};

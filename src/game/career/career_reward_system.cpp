@@ -5,16 +5,14 @@
 #include "game/career/career_records.h"
 #include "game/career/reward_timer_system.h"
 #include "game/economy/currency_displays.h"
+#include "game/economy/shop.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/services/play_achievements.h"
 #include "game/shell/load_level.h"
 #include "game/shell/shell_records.h"
+#include "game/timing/timer_declare.h"
 
 namespace game {
-
-RC_RECORD(UnlockTimer) {
-    RC_FIELDS(hours, minutes);
-}
 
 RC_RECORD(BagTerms) {
     RC_FIELDS(unlockTimer, cost);
@@ -44,8 +42,8 @@ void CareerRewardSystem::ShowCurrentFightersBags() {
     RTS->ChangeFighterBlock();
     unlockStarted = false;
     for (int slot = 0; slot < kBagSlotCount; ++slot) {
-        const BagStatus status = BagSlot(Stores(), slot).Status();
-        if (BagIn(slot) && (status == BagStatus::Unlocked || status == BagStatus::Ready)) unlockStarted = true;
+        const SlotStatus status = BagSlot(Stores(), slot).Status();
+        if (BagIn(slot) && (status == SlotStatus::Running || status == SlotStatus::Ready)) unlockStarted = true;
     }
     ReStart();
 }
@@ -65,13 +63,13 @@ BagFace CareerRewardSystem::FaceOf(int slot) const {
     if (!bag) return {};
     const BagTerms& full = TermsOf(slot);
     switch (BagSlot(Stores(), slot).Status()) {
-        case BagStatus::Unlockable:
+        case SlotStatus::Waiting:
             return {bag->rarity, unlockStarted ? BagOffer::BuyWaiting : BagOffer::StartUnlock,
                     full.unlockTimer.Seconds(), full.cost};
-        case BagStatus::Unlocked:
+        case SlotStatus::Running:
             return {bag->rarity, BagOffer::BuyUnlocking, RTS->RemainingSeconds(slot), RTS->FallingPrice(slot)};
-        case BagStatus::Ready: return {bag->rarity, BagOffer::Claim};
-        case BagStatus::None: break;
+        case SlotStatus::Ready: return {bag->rarity, BagOffer::Claim};
+        case SlotStatus::None: break;
     }
     return {bag->rarity};
 }
@@ -89,7 +87,9 @@ void CareerRewardSystem::OpenPack(int slotID) {
     const BagFace face = FaceOf(slotID);
     if (face.offer == BagOffer::Nothing) return;
     if (face.offer == BagOffer::StartUnlock) return StartUnlock(slotID);
-    if (face.offer != BagOffer::Claim && !Wallet(Stores()).TrySpend(Currency::Gold, face.price)) {
+    // The bag is granted in the same frame as it is paid for, so that both are stored or neither.
+    const Offer openNow{.item = BagSlot(Stores(), slotID).Bag().Get(), .prices = {{Currency::Gold, face.price}}};
+    if (face.offer != BagOffer::Claim && !Buy(GetWorld(), openNow)) {
         refused();
         return OpenMiniGoldShop();
     }
@@ -115,7 +115,7 @@ void CareerRewardSystem::OpenSlot(int slot, const RewardBag& bag) {
 
 void CareerRewardSystem::GiveRewards(const RewardBag& RB) {
     // A price paid shows at once; what the bag holds counts up only once the player has seen it and collects.
-    RefreshCurrencyDisplays(GetWorld());
+    HoldGrowingBalances(GetWorld(), prizePanel->Owner());
     const Compensated owned = GrantBag(Stores(), RB, FindFighterTemplate(Service<Resources>(), RB.fighter));
     prizePanel->Show(RB, owned);
     opened();
@@ -147,7 +147,7 @@ void CareerRewardSystem::DiscardBag() {
 }
 
 void CareerRewardSystem::ClearPack(int id) {
-    if (id >= 0 && id < kBagSlotCount) BagSlot(Stores(), id).SetStatus(BagStatus::None);
+    if (id >= 0 && id < kBagSlotCount) BagSlot(Stores(), id).SetStatus(SlotStatus::None);
 }
 
 void CareerRewardSystem::CheckEventRewards() {
@@ -180,7 +180,6 @@ void CareerRewardSystem::ClaimEpicPack() {
 void CareerRewardSystem::ReloadScene() {
     constexpr float kDelay = 0.9f;
     prizePanel->Owner().Hide();
-    RefreshCurrencyDisplays(GetWorld());
     After(kDelay, [this] {
         Service<HubReload>().quiet = true;
         LL->LoadLevelFunc(kCareerScene);

@@ -5,7 +5,7 @@
 #include "engine/core/actions.h"
 #include "game/career/bag_slots.h"
 #include "game/career/bag_views.h"
-#include "game/career/timers.h"
+#include "game/timing/timer_rules.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ enum class AchievementNames;
 
 /// How long a bag of one rarity takes to unlock, and the Gold that skips the whole wait.
 struct BagTerms {
-    UnlockTimer unlockTimer;
+    TimerLength unlockTimer;
     int cost = 0;
 };
 

@@ -4,11 +4,11 @@
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
+#include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/load_custom_players.h"
-#include "game/fighter/menu_fighters.h"
 #include "game/shell/load_level.h"
 
 namespace game {

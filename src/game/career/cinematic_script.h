@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/fighter/fighter_stats.h"
 #include "game/core/game_component.h"
+#include "game/fighter/fighter_stats.h"
 
 namespace engine {
 class Text;

@@ -5,15 +5,15 @@
 #include "engine/ui/image.h"
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
-#include "game/events/event_records.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
+#include "game/events/event_records.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
-#include "game/core/game_mode.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/career/reward_timer_system.h"
 
 #include "engine/core/declare.h"
-#include "game/career/bag_rules.h"
 #include "game/career/career_reward_system.h"
+#include "game/timing/timer_rules.h"
 
 namespace game {
 
@@ -14,13 +14,13 @@ RC_COMPONENT(RewardTimerSystem) {
 void RewardTimerSystem::OnWake() {
     for (int index = 0; index < kBagSlotCount; ++index) {
         const BagSlot slot(Stores(), index);
-        if (!slot.Bag().Exists()) slot.SetStatus(BagStatus::None);
+        if (!slot.Bag().Exists()) slot.SetStatus(SlotStatus::None);
     }
 }
 
 void RewardTimerSystem::LoadTime() {
     for (int slot = 0; slot < kBagSlotCount; ++slot) {
-        const bool unlocking = CRS->BagIn(slot) && BagSlot(Stores(), slot).Status() == BagStatus::Unlocked;
+        const bool unlocking = CRS->BagIn(slot) && BagSlot(Stores(), slot).Status() == SlotStatus::Running;
         if (unlocking && !countdowns[slot].ticking.Running()) StartCountdown(slot);
     }
 }
@@ -28,12 +28,11 @@ void RewardTimerSystem::LoadTime() {
 void RewardTimerSystem::StartCountdown(int slot) {
     const BagSlot record(Stores(), slot);
     const BagTerms& terms = CRS->TermsOf(slot);
-    const std::optional<SavedCountdown> saved = record.Countdown();
-    const int away = saved ? SecondsSince(saved->savedAt, Time().WallNow()) : 0;
+    const std::optional<SavedCountdown> saved = record.Timer().Saved(Time().WallNow());
+    const int away = saved ? saved->secondsAway : 0;
 
     Countdown& countdown = countdowns[slot];
-    countdown.remainingSeconds =
-        saved ? RemainingUnlockSeconds(saved->remainingSeconds, away) : terms.unlockTimer.Seconds();
+    countdown.remainingSeconds = saved ? saved->Remaining() : terms.unlockTimer.Seconds();
     countdown.remainingPrice = record.LeftoverCost().GetOr(static_cast<float>(terms.cost));
     countdown.ticking = Every(1.0f, 1.0f, [this, slot] { Tick(slot); });
     LowerPriceAndSave(slot, away);
@@ -41,13 +40,14 @@ void RewardTimerSystem::StartCountdown(int slot) {
 
 void RewardTimerSystem::Tick(int slot) {
     const BagSlot record(Stores(), slot);
-    if (record.Status() != BagStatus::Unlocked) return Stop(slot);
-    if (countdowns[slot].remainingSeconds > 0) {
-        --countdowns[slot].remainingSeconds;
-        LowerPriceAndSave(slot, 1);
-    } else {
-        record.SetStatus(BagStatus::Ready);
+    if (record.Status() != SlotStatus::Running) return Stop(slot);
+    const CountdownTick tick = TickCountdown(countdowns[slot].remainingSeconds);
+    if (tick.finished) {
+        record.SetStatus(SlotStatus::Ready);
         Stop(slot);
+    } else {
+        countdowns[slot].remainingSeconds = tick.remaining;
+        LowerPriceAndSave(slot, 1);
     }
     CRS->ReStart();
 }
@@ -55,10 +55,8 @@ void RewardTimerSystem::Tick(int slot) {
 void RewardTimerSystem::LowerPriceAndSave(int slot, int seconds) {
     const BagSlot record(Stores(), slot);
     Countdown& countdown = countdowns[slot];
-    countdown.remainingPrice =
-        LoweredOpenPrice(countdown.remainingPrice, CRS->TermsOf(slot).cost, record.FullTime().Get(), seconds);
-    record.LeftoverCost().Set(countdown.remainingPrice);
-    record.SaveCountdown({countdown.remainingSeconds, EncodeDate(Time().WallNow())});
+    countdown.remainingPrice = record.Timer().LowerPrice(countdown.remainingPrice, CRS->TermsOf(slot).cost, seconds);
+    record.SaveCountdown(countdown.remainingSeconds, Time().WallNow());
 }
 
 void RewardTimerSystem::Stop(int slot) {

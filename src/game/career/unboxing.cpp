@@ -1,9 +1,10 @@
 #include "game/career/unboxing.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
-#include "game/economy/currency_displays.h"
+#include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 
 namespace game {
@@ -20,9 +21,9 @@ void Unboxing::BlizzardFunc() {
 
 void Unboxing::OnEnable() {
     if (!waiting) waiting = Contents();
-    amounts[0]->SetText(std::to_string(waiting->trainingTickets));
-    amounts[1]->SetText(std::to_string(waiting->gold));
-    amounts[2]->SetText(std::to_string(waiting->boosts));
+    amounts[0]->SetText(FormatThousands(waiting->trainingTickets));
+    amounts[1]->SetText(FormatThousands(waiting->gold));
+    amounts[2]->SetText(FormatThousands(waiting->boosts));
     revealed();
     Run(Reveal());
 }
@@ -59,7 +60,6 @@ void Unboxing::CollectItems() {
     wallet.Add(Currency::TrainingTickets, reward.trainingTickets);
     wallet.Add(Currency::Gold, reward.gold);
     wallet.Add(Currency::Boosts, reward.boosts);
-    RefreshCurrencyDisplays(GetWorld());
     Owner().Hide();
     collected();
 }

@@ -12,6 +12,7 @@
 #include "game/combat/look_at_script.h"
 #include "game/combat/touch_script.h"
 #include "game/combat/tutorial_listener.h"
+#include "game/core/mode_table.h"
 #include "game/fight/mid_position.h"
 #include "game/fight/round_points.h"
 #include "game/fight/round_timer.h"
@@ -78,8 +79,7 @@ bool CombatScene::CheatPressed(Key key) const {
 }
 
 bool CombatScene::ShowsEmotion() const {
-    return !IsAnyOf(StartScriptS->gameMode,
-                    {GameMode::None, GameMode::Prison_Challenge, GameMode::Tryout, GameMode::Training});
+    return TraitsOf(StartScriptS->gameMode).emotions;
 }
 
 Boxer& CombatComponent::Self() const {
@@ -88,6 +88,10 @@ Boxer& CombatComponent::Self() const {
 
 Boxer& CombatComponent::Opponent() const {
     return &Owner() == bout->Player1.Get() ? bout->Computer() : bout->Human();
+}
+
+int CombatComponent::Side() const {
+    return &Owner() == bout->Player1.Get() ? 1 : 2;
 }
 
 void CombatComponent::Start(Routine routine) {

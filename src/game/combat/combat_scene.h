@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "game/combat/boxer.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 
 namespace game {
 
@@ -93,6 +94,21 @@ protected:
     /// For a component on a fighter: that fighter and the other one.
     Boxer& Self() const;
     Boxer& Opponent() const;
+    /// For a component on a fighter: 1 on player 1, 2 on player 2.
+    int Side() const;
+
+    /// Tells whoever listens for such notices (combat_records.h).
+    template <class Notice>
+    void Tell(const Notice& notice) const {
+        Notices<Notice>::Of(GetWorld()).Publish(notice);
+    }
+    /// For a component on a fighter: hears, for as long as this component lives, the notices about that fighter.
+    template <class Notice, class React>
+    void HearOwn(React react) const {
+        Notices<Notice>::Of(GetWorld()).Listen(*this, [side = Side(), react](const Notice& notice) {
+            if (notice.side == side) react(notice);
+        });
+    }
 
     /// The count hides the standing fighter, so combat's timers must not end with their object's visibility.
     void Start(Routine routine);

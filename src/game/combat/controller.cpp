@@ -34,6 +34,7 @@ constexpr float kCommandMemory = 0.4f;
 
 RC_COMPONENT(Controller) {
     RC_FIELDS(bout, TutorialBool, blockInput, BlockingUp, DodgeBool, TakeDownList, screenEffects, regularFX, slowMoFX);
+    RC_FIELDS(noStaminaBars);
     RC_FIELDS(NoPunchesKnockedOn, YouCanBlockAgain, YouCanDodgeAgain, ExtraBlockTime, ExtraTimeDodgeF);
     RC_FIELDS(ExtraBlockCounter);
     RC_OPTIONAL(gloveSound);
@@ -180,7 +181,9 @@ void Controller::GateButtons() {
     Boxer& human = bout->Human();
     const FightControls& controls = *bout->controls;
     const bool fresh = TutorialBool || human.health.HasStamina();
-    for (Boxer& boxer : bout->Both()) boxer.health.noStaminaBar->SetActive(!TutorialBool && !boxer.health.HasStamina());
+    const auto both = bout->Both();
+    for (std::size_t side = 0; side < both.size(); ++side)
+        noStaminaBars[side]->SetActive(!TutorialBool && !both[side].get().health.HasStamina());
 
     const bool gestures = bout->touchscript->touchEnabled;
     controls.gestureHint->SetActive(gestures && !TutorialBool && human.attacks.TotalPunchesStarted < kHintedPunches);

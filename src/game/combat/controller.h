@@ -80,6 +80,8 @@ public:
     Handle<PostVolume> screenEffects;
     Asset<PostProfile> regularFX;
     Asset<PostProfile> slowMoFX;
+    /// The flare on each fighter's stamina bar, player 1's first, that shows that it is too tired to attack.
+    List<Handle<Object>> noStaminaBars;
     Handle<AudioSource> gloveSound;
 
 private:

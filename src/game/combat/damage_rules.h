@@ -47,6 +47,8 @@ float CriticalGain(float knockOutValue, const Condition& defender);
 float CriticalAfterRest(float meter, const Condition& fighter);
 
 inline constexpr int kCutLevels = 5;
+/// The share of life below which nobody falls in the tutorial, where a knock-out would leave a lesson without an end.
+inline constexpr float kTutorialLifeFloor = 0.1f;
 /// Whether life has fallen far enough for cut `level`, from 1 to `kCutLevels`.
 bool EarnsCut(int level, float life, float startLife);
 

@@ -2,19 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/ui/effects.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_movement.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/fight/round_timer.h"
-#include "game/presentation/camera_script.h"
-#include "game/shell/play_single_audio.h"
-#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
@@ -22,8 +17,6 @@ namespace {
 constexpr float kCriticalSeconds = 4.2f;
 /// The tutorial's opponent stays hurt for as long as the lesson needs.
 constexpr float kTutorialExtraSeconds = 50.0f;
-constexpr int kAlarmingCount = 3;
-constexpr Color kAlarmRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kFrenzy = 500.0f;
 constexpr int kCoverUpPenalty = 100;
 constexpr float kOpponentStamina = 50.0f;
@@ -48,15 +41,13 @@ void HealthScript::CriticalRegen() {
 void HealthScript::ShowNewCriticalRegen() {
     if (CriticalDamageBool2) return;
     CriticalCounter = std::max(CriticalCounter, 0.0f);
-    const float rest = 1.0f - Clamp01(CriticalCounter / static_cast<float>(MaxStepsCounter));
-    BodyImage->color = {1.0f, rest, rest, 1.0f};
+    Tell(CriticalMeterChanged{.side = Side(), .share = Clamp01(CriticalCounter / static_cast<float>(MaxStepsCounter))});
 }
 
 Routine HealthScript::BodyHurtedAlot() {
     AICombat& ai = *bout->AI_CombatScript;
     ++InCriticalCounter;
-    criticalText->SetText(std::to_string(++criticalCounts));
-    if (criticalCounts >= kAlarmingCount) criticalText->color = kAlarmRed;
+    ++criticalCounts;
     if (life > 0) Self().anim.SetTrigger("AnimationCancel");
     Self().attacks.EndOfAttack();
     Self().attacks.SwitchOffLimbs();
@@ -71,20 +62,19 @@ Routine HealthScript::BodyHurtedAlot() {
         ai.MoreAgressivF = kFrenzy;
     }
     ApplyCriticalPerks();
-    Opponent().health.GetEnergy(kOpponentStamina * (GetStaminaBoostOnCriticalEvent ? 2.0f : 1.0f));
-    if (CriticalSoundGO) CriticalSoundGO->SucessSound();
-    bout->sounds->CompleteCiritcalSoundFunc();
-    bout->sounds->CriticalComFunc();
-    ShowCritical(true);
+    Opponent().health.GetEnergy(kOpponentStamina *
+                                (Opponent().health.perks.StaminaBoost_On_CriticalEvent_Bool ? 2.0f : 1.0f));
+    SwitchCritical(true);
     Start(TiredFunc(kCriticalSeconds, true));
 
     co_await Seconds(kCriticalSeconds);
-    criticalImage->Hide();
+    Tell(CriticalTimeUp{.side = Side()});
     if (!TutorialBool && !NoEndingOfCritNow) EndCritical();
 }
 
 void HealthScript::ApplyCriticalPerks() {
-    if (ChanceOnClinch && Rng().Int(0, 1000) < (AIBool ? kComputerClinchPerMille : kHumanClinchPerMille)) {
+    if (perks.ClinchOnCriticalEvent_Bool &&
+        Rng().Int(0, 1000) < (AIBool ? kComputerClinchPerMille : kHumanClinchPerMille)) {
         // A clock that stands still has all the time in the world.
         const RoundTimer& clock = *bout->roundTimerScript;
         const bool inTime = !clock.Enabled() || clock.timer > kClinchNeedsSeconds;
@@ -94,23 +84,22 @@ void HealthScript::ApplyCriticalPerks() {
             Self().attacks.SuperBtn2Int = SuperRole::Clinch;
         }
     }
-    if (RageWhenYouAreInCritical) {
+    if (perks.Rage_When_You_are_inCritical_Bool) {
         GetEnergy(kRageStamina);
         Opponent().health.GetExtraDamageFunc(kOwnRageSeconds);
     }
-    if (Rage_When_You_Cause_Critcial_Bool) {
+    if (Opponent().health.perks.Rage_When_You_Cause_Critcial_Bool) {
         Opponent().health.GetEnergy(kRageStamina);
         GetExtraDamageFunc(kOpponentRageSeconds);
     }
 }
 
-void HealthScript::ShowCritical(bool on) {
+void HealthScript::SwitchCritical(bool on) {
     CriticalDamageBool2 = on;
-    criticalImage->SetActive(on);
-    criticalFX->SetActive(on);
-    if (const Handle<Pulse> throb = BodyImage->Owner().Get<Pulse>()) throb->SetEnabled(on);
-    bout->CamScript->Colorize(on);
-    if (!on || !AIBool) bout->CamScript->CamRotatePlayer1 = on;
+    if (on)
+        Tell(CriticalStarted{.side = Side(), .count = criticalCounts});
+    else
+        Tell(CriticalEnded{.side = Side()});
     if (!on) CriticalInt = 0;
 }
 
@@ -121,7 +110,7 @@ void HealthScript::EndCritical() {
         Opponent().health.CriticalCounter -= kMeterReward;
     }
     if (calmAggression) bout->AI_CombatScript->MoreAgressivF = *std::exchange(calmAggression, std::nullopt);
-    ShowCritical(false);
+    SwitchCritical(false);
     ShowNewCriticalRegen();
 }
 
@@ -131,7 +120,7 @@ Routine HealthScript::TiredFunc(float TiredTime, bool CriticalBool) {
     if (!AIBool || CriticalBool) attacks.NoPunchesKnockedOn = true;
     if (!AIBool && CriticalBool) bout->ControllerScript->NoPunchesKnockedOn = true;
     Self().anim.SetBool(rig::kInjured, true);
-    if (OnCritStartWithBlock && !beingCounted) Self().SetBlocking(true);
+    if (perks.CriticalStartWithBlock_Bool && !beingCounted) Self().SetBlocking(true);
     blockBroken = false;
 
     co_await Seconds(TiredTime + (TutorialBool && AIBool ? kTutorialExtraSeconds : 0.0f));
@@ -150,7 +139,7 @@ Routine HealthScript::TiredFunc(float TiredTime, bool CriticalBool) {
 
 Routine HealthScript::ResetCritical(float waitTime) {
     co_await Seconds(waitTime);
-    criticalImage->Hide();
+    Tell(CriticalTimeUp{.side = Side()});
     if (!TutorialBool && !NoEndingOfCritNow) EndCritical();
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "game/combat/ai_combat.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/ground_blows.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
-#include "game/combat/tutorial_listener.h"
 #include "game/results/ending.h"
 
 namespace game {
@@ -48,14 +48,14 @@ void HealthScript::Get_LifeGround(int PassivInt) {
         Opponent().ground.GetOutOfGround_FromTop();
     }
 
-    if (kind == ground_blow::kClinchPunch || bar.Running() == Struggle::None)
-        Play(*ThisAudioSource, blocked ? BlockSound : PunchSound);
+    Tell(GroundBlowTaken{.side = Side(),
+                         .blocked = blocked,
+                         .inStruggle = kind != ground_blow::kClinchPunch && bar.Running() != Struggle::None});
     if (blocked)
         WearGuard();
     else if (life <= 0)
         GroundKnockOut(kind);
-    DrawLife();
-    DrawRecoverable(RecorveryDamage);
+    TellLife(RecorveryDamage);
 }
 
 void HealthScript::GroundKnockOut(int kind) {

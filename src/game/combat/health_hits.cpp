@@ -2,32 +2,27 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/popups.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_movement.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
-#include "game/combat/tutorial_listener.h"
+#include "game/core/mode_table.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/cut_texture.h"
 #include "game/fighter/dresser.h"
 #include "game/moves/load_moves.h"
-#include "game/presentation/camera_script.h"
 #include "game/results/ending.h"
-#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
 
-constexpr int kHardBlowsPerCheer = 4;
-constexpr int kHitsPerRemark = 6;
 constexpr int kComboLength = 3;
 constexpr float kComboStamina = 30.0f;
 constexpr float kComboPerkStamina = 25.0f;
@@ -38,27 +33,23 @@ constexpr float kTutorialKnockDownValue = 7.0f;
 }  // namespace
 
 void HealthScript::GetLife2() {
+    using Outcome = BlowStruck::Outcome;
     ++MultiHitCounter;
-    ExciteCrowd();
-    if (DontCalcITonEndBool) {
-        KO_SoundF();
+    const Outcome outcome = DontCalcITonEndBool ? Outcome::AfterTheEnd
+                            : Self().Blocking() ? Outcome::Blocked
+                                                : Outcome::Landed;
+    Tell(BlowStruck{.side = Side(),
+                    .outcome = outcome,
+                    .hard = IsHardBlow(KOInt),
+                    .comboMissed = Opponent().attacks.ComboMissedBool,
+                    .tutorial = TutorialBool});
+    if (outcome == Outcome::AfterTheEnd)
         CheckAttackKoInt(KOInteger);
-    } else if (Self().Blocking()) {
+    else if (outcome == Outcome::Blocked)
         BlockHit();
-    } else {
-        PlayPunchSound();
+    else
         LandHit();
-    }
     aimedAt = BodyMark::None;
-}
-
-void HealthScript::ExciteCrowd() {
-    const bool hard = IsHardBlow(KOInt);
-    if (!TutorialBool && (hard || Opponent().attacks.ComboMissedBool)) bout->CamScript->StartSingleShake();
-    HardKickCounter = hard ? HardKickCounter + 1 : 0;
-    if (HardKickCounter < kHardBlowsPerCheer) return;
-    HardKickCounter = 0;
-    Cheer();
 }
 
 void HealthScript::BlockHit() {
@@ -67,15 +58,14 @@ void HealthScript::BlockHit() {
     energy += BlockStaminaChange(AIBool ? spawn.Script_Prefab_Player1.Power : spawn.PowerP2);
     ++Self().attacks.TotalBlocks;
     // TODO: TrainingSystem counts player 1's blocks in sparring.
-    PlayBlockSound();
 
     if (Self().Injured()) {
         if (WearGuard() && AIBool) bout->Ai_Movment_Script->NoMoreBlocks();
         return;
     }
-    if (BlockCounter2 > 0 && !TutorialBool) bout->sounds->BlockComFunc();
+    const int blocksBefore = BlockCounter2;
     if (WearGuard()) Self().anim.SetBool(rig::kBlockBreaker, true);
-    if (CountBlocking_Tutorial) bout->totorialS->RecievesBlocks();
+    Tell(BlowBlocked{.side = Side(), .blocksBefore = blocksBefore, .tutorial = TutorialBool});
 }
 
 bool HealthScript::WearGuard() {
@@ -96,10 +86,7 @@ void HealthScript::LandHit() {
     ++attacker.RoundHits;
     ++attacker.TotalPunches;
     // TODO: TrainingSystem counts the hits on player 2 in sparring.
-    if (!TutorialBool)
-        NoteHit();
-    else if (bout->totorialS->specialPartOfTutorial && !bout->totorialS->Signature_Bool)
-        ++SuperPunchHits;
+    if (!TutorialBool) NoteHit();
 
     if (!AIBool)
         RewardComputer();
@@ -107,7 +94,13 @@ void HealthScript::LandHit() {
         RewardHuman();
 
     PauseRegen();
-    TakeDamage();
+    const float damage = TakeDamage();
+    Tell(BlowLanded{.side = Side(),
+                    .attack = opponentLastAttack,
+                    .damage = damage,
+                    .hard = IsHardBlow(opponentLastAttack),
+                    .tutorial = TutorialBool,
+                    .over = gameOver});
     if (!TutorialBool) ApplyInstantMove();
     AdvanceCombo();
     if (!TutorialBool) OpenCuts();
@@ -116,8 +109,7 @@ void HealthScript::LandHit() {
     if (life <= 0 && !gameOver && !Opponent().health.knockedDown) KnockOut();
 
     life = std::min(life, StartLife);
-    DrawLife();
-    DrawRecoverable(RecorveryDamage);
+    TellLife(RecorveryDamage);
     const auto threshold = static_cast<float>(MaxStepsCounter);
     if (CriticalCounter >= threshold && !CriticalDamageBool2 && !Opponent().health.CriticalDamageBool2) {
         LogDebug("Body Hurted!");
@@ -128,13 +120,7 @@ void HealthScript::LandHit() {
 void HealthScript::NoteHit() {
     InputScript& attacker = Opponent().attacks;
     opponentLastAttack = attacker.startedAttack;
-    Opponent().health.ShowPunchCounts();
-    if (++punchComCounter >= kHitsPerRemark) {
-        punchComCounter = 0;
-        if (!gameOver) bout->sounds->PunchComFunc();
-    } else if (punchComCounter == kHitsPerRemark / 2 && !gameOver) {
-        bout->sounds->NameTheBlow(opponentLastAttack);
-    }
+    attacker.TellPunchCounts();
     if (const Moves* move = FindMove(bout->loadMoves->All_Moves, opponentLastAttack))
         attacker.ImpulseColor(move->moveColor);
     if (!AIBool) return;
@@ -145,7 +131,7 @@ void HealthScript::NoteHit() {
     }
 }
 
-void HealthScript::TakeDamage() {
+float HealthScript::TakeDamage() {
     const InputScript& attacker = Opponent().attacks;
     // Every blow of a combo strikes with the whole combo's value.
     if (attacker.ComboBool && FindMove(bout->loadMoves->All_Moves, ComboInt)) LifeFloat2 = attacker.DamageOf(ComboInt);
@@ -155,12 +141,7 @@ void HealthScript::TakeDamage() {
     life += damage;
     if (TutorialBool) life = std::max(life, StartLife * kTutorialLifeFloor);
     if (!TutorialBool) RecorveryDamage = RecoverableAfterHit(RecorveryDamage, hit, StartLife);
-    if (IsHardBlow(opponentLastAttack)) ShowHardHit(damage);
-}
-
-void HealthScript::ShowHardHit(float damage) {
-    if (damageNumber) damageNumber->Spawn(FormatFixed(damage), daamgeNumberPos->Position());
-    bout->CamScript->PunchZoom();
+    return damage;
 }
 
 void HealthScript::ApplyInstantMove() {
@@ -186,8 +167,9 @@ void HealthScript::AdvanceCombo() {
     attacker.attacks.ShowComboImg2();
     if (attacker.attacks.ComboCounter < kComboLength) return;
 
-    attacker.health.GetEnergy(kComboStamina + (GetStaminaBoostOnCombo ? kComboPerkStamina : 0.0f));
-    if (ComboBoost_Gives_More_Damage) GetExtraDamageFunc(kComboBonusSeconds);
+    const PerkFlags& perks = attacker.health.perks;
+    attacker.health.GetEnergy(kComboStamina + (perks.StaminaBoostOnCombo_Bool ? kComboPerkStamina : 0.0f));
+    if (perks.ComboBoost_Gives_More_Damage) GetExtraDamageFunc(kComboBonusSeconds);
     attacker.attacks.TunrOFCombo();
 }
 
@@ -195,9 +177,9 @@ void HealthScript::OpenCuts() {
     for (int level = 1; level <= kCutLevels; ++level) {
         if (!EarnsCut(level, life, StartLife) || std::exchange(OnceCutBool[level - 1], true)) continue;
         PlayerMeshM->OwnMaterial().cuts = (isFemale ? CutsTextureFemale : CutsTexture)[level - 1];
-        if (!IsAnyOf(bout->StartScriptS->gameMode, {GameMode::None, GameMode::Prison_Challenge}))
+        if (TraitsOf(bout->StartScriptS->gameMode).swelling)
             PlayerMeshM->SetShapeWeight(model_part::kSwelling, kSwellingPerCut * static_cast<float>(level));
-        Cheer();
+        Tell(CutOpened{.side = Side(), .level = level});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/combat/ai_combat.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/count_down.h"
@@ -11,12 +12,9 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
-#include "game/combat/tutorial_listener.h"
 #include "game/fight/round_points.h"
 #include "game/fight/round_timer.h"
-#include "game/presentation/camera_script.h"
 #include "game/results/ending.h"
-#include "game/sound/sounds.h"
 
 namespace game {
 namespace {
@@ -47,13 +45,12 @@ void HealthScript::KnockDown() {
     if (!TutorialBool) {
         knockedDown = true;
         controller.blockInput = true;
-        bout->sounds->KDComFunc();
         for (Boxer& boxer : bout->Both()) {
             boxer.health.Start(boxer.health.TiredFunc(kShakenSeconds, true));
             boxer.health.Start(boxer.health.ResetCritical(kShakenSeconds));
         }
     }
-    Play(*painSoundSource, knockdownGrunts);
+    Tell(KnockedDown{.side = Side(), .tutorial = TutorialBool});
     bout->roundTimerScript->SetEnabled(false);
     ++(AIBool ? bout->roundpointScript->ExtraMinuesPlayer2 : bout->roundpointScript->ExtraMinuesPlayer1);
 
@@ -68,8 +65,6 @@ void HealthScript::KnockDown() {
     Self().SetBlocking(false);
     Self().anim.SetBool("KnockedDown", true);
     CheckAttackKoInt(KOInteger);
-    bout->CamScript->KnockDownBool = true;
-    bout->CamScript->Player1WinsBool = !AIBool;
     Start(GettingUpDelay());
 }
 
@@ -82,8 +77,7 @@ Routine HealthScript::GettingUpDelay() {
     if (life <= 0) co_return;
 
     if (!TutorialBool)
-        Later(static_cast<float>(Rng().Int(1, kLatestRemark + 1)),
-              [this] { bout->sounds->TryingToGetUpFromKOComFunc(); });
+        Later(static_cast<float>(Rng().Int(1, kLatestRemark + 1)), [this] { Tell(TriesToRise{.side = Side()}); });
     count.GettingUPStop = false;
     count.PlayerLayDownBool = !AIBool;
     if (AIBool)
@@ -117,7 +111,7 @@ void HealthScript::GetUpGround() {
 void HealthScript::HandsUpVoice() {
     if (TutorialBool || !beingCounted || std::exchange(nottwiceHandsUp, true)) return;
     bout->countDownS->CallHandsUp();
-    bout->sounds->GetUpFromKOComFunc();
+    Tell(HandsUp{.side = Side()});
 }
 
 Routine HealthScript::StartFightAgain() {
@@ -127,23 +121,20 @@ Routine HealthScript::StartFightAgain() {
     knockedDown = false;
     beingCounted = false;
     bout->ControllerScript->blockInput = false;
-    bout->CamScript->KnockDownBool = false;
     Opponent().object.Show();
     bout->countDownS->ClearStage(Self());
     Self().anim.SetLayerWeight(rig::kFalls.index, 0.0f);
-    if (TutorialBool) {
-        bout->totorialS->CriticalEventEnd2();
-        co_return;
-    }
+    Tell(Risen{.side = Side()});
+    if (TutorialBool) co_return;
     co_await Seconds(kSquareUpSeconds);
     ResumeFight();
 }
 
 void HealthScript::ResumeFight() {
-    bout->sounds->BoxingBell2();
+    Tell(FightResumed{.side = Side()});
     CriticalCounter = 0;
     Opponent().health.CriticalCounter -= kMeterReward;
-    ShowCritical(false);
+    SwitchCritical(false);
     CriticalRegen();
     Self().anim.SetLayerWeight(rig::kGuard.index, 1.0f);
     Self().SetBlocking(false);

@@ -80,11 +80,12 @@ void HealthScript::DrainStamina() {
 }
 
 void HealthScript::ApplyStreakPerks() {
-    if (Hits_25_InRow_GivesStaminaBoost && Completes(Hits_25_InRow_GivesStaminaBoost_Counter, kStaminaStreak))
+    const PerkFlags& perks = Opponent().health.perks;
+    if (perks.Hits_25_InRow_GivesStaminaBoost && Completes(Hits_25_InRow_GivesStaminaBoost_Counter, kStaminaStreak))
         Opponent().health.GetEnergy(kStreakStamina);
-    if (Hits_30_InRow_Gives_SpecialPunch && Completes(Hits_30_InRow_Gives_SpecialPunch_Counter, kSuperStreak))
+    if (perks.Hits_30_InRow_Gives_SpecialPunch && Completes(Hits_30_InRow_Gives_SpecialPunch_Counter, kSuperStreak))
         bout->AI_CombatScript->RandomSuperHit();
-    if (Hits_30_Gives_extra_Combo && Completes(Hits_30_Gives_extra_Combo_Counter, kSuperStreak))
+    if (perks.Hits_30_Gives_extra_Combo && Completes(Hits_30_Gives_extra_Combo_Counter, kSuperStreak))
         if (const Handle<AICombat> autopilot = Opponent().object.Get<AICombat>()) autopilot->RandomSuperKick();
 }
 

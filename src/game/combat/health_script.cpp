@@ -1,26 +1,18 @@
 #include "game/combat/health_script.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
-#include "engine/ui/popups.h"
-#include "engine/ui/text.h"
-#include "engine/ui/translation.h"
 #include "game/combat/ai_combat.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/input_script.h"
 #include "game/combat/stamina_rules.h"
 #include "game/fight/start_script.h"
 #include "game/results/ending.h"
-#include "game/shell/play_single_audio.h"
-#include "game/sound/sound_bank.h"
 
 namespace game {
 namespace {
@@ -47,7 +39,7 @@ bool Elapses(float& timer, float seconds, float period) {
 }  // namespace
 
 RC_COMPONENT(HealthScript) {
-    RC_FIELDS(bout, AIBool, TutorialBool, TutorialBool_Critical, CountBlocking_Tutorial);
+    RC_FIELDS(bout, AIBool, TutorialBool, TutorialBool_Critical);
     RC_FIELDS(life, StartLife, lifePercentage, LifeFloat2, DefenceValue, RecorveryDamage, DoNot_KO_HIM_Now);
     RC_FIELDS(energy, StartEnergy, MaxEnergyPool, StaminaRegenerationCruve, StaminaBoost, SpeedBoostF, DamageBoostF);
     RC_FIELDS(CriticalCounter, MaxStepsCounter, inCritical, NoEndingOfCritNow, knockedDown, gameOver);
@@ -55,30 +47,22 @@ RC_COMPONENT(HealthScript) {
     RC_FIELDS(SuperPunchHits, SuperPunchIntervall, ComboPunchHits, ComboInterval, ClinchHits, ClinchInterval);
     RC_FIELDS(Elbow_Images, Hammer_Images);
     RC_FIELDS(CutsTexture, CutsTextureFemale, vaselineTexture, vaselineTextureFemale, CutLeftEye);
-    RC_FIELDS(LifeBar, HealthBGBorder, EnergyBar, BodyImage, LifeText, EnergyText, criticalText);
-    RC_FIELDS(punchesLandedText, punchesThrownText, noStaminaBar, criticalImage, criticalFX, daamgeNumberPos);
-    RC_FIELDS(ThisAudioSource, painSoundSource);
     RC_FIELDS(Multiplayerbool, isFemale, Defence, energyRegen2, PlayerSpeed, SpeedReducedMultiplierF);
     RC_FIELDS(ExtraDamageForSomeTime, KOInt, KOInteger, NextPunchKO_Value, ComboInt, opponentLastAttack, BlockCounter2);
     RC_FIELDS(ExtraBlockInt, MinusBlockToWeak, blockBroken, blockStance, dodgeActive, CriticalDamageBool2, CriticalInt);
     RC_FIELDS(criticalCounts, InCriticalCounter, InjuredKOF, counterInCritical, BetweenTheRoundsRegen);
     RC_FIELDS(DontCalcITonEndBool, GettingUPCounter, GettingUPMAx, SuperGroundAttacks, GroundPunchIntervall2);
-    RC_FIELDS(ChanceOnClinch, OnCritStartWithBlock, RageWhenYouAreInCritical, GetStaminaBoostOnCriticalEvent);
-    RC_FIELDS(GetStaminaBoostOnCombo, Rage_When_You_Cause_Critcial_Bool, ComboBoost_Gives_More_Damage);
-    RC_FIELDS(Hits_25_InRow_GivesStaminaBoost, Hits_30_InRow_Gives_SpecialPunch, Hits_30_Gives_extra_Combo);
-    RC_OPTIONAL(damageNumber, PunchSound, knockdownGrunts, BlockSound, KO_SOund, cheeringAudio, CriticalSoundGO);
     RC_OPERATIONS(GetEnergy, StromatchHit, PauseRegen, WaitWithRegenCounter, ResetKO, Get_LifeGround);
     RC_OPERATIONS(KnockDown, HandsUpVoice, BodyHurtedAlot);
     RC_OPERATIONS(Restart, ResetRound, StopRegenSomeTime2, UpdateLife, UpdateLifeClinch, ChangeStanceDelay);
     RC_OPERATIONS(Multiplayer_SetStance, GetLife2, CheckAttackKoInt, ResetGroundBtns, TiredFunc, CriticalRegen);
-    RC_OPERATIONS(ShowNewCriticalRegen, GetExtraDamageFunc, GetUpGround, LayDownGround, PlayPunchSound, PlayBlockSound);
-    RC_OPERATIONS(KO_SoundF);
+    RC_OPERATIONS(ShowNewCriticalRegen, GetExtraDamageFunc, GetUpGround, LayDownGround);
 }
 
 void HealthScript::OnStart() {
     FillUp(false);
     RecovyryRegenHealth = StartLife * kLifeRegenShare;
-    ShowPunchCounts();
+    Self().attacks.TellPunchCounts();
 }
 
 void HealthScript::Restart() {
@@ -90,9 +74,8 @@ void HealthScript::FillUp(bool replacement) {
     MaxEnergyPool = StartEnergy;
     energy = std::min(kStartingEnergy, StartEnergy);
     energyRegen2 = BaseStaminaRegen(StartEnergy, replacement);
-    DrawLife();
-    DrawRecoverable(0);
-    DrawEnergy();
+    TellLife(0.0f);
+    TellStamina();
 }
 
 void HealthScript::ResetRound() {
@@ -152,7 +135,7 @@ void HealthScript::RecoveryDamageF(float RecoveryHealth) {
     const float regained = std::min(RecoveryHealth, RecorveryDamage);
     RecorveryDamage -= regained;
     life = std::min(life + regained, StartLife);
-    DrawLife();
+    TellLife(std::nullopt);
 }
 
 void HealthScript::RegenEnergySmooth(float RegenEnergy) {
@@ -165,7 +148,7 @@ void HealthScript::RegenEnergySmooth(float RegenEnergy) {
     Self().anim.SetFloat(rig::kStepSpeed, pace.steps);
 
     energy = std::clamp(energy, 0.0f, StartEnergy);
-    DrawEnergy();
+    TellStamina();
 }
 
 void HealthScript::GetEnergy(float EnergyLoose) {
@@ -175,7 +158,7 @@ void HealthScript::GetEnergy(float EnergyLoose) {
 
 void HealthScript::StromatchHit(float EnergyLoose) {
     energy = std::clamp(energy + EnergyLoose, 0.0f, StartEnergy);
-    DrawEnergy();
+    TellStamina();
 }
 
 void HealthScript::StopRegenSomeTime2() {
@@ -188,13 +171,13 @@ bool HealthScript::HasStamina() const {
 }
 
 void HealthScript::UpdateLife() {
-    UpdateLifeClinch();
-    DrawRecoverable(0);
+    life = std::min(life + LifeFloat2 * DefenceValue, StartLife);
+    TellLife(0.0f);
 }
 
 void HealthScript::UpdateLifeClinch() {
     life = std::min(life + LifeFloat2 * DefenceValue, StartLife);
-    DrawLife();
+    TellLife(std::nullopt);
 }
 
 void HealthScript::PauseRegen() {
@@ -234,45 +217,16 @@ Condition HealthScript::Standing() const {
     return {life, StartLife, energy, StartEnergy, MaxEnergyPool, AIBool};
 }
 
-void HealthScript::DrawLife() {
-    LifeBar->fill = Clamp01(life / StartLife);
-    LifeText->SetText(FormatFixed(std::max(life, 0.0f)));
+void HealthScript::ShowLife() {
+    TellLife(std::nullopt);
 }
 
-void HealthScript::DrawRecoverable(float recoverable) {
-    HealthBGBorder->fill = life > 0 ? Clamp01((life + recoverable) / StartLife) : 0.0f;
+void HealthScript::TellLife(std::optional<float> recoverable) {
+    Tell(LifeChanged{.side = Side(), .life = life, .startLife = StartLife, .recoverable = recoverable});
 }
 
-void HealthScript::DrawEnergy() {
-    EnergyBar->fill = Clamp01(energy / MaxEnergyPool);
-    if (const int whole = static_cast<int>(std::lround(energy)); whole != std::exchange(shownEnergy, whole))
-        EnergyText->SetText(std::to_string(whole));
-}
-
-void HealthScript::ShowPunchCounts() {
-    const InputScript& attacks = Self().attacks;
-    punchesThrownText->SetFormat(Tr("T: {0}"), attacks.TotalRoundPunchesStarted + attacks.TotalRoundKicksStarted);
-    punchesLandedText->SetFormat(Tr("PUNCHES: {0}"), attacks.RoundHits);
-}
-
-void HealthScript::Play(AudioSource& source, const Asset<SoundBank>& bank) {
-    if (bank) source.PlayClip(bank->Draw(Service<Audio>().Rng()));
-}
-
-void HealthScript::PlayPunchSound() {
-    Play(*ThisAudioSource, PunchSound);
-}
-
-void HealthScript::PlayBlockSound() {
-    Play(*ThisAudioSource, BlockSound);
-}
-
-void HealthScript::KO_SoundF() {
-    ThisAudioSource->PlayClip(KO_SOund);
-}
-
-void HealthScript::Cheer() {
-    if (cheeringAudio) cheeringAudio->SucessSoundRandom();
+void HealthScript::TellStamina() {
+    Tell(StaminaChanged{.side = Side(), .energy = energy, .pool = MaxEnergyPool});
 }
 
 }  // namespace game

@@ -7,29 +7,24 @@
 #include "game/combat/attack_table.h"
 #include "game/combat/combat_scene.h"
 #include "game/combat/damage_rules.h"
+#include "game/fighter/perk_flags.h"
 
 namespace engine {
-class AudioClip;
-class AudioSource;
-class Image;
 class MeshRenderer;
-class Popups;
-class Text;
 class Texture;
 }  // namespace engine
 
 namespace game {
-
-class PlaySingleAudio;
-struct SoundBank;
 
 using Pictures = List<Asset<Texture>>;
 
 /// One fighter's life, stamina and critical meter. The struck fighter keeps the books for both sides of a hit, so the
 /// perks and button progress that reward an attacker are found on its opponent.
 ///
-/// The operations are spread over health_script.cpp (set-up, regeneration, displays), health_hits.cpp,
-/// health_rewards.cpp, health_ground.cpp, health_critical.cpp and health_knock_down.cpp.
+/// It shows and sounds nothing itself: it tells what happens through the notices of combat_records.h, which the HUD,
+/// the sounds, the camera and the tutorial listen to. The operations are spread over health_script.cpp (set-up,
+/// regeneration), health_hits.cpp, health_rewards.cpp, health_ground.cpp, health_critical.cpp and
+/// health_knock_down.cpp.
 class HealthScript : public CombatComponent {
 public:
     /// Prepares for the next survival opponent.
@@ -76,11 +71,8 @@ public:
     void LayDownGround();
     void HandsUpVoice();
 
-    void PlayPunchSound();
-    void PlayBlockSound();
-    void KO_SoundF();
-    void DrawLife();
-    void ShowPunchCounts();
+    /// Tells the HUD of a change of life made from outside.
+    void ShowLife();
 
     // Side and mode
     bool AIBool = false;
@@ -88,7 +80,6 @@ public:
     bool TutorialBool = false;
     /// The tutorial has taken over the critical meter.
     bool TutorialBool_Critical = false;
-    bool CountBlocking_Tutorial = false;
     bool isFemale = false;
 
     // Life
@@ -191,18 +182,8 @@ public:
     Pictures Elbow_Images;
     Pictures Hammer_Images;
 
-    // This fighter's perks
-    bool ChanceOnClinch = false;
-    bool OnCritStartWithBlock = false;
-    bool RageWhenYouAreInCritical = false;
-    // The opponent's perks
-    bool GetStaminaBoostOnCriticalEvent = false;
-    bool GetStaminaBoostOnCombo = false;
-    bool Rage_When_You_Cause_Critcial_Bool = false;
-    bool ComboBoost_Gives_More_Damage = false;
-    bool Hits_25_InRow_GivesStaminaBoost = false;
-    bool Hits_30_InRow_Gives_SpecialPunch = false;
-    bool Hits_30_Gives_extra_Combo = false;
+    /// This fighter's perks, from its record. Those that reward an attacker are read from the attacker's.
+    PerkFlags perks;
 
     // Cuts
     std::array<bool, kCutLevels> OnceCutBool{};
@@ -214,32 +195,6 @@ public:
     Pictures CutLeftEye;
     Handle<MeshRenderer> PlayerMeshM;
 
-    // Displays. The bars are drawn by their fill.
-    Handle<Image> LifeBar;
-    Handle<Image> HealthBGBorder;
-    Handle<Image> EnergyBar;
-    Handle<Image> BodyImage;
-    Handle<Text> LifeText;
-    Handle<Text> EnergyText;
-    Handle<Text> criticalText;
-    Handle<Text> punchesLandedText;
-    Handle<Text> punchesThrownText;
-    Handle<Object> noStaminaBar;
-    Handle<Object> criticalImage;
-    Handle<Object> criticalFX;
-    Handle<Popups> damageNumber;
-    Handle<Object> daamgeNumberPos;
-
-    // Sounds
-    Handle<AudioSource> ThisAudioSource;
-    Handle<AudioSource> painSoundSource;
-    Asset<SoundBank> PunchSound;
-    Asset<SoundBank> knockdownGrunts;
-    Asset<SoundBank> BlockSound;
-    Asset<AudioClip> KO_SOund;
-    Handle<PlaySingleAudio> cheeringAudio;
-    Handle<PlaySingleAudio> CriticalSoundGO;
-
 private:
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -248,20 +203,18 @@ private:
     void CounterAttack();
     void RecoveryDamageF(float RecoveryHealth);
     void RegenEnergySmooth(float RegenEnergy);
-    void DrawRecoverable(float recoverable);
-    void DrawEnergy();
-    void Cheer();
-    void Play(AudioSource& source, const Asset<SoundBank>& bank);
+    void TellLife(std::optional<float> recoverable);
+    void TellStamina();
+    void TellCriticalMeter();
     Condition Standing() const;
 
-    void ExciteCrowd();
     void BlockHit();
     /// Tells whether the guard gave way.
     bool WearGuard();
     void LandHit();
     void NoteHit();
-    void TakeDamage();
-    void ShowHardHit(float damage);
+    /// Returns the change of life that the blow brings, before the tutorial's floor.
+    float TakeDamage();
     void ApplyInstantMove();
     void AdvanceCombo();
     void OpenCuts();
@@ -280,7 +233,7 @@ private:
     void GroundKnockOut(int kind);
 
     void ApplyCriticalPerks();
-    void ShowCritical(bool on);
+    void SwitchCritical(bool on);
     void EndCritical();
     Routine ResetCritical(float waitTime);
 
@@ -298,13 +251,8 @@ private:
     float StaminaRegenTimerF = 0;
     float RegenerationTimerF = 0;
     float TutorialRegenTimer = 0;
-    /// What the stamina text shows, so that it is written only when it changes.
-    int shownEnergy = -1;
-
     /// Blows taken since the computer last thought of countering.
     int MultiHitCounter = 0;
-    int HardKickCounter = 0;
-    int punchComCounter = 0;
     int CutLeftEyeCounter = 0;
     int Hits_25_InRow_GivesStaminaBoost_Counter = 0;
     int Hits_30_InRow_Gives_SpecialPunch_Counter = 0;

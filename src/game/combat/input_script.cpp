@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/hit_script.h"
@@ -38,7 +39,7 @@ RC_COMPONENT(InputScript) {
     RC_FIELDS(Multiplayerbool, startedAttack, AttackInt_Passiv, NotBetweenTheRounds, NoEventBool, NoPunchesKnockedOn);
     RC_FIELDS(ReducedStaminaCoost_Bool, TotalRoundPunchesStarted, TotalRoundKicksStarted, DummyDodgeActive);
     RC_FIELDS(SuccesfullDodge, NoDodgeCounter, blockBool, aiBlock, ComboBool, ComboMissedBool, ComboCounter, Punch_ID1);
-    RC_FIELDS(Punch_ID2, Kick_ID1, Kick_ID2);
+    RC_FIELDS(Punch_ID2, Kick_ID1, Kick_ID2, ownSource);
     RC_OPTIONAL(GroundKOSound, SlowMotionSound, ComboSound);
     RC_OPERATIONS(AttackFunction, PerformAttackManual, CheckDistance, KnockDown_SoundF, PunchesReset);
     RC_OPERATIONS(EndOfAttack, EndOfAttack2, EndOfHitTrigger, EndOfPassiv, EndOfBlock, EndOFKO, EndingEnd, EndOfEtnry);
@@ -86,6 +87,11 @@ void InputScript::AttackFunction(int AttackInt) {
     SuccesfullDodge = false;
 }
 
+void InputScript::TellPunchCounts() const {
+    Tell(PunchCountsChanged{
+        .side = Side(), .thrown = TotalRoundPunchesStarted + TotalRoundKicksStarted, .landed = RoundHits});
+}
+
 float InputScript::DamageOf(int attack) const {
     return AttackListDmg2[AttackListDmg2.HasIndex(attack) ? attack : kHook.left];
 }
@@ -95,7 +101,7 @@ void InputScript::ThrowAttack(int attack) {
     SwitchOffLimbs();
     ++TotalPunchesStarted;
     ++TotalRoundPunchesStarted;
-    Self().health.ShowPunchCounts();
+    TellPunchCounts();
     LightSignatureTrails(attack);
     PerformAttack(attack);
 }

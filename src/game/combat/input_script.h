@@ -38,6 +38,8 @@ public:
     void ImpulseColor(Color color);
     /// Takes the limbs out of the fight until the next attack.
     void SwitchOffLimbs();
+    /// Tells the HUD what this fighter has thrown and landed in the round.
+    void TellPunchCounts() const;
 
     void EndOfAttack();
     /// Leaves the leg armed.
@@ -153,6 +155,8 @@ public:
     int Kick_ID2 = 0;
 
     Handle<AudioSource> KnockDownSoundGO;
+    /// The fighter's own source, for the slow motion's sounds.
+    Handle<AudioSource> ownSource;
     Asset<AudioClip> GroundKOSound;
     Asset<AudioClip> SlowMotionSound;
     Asset<AudioClip> ComboSound;

@@ -69,7 +69,7 @@ void InputScript::SlowMotionVoid(int SlowMotionPunch) {
     const bool big = SlowMotionPunch == kBigBlow;
     if (!big && !ComboMissedBool) return;
     for (Boxer& boxer : bout->Both()) boxer.health.SpeedReducedMultiplierF = big ? kBigBlowPace : kComboPace;
-    Self().health.ThisAudioSource->PlayOneShot(big ? SlowMotionSound : ComboSound);
+    ownSource->PlayOneShot(big ? SlowMotionSound : ComboSound);
 }
 
 void InputScript::SlowMotionEnd(int /*SlowMotionPunch*/) {

@@ -28,21 +28,10 @@ RC_COMPONENT(SpecialAbillities) {
 
 void SpecialAbillities::OnStart() {
     HealthScript& own = Self().health;
+    // The opponent resolves the blows that this fighter lands, and reads the perks that reward them from here.
+    own.perks = *this;
     own.ExtraBlockInt = ExtraBlock_Bool ? 1 : 0;
-    own.ChanceOnClinch = ClinchOnCriticalEvent_Bool;
-    own.OnCritStartWithBlock = CriticalStartWithBlock_Bool;
-    own.RageWhenYouAreInCritical = Rage_When_You_are_inCritical_Bool;
     Self().attacks.ReducedStaminaCoost_Bool = ReducedStaminaCoost_Bool;
-
-    // The opponent resolves the blows that this fighter lands.
-    HealthScript& other = Opponent().health;
-    other.GetStaminaBoostOnCriticalEvent = StaminaBoost_On_CriticalEvent_Bool;
-    other.GetStaminaBoostOnCombo = StaminaBoostOnCombo_Bool;
-    other.Rage_When_You_Cause_Critcial_Bool = Rage_When_You_Cause_Critcial_Bool;
-    other.ComboBoost_Gives_More_Damage = ComboBoost_Gives_More_Damage;
-    other.Hits_25_InRow_GivesStaminaBoost = Hits_25_InRow_GivesStaminaBoost;
-    other.Hits_30_InRow_Gives_SpecialPunch = Hits_30_InRow_Gives_SpecialPunch;
-    other.Hits_30_Gives_extra_Combo = Hits_30_Gives_extra_Combo;
 
     CornerMiniGame& bar = *bout->cornerMinigameS;
     if (ExtraTimeOnClinch_Bool) (AIBool ? bar.ExtraClinchTimeF_player2 : bar.ExtraClinchTimeF) = kExtraClinchSeconds;

@@ -4,9 +4,6 @@
 
 namespace game {
 
-/// The share of life below which nobody falls in the tutorial, where a knock-out would leave a lesson without an end.
-inline constexpr float kTutorialLifeFloor = 0.1f;
-
 /// What combat tells the tutorial. Each report is made only while the reporting component's tutorial flag is set.
 class TutorialListener : public GameComponent {
 public:
@@ -18,7 +15,6 @@ public:
     virtual void Tutorial_UpperCut() = 0;
     virtual void TutorialBodyPunches() = 0;
 
-    virtual void RecievesBlocks() = 0;
     virtual void SendEndOfDodingEvent() = 0;
 
     virtual void FreezeTutorial_Clinch() = 0;
@@ -31,14 +27,9 @@ public:
     virtual void END_Ground() = 0;
 
     virtual void Reset_Rage_Event() = 0;
-    /// The fighter who was knocked down is up again.
-    virtual void CriticalEventEnd2() = 0;
 
     /// The clinch techniques tried so far.
     int clinchCounter = 0;
-    /// The special moves are being taught, and the signature move has been thrown.
-    bool specialPartOfTutorial = false;
-    bool Signature_Bool = false;
 };
 
 }  // namespace game

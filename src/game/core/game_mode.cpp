@@ -1,9 +1,7 @@
 #include "game/core/game_mode.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/storage/storage.h"
+#include "game/core/mode_table.h"
 
 namespace game {
 namespace {
@@ -12,67 +10,42 @@ using enum GameMode;
 
 constexpr engine::SaveKey<std::string> kGameMode{"Current_GameMode.txt?tag=Name"};
 
-constexpr auto kModeNames = std::to_array<std::pair<GameMode, std::string_view>>({
-    {QuickFight, "QuickFight"},
-    {QuickBrawl, "QuickBrawl"},
-    {Career, "Career"},
-    {Journey, "Journey"},
-    {Survival, "Survival"},
-    {Training, "Training"},
-    {Tryout, "Tryout"},
-    {Multiplayer, "Multiplayer"},
-    {Cup, "Cup"},
-    {Cup_PlayOffs, "Cup_PlayOffs"},
-    {StandardLeague, "StandardLeague"},
-    {StandardLeague_PlayOffs, "StandardLeague_PlayOffs"},
-    {CyberLeague, "CyberLeague"},
-    {CyberLeague_PlayOffs, "CyberLeague_PlayOffs"},
-    {League_Event, "League_Event"},
-    {League_Event_PlayOffs, "League_Event_PlayOffs"},
-    {LW_Challenge, "LW_Challenge"},
-    {MW_Challenge, "MW_Challenge"},
-    {HW_Challenge, "HW_Challenge"},
-    {Rumble_Challenge, "Rumble_Challenge"},
-    {Prison_Challenge, "Prison_Challenge"},
-    {LW_Tournament, "LW_Tournament"},
-    {MW_Tournament, "MW_Tournament"},
-    {HW_Tournament, "HW_Tournament"},
-    {Rumble_Tournament, "Rumble_Tournament"},
-});
-
 }  // namespace
 
 std::string_view NameOf(GameMode mode) {
-    for (auto [known, name] : kModeNames)
-        if (known == mode) return name;
-    return {};
+    return TraitsOf(mode).name;
 }
 
 GameMode ParseGameMode(std::string_view name) {
-    for (auto [mode, known] : kModeNames)
-        if (known == name) return mode;
-    return name.empty() ? None : Other;
+    if (name.empty()) return None;
+    for (const ModeTraits& row : AllModes())
+        if (row.name == name) return row.mode;
+    return Other;
 }
 
 bool IsQuickBout(GameMode mode) {
-    return IsAnyOf(mode, {QuickFight, QuickBrawl});
+    return TraitsOf(mode).kind == ModeKind::Quick;
+}
+
+bool IsPractice(GameMode mode) {
+    const ModeKind kind = TraitsOf(mode).kind;
+    return kind == ModeKind::Training || kind == ModeKind::Tryout;
 }
 
 bool IsChallenge(GameMode mode) {
-    return IsAnyOf(mode, {LW_Challenge, MW_Challenge, HW_Challenge, Rumble_Challenge, Prison_Challenge});
+    return TraitsOf(mode).kind == ModeKind::Challenge;
 }
 
 bool IsTournament(GameMode mode) {
-    return IsAnyOf(mode, {LW_Tournament, MW_Tournament, HW_Tournament, Rumble_Tournament});
+    return TraitsOf(mode).kind == ModeKind::Tournament;
 }
 
 bool IsEventLeague(GameMode mode) {
-    return IsAnyOf(mode, {League_Event, League_Event_PlayOffs});
+    return TraitsOf(mode).kind == ModeKind::EventLeague;
 }
 
 bool IsCareerEvent(GameMode mode) {
-    return IsAnyOf(mode, {LW_Tournament, LW_Challenge, Cup, Cup_PlayOffs, CyberLeague, CyberLeague_PlayOffs,
-                          StandardLeague, StandardLeague_PlayOffs});
+    return TraitsOf(mode).careerEvent;
 }
 
 std::string_view NameOf(RuleSet rules) {

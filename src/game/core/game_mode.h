@@ -54,6 +54,8 @@ constexpr bool IsAnyOf(GameMode mode, std::initializer_list<GameMode> modes) {
 }
 
 bool IsQuickBout(GameMode mode);
+/// Training or a tryout: sparring without a verdict.
+bool IsPractice(GameMode mode);
 bool IsChallenge(GameMode mode);
 bool IsTournament(GameMode mode);
 /// The hired fighter's league, regular season or play-offs.

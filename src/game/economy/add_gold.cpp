@@ -1,8 +1,9 @@
 #include "engine/core/declare.h"
+#include "game/core/game_component.h"
+#include "game/economy/reputation.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_component.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     void AddSilverFunc() { Wallet(Stores()).Add(Currency::Silver, 10000); }
     void AddBPFunc() { Wallet(Stores()).Add(Currency::Blueprints, 100); }
     void AddABFunc() { CareerFighter()[fighter_tag::kAbillityPoints].Add(1000); }
-    void AddRepFunc() { CareerFighter()[fighter_tag::kReputation].Add(10000); }
+    void AddRepFunc() { EarnedReputation(Stores(), kCareerFighter(Stores()).Get()).Change(10000); }
 
     /// Takes back the prize of the special title bout.
     void Reset100KStatus() {

@@ -1,10 +1,11 @@
 #include "game/economy/currency_displays.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "game/core/game_mode.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_mode.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,28 @@ namespace {
 Slot<int> AbilityPointsKey(Storage& stores) {
     const bool online = CurrentGameMode(stores) == GameMode::Multiplayer;
     return Wallet(stores).Key(online ? Currency::MultiplayerAbillityPoints : Currency::AbillityPoints);
+}
+
+/// What holds the growing balances back, while it is shown.
+struct BalanceReveal {
+    Handle<const Object> reveal;
+
+    bool Holds() const { return reveal && reveal->Active(); }
+};
+
+void AddDisplay(Object& object, Currency currency) {
+    switch (currency) {
+        case Currency::Gold: object.Add<GlobalGoldScript>(); return;
+        case Currency::Silver: object.Add<GlobalExpScript>(); return;
+        case Currency::PermanentBoosts: object.Add<GlobalPermanentBoost>(); return;
+        case Currency::TrainingTickets: object.Add<GlobalTrainingTickets>(); return;
+        case Currency::MedicalPacks: object.Add<MedicalPackCurrency>(); return;
+        case Currency::Blueprints: object.Add<BlueprintSystem>(); return;
+        case Currency::AbillityPoints: object.Add<GlobalAbillityPoints>(); return;
+        case Currency::Boosts:
+        case Currency::MultiplayerAbillityPoints:
+        case Currency::Coins: object.Add<BalanceLabel>().Of(currency); return;
+    }
 }
 
 }  // namespace
@@ -46,6 +69,12 @@ RC_COMPONENT(AllCurrencies) {
     RC_OPERATIONS(RefreshGold, RefreshCash, RefreshTickets, RefreshMedPacks, RefreshBlueprints, RefreshBoosts,
                   RefreshAbillityPoints);
 }
+RC_COMPONENT(BalanceLabel) {
+    declare.AddedByCode();
+}
+RC_COMPONENT(CurrencyChip) {
+    RC_FIELDS(currency);
+}
 RC_COMPONENT(MiniGoldShopSystem) {
     RC_FIELDS(miniGoldPanel);
     RC_OPERATIONS(OpenMiniGoldPanel);
@@ -59,8 +88,20 @@ void CurrencyDisplay::Charge(int cost) {
     Show(Wallet(Stores()).Key(currency).Add(-cost), digits);
 }
 
+void CurrencyDisplay::OnLateFrame() {
+    const std::uint64_t revision = Stores().Revision();
+    if (revision == seenRevision) return;
+    const int balance = Balance();
+    // A held balance is looked at again each frame, until what holds it closes.
+    if (balance > drawnFrom && Service<BalanceReveal>().Holds()) return;
+    seenRevision = revision;
+    if (balance != drawnFrom) CountUp();
+}
+
 void CurrencyDisplay::Show(int balance, Digits style) {
     shown = balance;
+    drawnFrom = Balance();
+    seenRevision = Stores().Revision();
     Owner().Get<Text>()->SetText(style == Digits::Dotted ? DottedThousands(balance) : std::to_string(balance));
     OnShown(balance);
 }
@@ -94,6 +135,8 @@ void GlobalAbillityPoints::OnStart() {
 }
 
 int GlobalAbillityPoints::Balance() const {
+    // Outside every game mode there is no fighter whose points these are.
+    if (CurrentGameMode(Stores()) == GameMode::None) return 0;
     return AbilityPointsKey(Stores()).Get();
 }
 
@@ -125,6 +168,17 @@ void AllCurrencies::RefreshTickets() {
 
 void AllCurrencies::Refresh(Currency currency) {
     RefreshCurrencyDisplays(GetWorld(), currency);
+}
+
+void CurrencyChip::OnWake() {
+    if (Owner().Get<CurrencyDisplay>()) return;
+    if (const std::optional<Currency> shown = CurrencyNamed(currency)) return AddDisplay(Owner(), *shown);
+    LogError("{}: no currency is named \"{}\"", Owner().Path(), currency);
+}
+
+void HoldGrowingBalances(World& world, const Object& reveal) {
+    RefreshCurrencyDisplays(world);
+    world.Service<BalanceReveal>().reveal = &reveal;
 }
 
 void RefreshCurrencyDisplays(World& world, std::optional<Currency> only) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "game/economy/wallet.h"
 #include "game/core/game_component.h"
+#include "game/economy/wallet.h"
 
 namespace game {
 
-/// Shows one balance on the text of its own object: when the scene starts, and whenever it is asked. It never polls.
-/// The `Calc...` operations subtract their cost without a floor, store and redraw; a cost of 0 is a plain redraw.
+/// Shows one balance on the text of its own object, and redraws itself whenever that balance changes, counting up to
+/// one that has grown. Nobody needs to ask it to. The `Calc...` operations subtract their cost without a floor, store
+/// and redraw; a cost of 0 is a plain redraw.
 class CurrencyDisplay : public GameComponent {
 public:
     Currency Shows() const { return currency; }
@@ -19,17 +20,43 @@ protected:
     CurrencyDisplay(Currency currency, Digits digits) : currency(currency), digits(digits) {}
 
     void OnStart() override { Show(Balance(), digits); }
+    void OnLateFrame() override;
     virtual int Balance() const;
     /// Whatever else follows the balance shown.
     virtual void OnShown(int /*balance*/) {}
     void Charge(int cost);
     void Show(int balance, Digits style);
+    void SetCurrency(Currency shown) { currency = shown; }
 
 private:
     Currency currency;
     Digits digits;
     int shown = 0;
+    /// The balance that the label was last drawn from, and the stores' revision when it was last compared.
+    int drawnFrom = 0;
+    std::uint64_t seenRevision = 0;
 };
+
+/// A plain balance, for a currency that has no display of its own.
+class BalanceLabel : public CurrencyDisplay {
+public:
+    BalanceLabel() : CurrencyDisplay(Currency::Gold, Digits::Dotted) {}
+    void Of(Currency currency) { SetCurrency(currency); }
+};
+
+/// Gives its object the display of the currency that it names, by key or as the chip's picture is named ("Cash",
+/// "AbilityPoints"), unless the object has one already.
+class CurrencyChip : public GameComponent {
+public:
+    std::string currency;
+
+private:
+    void OnWake() override;
+};
+
+/// While `reveal` is shown, the scene's balances that grow wait for it to close before they count up; those that fall
+/// show at once. Every display shows the stores as they stand when it is called: call it before granting.
+void HoldGrowingBalances(World& world, const Object& reveal);
 
 class GlobalGoldScript : public CurrencyDisplay {
 public:
@@ -112,10 +139,11 @@ private:
     void Refresh(Currency currency);
 };
 
-/// Redraws every display of the scene, or those of one currency, after the wallet has been changed directly.
+/// Redraws every display of the scene, or those of one currency, at once rather than at the end of the frame.
 void RefreshCurrencyDisplays(World& world, std::optional<Currency> only = std::nullopt);
 
-/// Buying screens call it when a Gold price is above the balance.
+/// Buying screens call it when a Gold price is above the balance. Any screen may carry the dialog
+/// (`use: economy/gold_dialog`), which holds this component and its small gold shop.
 class MiniGoldShopSystem : public GameComponent {
 public:
     Handle<Object> miniGoldPanel;

@@ -26,9 +26,26 @@ constexpr std::array kCurrencies{
     CurrencyRow{fighter_tag::kAbillityPoints.name, true},
     CurrencyRow{"MedicalPacks"},
     CurrencyRow{fighter_tag::kMultiplayerAbillityPoints.name},
+    CurrencyRow{kCoins.name},
 };
 
+struct PictureName {
+    std::string_view picture;
+    Currency currency;
+};
+
+constexpr std::array kPictureNames{PictureName{"Cash", Currency::Silver},
+                                   PictureName{"AbilityPoints", Currency::AbillityPoints}};
+
 }  // namespace
+
+std::optional<Currency> CurrencyNamed(std::string_view name) {
+    for (const PictureName& row : kPictureNames)
+        if (row.picture == name) return row.currency;
+    for (size_t i = 0; i < kCurrencies.size(); ++i)
+        if (kCurrencies[i].name == name) return static_cast<Currency>(i);
+    return std::nullopt;
+}
 
 std::string_view NameOf(Currency currency) {
     return kCurrencies[static_cast<size_t>(currency)].name;

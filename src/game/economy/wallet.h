@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ enum class Currency {
     AbillityPoints,
     MedicalPacks,
     MultiplayerAbillityPoints,
+    /// The currency of earlier versions, which can still unlock a fighter.
+    Coins,
 };
 
 struct CurrencyAmount {
@@ -29,6 +32,8 @@ struct CurrencyAmount {
 
 /// The currency's name, which is also its key.
 std::string_view NameOf(Currency currency);
+/// By its key, or by the name of its picture in Currencies/, which the player's words give: "Cash", "AbilityPoints".
+std::optional<Currency> CurrencyNamed(std::string_view name);
 
 /// Set by any change of currencies or progress; the cloud save clears it. The wallet itself never sets it.
 inline constexpr engine::ObscuredKey<int> kChangedData{"_ChangedData"};

@@ -1,7 +1,9 @@
 #include "game/events/run_files.h"
 
+#include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "game/events/event_records.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/leagues/league_records.h"
 
@@ -132,6 +134,13 @@ void RunFiles::Close(Outcome outcome) const {
 std::string RunFiles::Spell(std::string_view pattern) const {
     const std::string withEvent = engine::ReplaceAll(pattern, "{E}", kCurrentEventName(*stores).Get());
     return engine::ReplaceAll(withEvent, "{F}", Fighter());
+}
+
+const FighterStats* ChallengeEntrant(engine::World& world, std::string_view gameMode) {
+    const GameMode mode = ParseGameMode(gameMode);
+    if (!IsChallenge(mode) || mode == GameMode::Prison_Challenge) return nullptr;
+    const std::string name = RunFiles::Of(world.Service<engine::Storage>(), mode)->Shared().Entrant().Get();
+    return FindFighterTemplate(world.Service<engine::Resources>(), name);
 }
 
 }  // namespace game

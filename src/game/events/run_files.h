@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
 
@@ -55,5 +56,10 @@ private:
     const Layout* layout;
     bool shared = false;
 };
+
+struct FighterStats;
+
+/// The stock template of the player's entrant in that challenge; null in any other mode, or before one is entered.
+const FighterStats* ChallengeEntrant(engine::World& world, std::string_view gameMode);
 
 }  // namespace game

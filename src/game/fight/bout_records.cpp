@@ -4,9 +4,10 @@
 #include "engine/core/world.h"
 #include "game/career/career_records.h"
 #include "game/career/survival_records.h"
+#include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
-#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/leagues/competition_files.h"
 #include "game/leagues/cup_groups.h"
@@ -18,7 +19,6 @@ namespace game {
 namespace {
 
 using engine::Storage;
-using enum GameMode;
 
 std::optional<RuleSet> RulesOf(const CupGroups* event) {
     return event ? std::optional(event->Rules()) : std::nullopt;
@@ -26,21 +26,18 @@ std::optional<RuleSet> RulesOf(const CupGroups* event) {
 
 /// The file in which a competition keeps its next opponent's attributes.
 std::optional<std::string> OpponentFile(Storage& stores, GameMode mode) {
-    switch (mode) {
-        case Cup:
-        case Cup_PlayOffs: return CupFiles(stores).OpponentFile();
-        case CyberLeague:
-        case StandardLeague: return LeagueFiles::Of(stores, mode)->OpponentFile(false);
-        case CyberLeague_PlayOffs:
-        case StandardLeague_PlayOffs:
-        case League_Event_PlayOffs: return LeagueFiles::Of(stores, mode)->OpponentFile(true);
-        default: return std::nullopt;
+    const ModeTraits& traits = TraitsOf(mode);
+    switch (traits.opponentFile) {
+        case OpponentFile::Cup: return CupFiles(stores).OpponentFile();
+        case OpponentFile::League: return LeagueFiles::Of(stores, mode)->OpponentFile(traits.playOffs);
+        case OpponentFile::None: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::optional<AttributeSet> StoredOpponent(Storage& stores, GameMode mode, const AttributeSet& own) {
     AttributeSet stored = own;
-    if (mode == Multiplayer) {
+    if (TraitsOf(mode).opponent == OpponentFrom::Online) {
         for (Attribute attribute : kAttributes)
             stored[attribute] = OnlineShownAttribute(stores, attribute).GetOr(own[attribute]);
         return stored;
@@ -55,14 +52,13 @@ std::optional<AttributeSet> StoredOpponent(Storage& stores, GameMode mode, const
 std::optional<float> StrengthMultiplier(Storage& stores, const BoutContext& bout) {
     if (IsTitleBout(stores, bout.mode)) return kTitleStrengthMultiplier(stores).Get();
     if (IsRivalsBout(bout)) return kRivalsPlayer2Multiplier(stores).Get();
-    switch (bout.mode) {
-        case LW_Challenge:
-        case MW_Challenge:
-        case Rumble_Challenge: return RunFiles::Of(stores, bout.mode)->Strength().Get();
-        case Prison_Challenge: return 1.0f + RunFiles::Of(stores, bout.mode)->Strength().GetOr(0.0f);
-        case Multiplayer: return bout.onlineRules ? kOnlineStrengthMultiplier(stores).Find() : std::nullopt;
-        default: return std::nullopt;
+    switch (TraitsOf(bout.mode).strength) {
+        case StrengthFrom::Run: return RunFiles::Of(stores, bout.mode)->Strength().Get();
+        case StrengthFrom::RunBonus: return 1.0f + RunFiles::Of(stores, bout.mode)->Strength().GetOr(0.0f);
+        case StrengthFrom::Online: return bout.onlineRules ? kOnlineStrengthMultiplier(stores).Find() : std::nullopt;
+        case StrengthFrom::None: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ BoutContext ReadBoutContext(engine::World& world) {
 }
 
 bool IsTitleBout(Storage& stores, GameMode mode) {
-    return mode == QuickFight && kTitleBout(stores).Get() == 1;
+    return TraitsOf(mode).titleBouts && kTitleBout(stores).Get() == 1;
 }
 
 int SurvivalWave(Storage& stores) {
@@ -131,7 +127,8 @@ void CountSurvivalDefeat(Storage& stores) {
 OpponentTerms ReadOpponentTerms(Storage& stores, const BoutContext& bout, const AttributeSet& own) {
     return {
         .mode = bout.mode,
-        .stage = bout.mode == Survival ? SurvivalWave(stores) : bout.careerStage.value_or(0),
+        .stage = TraitsOf(bout.mode).opponent == OpponentFrom::SurvivalClimb ? SurvivalWave(stores)
+                                                                             : bout.careerStage.value_or(0),
         .stored = StoredOpponent(stores, bout.mode, own),
         .multiplier = StrengthMultiplier(stores, bout),
         .titleBout = IsTitleBout(stores, bout.mode),
@@ -144,8 +141,9 @@ DifficultyTerms ReadDifficultyTerms(Storage& stores, const BoutContext& bout) {
         .difficulty = DifficultyMultiplier(NameOf(kDifficultyOption(stores).Get())),
         .careerStage = kCareerStageMultiplier(stores).Get(),
     };
-    if (bout.mode == Multiplayer) terms.difficulty = kOnlineDifficulty(stores).GetOr(terms.difficulty);
-    if (IsEventLeague(bout.mode) && bout.eventLeagueRules) {
+    const Keeper keeper = TraitsOf(bout.mode).keeper;
+    if (keeper == Keeper::OnlineHub) terms.difficulty = kOnlineDifficulty(stores).GetOr(terms.difficulty);
+    if (keeper == Keeper::EventLeague && bout.eventLeagueRules) {
         const auto name = kEventLeagueDifficulty(stores, kHiredFighter(stores).Get(), NameOf(*bout.eventLeagueRules));
         terms.difficulty = DifficultyMultiplier(name.Get());
     }

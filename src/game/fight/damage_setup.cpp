@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/mode_table.h"
 #include "game/shell/options.h"
 
 namespace game {
@@ -51,11 +52,13 @@ std::optional<float> RivalsMultiplier(std::string_view name) {
 }
 
 float OpponentDamageMultiplier(const DifficultyTerms& terms) {
-    const GameMode mode = terms.mode;
-    if (mode == GameMode::QuickFight && terms.title) return *terms.title;
-    if (IsQuickBout(mode) || IsEventLeague(mode) || mode == GameMode::Multiplayer)
-        return terms.rivals.value_or(terms.difficulty);
-    if (mode == GameMode::Career || IsCareerEvent(mode)) return std::max(terms.careerStage, 1.0f);
+    const ModeTraits& mode = TraitsOf(terms.mode);
+    if (mode.titleBouts && terms.title) return *terms.title;
+    switch (mode.damage) {
+        case DamageFrom::Difficulty: return terms.rivals.value_or(terms.difficulty);
+        case DamageFrom::CareerStage: return std::max(terms.careerStage, 1.0f);
+        case DamageFrom::Flat: return 1.0f;
+    }
     return 1.0f;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/declare.h"
 #include "game/core/bout_keys.h"
-#include "game/fight/spawn_script.h"
 #include "game/core/game_component.h"
+#include "game/fight/spawn_script.h"
 
 namespace game {
 

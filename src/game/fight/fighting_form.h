@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/fighter/attributes.h"
 #include "game/core/game_mode.h"
+#include "game/fighter/attributes.h"
 
 /// What a fighter's attributes come to in the ring.
 namespace game {

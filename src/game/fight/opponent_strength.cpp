@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/mode_table.h"
+
 namespace game {
 namespace {
 
@@ -28,11 +30,11 @@ constexpr Climb kStreetCareer{420.0f, 3.5f, 5, kStagesPerBoss, 1.05f};
 constexpr Climb kJourney{800.0f, 4.0f, kStagesPerBoss, kStagesPerBoss, 1.3f};
 constexpr Climb kSurvival{420.0f, 4.0f, kWavesPerBoss, kWavesPerBoss, 1.3f};
 
-const Climb* ClimbOf(GameMode mode, RuleSet rules) {
-    switch (mode) {
-        case GameMode::Career: return rules == RuleSet::Street ? &kStreetCareer : &kRingCareer;
-        case GameMode::Journey: return &kJourney;
-        case GameMode::Survival: return &kSurvival;
+const Climb* ClimbOf(OpponentFrom opponent, RuleSet rules) {
+    switch (opponent) {
+        case OpponentFrom::CareerClimb: return rules == RuleSet::Street ? &kStreetCareer : &kRingCareer;
+        case OpponentFrom::JourneyClimb: return &kJourney;
+        case OpponentFrom::SurvivalClimb: return &kSurvival;
         default: return nullptr;
     }
 }
@@ -53,7 +55,7 @@ OpponentStrength Alike(const AttributeSet& attributes) {
 }  // namespace
 
 float CareerOpponentTotal(int stage, RuleSet rules) {
-    return TotalAt(*ClimbOf(GameMode::Career, rules), stage);
+    return TotalAt(*ClimbOf(OpponentFrom::CareerClimb, rules), stage);
 }
 
 float JourneyOpponentTotal(int stage) {
@@ -74,26 +76,25 @@ float OpponentStrength::Total() const {
 }
 
 OpponentStrength StrengthenOpponent(const AttributeSet& own, const OpponentTerms& terms) {
-    using enum GameMode;
+    using enum OpponentFrom;
     const int stage = terms.stage;
     const float multiplier = terms.multiplier.value_or(1.0f);
+    const OpponentFrom from = TraitsOf(terms.mode).opponent;
     if (terms.titleBout) return {terms.player1, terms.player1 * multiplier};
-    if (IsTournament(terms.mode)) return {own, terms.player1};
-    if (const Climb* climb = ClimbOf(terms.mode, terms.rules))
+    if (const Climb* climb = ClimbOf(from, terms.rules))
         return {own, own.ScaledTo(TotalAt(*climb, stage)), BossBonus(*climb, stage)};
 
-    switch (terms.mode) {
-        case QuickFight:
-        case QuickBrawl: return Alike(own * multiplier);
-        case LW_Challenge:
-        case MW_Challenge: return Alike(terms.player1 * multiplier);
-        case Rumble_Challenge: {
+    switch (from) {
+        case Bracket: return {own, terms.player1};
+        case Own: return Alike(own * multiplier);
+        case Player1: return Alike(terms.player1 * multiplier);
+        case Player1Mirrored: {
             AttributeSet mirrored = terms.player1;
             mirrored.power = own.power;
             return {own, mirrored * multiplier};
         }
-        case Prison_Challenge: return {own, own.ScaledTo(terms.player1Total * multiplier)};
-        case Multiplayer: return {own, terms.multiplier ? own * multiplier : terms.stored.value_or(own)};
+        case Player1Total: return {own, own.ScaledTo(terms.player1Total * multiplier)};
+        case Online: return {own, terms.multiplier ? own * multiplier : terms.stored.value_or(own)};
         default: return Alike(terms.stored.value_or(own));
     }
 }

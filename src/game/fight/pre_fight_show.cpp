@@ -5,6 +5,7 @@
 #include "engine/core/declare.h"
 #include "game/combat/health_script.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"
@@ -36,19 +37,14 @@ Cue CueAfter(ShowStep step, GameMode mode, std::string_view map) {
         case BlueCornerIntro: return {map == kMegaArena ? VIPLodge : RedCornerOn, 6.0f};
         case VIPLodge: return {RedCornerOn, 3.0f};
         case RedCornerOn: return {BlueCornerOn, 4.0f};
-        case BlueCornerOn: return mode == GameMode::Prison_Challenge ? Cue{Fight, 5.0f} : Cue{GreetScene, 4.0f};
+        case BlueCornerOn: return TraitsOf(mode).staff ? Cue{GreetScene, 4.0f} : Cue{Fight, 5.0f};
         default: return {Fight, 7.0f};
     }
 }
 
-bool HasWalkIns(GameMode mode) {
-    using enum GameMode;
-    return !IsAnyOf(mode, {None, Other, QuickBrawl, Journey, Cup, Cup_PlayOffs});
-}
-
 Cue OpeningCue(GameMode mode, std::string_view map, bool bigArena) {
-    if (mode == GameMode::Multiplayer) return {GreetScene, kOpeningSeconds};
-    if (bigArena && HasWalkIns(mode)) {
+    if (TraitsOf(mode).kind == ModeKind::Online) return {GreetScene, kOpeningSeconds};
+    if (bigArena && TraitsOf(mode).walkIns) {
         const bool brief = (IsChallenge(mode) || IsTournament(mode)) && !IsCareerEvent(mode);
         return {RedCornerIntro, map == kMegaArena && !brief ? kMegaArenaOpeningSeconds : kOpeningSeconds};
     }
@@ -74,7 +70,7 @@ void PreFightShow::Begin() {
     const Handle<Arena_Script> arena = Owner().Get<Arena_Script>();
     const Cue cue = OpeningCue(driver.gameMode, kMap(Stores()).Get(), arena && arena->bigArena);
     const bool walkIns = cue.next == RedCornerIntro;
-    const bool staffed = driver.gameMode != GameMode::Prison_Challenge && !driver.isWarZone;
+    const bool staffed = TraitsOf(driver.gameMode).staff && !driver.isWarZone;
     Staff->SetActive(staffed);
     startStaff->SetActive(staffed && !driver.isBrawling);
     ShowFighters(!walkIns);

@@ -135,7 +135,7 @@ void StartScript::ChooseReferee(bool festive) {
 void StartScript::Launch() {
     if (isSurvival) {
         show->StartFight(kSurvivalLeadIn);
-    } else if (IsAnyOf(gameMode, {GameMode::Training, GameMode::Tryout})) {
+    } else if (IsPractice(gameMode)) {
         DisableCommentatorAndCrowd();
         SetUpPractice();
         if (gameMode == GameMode::Tryout) show->StartFight(kTryoutLeadIn);
@@ -148,7 +148,7 @@ void StartScript::SetUpPractice() {
     roundPanel->Hide();
     for (Boxer& boxer : bout->Both()) {
         boxer.health.life = boxer.health.StartLife = kPracticeLife;
-        boxer.health.DrawLife();
+        boxer.health.ShowLife();
         boxer.health.MaxStepsCounter = kPracticeThreshold;
         boxer.health.StartEnergy = std::max(boxer.health.StartEnergy, boxer.health.MaxEnergyPool);
         std::ranges::fill(boxer.attacks.AttackListDmg2, -1.0f);
@@ -264,8 +264,8 @@ void StartScript::PlayersOnStartPos() {
 }
 
 void StartScript::PlaceFightReferee() {
-    const bool wanted = kRefereeOption(Stores()).Get() != Switch::Off && !isBrawling && !isSurvival &&
-                        !IsAnyOf(gameMode, {GameMode::Training, GameMode::Tryout});
+    const bool wanted =
+        kRefereeOption(Stores()).Get() != Switch::Off && !isBrawling && !isSurvival && !IsPractice(gameMode);
     Ref_AI->SetActive(wanted);
     PlaceAt(*Ref_AI, *AIRefStartPos);
     Ref_AI->Get<AIController>()->SetEnabled(true);

@@ -157,7 +157,7 @@ void StartScript::BackToOldCam() {
         boxer.health.BetweenTheRoundsRegen = boxer.health.knockedDown = false;
         boxer.facing.ResetSmooth();
     }
-    for (Boxer& boxer : bout->Both()) boxer.health.ShowPunchCounts();
+    for (Boxer& boxer : bout->Both()) boxer.attacks.TellPunchCounts();
 
     if (bout->roundTimerScript->RoundsInt1 == 1)
         sounds->IntroComFunc();

@@ -7,8 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/core/bout_keys.h"
-#include "game/fighter/rigs.h"
 #include "game/core/game_mode.h"
+#include "game/core/mode_table.h"
+#include "game/fighter/rigs.h"
 
 namespace game {
 namespace {
@@ -113,9 +114,11 @@ private:
     void PutOnGameModeGear() const {
         Storage& stores = model.GetWorld().Service<Storage>();
         if (fighter.Name != kPlayer1(stores).Get()) return;
-        const GameMode mode = CurrentGameMode(stores);
-        if (mode == GameMode::Prison_Challenge) Paint(body, kGlovesSlot, "Gloves", fighter.PrisonerCloth);
-        if (mode == GameMode::Rumble_Challenge) Paint(body, kGlovesSlot, "Gloves", fighter.Shorts_Warzone);
+        switch (TraitsOf(CurrentGameMode(stores)).gear) {
+            case Gear::Prison: return Paint(body, kGlovesSlot, "Gloves", fighter.PrisonerCloth);
+            case Gear::WarZone: return Paint(body, kGlovesSlot, "Gloves", fighter.Shorts_Warzone);
+            case Gear::Own: return;
+        }
     }
 
     Object& model;

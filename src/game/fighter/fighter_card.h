@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/fighter/attributes.h"
 #include "game/core/game_component.h"
+#include "game/fighter/attributes.h"
 
 namespace engine {
 class Image;

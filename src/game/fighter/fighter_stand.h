@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/fighter/dresser.h"
 #include "game/core/game_component.h"
+#include "game/fighter/dresser.h"
 
 namespace game {
 

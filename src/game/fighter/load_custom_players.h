@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/fighter/fighter_stats.h"
 #include "game/core/game_component.h"
+#include "game/fighter/fighter_stats.h"
 
 namespace game {
 

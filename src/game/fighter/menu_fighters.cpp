@@ -1,13 +1,13 @@
 #include "game/fighter/menu_fighters.h"
 
 #include "engine/core/declare.h"
-#include "game/events/run_files.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
+#include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_mode.h"
 
 namespace game {
 
@@ -85,13 +85,6 @@ RC_COMPONENT(Show_PrefabFighterVisual) {
 
 void Show_PrefabFighterVisual::ShowFighter(Asset<FighterStats> fighter) {
     if (fighter) ChangeTextures(*PlayerGO, *fighter, {.gameModeGear = false, .tattoo = true, .redressable = true});
-}
-
-const FighterStats* ChallengeEntrant(World& world, std::string_view gameMode) {
-    const GameMode mode = ParseGameMode(gameMode);
-    if (!IsChallenge(mode) || mode == GameMode::Prison_Challenge) return nullptr;
-    const std::string name = RunFiles::Of(world.Service<Storage>(), mode)->Shared().Entrant().Get();
-    return FindFighterTemplate(world.Service<Resources>(), name);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/fighter/fighter_stats.h"
 #include "game/core/game_component.h"
+#include "game/fighter/fighter_stats.h"
 
 /// Components that each put one fighter on show when their scene starts.
 namespace game {
@@ -70,8 +70,5 @@ public:
 
     void ShowFighter(Asset<FighterStats> fighter);
 };
-
-/// The stock template of the player's entrant in that challenge; null in any other mode, or before one is entered.
-const FighterStats* ChallengeEntrant(World& world, std::string_view gameMode);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "engine/core/declare.h"
+#include "game/core/game_component.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stats.h"
-#include "game/core/game_component.h"
 
 namespace game {
 namespace {

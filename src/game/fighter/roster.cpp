@@ -5,6 +5,11 @@
 
 namespace game {
 
+void SettleCareerFighter(engine::Storage& stores) {
+    const engine::Slot<std::string> fighter = kCareerFighter(stores);
+    if (fighter.Get().empty() || fighter.Get() == kMyOnlineFighter) fighter.Set(std::string(kMyLightweight));
+}
+
 Roster::Roster(engine::Storage& stores) : stores(&stores), registry(stores.Saves(), "ALL_MY_FIGHTERS.txt") {}
 
 void Roster::Recruit(const FighterStats& stock) const {

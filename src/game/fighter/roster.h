@@ -18,6 +18,9 @@ inline constexpr std::string_view kMyHeavyweight = "My_HW_Fighter";
 inline constexpr std::string_view kMyOnlineFighter = "My_Multiplayer_Fighter";
 inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
 
+/// Makes the lightweight the career fighter while there is none, or while the online fighter stands in its place.
+void SettleCareerFighter(engine::Storage& stores);
+
 /// The registry of the fighters that the player owns.
 class Roster {
 public:

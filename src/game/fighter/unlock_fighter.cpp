@@ -1,10 +1,10 @@
 #include "engine/core/declare.h"
 #include "engine/ui/text.h"
-#include "game/economy/wallet.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_component.h"
+#include "game/economy/shop.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_component.h"
 
 namespace game {
 
@@ -18,10 +18,15 @@ public:
 
     void UnlockFighterFunc() {
         const FighterStats& fighter = FighterTemplate(Service<Resources>(), kPlayer1(Stores()).Get());
-        if (kCoins(Stores()).Get() < fighter.Price) return refused();
-        const int left = kCoins(Stores()).Add(-fighter.Price);
-        if (Coins_Text) Coins_Text->SetText(std::to_string(left));
-        Roster(Stores()).Recruit(fighter);
+        const Offer recruit{
+            .item = fighter.Name,
+            .prices = {{Currency::Coins, fighter.Price}},
+            .grant = [&fighter](Storage& stores) { Roster(stores).Recruit(fighter); },
+            .owned = [&fighter](Storage& stores) { return Roster(stores).Owns(fighter.Name); },
+            .upload = CloudChannel::Fighters,
+        };
+        if (!Buy(GetWorld(), recruit)) return refused();
+        if (Coins_Text) Coins_Text->SetText(std::to_string(kCoins(Stores()).Get()));
         unlocked();
     }
 };

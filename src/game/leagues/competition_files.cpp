@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/mode_table.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 #include "game/leagues/league_records.h"
@@ -30,10 +31,9 @@ constexpr ObscuredKey<int> kCupFinals{"Current_Cup_Finals"};
 }  // namespace
 
 std::optional<LeagueFiles> LeagueFiles::Of(engine::Storage& stores, GameMode mode) {
-    using enum GameMode;
-    if (IsAnyOf(mode, {StandardLeague, StandardLeague_PlayOffs})) return LeagueFiles(stores, "Standard");
-    if (IsAnyOf(mode, {CyberLeague, CyberLeague_PlayOffs})) return LeagueFiles(stores, "Cyber");
-    if (IsEventLeague(mode)) return LeagueFiles(stores, "");
+    const ModeTraits& traits = TraitsOf(mode);
+    if (traits.kind == ModeKind::League) return LeagueFiles(stores, std::string(traits.league));
+    if (traits.kind == ModeKind::EventLeague) return LeagueFiles(stores, "");
     return std::nullopt;
 }
 

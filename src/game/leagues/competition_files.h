@@ -5,15 +5,10 @@
 
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
+#include "game/leagues/league_records.h"
 
 /// The save files that carry a league or a cup while it runs.
 namespace game {
-
-inline constexpr engine::ObscuredKey<std::string> kHiredFighter{"Current_Hired_Fighter"};
-/// The table row of the next opponent, and the play-off stage of the bout that was launched last.
-inline constexpr engine::ObscuredKey<int> kLeagueOpponentRow{"League_OpponnentID"};
-inline constexpr engine::ObscuredKey<int> kSelectedPlayOffStage{"My_Slected_Opponent_Stage_League"};
-inline constexpr engine::ObscuredKey<int> kLeaguePlayerStrength{"LeaguePlayerStrength"};
 
 /// Quarter-final, semi-final and final.
 inline constexpr int kPlayOffBouts = 3;

@@ -10,6 +10,17 @@ inline constexpr engine::ObscuredKey<std::string> kCurrentEventName{"Current_Eve
 inline constexpr engine::ObscuredKey<int> kCurrentEventId{"Current_EventID"};
 inline constexpr engine::ObscuredKey<std::string> kCurrentCup{"Current_Cup"};
 
+/// The fighter who is hired for the event league.
+inline constexpr engine::ObscuredKey<std::string> kHiredFighter{"Current_Hired_Fighter"};
+/// The table row of the next opponent, and the play-off stage of the bout that was launched last.
+inline constexpr engine::ObscuredKey<int> kLeagueOpponentRow{"League_OpponnentID"};
+inline constexpr engine::ObscuredKey<int> kSelectedPlayOffStage{"My_Slected_Opponent_Stage_League"};
+inline constexpr engine::ObscuredKey<int> kLeaguePlayerStrength{"LeaguePlayerStrength"};
+/// The entrant of the Cyber league's play-offs, as the selection screen shows them.
+inline constexpr engine::SaveKey<std::string> kPlayOffEntrant{"MY_Cyber_League.txt?tag=Name"};
+/// By league: "Standard" or "Cyber". The league screen's count of the fighters chosen so far.
+inline constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};
+
 /// The name of the rule set under which the hired fighter's event league is fought.
 inline constexpr engine::ObscuredKey<std::string> kLeagueMode{"_LeagueMode"};
 /// By hired fighter and league mode.

@@ -1,8 +1,8 @@
 #include "game/moves/abillity_script.h"
 
 #include "engine/core/declare.h"
-#include "game/economy/currency_displays.h"
 #include "game/core/bout_keys.h"
+#include "game/economy/currency_displays.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -39,7 +39,6 @@ void Abillity_Script::Step(int weightClass, int direction) {
     kCareerFighter(Stores()).Set(fighters[Player1Counter]->Name);
     // The key must never hold one fighter's points while another is being raised.
     Wallet(Stores()).Mirror(Currency::AbillityPoints);
-    RefreshCurrencyDisplays(GetWorld(), Currency::AbillityPoints);
     CreatePlayer1(fighters[Player1Counter]);
 }
 
@@ -88,7 +87,6 @@ void Abillity_Script::AddPoints(Attribute attribute) {
 
     const int step = TapStep(balance);
     wallet.Set(points, balance - step);
-    RefreshCurrencyDisplays(GetWorld(), Currency::AbillityPoints);
     Store(attribute, RaisedByTap(*Script_Prefab_Player1, Caps(), attribute, step));
     raised();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/actions.h"
+#include "game/core/game_component.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_stats.h"
-#include "game/core/game_component.h"
 
 namespace game {
 

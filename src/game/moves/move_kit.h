@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "game/moves/fighting_styles.h"
 #include "game/core/game_mode.h"
+#include "game/moves/fighting_styles.h"
 
 /// Which moves a fighter takes into a bout, and what its levels make of their damage.
 namespace game {

@@ -30,6 +30,8 @@ public:
     float lift = 0.0f;
     Handle<engine::Camera> lens;
     Handle<engine::PostVolume> colourDrain;
+    /// Others in the ring whom the camera keeps off, as it does the fighters.
+    List<Handle<Object>> bystanders;
 
     /// Stares at a downed fighter: at player 1 if `Player1WinsBool` is set, else at player 2.
     bool KnockDownBool = false;
@@ -61,6 +63,13 @@ private:
     void Orbit();
     Vec3 TargetPoint() const;
     void Aim(Vec3 point);
+    /// Turns the orbit about the fighters, or brings it closer, where the ropes or a fighter would be in the way.
+    void KeepInTheRing(bool atOnce);
+    /// Holds the camera itself within the ropes and off the fighters, whatever the smoothing makes of the orbit.
+    void StayClear();
+    float RingClearance() const;
+    bool ClearOfFighters(Vec3 spot) const;
+    List<Handle<Object>> People() const;
     Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
@@ -71,6 +80,9 @@ private:
     float roll = 0.0f;
     float stoop = 0.0f;
     float easeBackLeft = 0.0f;
+    /// How far the orbit is turned (degrees), brought closer and raised (metres) to keep the ring out of the view.
+    Vec3 dodge{0.0f};
+    Vec3 dodgeVelocity{0.0f};
     RoutineHandle zoom;
     RoutineHandle drain;
 };

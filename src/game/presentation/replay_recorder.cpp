@@ -2,12 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
+#include "engine/render/camera.h"
+#include "game/presentation/camera_room.h"
 #include "game/presentation/smooth_damp.h"
+#include "game/util/math_extensions.h"
 
 namespace game {
 namespace {
 
 constexpr float kAimBelowHeads = 0.3f;
+/// Bodies farther out than this from the middle are in the stands, beyond any replay camera.
+constexpr float kBodiesReach = 7.0f;
+/// A camera that has to turn aside from a body or the ropes takes about this long.
+constexpr float kTurnSeconds = 0.35f;
 
 }  // namespace
 
@@ -76,23 +83,48 @@ void ReplayRecorder::Replay() {
 }
 
 RC_COMPONENT(ReplayCams) {
-    RC_FIELDS(Player1Head, Player2Head, angle, drift, distance, height, bounds, SpeedOfCam);
+    RC_FIELDS(Player1Head, Player2Head, angle, drift, distance, height, SpeedOfCam);
 }
 
 void ReplayCams::OnLateFrame() {
+    using namespace camera_room;
     const Vec3 first = Player1Head->Position();
     const Vec3 second = Player2Head->Position();
     const Vec3 middle = (first + second) * 0.5f;
-    if (!std::exchange(placed, true)) {
+    const bool snap = !std::exchange(placed, true);
+    if (snap) {
         yaw = ToEuler(LookRotation(first - second)).y - angle;
         focus = middle;
+        turnVelocity = climb = 0.0f;
+        reach = distance;
     }
+    if (snap || bodies.Stale()) bodies.Gather(GetWorld().Scene(), kBodiesReach);
     yaw += drift * Time().Delta();
     focus = SmoothDamp(focus, middle, velocity, SpeedOfCam, Time().Delta());
 
-    const Vec3 spot = glm::clamp(focus + AngleAxis(yaw, kUp) * kForward * distance, -bounds, bounds);
-    Owner().SetPosition({spot.x, height, spot.z});
+    // The pair may stand anywhere: the camera circles to where it has room, within the ropes and off every body.
+    const float clearance = Clearance(*Owner().Get<Camera>());
+    const Orbit orbit{{focus.x, height, focus.z}, distance, 0.0f};
+    const auto isClear = [&](Vec3 spot) { return IsWithinRopes(spot, clearance) && bodies.Gap(spot) >= clearance; };
+    if (const std::optional<OrbitChoice> choice =
+            ChooseOrbit(orbit, {.heading = yaw, .line = HeadingOf(first - second), .last = yaw}, isClear)) {
+        const float turn = MathExtensions::ShortestDifference(yaw, choice->heading);
+        yaw = snap ? choice->heading : yaw + turn - SmoothDampTurn(turn);
+        reach = choice->distance;
+        climb = choice->height;
+    }
+    Vec3 spot = Orbit{{focus.x, height, focus.z}, reach, climb}.SpotAt(yaw);
+    spot = WithinRopes(bodies.Clear(WithinRopes(spot, clearance), clearance), clearance);
+    Owner().SetPosition(spot);
     Owner().LookAt(focus - kUp * kAimBelowHeads);
+}
+
+float ReplayCams::SmoothDampTurn(float turn) {
+    // What is left of `turn` after this frame's share of a critically damped approach.
+    Vec3 speed{turnVelocity, 0.0f, 0.0f};
+    const float left = SmoothDamp(Vec3{turn, 0.0f, 0.0f}, Vec3{0.0f}, speed, kTurnSeconds, Time().Delta()).x;
+    turnVelocity = speed.x;
+    return left;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "game/core/game_component.h"
+#include "game/presentation/camera_room.h"
 
 namespace game {
 
@@ -59,17 +60,21 @@ public:
     /// Metres from the pair, and above the ground.
     float distance = 2.5f;
     float height = 2.4f;
-    /// How far the camera may stray from the ring's middle along either axis.
-    float bounds = 3.8f;
     /// Seconds that it takes to catch up.
     float SpeedOfCam = 0.25f;
 
 private:
     void OnEnable() override { placed = false; }
     void OnLateFrame() override;
+    float SmoothDampTurn(float turn);
 
     bool placed = false;
     float yaw = 0.0f;
+    float turnVelocity = 0.0f;
+    /// The distance and height of this frame, which come closer and climb where the ring is too small for the shot.
+    float reach = 0.0f;
+    float climb = 0.0f;
+    camera_room::Bodies bodies;
     Vec3 focus{0.0f};
     Vec3 velocity{0.0f};
 };

@@ -1,5 +1,7 @@
 #include "game/results/board_items.h"
 
+#include "game/core/mode_table.h"
+
 namespace game {
 namespace {
 
@@ -12,9 +14,16 @@ BoardItem CareerExit(const ExitFacts& facts) {
     return facts.careerComplete ? FinalGrandCelebration : celebrateButton;
 }
 
+BoardItem RunCelebration(Celebration celebration) {
+    switch (celebration) {
+        case Celebration::Prison: return celebrateButtonPrison;
+        case Celebration::WarZone: return celebrateWZ;
+        default: return celebrateButton;
+    }
+}
+
 BoardExits RunExits(const ExitFacts& facts) {
-    if (facts.wasFinal && facts.mode == Prison_Challenge) return {{QuitGO, celebrateButtonPrison}};
-    if (facts.wasFinal) return {{QuitGO, facts.mode == Rumble_Challenge ? celebrateWZ : celebrateButton}};
+    if (facts.wasFinal) return {{QuitGO, RunCelebration(TraitsOf(facts.mode).celebration)}};
     if (IsAnyOf(facts.mode, {LW_Tournament, MW_Tournament})) return {.atOnce = {QuitGO}};
     return {{QuitGO}};
 }

@@ -48,7 +48,7 @@ constexpr int kWinnerSteps = 100;
 }  // namespace
 
 RC_COMPONENT(Ending) {
-    RC_FIELDS(bout, Player1WinsBool, KO_Bool, TKO_Bool, EndingOnGroundBool, roundCounterP1, roundCounterP2, isOnlyOnce);
+    RC_FIELDS(bout, Player1WinsBool, KO_Bool, TKO_Bool, EndingOnGroundBool, roundCounterP1, roundCounterP2);
     RC_FIELDS(roundsP1, roundsP2, HUD, ResetGOs, EndingFlashingUI, overboostPanel, SkipGO, skipToWinboardBtn,
               WinboardGO);
     RC_FIELDS(EndingCam1GO, EndingCamArenaView, LastCamGO, VeryLastCamAngle, betweenWaveCam, slowDownFX, resultCaption);
@@ -253,8 +253,11 @@ void Ending::OnQuit() {
 void Ending::CountAbandonedBout() {
     // Once a bout is decided, leaving during its replay or closing scenes keeps the result that the verdict would
     // have written. A survival run pays only at its board.
-    if (WinnerPlayer && !Driver().isSurvival && !lessonBout) return SettleResult();
-    const bool settled = isOnlyOnce || notExitedBeforeTime || Player1WinsBool;
+    if (WinnerPlayer && !Driver().isSurvival && !lessonBout) {
+        Settle();
+        return;
+    }
+    const bool settled = receipt || notExitedBeforeTime || Player1WinsBool;
     if (Driver().gameMode != GameMode::Career || settled || std::exchange(abandonCounted, true)) return;
     const FighterFile file(Stores(), kCareerFighter(Stores()).Get());
     file[fighter_tag::kCareerLoses].Add(1);

@@ -2,6 +2,7 @@
 
 #include "game/combat/combat_scene.h"
 #include "game/core/game_mode.h"
+#include "game/results/settlement.h"
 
 namespace engine {
 class AnimatorController;
@@ -41,8 +42,6 @@ public:
     /// Set once the bout is over.
     Handle<Object> WinnerPlayer;
     Handle<Object> LooserPlayer;
-    /// The result has been written.
-    bool isOnlyOnce = false;
     /// The win board has started, so that leaving no longer abandons the bout.
     bool notExitedBeforeTime = false;
 
@@ -128,12 +127,13 @@ public:
     /// Has the fighters act the last blow out again, in three takes, in the place of the recorded replay.
     void Ending3();
 
+    /// Settles the bout that is over, once: later calls answer the same receipt.
+    const Receipt& Settle();
+    /// Empty until the bout has been settled.
+    const std::optional<Receipt>& Settled() const { return receipt; }
+
     void StartBigCelebration();
     void StartBigCelebration_Career();
-    /// Celebrates if the career stage just reached is a milestone.
-    void CheckCelebration(int Career_Stage_Counter);
-    /// Shows the winner's belt if `stage` is a multiple of 10 up to 200.
-    void BeltFightResults(int stage);
     void Multiplayer_ShowBelt();
 
 private:
@@ -154,8 +154,7 @@ private:
     Routine Ending1();
     void StepOnlineDivision();
     void CountAbandonedBout();
-    /// Writes the result into the records of the game mode.
-    void CheckGameMode();
+    BoutFacts Facts() const;
 
     void Advance(Routine scene);
     void ClearTheRing();
@@ -165,10 +164,9 @@ private:
     Routine ContinueEnding(float waitTime);
     Routine Ending6();
     Routine Ending7();
-    /// Writes the result, tells the board how the bout was won and pays it, once.
-    void SettleResult();
+    /// Settles the bout, and stages the celebration and the belts that it has earned.
+    void ShowResult();
     void AnnounceResult();
-    void BriefBoard();
     void CueCrews(int member);
     std::string Verdict() const;
     /// Blends the last camera to one of the shots below it.
@@ -178,10 +176,7 @@ private:
     void ShowReplayCam(int index);
     Routine Reenact();
 
-    void ShowBelts();
-    void ShowChampionBelt();
-    void ShowRunBelt(GameMode mode);
-    void ShowPendingBelt();
+    void ShowBelts(const Receipt& settled);
     void ShowBelt(std::string_view name, const Asset<engine::Texture>& face = {});
 
     /// The scene of the ending that is playing. Starting another one ends it.
@@ -195,6 +190,7 @@ private:
     bool celebrating = false;
     bool abandonCounted = false;
     bool lessonBout = false;
+    std::optional<Receipt> receipt;
 };
 
 }  // namespace game

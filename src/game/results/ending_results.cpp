@@ -1,28 +1,75 @@
+#include "engine/core/resources.h"
 #include "game/combat/boxer.h"
+#include "game/combat/input_script.h"
+#include "game/core/notices.h"
+#include "game/fight/round_points.h"
+#include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/results/ending.h"
-#include "game/results/result_records.h"
+#include "game/results/missions.h"
 #include "game/results/win_board.h"
 
 namespace game {
+namespace {
 
-void Ending::CheckGameMode() {
+BoutFacts::Side SideOf(const FighterStats& fighter, float strength, const Boxer& boxer) {
+    return {fighter.Name, strength, boxer.attacks.TotalPunches, boxer.attacks.TotalPunchesStarted};
+}
+
+}  // namespace
+
+// TODO: MedicalStatus::SaveInjuryStatus subscribes to BoutSettled, after a lost career or title bout.
+// TODO: AdButtonFunctions::ShowInterstitial subscribes to BoutSettled, unless kNoCommercial or kNoCommercialVip is set.
+// TODO: AdCommands::DoubleReward subscribes to BoutSettled, to pay its Cash, Gold and reputation again.
+// TODO: Analytics::SendMatchEvent subscribes to BoutSettled, for the event "match_played".
+const Receipt& Ending::Settle() {
+    if (receipt) return *receipt;
+    const BoutFacts facts = Facts();
+    receipt = SettleBout(Stores(), {Service<Resources>(), AllMissions(GetWorld())}, facts);
+    Notices<BoutSettled>::Of(GetWorld()).Publish({facts, *receipt});
+    return *receipt;
+}
+
+BoutFacts Ending::Facts() const {
+    const SpawnScript& spawn = *bout->spawnScript;
+    BoutFacts facts{
+        .mode = CurrentGameMode(Stores()),
+        .player1Won = Player1WinsBool,
+        .knockOut = KO_Bool || TKO_Bool,
+        .submission = WinnerBySubmission,
+        .markersWon = roundCounterP1,
+        .markersLost = roundCounterP2,
+        .remainingLife = p1RemainingHP,
+        .startingLife = p1OriginalHP,
+        .rivalsBout = Driver().isRivals,
+        .player1 = SideOf(spawn.Script_Prefab_Player1, spawn.TotalStrengthP1, bout->Human()),
+        .player2 = SideOf(spawn.Script_Prefab_Player2, spawn.TotalStrengthP2, bout->Computer()),
+        .titles = WinboardGO->Get<WinBoard>()->allBeltFighters,
+    };
+    if (WinnerByDecissionBool) {
+        const WinningByPoints& points = *bout->roundpointScript->totals;
+        facts.decision = BoutFacts::Decision{points.Player1Points2, points.Player2Points2};
+    }
+    return facts;
+}
+
+void Ending::ShowResult() {
     using Celebration = RecordedResult::Celebration;
-    isOnlyOnce = true;
-    const RecordedResult result = RecordResult(Stores(), CurrentGameMode(Stores()), Player1WinsBool);
-
-    if (result.showsBuffBag) WinboardGO->Get<WinBoard>()->ShowBuffBag();
-    if (result.stageReached) CheckCelebration(*result.stageReached);
-    if (result.celebration != Celebration::None) {
+    const Receipt& settled = Settle();
+    if (settled.careerMilestone) {
+        StartBigCelebration_Career();
+        BigCelebration_130->Show();
+    }
+    if (settled.recorded.celebration != Celebration::None) {
         StartBigCelebration();
         Winner().PlaceAt(*BigCelebrationPosition);
     }
-    if (result.celebration == Celebration::Run) {
+    if (settled.recorded.celebration == Celebration::Run) {
         TakeFinalShot("FinalEndCam");
         Loser().object.Show();
         Loser().PlaceAt(*WinnerPlaceEndGO);
     }
-    if (result.beltStage) BeltFightResults(*result.beltStage);
+    ShowBelts(settled);
 }
 
 }  // namespace game

@@ -157,9 +157,7 @@ Routine Ending::Ending7() {
     Winner().anim.Play("FinalIdleEnding_Winner");
     Loser().anim.Play("FinalIdleEnding_Looser");
     Driver().director->CutTo(*LastCamGO);
-    if (!isOnlyOnce) CheckGameMode();
-    ShowBelts();
-    SettleResult();
+    ShowResult();
     AnnounceResult();
     co_await Seconds(1.5f);
 
@@ -177,7 +175,6 @@ Routine Ending::Ending7() {
     co_await Seconds(2.0f);
 
     skipToWinboardBtn->Show();
-    // TODO: AdButtonFunctions' interstitial, unless kNoCommercial or kNoCommercialVip is set.
     co_await Seconds(4.0f);
     SkipToWinboard();
 }
@@ -197,13 +194,6 @@ std::string Ending::Verdict() const {
     return TKO_Bool ? Tr("WINS BY TKO") : Tr("WINS BY KNOCKOUT");
 }
 
-void Ending::SettleResult() {
-    if (!isOnlyOnce) CheckGameMode();
-    BriefBoard();
-    // The result has just been written, so what it earns must not wait for a board that may never be shown.
-    WinboardGO->Get<WinBoard>()->Settle();
-}
-
 void Ending::AnnounceResult() {
     if (WinnerByDecissionBool)
         AnnouncerGO->Winner_By_DecissionF();
@@ -213,16 +203,6 @@ void Ending::AnnounceResult() {
         AnnouncerGO->TKOSound();
     else
         AnnouncerGO->KO_Sound();
-}
-
-void Ending::BriefBoard() {
-    WinBoard& board = *WinboardGO->Get<WinBoard>();
-    const WinningByPoints& points = *bout->roundpointScript->totals;
-    board.YouWonByKOBool = Player1WinsBool && (KO_Bool || TKO_Bool);
-    board.YouWonBySubmissionBool = Player1WinsBool && WinnerBySubmission;
-    board.WinningByPointsBool = WinnerByDecissionBool;
-    board.Player1_WinningByPoints = points.Player1Points2;
-    board.Player2_WinningByPoints = points.Player2Points2;
 }
 
 void Ending::SkipToWinboard() {

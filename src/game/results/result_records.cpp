@@ -2,9 +2,9 @@
 
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
+#include "game/core/bout_keys.h"
 #include "game/events/run_files.h"
 #include "game/events/title_records.h"
-#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_file.h"
 #include "game/leagues/competition_files.h"
 #include "game/leagues/league_records.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "game/core/mode_table.h"
 #include "game/results/ending_rules.h"
 
 namespace game {
@@ -14,12 +15,6 @@ int TableGold(float strength) {
     constexpr int kFirstRowGold = 100;
     constexpr int kGoldPerRow = 25;
     return kFirstRowGold + kGoldPerRow * std::clamp(static_cast<int>(strength / kStrengthPerRow), 0, kLastRow);
-}
-
-float PrizeFactor(GameMode mode) {
-    if (IsAnyOf(mode, {GameMode::LW_Tournament, GameMode::LW_Challenge})) return 0.75f;
-    if (IsAnyOf(mode, {GameMode::Rumble_Tournament, GameMode::Rumble_Challenge})) return 1.25f;
-    return 1.0f;
 }
 
 template <std::size_t N>
@@ -50,7 +45,7 @@ BoutPay PayFor(float points) {
 
 int RunPrize(GameMode mode, float strength) {
     const int gold = IsTournament(mode) ? TableGold(strength) / 2 : TableGold(strength);
-    return static_cast<int>(PrizeFactor(mode) * gold);
+    return static_cast<int>(TraitsOf(mode).prizeFactor * gold);
 }
 
 int BankedGold(float strength) {

@@ -1,8 +1,8 @@
 #include "game/results/run_completion.h"
 
 #include "game/career/career_records.h"
-#include "game/events/run_files.h"
 #include "game/core/bout_keys.h"
+#include "game/events/run_files.h"
 #include "game/leagues/competition_files.h"
 #include "game/results/reward_rules.h"
 

@@ -6,25 +6,13 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/career/bag_slots.h"
-#include "game/career/career_records.h"
 #include "game/career/reward_bag.h"
-#include "game/career/road_map_rules.h"
-#include "game/combat/combat_scene.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
-#include "game/events/title_records.h"
-#include "game/core/bout_keys.h"
 #include "game/fight/spawn_script.h"
-#include "game/fight/start_script.h"
-#include "game/fighter/fighter_file.h"
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
-#include "game/multiplayer/online_bout_records.h"
 #include "game/results/ending.h"
-#include "game/results/result_records.h"
-#include "game/results/reward_rules.h"
-#include "game/results/run_completion.h"
 
 namespace game {
 namespace {
@@ -48,9 +36,8 @@ RC_COMPONENT(WinBoard) {
     RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, TotalPointsText,
               TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo, celebrationTextCam,
               MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
-    RC_FIELDS(TotalPointsF, YouWonByKOBool, YouWonByPointsBool, YouWonBySubmissionBool);
     RC_FIELDS(CashSound);
-    RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay);
+    RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay, FinishShowing);
 }
 
 RC_CONTENT_RULE(WinBoardsHaveEveryItem, EachScene) {
@@ -61,71 +48,27 @@ RC_CONTENT_RULE(WinBoardsHaveEveryItem, EachScene) {
 }
 
 void WinBoard::OnStart() {
-    Settle();
+    receipt = ending->Settle();
+    ShowSettlement();
     Run(ShowWinBoard());
-}
-
-void WinBoard::Settle() {
-    if (exits) return;
-    mode = CurrentGameMode(Stores());
-    MultiplayerBool = mode == GameMode::Multiplayer;
-    for (const auto& earlierPay : {kDoubleCash, kDoubleGold, kDoubleReputation}) earlierPay(Stores()).Delete();
-
-    const bool completedCompetition = CheckGameMode();
-    const bool closedPage = mode == GameMode::Career && kFinalStageMatch(Stores()).Get() == 1;
-    const ExitFacts facts{
-        .mode = mode,
-        .won = Player1Won(),
-        .wasFinal = completedCompetition || closedPage,
-        .titleBout = (MultiplayerBool ? kOnlineBeltFight : kTitleBout)(Stores()).Get() == 1,
-        .rivalsBout = bout->StartScriptS->isRivals,
-        .careerComplete = CareerFile(Stores()).Stage().Get() >= kCareerBouts,
-    };
-    if (mode == GameMode::Career)
-        CloseCareerBout(Stores(), facts.won);
-    else if (mode == GameMode::QuickFight && facts.titleBout)
-        SettleTitleBout();
-    else if (facts.rivalsBout)
-        SettleRivalsBout();
-    // TODO: WinBoard::WonMultiplayer and LooseMultiplayer, with the online reward panel.
-
-    YouWonByPointsBool = WinningByPointsBool && facts.won;
-    exits = ExitsFor(facts);
-    PayBout();
-    MissionSystem_Brellan();
-}
-
-bool WinBoard::Player1Won() const {
-    return WinningByPointsBool ? Player1_WinningByPoints >= Player2_WinningByPoints : ending->Player1WinsBool;
 }
 
 Object& WinBoard::Item(BoardItem item) const {
     return *Owner().Find(ShowValue(item));
 }
 
-bool WinBoard::CheckGameMode() {
-    if (mode == GameMode::Career && Player1Won()) DropCareerBag();
-
-    const RunProgress progress = AdvanceRun(Stores(), mode, Player1Won(), fighters->TotalStrengthP1);
-    for (const int prize : progress.prizes) GiveGoldReward(prize);
-    if (progress.tablePrize > 0) CalcGoldPrice(progress);
-    if (progress.showsBuffBag) ShowBuffBag();
-    if (progress.showsBelt) ShowChampion();
-    if (progress.panel) {
-        Item(*progress.panel).Parent()->Show();
-        Item(*progress.panel).Show();
+void WinBoard::ShowSettlement() {
+    if (receipt->careerBag)
+        ShowBag(BagPicture(Service<Resources>(), *receipt->careerBag));
+    else if (receipt->buffBag)
+        ShowBag(buffBag);
+    if (!receipt->gold.empty()) ShowGold(receipt->gold.back());
+    if (receipt->champion) ShowChampion();
+    if (const std::optional<BoardItem> panel = receipt->panel) {
+        Item(*panel).Parent()->Show();
+        Item(*panel).Show();
     }
-    return progress.completed;
-}
-
-void WinBoard::DropCareerBag() {
-    const CareerFile career(Stores());
-    if (!career.Stage().Exists() || !FighterFile(Stores(), career.Fighter()).Exists()) return;
-    Resources& resources = Service<Resources>();
-    if (const auto bag = CareerBag(resources, std::min(career.Stage().Get(), kCareerBouts))) {
-        DropBag(Stores(), *bag);
-        ShowBag(BagPicture(resources, bag->rarity));
-    }
+    if (receipt->reputation && receipt->reputationAtStake) ShowReputationAtStake(*receipt->reputation);
 }
 
 void WinBoard::ShowBag(Asset<Texture> picture) {
@@ -133,18 +76,7 @@ void WinBoard::ShowBag(Asset<Texture> picture) {
     bagIcon->Owner().Parent()->Show();
 }
 
-void WinBoard::GiveGoldReward(int Amount) {
-    Wallet(Stores()).Add(Currency::Gold, Amount);
-    ShowGold(Amount);
-}
-
-void WinBoard::CalcGoldPrice(const RunProgress& progress) {
-    GiveGoldReward(progress.tablePrize + progress.bank);
-    kDoubleGold(Stores()).Set(progress.tablePrize);
-}
-
 void WinBoard::ShowGold(int amount) {
-    You_Won_Gold = true;
     for (const Handle<Text>& text : {TotalGoldText, GoldText}) {
         text->SetText(std::to_string(amount));
         text->Owner().Parent()->Show();
@@ -163,28 +95,10 @@ void WinBoard::CheckEventGraphics() {
         eventLogo->SetPicture(event->logo);
 }
 
-void WinBoard::SettleTitleBout() {
-    const auto named = std::ranges::find(allBeltFighters, kTitleCategory(Stores()).Get(), &BeltFighters::Category);
-    const BeltFighters& belt = named == allBeltFighters.end() ? allBeltFighters[0] : *named;
-    const int change = Player1Won() ? belt.reputationReward : -belt.reputationLost;
-    const Slot<int> reputation = FighterFile(Stores(), kCareerFighter(Stores()).Get())[fighter_tag::kReputation];
-    if (reputation.Exists()) reputation.Set(std::max(0, reputation.Get() + change));
+void WinBoard::ShowReputationAtStake(int change) {
     reputationAmount->SetText(std::to_string(change));
-    reputationAmount->color = Player1Won() ? kGain : kLoss;
+    reputationAmount->color = receipt->won ? kGain : kLoss;
     reputationAmount->Owner().Parent()->Show();
-
-    if (Player1Won()) return RecordTitleWin(Stores(), kPlayer2(Stores()).Get());
-    RecordTitleLoss(Stores());
-    if (kFinalStageMatch(Stores()).Get() == 1) kFinalStageMatch(Stores()).Set(0);
-}
-
-void WinBoard::SettleRivalsBout() {
-    const bool ringRules = mode == GameMode::QuickFight;
-    if (Player1Won())
-        RecordRivalsWin(Stores(), ringRules ? StarsByMarkers(ending->roundCounterP1, ending->roundCounterP2)
-                                            : StarsByHealth(ending->p1RemainingHP, ending->p1OriginalHP));
-    else if (ringRules)
-        RecordRivalsLoss(Stores());
 }
 
 void WinBoard::CashSoundFunc() {
@@ -192,8 +106,8 @@ void WinBoard::CashSoundFunc() {
 }
 
 void WinBoard::HandleLooseAfterFight() {
-    const std::optional<RunFiles> run = RunFiles::Of(Stores(), mode);
-    if (run && !Player1Won()) run->Close(RunFiles::Outcome::Lost);
+    if (!receipt || receipt->won) return;
+    if (const std::optional<RunFiles> run = RunFiles::Of(Stores(), receipt->mode)) run->Close(RunFiles::Outcome::Lost);
 }
 
 void WinBoard::ResetCustomModeDelay() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/game_component.h"
-#include "game/results/board_items.h"
+#include "game/results/settlement.h"
 
 namespace engine {
 class AudioClip;
@@ -16,8 +16,6 @@ namespace game {
 class CombatScene;
 class Ending;
 class SpawnScript;
-struct MissionPrefab;
-struct RunProgress;
 
 /// One line of the statistics, for one side.
 struct StrikeTexts {
@@ -44,34 +42,14 @@ private:
     void Fill(const StrikeTexts& texts, Count count);
 };
 
-/// What a title bout of one category is worth.
-struct BeltFighters {
-    std::string Category;
-    int reputationReward = 0;
-    int reputationLost = 0;
-};
-
-/// The results panel of the fight scene. It settles the bout's competition and pays the rewards; when the ending first
-/// shows it, it tells the statistics row by row and then offers the way out.
+/// The results panel of the fight scene. It shows what the bout has been settled for: when the ending first shows it,
+/// it tells the statistics row by row, counts the rewards up and then offers the way out.
 class WinBoard : public GameComponent {
 public:
-    /// Set by the ending, before the board is shown.
-    bool WinningByPointsBool = false;
-    int Player1_WinningByPoints = 0;
-    int Player2_WinningByPoints = 0;
-    bool YouWonByKOBool = false;
-    bool YouWonBySubmissionBool = false;
-
-    bool YouWonByPointsBool = false;
-    bool MultiplayerBool = false;
-    bool You_Won_Gold = false;
-    float TotalPointsF = 0.0f;
-    int Player1TotalPunches = 0;
-    int Player2TotalPunches = 0;
-
     Handle<CombatScene> bout;
     Handle<Ending> ending;
     Handle<SpawnScript> fighters;
+    /// What title bouts are worth; the ending settles them by it.
     List<BeltFighters> allBeltFighters;
 
     Handle<Text> VictoryLooseText;
@@ -100,44 +78,36 @@ public:
     Handle<AudioSource> speaker;
     Asset<AudioClip> CashSound;
 
-    /// Stores everything that the bout earns, in one frame and only once. Showing the board does it at the latest.
-    void Settle();
-
-    void ShowBuffBag() { ShowBag(buffBag); }
-    void GiveGoldReward(int Amount);
     void CashSoundFunc();
     /// Ends the ladder or tournament that this bout has lost. Every way out calls it.
     void HandleLooseAfterFight();
+    /// Shows at once all that is still to come, counts ended, so that a tap on a way on acts at once.
+    void FinishShowing();
     void ResetCustomModeDelay();
 
 private:
     void OnStart() override;
 
-    bool Player1Won() const;
     Object& Item(BoardItem item) const;
+    /// What the receipt shows from the start.
+    void ShowSettlement();
     void ShowBag(Asset<Texture> picture);
-
-    /// The bout's part in its competition or career; tells whether it completed a competition.
-    bool CheckGameMode();
-    void CalcGoldPrice(const RunProgress& progress);
     void ShowGold(int amount);
     void ShowChampion();
     void CheckEventGraphics();
-    void DropCareerBag();
-    void SettleTitleBout();
-    void SettleRivalsBout();
+    void ShowReputationAtStake(int change);
 
     Routine ShowWinBoard();
+    void Reveal(std::size_t step);
     Routine UploadIfReachable();
-    void PayBout();
     void ShowBoutPay();
-    void MissionSystem_Brellan();
     Routine AnnounceMissions();
 
-    GameMode mode = GameMode::None;
-    /// Empty until the bout is settled.
-    std::optional<BoardExits> exits;
-    std::vector<const MissionPrefab*> completedMissions;
+    /// How many steps of the board's reveal are on screen.
+    std::size_t revealed = 0;
+
+    /// Empty until the board is shown.
+    std::optional<Receipt> receipt;
 };
 
 }  // namespace game

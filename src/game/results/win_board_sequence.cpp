@@ -26,6 +26,8 @@ constexpr float kRewardSeconds = 1.0f;
 constexpr float kMissionSeconds = 1.5f;
 constexpr float kBarSeconds = 0.5f;
 constexpr int kMostProbeFrames = 100;
+/// The punches, the verdict, the pay and then the ways on.
+constexpr std::size_t kRevealSteps = 4;
 
 StrikeRow::Count PunchesOf(const Boxer& boxer) {
     return {boxer.attacks.TotalPunches, boxer.attacks.TotalPunchesStarted};
@@ -61,88 +63,66 @@ void StrikeRow::Fill(const StrikeTexts& texts, Count count) {
 }
 
 Routine WinBoard::ShowWinBoard() {
-    for (const BoardItem exit : exits->atOnce) Item(exit).Show();
+    for (const BoardItem exit : receipt->exits.atOnce) Item(exit).Show();
     ending->notExitedBeforeTime = true;
     co_await UploadIfReachable();
-    co_await Seconds(kRowSeconds);
+    for (std::size_t step = 0; step < kRevealSteps; ++step) {
+        co_await Seconds(step + 1 == kRevealSteps ? kRewardSeconds : kRowSeconds);
+        if (revealed == step) Reveal(revealed++);
+    }
+}
 
-    const StrikeRow::Count punches1 = PunchesOf(bout->Human());
-    const StrikeRow::Count punches2{Player2TotalPunches, PunchesOf(bout->Computer()).started};
-    PunchRow->Reveal(punches1, punches2);
-    co_await Seconds(kRowSeconds);
+void WinBoard::Reveal(std::size_t step) {
+    switch (step) {
+        case 0: {
+            const StrikeRow::Count punches1 = PunchesOf(bout->Human());
+            const StrikeRow::Count punches2{receipt->punches2, PunchesOf(bout->Computer()).started};
+            return PunchRow->Reveal(punches1, punches2);
+        }
+        case 1:
+            // No attack is a kick, so a row of kicks would only read 0 and a row of strikes would repeat the punches.
+            VictoryLooseText->SetText(receipt->won ? Tr("WIN") : Tr("LOST"));
+            if (!receipt->won) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;
+            return VictoryLooseText->Owner().Show();
+        case 2:
+            ShowBoutPay();
+            Run(AnnounceMissions());
+            return;
+        default:
+            for (const BoardItem exit : receipt->exits.revealed) Item(exit).Show();
+    }
+}
 
-    // No attack is a kick, so a row of kicks would only read 0 and a row of strikes would repeat the punches.
-    VictoryLooseText->SetText(Player1Won() ? Tr("WIN") : Tr("LOST"));
-    if (!Player1Won()) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;
-    VictoryLooseText->Owner().Show();
-    co_await Seconds(kRowSeconds);
-
-    // TODO: AdCommands' double reward, behind adBoostLeft and adBoostRight.
-    ShowBoutPay();
-    Run(AnnounceMissions());
-    co_await Seconds(kRewardSeconds);
-    for (const BoardItem exit : exits->revealed) Item(exit).Show();
+void WinBoard::FinishShowing() {
+    while (revealed < kRevealSteps) Reveal(revealed++);
+    for (const Handle<Text>& count : {TotalPointsText, totalXP, reputationAmount, TotalGoldText})
+        if (count) count->FinishCount();
 }
 
 Routine WinBoard::UploadIfReachable() {
     const Handle<UploadDB> cloud = Database_FirstSessionManager::Instance(GetWorld()).DatabaseScript();
     Backend& backend = Service<Backend>();
-    if (!cloud || MultiplayerBool || !backend.IsOn()) co_return;
+    if (!cloud || receipt->mode == GameMode::Multiplayer || !backend.IsOn()) co_return;
 
     // Any answer at all, even "not found", shows that the server is there.
     const auto probe = backend.Post("/", {});
     for (int frame = 0; frame < kMostProbeFrames && !probe->Done(); ++frame) co_await NextFrame();
     if (!probe->Done() || !probe->Reply().error.empty()) co_return;
 
-    if (!Player1Won()) cloud->ConnectToDB_GlobalCurrencies(Connection::Upload);
+    if (!receipt->won) cloud->ConnectToDB_GlobalCurrencies(Connection::Upload);
     cloud->ConnectToDB_FighterData(Connection::Upload);
-    if (Player1Won()) cloud->UploadGC_BattlePass_Points();
-}
-
-void WinBoard::PayBout() {
-    const StrikeRow::Count punches2 = PunchesOf(bout->Computer());
-    Player1TotalPunches = PunchesOf(bout->Human()).landed;
-    Player2TotalPunches = std::max(0, std::min(punches2.landed, punches2.started));
-    TotalPointsF = BoutPoints(mode, {.strength = fighters->TotalStrengthP1,
-                                     .opponentStrength = fighters->TotalStrengthP2,
-                                     .punchesLanded = Player1TotalPunches,
-                                     .won = Player1Won()});
-    const BoutPay pay = PayFor(TotalPointsF);
-    Wallet(Stores()).Add(Currency::Silver, pay.cash);
-    kDoubleCash(Stores()).Set(pay.roundedCash);
-    if (Player1Won()) kSeasonPassPoints(Stores()).Add(1);
-    if (MultiplayerBool) return;
-
-    kExperience(Stores()).Add(pay.experience);
-    if (mode == GameMode::Career) {
-        FighterFile(Stores(), kCareerFighter(Stores()).Get())[fighter_tag::kReputation].Add(pay.experience);
-        kDoubleReputation(Stores()).Set(pay.experience);
-    }
-    // TODO: the analytics event "match_played".
+    if (receipt->won) cloud->UploadGC_BattlePass_Points();
 }
 
 void WinBoard::ShowBoutPay() {
-    const BoutPay pay = PayFor(TotalPointsF);
-    if (!You_Won_Gold) CountUp(*TotalPointsText, *ParseInt(FormatFixed(TotalPointsF)));
-    if (!MultiplayerBool) CountUp(*totalXP, pay.experience);
-    if (mode == GameMode::Career) CountUp(*reputationAmount, pay.experience);
+    if (receipt->gold.empty()) CountUp(*TotalPointsText, *ParseInt(FormatFixed(receipt->points)));
+    if (receipt->mode != GameMode::Multiplayer) CountUp(*totalXP, receipt->pay.experience);
+    if (receipt->reputation && !receipt->reputationAtStake) CountUp(*reputationAmount, *receipt->reputation);
     CashSoundFunc();
 }
 
-void WinBoard::MissionSystem_Brellan() {
-    const MissionBout facts{
-        .mode = mode,
-        .wonByKnockOut = YouWonByKOBool,
-        .wonOnPoints = YouWonByPointsBool,
-        .wonBySubmission = YouWonBySubmissionBool,
-        .player = {fighters->Script_Prefab_Player1.Name, fighters->TotalStrengthP1, Player1TotalPunches},
-        .opponent = {fighters->Script_Prefab_Player2.Name, fighters->TotalStrengthP2, Player2TotalPunches},
-    };
-    completedMissions = MissionLog(Stores()).Credit(AllMissions(GetWorld()), facts);
-}
-
 Routine WinBoard::AnnounceMissions() {
-    for (const MissionPrefab* mission : completedMissions) {
+    for (const MissionPrefab* mission : receipt->missions) {
         missionTitle->SetText(mission->MissionName);
         GoldMIssionText->SetText(std::to_string(mission->RewardGold));
         BoostMissionText->SetText(std::to_string(mission->RewardBoost));

@@ -114,7 +114,7 @@ void AI_Options::CheckSettings() {
 void AI_Options::ApplyInitialSettings() {
     Storage& stores = Stores();
     CalcAutoPerformance(kAutoPerformanceOption(stores).Get());
-    CalcSettings((InFightScene() ? kFightQualityOption : kQualityOption)(stores).Get());
+    CalcSettings(InFightScene() ? kFightQualityOption(stores).Get() : MenuPreset());
     CalcFrames(kFrameRateOption(stores).Get());
     CalcShadows(kShadowOption(stores).Get());
     CalcMusic(kMusicOption(stores).Get());
@@ -143,7 +143,6 @@ void AI_Options::CrowdBtn()           { CalcCrowd(Step(kCrowdOption(Stores())));
 void AI_Options::CamBtn()             { CalcCam(Step(kFightViewOption(Stores()))); }
 void AI_Options::MusicBtn()           { CalcMusic(Step(kMusicOption(Stores()))); }
 void AI_Options::Sound_Btn()          { CalcSound(Step(kSoundOption(Stores()))); }
-void AI_Options::AutoPerformanceBtn() { CalcAutoPerformance(Step(kAutoPerformanceOption(Stores()))); }
 
 void AI_Options::CalcShadows(Switch shadows)               { PutInForce(inForce.shadows, shadows, *shadowText); }
 void AI_Options::CalcCrowd(CrowdDetail crowd)              { PutInForce(inForce.crowd, crowd, *crowdText); }
@@ -159,6 +158,17 @@ void AI_Options::PutInForce(Choice& option, Choice value, Text& label) {
     if (!ShowChoice(label, value)) return;
     option = value;
     changed();
+}
+
+void AI_Options::AutoPerformanceBtn() {
+    CalcAutoPerformance(Step(kAutoPerformanceOption(Stores())));
+    // The bout's stages follow the switch themselves; the menus change preset here.
+    if (!InFightScene()) CalcSettings(MenuPreset());
+}
+
+QualityPreset AI_Options::MenuPreset() const {
+    // While the game chooses, a preset picked by hand waits until the switch is turned off again.
+    return inForce.autoPerformance == Switch::On ? kQualityOption.fallback : kQualityOption(Stores()).Get();
 }
 
 void AI_Options::SetQuality() {

@@ -102,6 +102,8 @@ private:
     void CalcCam(FightView view);
     void CalcInputControlSettings(InputMode mode);
     void CalcAutoPerformance(Switch automatic);
+    /// The preset that the menus draw at.
+    QualityPreset MenuPreset() const;
     void CalcMusic(Audible music);
     void CalcSound(Audible sound);
     template <class Choice>

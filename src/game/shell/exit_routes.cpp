@@ -2,10 +2,12 @@
 
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
+#include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
-#include "game/core/bout_keys.h"
 #include "game/leagues/competition_files.h"
+#include "game/leagues/league_records.h"
 #include "game/shell/shell_records.h"
 
 namespace game {
@@ -20,9 +22,6 @@ constexpr const char* kBracketScene = "Tournament_Tree";
 constexpr const char* kLeagueScene = "League";
 constexpr const char* kRingCelebrationScene = "CelebrationScene";
 constexpr const char* kStreetCelebrationScene = "Celebration BRAWLING";
-
-/// By league: "Standard" or "Cyber".
-constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};
 
 ExitRoute Instant(std::string scene) {
     return {std::move(scene), true};
@@ -47,8 +46,11 @@ ExitRoute FollowRun(const RunFiles& run, const RunRoutes& routes) {
 
 RunRoutes LadderRoutes(GameMode mode) {
     const std::string tree = IsChallenge(mode) ? kLadderScene : kBracketScene;
-    if (IsAnyOf(mode, {LW_Challenge, LW_Tournament})) return {Instant(kCareerScene), {tree}, {kMainMenuScene}};
-    if (IsAnyOf(mode, {MW_Challenge, MW_Tournament})) return {{kEventsScene}, {tree + " EVENT"}, {kEventsScene}};
+    switch (TraitsOf(mode).hub) {
+        case Hub::Career: return {Instant(kCareerScene), {tree}, {kMainMenuScene}};
+        case Hub::Events: return {{kEventsScene}, {tree + " EVENT"}, {kEventsScene}};
+        case Hub::Menu: break;
+    }
     return {{IsChallenge(mode) ? "Ch_Fighter_Selection" : "TournamentSelection"}, {tree}, {kMainMenuScene}};
 }
 
@@ -57,7 +59,7 @@ ExitRoute LeaveQuickBout(Storage& stores, GameMode mode) {
         kCustomEvent(stores).Set(0);
         return Instant("Rivals");
     }
-    if (mode == QuickFight && kTitleBoutBegun(stores).Exists()) {
+    if (TraitsOf(mode).titleBouts && kTitleBoutBegun(stores).Exists()) {
         kOpenBeltPanel(stores).Set(1);
         kTitleBoutBegun(stores).Delete();
         return Instant(kCareerScene);
@@ -75,40 +77,38 @@ ExitRoute LeaveTryout(Storage& stores) {
 }  // namespace
 
 std::optional<ExitRoute> LeaveBout(Storage& stores, GameMode mode) {
-    switch (mode) {
-        case Career: return Instant(kCareerScene);
-        case Survival: return Instant("VuvorIdiroduv");
-        case QuickFight:
-        case QuickBrawl: return LeaveQuickBout(stores, mode);
-        case Tryout: return LeaveTryout(stores);
-        case Multiplayer: return Instant(kOnlineHubScene);
-        case CyberLeague:
-        case StandardLeague: return Instant(kLeagueScene);
-        case League_Event: return Instant("League_Event");
-        case CyberLeague_PlayOffs:
-        case StandardLeague_PlayOffs:
-        case League_Event_PlayOffs: return LeaveForBracket(stores, mode);
-        default: return LeaveForLadder(stores, mode);
+    switch (TraitsOf(mode).exit) {
+        case ExitBy::CareerHub: return Instant(kCareerScene);
+        case ExitBy::SurvivalHub: return Instant("VuvorIdiroduv");
+        case ExitBy::QuickBout: return LeaveQuickBout(stores, mode);
+        case ExitBy::Tryout: return LeaveTryout(stores);
+        case ExitBy::OnlineHub: return Instant(kOnlineHubScene);
+        case ExitBy::LeagueTable: return Instant(kLeagueScene);
+        case ExitBy::EventLeagueScreen: return Instant("League_Event");
+        case ExitBy::Bracket: return LeaveForBracket(stores, mode);
+        case ExitBy::Ladder: return LeaveForLadder(stores, mode);
     }
+    return std::nullopt;
 }
 
 std::optional<ExitRoute> LeaveForLadder(Storage& stores, GameMode mode) {
-    if (IsAnyOf(mode, {Cup, Cup_PlayOffs}))
+    if (TraitsOf(mode).kind == ModeKind::Cup)
         return CupFiles(stores).GroupFile().Exists() ? ExitRoute{kCupScene} : Instant(kCareerScene);
     if (const std::optional<RunFiles> run = RunFiles::Of(stores, mode)) return FollowRun(*run, LadderRoutes(mode));
     return std::nullopt;
 }
 
 std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
-    if (mode == LW_Tournament) return LeaveForLadder(stores, mode);
+    // A bracket that the career opens is followed as the career's ladders are.
+    if (IsTournament(mode) && TraitsOf(mode).hub == Hub::Career) return LeaveForLadder(stores, mode);
     if (IsTournament(mode))
         return FollowRun(RunFiles::Of(stores, mode)->Shared(),
                          {{"Tournament_Fighter"}, {kBracketScene}, {kMainMenuScene}});
-    if (!IsAnyOf(mode, {CyberLeague_PlayOffs, StandardLeague_PlayOffs, League_Event_PlayOffs})) return std::nullopt;
+    if (TraitsOf(mode).exit != ExitBy::Bracket) return std::nullopt;
 
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
     const engine::SaveFile finals = league.FinalsFile();
-    if (mode == League_Event_PlayOffs)
+    if (IsEventLeague(mode))
         return FollowRun(finals.Exists(), finals.At<int>("PlayOffStage"), kPlayOffBouts,
                          {Instant(kMainMenuScene), {"Tournament_Tree League Event PlayOff"}, {kMainMenuScene}});
     return FollowRun(finals.Exists(), league.PlayOffStage(), kPlayOffBouts,
@@ -116,14 +116,14 @@ std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
 }
 
 std::optional<ExitRoute> LeaveForLeague(Storage& stores, GameMode mode) {
-    if (!IsAnyOf(mode, {CyberLeague, StandardLeague})) return std::nullopt;
+    if (TraitsOf(mode).exit != ExitBy::LeagueTable) return std::nullopt;
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
     return FollowRun(league.RunFile().Has("Name"), kLeagueSelectionStage(stores, league.League()), kPlayOffBouts,
                      {{"League_Fighter"}, {kLeagueScene}, {kMainMenuScene}});
 }
 
 std::string LeagueCelebrationScene(GameMode mode) {
-    return mode == CyberLeague_PlayOffs ? kStreetCelebrationScene : kRingCelebrationScene;
+    return TraitsOf(mode).celebration == Celebration::Street ? kStreetCelebrationScene : kRingCelebrationScene;
 }
 
 std::optional<std::string> CareerCelebrationScene(Storage& stores) {

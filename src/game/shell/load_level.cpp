@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/backend/backend.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/fight/start_script.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
@@ -142,7 +143,7 @@ void LoadLevel::LoadLevel_Cup(std::string /*cup*/) {
 }
 
 void LoadLevel::ExitFromCelebration() {
-    if (IsAnyOf(CurrentGameMode(Stores()), {GameMode::MW_Tournament, GameMode::MW_Challenge}))
+    if (TraitsOf(CurrentGameMode(Stores())).hub == Hub::Events)
         LoadLevelFunc(kEventsScene);
     else
         LoadLevelFuncInstant(kCareerScene);

@@ -4,9 +4,9 @@
 #include "game/backend/backend_records.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/multiplayer/online_account_records.h"
-#include "game/core/game_mode.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/ui/switches.h"
 
@@ -74,7 +74,7 @@ void Reset_Saves::ResetAll() {
 
 RC_COMPONENT(MainMenu) {
     RC_FIELDS(quickFightBtn, quickBrawlBtn);
-    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, ForgetHopelessPairing);
+    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, ForgetHopelessPairing, QuitGame);
 }
 
 RC_COMPONENT(AutoPanelOpenerSystem) {

@@ -16,6 +16,8 @@ public:
     /// On the way to the picker: forgets a player 1 who stands no chance against any stock fighter, as a career's
     /// beginner does, so that the picker opens on its even default pair.
     void ForgetHopelessPairing();
+    /// Ends the game as closing its window does.
+    void QuitGame() { GetWorld().RequestQuit(); }
 
 private:
     void OnWake() override;

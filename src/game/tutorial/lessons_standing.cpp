@@ -171,7 +171,6 @@ void TutorialScript::Super_Moves_Done() {
 }
 
 void TutorialScript::Start_Blocking_Event() {
-    bout->Human().health.CountBlocking_Tutorial = true;
     Begin(Lesson::Blocking, *Next_Event_Block_GO, {.footwork = true, .block = true, .opponent = true});
 }
 

@@ -1,7 +1,7 @@
 #include "game/tutorial/tutorial_records.h"
 
-#include "game/economy/wallet.h"
 #include "game/core/bout_keys.h"
+#include "game/economy/wallet.h"
 
 namespace game {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/combat/ai_combat.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/fight_controls.h"
@@ -67,6 +68,7 @@ RC_COMPONENT(TutorialScript) {
 }
 
 void TutorialScript::OnStart() {
+    HearCombat();
     for (int side = 0; Boxer & boxer : bout->Both())
         startPose[side++] = {boxer.object.Position(), boxer.object.Rotation()};
     ClearStage();
@@ -77,6 +79,19 @@ void TutorialScript::OnStart() {
         StartTutorial();
     else
         languagePanel->Show();
+}
+
+void TutorialScript::HearCombat() {
+    World& world = GetWorld();
+    Notices<BlowBlocked>::Of(world).Listen(*this, [this](const BlowBlocked& blow) {
+        if (blow.side == 1) RecievesBlocks();
+    });
+    // While the special moves are taught and before the signature move, the hits count toward the special button.
+    Notices<BlowLanded>::Of(world).Listen(*this, [this](const BlowLanded& blow) {
+        if (blow.tutorial && specialPartOfTutorial && !Signature_Bool)
+            ++(blow.side == 1 ? bout->Human() : bout->Computer()).health.SuperPunchHits;
+    });
+    Notices<Risen>::Of(world).Listen(*this, [this](const Risen&) { CriticalEventEnd2(); });
 }
 
 void TutorialScript::OnFrame() {

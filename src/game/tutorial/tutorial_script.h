@@ -108,7 +108,8 @@ public:
     void TutorialHooks() override;
     void Tutorial_UpperCut() override;
     void TutorialBodyPunches() override;
-    void RecievesBlocks() override;
+    /// Hears of a blow blocked.
+    void RecievesBlocks();
     void SendEndOfDodingEvent() override;
     void FreezeTutorial_Clinch() override;
     void StartClinchInfo() override;
@@ -118,7 +119,12 @@ public:
     void FreezeGround_bottom_Clinch_Hints() override;
     void END_Ground() override;
     void Reset_Rage_Event() override;
-    void CriticalEventEnd2() override;
+    /// The fighter who was knocked down is up again.
+    void CriticalEventEnd2();
+
+    /// The special moves are being taught, and the signature move has been thrown.
+    bool specialPartOfTutorial = false;
+    bool Signature_Bool = false;
 
     /// The lesson that is being practised. It is `None` from a lesson's last goal until the next one starts, so reports
     /// that come late or early change nothing.
@@ -169,6 +175,8 @@ private:
     };
 
     void OnStart() override;
+    /// Listens to what combat tells of blocks, landed blows and fighters rising.
+    void HearCombat();
     void OnFrame() override;
     void OnQuit() override;
 

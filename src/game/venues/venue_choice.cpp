@@ -2,8 +2,9 @@
 
 #include "engine/core/random.h"
 #include "game/career/career_records.h"
-#include "game/events/event_records.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
+#include "game/events/event_records.h"
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 
@@ -40,35 +41,24 @@ public:
         : stores(stores), resources(resources), random(random) {}
 
     const Venue* Choose(RuleSet rules) {
-        using enum GameMode;
-        switch (CurrentGameMode(stores)) {
-            case Cup:
-            case CyberLeague:
-            case StandardLeague:
-            case LW_Challenge:
-            case LW_Tournament:
-            case MW_Tournament: return OfEvent(&CupGroups::groupLocations);
-            case Cup_PlayOffs:
-            case CyberLeague_PlayOffs:
-            case StandardLeague_PlayOffs: return OfEvent(&CupGroups::playOffsLocations);
-            case League_Event: return ByLeagueRules(kRingPool, kStreetPool);
-            case League_Event_PlayOffs: return ByLeagueRules(kRingFinals, kStreetFinals);
-            case QuickFight: return OfMap({VenueKind::Ring});
-            case QuickBrawl:
-            case MW_Challenge: return OfMap({VenueKind::Street});
-            case Multiplayer: return OfMap({VenueKind::Ring, VenueKind::Street});
-            case Career: return Named(CareerVenue(CareerFile(stores).Stage().Get()));
-            case Journey:
+        const ModeTraits& mode = TraitsOf(CurrentGameMode(stores));
+        switch (mode.venue) {
+            case VenueFrom::EventGroups: return OfEvent(&CupGroups::groupLocations);
+            case VenueFrom::EventPlayOffs: return OfEvent(&CupGroups::playOffsLocations);
+            case VenueFrom::LeaguePool: return ByLeagueRules(kRingPool, kStreetPool);
+            case VenueFrom::LeagueFinals: return ByLeagueRules(kRingFinals, kStreetFinals);
+            case VenueFrom::RingMap: return OfMap({VenueKind::Ring});
+            case VenueFrom::StreetMap: return OfMap({VenueKind::Street});
+            case VenueFrom::AnyMap: return OfMap({VenueKind::Ring, VenueKind::Street});
+            case VenueFrom::CareerTier: return Named(CareerVenue(CareerFile(stores).Stage().Get()));
+            case VenueFrom::JourneyChapter:
                 return Named(At(kJourneyChapters, kJourneyChapter(stores, kCareerFighter(stores).Get()).Get()));
-            case HW_Challenge: return OfLadder(rules);
-            case HW_Tournament:
-            case Rumble_Tournament: return Named(At(kBracketRounds, kSelectedTournamentStage(stores).Get()));
-            case Survival: return Named("Zenom");
-            case Rumble_Challenge: return Named("WarZone");
-            case Prison_Challenge: return Named("Prison");
-            case Tryout: return Named("Training");
-            default: return nullptr;
+            case VenueFrom::LadderStage: return OfLadder(rules);
+            case VenueFrom::BracketRound: return Named(At(kBracketRounds, kSelectedTournamentStage(stores).Get()));
+            case VenueFrom::Named: return Named(mode.venueName);
+            case VenueFrom::None: return nullptr;
         }
+        return nullptr;
     }
 
 private:

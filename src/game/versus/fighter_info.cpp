@@ -5,10 +5,10 @@
 #include "game/career/cinematic_script.h"
 #include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
-#include "game/core/game_mode.h"
 
 namespace game {
 

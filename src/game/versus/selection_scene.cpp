@@ -3,13 +3,15 @@
 #include "engine/core/declare.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
-#include "game/events/run_files.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
+#include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
+#include "game/leagues/league_records.h"
 #include "game/moves/boosts.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
@@ -22,7 +24,6 @@ namespace {
 using Fighters = VersusSide::Fighters;
 
 constexpr int kDefaultOpponent = 7;
-constexpr SaveKey<std::string> kPlayOffEntrant{"MY_Cyber_League.txt?tag=Name"};
 constexpr SaveKey<int> kOpponentStrength{"OpponentStrenght.txt?tag=OpponentStrenght"};
 
 int IndexOf(const Fighters& fighters, const std::string& name) {
@@ -96,7 +97,8 @@ void SelectionScene::ShowCompetition(GameMode mode) {
     const std::string entrant = (run ? run->Shared().Entrant() : kPlayOffEntrant(Stores())).Get();
     const std::string opponent = (run ? run->Shared().Opponent() : kPlayer2(Stores())).Get();
     competition = mode;
-    if (TournamentOrChallenegeSelectionScene && IsAnyOf(mode, {GameMode::MW_Tournament, GameMode::MW_Challenge}))
+    // A run that is fought by street rules from the outset has the street backdrop.
+    if (TournamentOrChallenegeSelectionScene && TraitsOf(mode).buildUpRules == RulesFrom::Street)
         background->picture = brawlingBG;
     CreatePlayer1(std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), entrant)));
     CreatePlayer2(std::make_shared<FighterStats>(FighterTemplate(Service<Resources>(), opponent)));

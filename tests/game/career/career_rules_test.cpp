@@ -1,49 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/career/bag_rules.h"
-#include "game/career/energy_rules.h"
 #include "game/career/road_map_rules.h"
-#include "game/career/timers.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/moves/attribute_rules.h"
 
 namespace game {
 namespace {
-
-TEST(CareerEnergy, EveryPeriodStartedWhileAwayPays) {
-    struct Case {
-        EnergyState left;
-        int away;
-        EnergyState expected;
-    };
-    for (const Case& row :
-         {Case{{4, 1800}, 300, {4, 1500}}, Case{{1, 600}, 4000, {4, 1400}}, Case{{1, 600}, 3600, {3, 1800}},
-          Case{{0, 600}, 90000, {5, 1800}}, Case{{2, 1000}, -600, {2, 1600}}})
-        EXPECT_EQ(CatchUpEnergy(row.left, row.away, 1800), row.expected) << row.away;
-}
-
-TEST(BagCountdown, ReadsAsAClockThatMovesEverySecond) {
-    for (const auto& [seconds, shown] : std::initializer_list<std::pair<int, const char*>>{
-             {-5, "0:00"}, {0, "0:00"}, {299, "4:59"}, {3599, "59:59"}, {3600, "1:00:00"}, {8 * 3600 - 1, "7:59:59"}})
-        EXPECT_EQ(CountdownClock(seconds), shown) << seconds;
-}
-
-TEST(BagUnlock, ThePriceFallsWithTheWaitButNeverRisesNorReachesNothing) {
-    struct Case {
-        float price;
-        int seconds;
-        float lowered;
-    };
-    // A bag of 60 Gold that takes an hour loses one Gold a minute.
-    for (const Case& c :
-         {Case{60.0f, 60, 59.0f}, {60.0f, 1800, 30.0f}, {60.0f, 7200, 1.0f}, {30.0f, -600, 29.98333f}, {1.0f, 1, 1.0f}})
-        EXPECT_NEAR(LoweredOpenPrice(c.price, 60, 3600, c.seconds), c.lowered, 1e-4f) << c.seconds << " s";
-    EXPECT_EQ(LoweredOpenPrice(60.0f, 60, 0, 1), 1.0f) << "a bag without a wait";
-
-    EXPECT_EQ(RemainingUnlockSeconds(100, 30), 70);
-    EXPECT_EQ(RemainingUnlockSeconds(100, 500), 0);
-    EXPECT_EQ(RemainingUnlockSeconds(100, -20), 120) << "a clock set back lengthens the wait";
-}
 
 TEST(RoadMap, AWaitingGateOpensThePageThatItCloses) {
     EXPECT_EQ(OpeningPage(10, true, 1), 0);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/resources.h"
 #include "engine/platform/machine.h"
 #include "engine/ui/text.h"
@@ -52,10 +54,20 @@ protected:
 
 TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
     StartUnlocking();
+    const auto secondsLeft = [&] { return SlotAt(0).Timer().Saved({})->remainingSeconds; };
     ComeBackAfter(kHour + 30);
-    game.Do("expect text 59:30\n expect text 20");
+    game.Do("expect text 00:59\n expect text 20");
+    EXPECT_EQ(secondsLeft(), kHour - 30);
+    // As saves have always spelt them.
+    EXPECT_THAT(Stores().Obscured().Keys("_Reward"),
+                testing::UnorderedElementsAre(
+                    "_Reward_WelcomeReceived", "_RewardSlot1My_LW_Fighter", "_Reward1StatusMy_LW_Fighter",
+                    "_Reward1FullTimeMy_LW_Fighter", "_Reward1FullCostMy_LW_Fighter",
+                    "_Reward1LeftoverCostMy_LW_Fighter", "_RewardTimer1My_LW_Fighter", "_RewardRemaining1My_LW_Fighter",
+                    "_Reward1_UnlockRemainingMy_LW_Fighter", "_Reward1_UnlockStartedMy_LW_Fighter"));
     ComeBackAfter(-kHour);
-    game.Do("expect text 1:59:29\n expect text 20");
+    game.Do("expect text 01:59\n expect text 20");
+    EXPECT_EQ(secondsLeft(), 2 * kHour - 31);
 
     ComeBackAfter(2 * kHour);
     game.Do("wait 1\n tap BagSlot1\n wait 0.4\n tap \"CLAIM NOW!\"\n call BagName.OpenSlot");
@@ -63,6 +75,24 @@ TEST_F(CareerScreen, ABagUnlocksAcrossRestartsAndAClockSetBack) {
     EXPECT_EQ(Balance(Currency::AbillityPoints), Bag("Silver Bag 5").abilityPoints);
     EXPECT_EQ(Balance(Currency::Gold), 100);
     EXPECT_EQ(Stores().Obscured().Keys("_Reward1"), std::vector<std::string>{});
+}
+
+TEST_F(CareerScreen, ABagShowsHoursAndMinutesAndIsReadyASecondAfterItShowsZero) {
+    DropBag(Stores(), Bag("Common Bag 1"));
+    Visit();
+    const auto shown = [&] { return game.Get<Text>("BagSlot1/Time").Shown(); };
+    EXPECT_EQ(shown(), "5 min") << "a bag that waits tells how long it takes";
+    game.Do("tap BagSlot1\n wait 0.4\n tap \"START UNLOCKING!\"\n wait 0.8");
+    EXPECT_EQ(shown(), "00:05");
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), "00:04") << "the first tick";
+    game.Wait(299.0f);
+    EXPECT_EQ(shown(), "00:00");
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Running);
+    game.Wait(1.0f);
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Ready);
+    EXPECT_TRUE(Shows("BagSlot1/Ready"));
+    EXPECT_FALSE(Shows("BagSlot1/Time"));
 }
 
 TEST_F(CareerScreen, OpeningEarlyChargesTheFallingPriceAndEndsTheCountdown) {
@@ -76,8 +106,8 @@ TEST_F(CareerScreen, OpeningEarlyChargesTheFallingPriceAndEndsTheCountdown) {
     Wallet(Stores()).Set(Currency::Gold, 1);
     game.Do("call CareerRewardSystem.OpenPack 0\n wait 8");
     EXPECT_EQ(Balance(Currency::Gold), 0);
-    EXPECT_EQ(SlotAt(0).Status(), BagStatus::None);
-    EXPECT_FALSE(SlotAt(0).Countdown());
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::None);
+    EXPECT_FALSE(SlotAt(0).Timer().Saved({}));
 }
 
 TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
@@ -85,7 +115,7 @@ TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
     DropBag(Stores(), Bag("Common Bag 1"));
     game.Do("call CareerRewardSystem.OpenPack 1");
     EXPECT_EQ(Balance(Currency::Gold), 95);
-    EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlocked);
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Running);
 }
 
 TEST_F(CareerScreen, ADoubleTapOnASlotSpendsNoGold) {
@@ -105,7 +135,7 @@ TEST_F(CareerScreen, AnExchangeGrantsTheOldBagOnceAndKeepsTheNewOne) {
     game.Do("call CareerRewardSystem.BagExchange x 1\n call CareerRewardSystem.BagExchange x 1\n wait 2");
     EXPECT_EQ(Balance(Currency::AbillityPoints), Bag("Silver Bag 5").abilityPoints);
     EXPECT_EQ(SlotAt(0).Bag().Get(), "Bronze Bag 7");
-    EXPECT_EQ(SlotAt(0).Status(), BagStatus::Unlockable);
+    EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Waiting);
 }
 
 TEST_F(CareerScreen, EachPackIsGrantedOnceAndAnOwnedPrizeIsPaidOut) {
@@ -125,6 +155,8 @@ TEST_F(CareerScreen, ABagIsStoredAtOnceAndItsGoldCountsUpOnlyWhenCollected) {
     Visit();
     const auto goldShown = [&] { return game.Get<Text>("Corner/Gold/Amount").Shown(); };
     game.Do("tap CLAIM\n wait 1");
+    // The pack's 1500 Cash, grouped as every other amount is.
+    game.Do("expect text 1.500");
     const int stored = 100 + Bag("Welcome").gold;
     EXPECT_EQ(Balance(Currency::Gold), stored);
     EXPECT_EQ(goldShown(), "100");
@@ -164,6 +196,29 @@ TEST_F(CareerScreen, EnergyRunsOutIsRefilledFreeOnceAndComesBackWithTime) {
     EXPECT_EQ(kCareerEnergy(Stores()).Get(), 1);
     ComeBackAfter(3 * kHour);
     EXPECT_EQ(kCareerEnergy(Stores()).Get(), 5);
+    EXPECT_TRUE(Shows("energyFullPanel"));
+    EXPECT_FALSE(Shows("energyTimer"));
+}
+
+TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {
+    kCareerEnergy(Stores()).Set(3);
+    Visit();
+    const auto shown = [&] { return game.Get<Text>("energyTimer").Shown(); };
+    EXPECT_EQ(shown(), "10 min");
+    EXPECT_FALSE(Shows("energyFullPanel"));
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), "09 min");
+    EXPECT_THAT(Stores().Obscured().Keys("Career_Energy"),
+                testing::UnorderedElementsAre("Career_Energy_RegenTimer", "Career_Energy_StartedRegen"));
+
+    ComeBackAfter(9 * 60 - 1);
+    EXPECT_EQ(shown(), "01 min");
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), "00 min");
+    EXPECT_EQ(kCareerEnergy(Stores()).Get(), 3);
+    game.Wait(1.0f);
+    EXPECT_EQ(kCareerEnergy(Stores()).Get(), 4);
+    EXPECT_EQ(shown(), "10 min");
 }
 
 TEST_F(CareerScreen, PointsAndBoostsRaiseTheFighterOnFileAndOnTheCard) {
@@ -205,7 +260,7 @@ TEST_F(CareerScreen, AnotherFighterBringsItsOwnBagsPointsAndNextBout) {
     game.Do("expect text DISCARD\n key escape\n wait 0.1");
     game.Do("expect obscured AbillityPoints 0\n expect text Brancal");
     EXPECT_FALSE(Shows("BagSlot1/Bag"));
-    EXPECT_FALSE(SlotAt(0).Countdown());
+    EXPECT_FALSE(SlotAt(0).Timer().Saved({}));
 
     game.Do("tap FIGHT\n until scene CareerShow 3\n wait 0.1\n expect obscured Player1 \"Tank\"");
 }

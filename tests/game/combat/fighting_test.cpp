@@ -5,6 +5,7 @@
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/fight_controls.h"
+#include "game/combat/fighter_gauges.h"
 #include "game/combat/health_script.h"
 #include "game/combat/hit_script.h"
 #include "game/combat/input_script.h"
@@ -65,7 +66,7 @@ TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
     for (const auto& [attacker, defender] : {std::pair{180.0f, 180.0f}, {kShortest, kTallest}, {kTallest, kShortest}}) {
         LiveBout game({.mode = GameMode::Tryout});
         const RigScales scales = ScaleToHeights(game, attacker, defender);
-        const Object& head = *game.computer.health.daamgeNumberPos;
+        const Object& head = *game.computer.object.Get<DamagePopups>()->daamgeNumberPos;
         const std::array fists{&game.human.attacks.MyLeftHand->Owner(), &game.human.attacks.MyRightHand->Owner()};
         for (const int attack : {kJab.left, kJab.right, kHook.left, kHook.right, kUppercut.left, kUppercut.right}) {
             game.FaceDummy(1.3f);
@@ -107,7 +108,7 @@ TEST(Blows, LandOnTheFaceOfAShorterOrTallerOpponent) {
     for (const auto& [attacker, defender, attacks, lowest, highest] : landings) {
         LiveBout game({.mode = GameMode::Tryout});
         const RigScales scales = ScaleToHeights(game, attacker, defender);
-        const Object& face = *game.computer.health.daamgeNumberPos;
+        const Object& face = *game.computer.object.Get<DamagePopups>()->daamgeNumberPos;
         for (const int attack : attacks) {
             game.FaceDummy(1.1f);
             const bool left = attack == kJab.left || attack == kHook.left || attack == kUppercut.left;
@@ -231,7 +232,7 @@ TEST(CriticalState, PerksRaiseTheGuardAndTurnRageOnTheOpponentForAWhile) {
     game.FaceDummy();
     HealthScript& human = game.human.health;
     HealthScript& computer = game.computer.health;
-    human.RageWhenYouAreInCritical = human.OnCritStartWithBlock = true;
+    human.perks.Rage_When_You_are_inCritical_Bool = human.perks.CriticalStartWithBlock_Bool = true;
     human.energy = 0;
     human.Run(human.BodyHurtedAlot());
     EXPECT_TRUE(game.human.Blocking());

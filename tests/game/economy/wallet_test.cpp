@@ -29,11 +29,12 @@ TEST(Catalogue, ACashPriceWinsOverGoldAndARefusalChangesNothing) {
     game.LoadText("- {name: Quiff, SkinScript: {Silver_PriceInt: 500, Gold_PriceInt: 20}}");
     Storage& stores = game.Service<Storage>();
     game.Do("set obscured Silver 499\n set obscured Gold 1000");
-    EXPECT_EQ(BuyAndWear(stores, ItemKind::Hair, game.Get<SkinScript>(), "Rex"), PurchaseResult::ShortOfCash);
+    const Receipt refused = BuyAndWear(game.World(), ItemKind::Hair, game.Get<SkinScript>(), "Rex");
+    EXPECT_EQ(refused.shortOf, Currency::Silver);
     EXPECT_FALSE(OwnedItems(stores).Owns(ItemKind::Hair, "Quiff"));
 
     game.Do("set obscured Silver 500");
-    EXPECT_EQ(BuyAndWear(stores, ItemKind::Hair, game.Get<SkinScript>(), "Rex"), PurchaseResult::Bought);
+    EXPECT_EQ(BuyAndWear(game.World(), ItemKind::Hair, game.Get<SkinScript>(), "Rex").outcome, Outcome::Bought);
     game.Do("expect obscured Silver 0\n expect obscured Gold 1000\n expect saves Rex.txt?tag=Hair_Name \"Quiff\"");
     EXPECT_TRUE(OwnedItems(stores).Owns(ItemKind::Hair, "Quiff"));
 }

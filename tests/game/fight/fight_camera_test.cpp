@@ -20,27 +20,6 @@ TEST(FightCamera, KeepsBothFightersWholeInTheFrame) {
     }
 }
 
-TEST(FightCamera, ClimbsOverTheRopesRatherThanFilmThrough) {
-    LiveBout game;
-    game.FaceDummy();
-    // Where player 1 and player 2 stand: far apart as at the bell, and with player 1's back to each side's ropes.
-    const std::pair<Vec3, Vec3> stances[] = {{{-2.2f, 1, -2.2f}, {2.2f, 1, 2.2f}},
-                                             {{0, 1, -3.4f}, {0, 1, -2.2f}},
-                                             {{3.4f, 1, 0}, {2.2f, 1, 0}},
-                                             {{-3.4f, 1, 0}, {-2.2f, 1, 0}},
-                                             {{0, 1, 3.4f}, {0, 1, 2.2f}}};
-    for (const auto& [first, second] : stances) {
-        game.human.object.SetPosition(first);
-        game.computer.object.SetPosition(second);
-        for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
-        game.Wait(3);
-        const Vec3 lens = Camera::Main(game.World())->Owner().Position();
-        // The ropes stand 4 m from the middle, and the top one 2.32 m up.
-        const bool beyondTheRopes = std::abs(lens.x) > 4.2f || std::abs(lens.z) > 4.2f;
-        EXPECT_TRUE(!beyondTheRopes || lens.y > 3.0f) << "camera at " << lens.x << ", " << lens.y << ", " << lens.z;
-    }
-}
-
 TEST(ReplayRecorder, PlaysTheLastSecondsBackAndStartsOver) {
     LiveBout game;
     game.FaceDummy(1);

@@ -6,6 +6,7 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/fight/round_points.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/spawn_script.h"
@@ -79,9 +80,9 @@ TEST(BuildUp, UsesUpBoostsAndEnergyAndHandsOverPerksAndDifficulty) {
 
 TEST(BuildUp, EveryModeReachesTheBellWithNothingStored) {
     TestGame game;
-    for (int mode = 0; mode <= static_cast<int>(GameMode::Rumble_Tournament); ++mode) {
-        SCOPED_TRACE(NameOf(static_cast<GameMode>(mode)));
-        Open(game, {.mode = static_cast<GameMode>(mode), .player1 = "", .player2 = ""});
+    for (const ModeTraits& mode : AllModes()) {
+        SCOPED_TRACE(NameOf(mode.mode));
+        Open(game, {.mode = mode.mode, .player1 = "", .player2 = ""});
         game.Do("call StartScript.FirstStartFight");
         ASSERT_TRUE(game.WaitUntil([&] { return game.Find("AttackBtns").Active(); }, 3));
         EXPECT_GT(game.Get<HealthScript>("Player2").life, 0);
@@ -156,7 +157,7 @@ TEST(FightNight, TheThirdMarkerEndsARingBoutAndTheBreaksRestoreBothFighters) {
     game.Wait(10);
     game.Do("tap CONTINUE");
     WatchUntil(game, "WinBoard", 14);
-    EXPECT_TRUE(game.Get<WinBoard>().YouWonByKOBool);
+    EXPECT_TRUE(game.Get<Ending>().Settled().value().wonByKnockOut);
 }
 
 // They come up a moment into the first bout, when the player may be in the middle of a flurry of taps.
@@ -195,7 +196,7 @@ TEST(FightNight, ABeatenPlayerWaitsAtThePanelAndTheLossCountsOnce) {
     game.Wait(5);
     game.Do("tap CONTINUE\nuntil text REPLAY 4\nwait 1\ntap CONTINUE\nwait 1\ntap SKIP\nwait 1");
     EXPECT_EQ(game.World().Time().Scale(), 1.0f);
-    EXPECT_FALSE(game.Get<WinBoard>().YouWonByKOBool);
+    EXPECT_FALSE(game.Get<Ending>().Settled().value().wonByKnockOut);
     EXPECT_EQ(CareerCount(game, fighter_tag::kCareerLoses), 1);
     game.Restart();
     EXPECT_EQ(CareerCount(game, fighter_tag::kCareerLoses), 1);

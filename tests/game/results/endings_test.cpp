@@ -6,10 +6,10 @@
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
+#include "game/core/bout_keys.h"
 #include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
 #include "game/events/run_files.h"
-#include "game/core/bout_keys.h"
 #include "game/fight/round_points.h"
 #include "game/fight/spawn_script.h"
 #include "game/fighter/fighter_file.h"
@@ -179,6 +179,18 @@ TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Endings, testing::ValuesIn(kWays), testing::PrintToStringParamName());
+
+// A belt that the career held back is worn at the verdict, and taken whether or not the player stays to see it.
+TEST(Ending, LeavingBeforeTheVerdictTakesThePendingBeltAsTheVerdictWould) {
+    for (const float moment : {0.0f, 35.0f}) {
+        EndedBout game(kWays[0]);
+        game.Do("set obscured BeltFight 1");
+        game.Watch(moment);
+        EXPECT_EQ(game.Stored() == kCareerWin, moment > 0.0f) << moment;
+        game.Restart();
+        EXPECT_EQ(game.Do("get obscured BeltFight"), "0") << moment;
+    }
+}
 
 }  // namespace
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/results/win_board.h"
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
 #include "game/combat/input_script.h"
+#include "game/core/notices.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
 #include "support/live_bout.h"
@@ -16,7 +19,7 @@ void ShowBoard(LiveBout& live, bool won) {
     live.human.attacks.TotalPunches = 40;
     live.computer.attacks.TotalPunches = 30;
     live.human.attacks.TotalPunchesStarted = live.computer.attacks.TotalPunchesStarted = 50;
-    live.Get<Ending>().Player1WinsBool = live.Get<WinBoard>().YouWonByKOBool = won;
+    live.Get<Ending>().Player1WinsBool = live.Get<Ending>().KO_Bool = won;
     live.Find("WinBoard").Show();
 }
 
@@ -38,10 +41,35 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
                expect obscured Gold 25)");
     EXPECT_EQ(live.Do("get obscured AdPoints_Gold"), "absent");
 
+    live.Do("tap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+}
+
+TEST(WinBoard, AWayOnActsAsSoonAsItShowsAndEndsWhatStillCounts) {
+    LiveBout live({.mode = GameMode::QuickFight});
+    ShowBoard(live, true);
+    live.Do("until text CONTINUE 5");
+    Text& cash = *live.Get<WinBoard>().TotalPointsText;
+    cash.CountTo(0, 5000, 10.0f);
+    live.Do("tap CONTINUE");
+    EXPECT_EQ(cash.Shown(), "5.000");
+    live.Do("until scene CharacterScene 5");
+}
+
+TEST(WinBoard, TheBoutIsSettledAndToldOnceHoweverOftenItIsAskedFor) {
+    std::vector<Receipt> heard;
+    LiveBout live({.mode = GameMode::Career, .careerStage = 3});
+    Notices<BoutSettled>::Of(live.World()).Listen([&](const BoutSettled& settled) {
+        heard.push_back(settled.receipt);
+    });
+    live.Do("set obscured Silver 0");
+    ShowBoard(live, true);
+    live.Wait(1);
     live.Find("WinBoard").Hide();
     live.Find("WinBoard").Show();
-    EXPECT_THROW(live.Do("wait 2.5\ntap QuitGO"), StepError) << "the way out wakes once the figures have counted";
-    live.Do("wait 2.5\ntap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+    live.Get<Ending>().Settle();
+    live.Do("load MainMenu\nexpect obscured Silver 237");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].pay.cash, 237);
 }
 
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
@@ -51,7 +79,7 @@ TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     ShowBoard(live, false);
     live.Do("until text CONTINUE 8\nexpect text LOST\ncall WinBoard.HandleLooseAfterFight");
     EXPECT_EQ(live.Do(R"(get saves "Challenge_Stage_HW.txt?tag=Stage")"), "absent");
-    EXPECT_FALSE(live.Get<WinBoard>().You_Won_Gold);
+    EXPECT_TRUE(live.Get<Ending>().Settled().value().gold.empty());
 }
 
 }  // namespace

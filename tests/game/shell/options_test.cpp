@@ -48,10 +48,30 @@ TEST(Options, TakeEffectAgainAfterARestart) {
     game.Do("expect obscured Options_CamSettings 0");
 }
 
+TEST(Options, AutomaticPerformanceTakesBackThePresetTriedByHand) {
+    TestGame game;
+    game.LoadText(kMenu);
+    game.Find("OptionsPanel").Show();
+    const auto resolution = [&] { return game.Service<Quality>().resolution.value_or(glm::ivec2()); };
+    game.Do("wait 0.5\ntap GRAPHICS");
+    const glm::ivec2 automatic = resolution();
+    game.Do("tap \"AUTO PERFORMANCE\"\ntap QUALITY\ntap QUALITY\ntap QUALITY\ntap QUALITY");
+    EXPECT_EQ(resolution(), glm::ivec2(448, 252)) << "VERY LOW";
+    game.Do("tap \"AUTO PERFORMANCE\"");
+    EXPECT_EQ(resolution(), automatic);
+    game.Restart();
+    game.LoadText(kMenu);
+    EXPECT_EQ(resolution(), automatic) << "in the next menu too";
+    game.Find("OptionsPanel").Show();
+    game.Do("wait 0.5\ntap GRAPHICS\ntap \"AUTO PERFORMANCE\"");
+    EXPECT_EQ(resolution(), glm::ivec2(448, 252)) << "the hand's choice, once the game no longer chooses";
+}
+
 TEST(Options, NonsenseInTheSaveChangesNothing) {
     TestGame game;
     game.Do(
-        "set obscured Options_QualitySetting 9\nset obscured Options_TextureSetting -3\nset obscured "
+        "set obscured Options_AutoPerformance 1\nset obscured Options_QualitySetting 9\n"
+        "set obscured Options_TextureSetting -3\nset obscured "
         "Options_SoundSetting 4\nset obscured Options_DiffSettings 9");
     game.LoadText(kMenu);
     const Text& difficulty = *game.Find("difficultyText").Get<Text>();
@@ -66,7 +86,8 @@ TEST(Options, NonsenseInTheSaveChangesNothing) {
 TEST(Options, PresetsFollowAWindowThatHasGrown) {
     TestGame game;
     game.Do(
-        "set obscured StartResultionX 640\nset obscured StartResultionY 360\nset obscured Options_QualitySetting 1");
+        "set obscured StartResultionX 640\nset obscured StartResultionY 360\nset obscured Options_AutoPerformance 1\n"
+        "set obscured Options_QualitySetting 1");
     game.LoadText(kMenu);
     EXPECT_EQ(game.Service<Quality>().Scale(720), 1.0f);
 }

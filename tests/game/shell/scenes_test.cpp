@@ -131,5 +131,16 @@ TEST(MainMenu, ResetAsksFirstAndThenStartsAfresh) {
     EXPECT_NE(game.Do("get obscured Gold"), "777");
 }
 
+TEST(MainMenu, EscapeClosesAPanelFirstAndThenAsksBeforeTheGameEnds) {
+    TestGame game;
+    game.Load("MainMenu");
+    game.Do("wait 1\ntap OptionsButton\nwait 0.5\nkey escape\nwait 0.5");
+    EXPECT_THROW(game.Do("expect text \"QUIT THE GAME?\""), std::exception) << "the options close first";
+    game.Do("key escape\nwait 0.5\nexpect text \"QUIT THE GAME?\"\ntap CANCEL\nwait 0.5");
+    EXPECT_FALSE(game.World().QuitRequested());
+    game.Do("key escape\nwait 0.5\ntap QUIT");
+    EXPECT_TRUE(game.World().QuitRequested());
+}
+
 }  // namespace
 }  // namespace game

@@ -29,17 +29,6 @@ Routine ButtonHoldManager::SwitchFlagsRapid(float waitTime) {
     }
 }
 
-void DelayEnableButton::OnEnable() {
-    constexpr float kLockedSeconds = 3.0f;
-    Owner().Get<Button>()->interactable = false;
-    Run(ReEnableButton(kLockedSeconds));
-}
-
-Routine DelayEnableButton::ReEnableButton(float waitTime) {
-    co_await Seconds(waitTime);
-    Owner().Get<Button>()->interactable = true;
-}
-
 void SelectedButtonsHighlight::Highlight(const Tabs& tabs, int index) {
     for (int i = 0; i < tabs.Count(); ++i) tabs[i]->color = i == index ? highlightedColor : unselectedColor;
 }
@@ -79,10 +68,6 @@ void GridSizeSet::SetGridSize() {
 
 RC_COMPONENT(ButtonHoldManager) {
     RC_FIELDS(isPC, holdDelay, switchSpeed);
-}
-
-RC_COMPONENT(DelayEnableButton) {
-    RC_OPERATIONS(ReEnableButton);
 }
 
 RC_COMPONENT(SelectedButtonsHighlight) {

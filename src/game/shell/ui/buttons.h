@@ -29,15 +29,6 @@ private:
     RoutineHandle flagSwitchCoroutine;
 };
 
-/// Locks its object's button for three seconds each time it is shown.
-class DelayEnableButton : public GameComponent {
-public:
-    Routine ReEnableButton(float waitTime);
-
-private:
-    void OnEnable() override;
-};
-
 /// The tabs of the customization screen.
 class SelectedButtonsHighlight : public GameComponent {
 public:

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <optional>
+
+/// What a fighter's combat state tells the rest of the bout, through `Notices<T>` (game/core/notices.h).
+///
+/// The HUD, the sounds, the camera and the tutorial hook in from their own folders by listening to these; the blow's
+/// path names none of them. `side` is 1 for player 1 and 2 for player 2, the computer. Each notice is published at the
+/// moment of the bout that it describes, so that a listener acts where the fight used to call it, and a listener that
+/// draws from the bout's random source draws at the same place in the bout as before.
+namespace game {
+
+/// A blow of the opponent reached the fighter, before it is paid for.
+struct BlowStruck {
+    enum class Outcome {
+        Landed,
+        Blocked,
+        /// The fight is over for the fighter, who only falls.
+        AfterTheEnd,
+    };
+    int side = 0;
+    Outcome outcome = Outcome::Landed;
+    bool hard = false;
+    /// The attacker is finishing a combo that missed its button, which looks as heavy as a hard blow.
+    bool comboMissed = false;
+    bool tutorial = false;
+};
+
+/// A blow was taken on a guard that held, not on one that a hurt fighter keeps up.
+struct BlowBlocked {
+    int side = 0;
+    /// Blows taken on this guard before this one.
+    int blocksBefore = 0;
+    bool tutorial = false;
+};
+
+/// A stand-up blow landed and was paid for in life.
+struct BlowLanded {
+    int side = 0;
+    /// The attack that the struck fighter last noted.
+    int attack = 0;
+    /// The change of life, negative.
+    float damage = 0;
+    bool hard = false;
+    bool tutorial = false;
+    /// The fighter had already been knocked out.
+    bool over = false;
+};
+
+/// A blow landed or was blocked on the ground or in a clinch.
+struct GroundBlowTaken {
+    int side = 0;
+    bool blocked = false;
+    /// The blow came from a struggle at the bar, which is heard through the bar's own sounds.
+    bool inStruggle = false;
+};
+
+/// A cut opened on the fighter's face.
+struct CutOpened {
+    int side = 0;
+    int level = 0;
+};
+
+/// The fighter went down and will be counted.
+struct KnockedDown {
+    int side = 0;
+    bool tutorial = false;
+};
+
+/// At a moment of the count the fallen fighter starts trying to rise.
+struct TriesToRise {
+    int side = 0;
+};
+
+/// The fallen fighter has its hands up, and the referee sees it.
+struct HandsUp {
+    int side = 0;
+};
+
+/// The fighter who was knocked down is on its feet again.
+struct Risen {
+    int side = 0;
+};
+
+/// The fight goes on after a knock-down.
+struct FightResumed {
+    int side = 0;
+};
+
+struct LifeChanged {
+    int side = 0;
+    float life = 0;
+    float startLife = 1;
+    /// The damage that can still grow back, when this change shows it again; a heal shows none.
+    std::optional<float> recoverable;
+};
+
+struct StaminaChanged {
+    int side = 0;
+    float energy = 0;
+    /// The pool at the start of the bout, against which stamina is shown.
+    float pool = 1;
+};
+
+/// How full the critical meter is, from 0 to 1.
+struct CriticalMeterChanged {
+    int side = 0;
+    float share = 0;
+};
+
+struct CriticalStarted {
+    int side = 0;
+    /// Critical states of the bout so far, this one included.
+    int count = 0;
+};
+
+/// The critical state's time is up: its banner goes, though a tutorial or a hold may keep the state itself on.
+struct CriticalTimeUp {
+    int side = 0;
+};
+
+struct CriticalEnded {
+    int side = 0;
+};
+
+/// What a fighter has thrown and landed in the round.
+struct PunchCountsChanged {
+    int side = 0;
+    int thrown = 0;
+    int landed = 0;
+};
+
+}  // namespace game

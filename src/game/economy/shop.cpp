@@ -1,0 +1,52 @@
+#include "game/economy/shop.h"
+
+#include "game/core/notices.h"
+#include "game/economy/shop_records.h"
+
+namespace game {
+
+Receipt Check(engine::Storage& stores, const Offer& offer) {
+    Receipt receipt{.upload = offer.upload};
+    if (!offer.forSale) return receipt;
+    receipt.outcome = Outcome::OwnedAlready;
+    if (offer.owned && offer.owned(stores)) return receipt;
+    receipt.outcome = Outcome::Locked;
+    if (offer.locked && offer.locked(stores)) return receipt;
+
+    const Wallet wallet(stores);
+    for (const CurrencyAmount& price : offer.prices) {
+        if (wallet.Balance(price.currency) >= price.amount) continue;
+        receipt.outcome = Outcome::ShortOfCurrency;
+        receipt.shortOf = price.currency;
+        return receipt;
+    }
+    receipt.outcome = Outcome::Bought;
+    return receipt;
+}
+
+Receipt Buy(engine::World& world, const Offer& offer) {
+    engine::Storage& stores = world.Service<engine::Storage>();
+    const Receipt receipt = Check(stores, offer);
+    if (!receipt) return receipt;
+
+    const Wallet wallet(stores);
+    for (const CurrencyAmount& price : offer.prices) wallet.Add(price.currency, -price.amount);
+    if (offer.grant) offer.grant(stores);
+    kChangedData(stores).Set(1);
+    Notices<PurchaseMade>::Of(world).Publish({offer.item, offer.prices, offer.upload});
+    return receipt;
+}
+
+Offer PackOffer(std::string item, const engine::List<int>& prices, const engine::List<int>& amounts, int index,
+                Currency pays, std::function<void(engine::Storage&, int amount)> grant) {
+    Offer offer{.item = std::move(item)};
+    offer.forSale = prices.HasIndex(index) && amounts.HasIndex(index);
+    if (!offer.forSale) return offer;
+    offer.prices = {{pays, prices[index]}};
+    offer.grant = [grant = std::move(grant), amount = amounts[index]](engine::Storage& stores) {
+        grant(stores, amount);
+    };
+    return offer;
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "game/backend/sync/channel.h"
+#include "game/economy/wallet.h"
+
+/// One way to buy anything: an offer is checked, then paid and granted at once, and answers with its outcome.
+///
+///     const Receipt receipt = Buy(GetWorld(), {.item = "Quiff", .prices = {{Currency::Gold, 20}},
+///                                              .grant = [](Storage& stores) { ... },
+///                                              .owned = [](Storage& stores) { return ...; }});
+///     if (!receipt) return receipt.ShortOfGold() ? shortOfGold() : refused();
+///
+/// A purchase plays no sound and shows nothing: its screen wires each outcome to its sounds and panels.
+namespace game {
+
+enum class Outcome {
+    Bought,
+    /// No price, a pack that the screen lacks, or an item kept out of the store.
+    NotForSale,
+    OwnedAlready,
+    /// Not to be had yet.
+    Locked,
+    /// A balance is below its price.
+    ShortOfCurrency,
+};
+
+struct Offer {
+    /// What the screen calls it; the notice passes it on.
+    std::string item;
+    /// Paid all together or not at all. An empty list is free.
+    std::vector<CurrencyAmount> prices;
+    bool forSale = true;
+    /// Writes what the purchase gives, after the prices are taken and in the same frame.
+    std::function<void(engine::Storage&)> grant;
+    std::function<bool(engine::Storage&)> owned;
+    std::function<bool(engine::Storage&)> locked;
+    /// The part of the cloud save that the grant changes; prices are always currencies.
+    CloudChannel upload = CloudChannel::Currencies;
+};
+
+struct Receipt {
+    Outcome outcome = Outcome::NotForSale;
+    /// The first currency that fell short.
+    std::optional<Currency> shortOf;
+    /// What the caller should upload after a purchase.
+    CloudChannel upload = CloudChannel::Currencies;
+
+    explicit operator bool() const { return outcome == Outcome::Bought; }
+    bool ShortOfGold() const { return shortOf == Currency::Gold; }
+};
+
+/// What `Buy` would answer, changing nothing. Asks in this order: for sale, owned, locked, then each price.
+Receipt Check(engine::Storage& stores, const Offer& offer);
+
+/// Checks, then takes every price, grants, sets "_ChangedData" and publishes `PurchaseMade`. The stores commit a
+/// frame's writes as one, so a game killed at any moment keeps the whole purchase or none of it.
+Receipt Buy(engine::World& world, const Offer& offer);
+
+/// The pack at `index` of a screen's price and amount lists, or an offer that is not for sale.
+Offer PackOffer(std::string item, const engine::List<int>& prices, const engine::List<int>& amounts, int index,
+                Currency pays, std::function<void(engine::Storage&, int amount)> grant);
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/economy/store_parts.h"
+
+#include "engine/core/declare.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/util/list_extensions.h"
+
+namespace game {
+namespace {
+
+/// Canvas units that a finger must travel across a pager to turn it.
+constexpr float kSwipe = 60.0f;
+
+}  // namespace
+
+RC_COMPONENT(ItemCard) {
+    RC_FIELDS(caption, picture, price, priceCurrency, priceAmount, ownedMark, equippedMark, lockedMark, selectedMark);
+}
+
+RC_COMPONENT(ItemGrid) {
+    RC_FIELDS(pattern, picked);
+}
+
+RC_COMPONENT(Pager) {
+    RC_FIELDS(previous, next, dots);
+    RC_OPERATIONS(Previous, Next);
+}
+
+void ItemCard::Show(const CardFace& face) {
+    caption->SetText(face.caption);
+    picture->SetPicture(face.picture);
+    const bool priced = face.price && !face.owned;
+    price->SetActive(priced);
+    if (priced) {
+        priceCurrency->SetPicture(fmt::format("Currencies/{}", face.price->currency == Currency::Silver
+                                                                   ? "Cash"
+                                                                   : std::string(NameOf(face.price->currency))));
+        priceAmount->SetText(DottedThousands(face.price->amount));
+    }
+    ownedMark->SetActive(face.owned && !face.equipped);
+    equippedMark->SetActive(face.equipped);
+    lockedMark->SetActive(face.locked);
+    selectedMark->SetActive(face.selected);
+}
+
+void ItemGrid::Fill(const List<CardFace>& catalogue) {
+    PoolExtensions::ClearPool(cards);
+    for (int item = 0; item < catalogue.Count(); ++item) {
+        Object& card = GetWorld().Instantiate(pattern, pattern->Parent());
+        card.name = fmt::format("{}{}", pattern->name, item + 1);
+        card.Get<ItemCard>()->Show(catalogue[item]);
+        card.Get<Button>()->tap.Add([this, item] { picked(item); });
+        card.Show();
+        ListExtensions::AddList(cards, Handle<Object>(card));
+    }
+}
+
+Handle<ItemCard> ItemGrid::CardOf(int item) const {
+    for (const Handle<Object>& card : cards)
+        if (card && card->name == fmt::format("{}{}", pattern->name, item + 1)) return card->Get<ItemCard>();
+    return nullptr;
+}
+
+void ItemGrid::Redraw(int item, const CardFace& face) {
+    if (const Handle<ItemCard> card = CardOf(item)) card->Show(face);
+}
+
+void ItemGrid::Drop(int item) {
+    const Handle<ItemCard> card = CardOf(item);
+    if (!card) return;
+    const Handle<Object> object(&card->Owner());
+    ListExtensions::RemoveList(cards, object);
+    object->Destroy();
+}
+
+void Pager::Mark(int index, int count) {
+    if (!dots || dots->Children().empty()) return;
+    const Handle<Object> first(dots->Children()[0]);
+    while (dots->Children().Count() < count) GetWorld().Instantiate(first, dots);
+    const List<Object*> shown = dots->Children();
+    for (int dot = 0; dot < shown.Count(); ++dot) {
+        shown[dot]->SetActive(dot < count);
+        shown[dot]->Find("On")->SetActive(dot == index);
+    }
+}
+
+void Pager::OnPress(const engine::Pointer& /*pointer*/) {
+    swept = 0.0f;
+}
+
+void Pager::OnDrag(const engine::Pointer& pointer) {
+    swept += pointer.delta.x;
+}
+
+void Pager::OnRelease(bool /*tapped*/) {
+    if (swept <= -kSwipe) next();
+    if (swept >= kSwipe) previous();
+    swept = 0.0f;
+}
+
+bool PurchaseGate::Opens(const engine::Clock& clock) {
+    const double now = clock.RealNow();
+    if (now - lastAt < kDoubleTap) return false;
+    lastAt = now;
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/actions.h"
+#include "engine/ui/control.h"
+#include "game/core/game_component.h"
+#include "game/economy/wallet.h"
+#include "game/util/pool_extensions.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// What one card of a store shows.
+struct CardFace {
+    std::string caption;
+    /// A texture, such as "Currencies/Gold".
+    std::string picture;
+    /// None for an item that is not for sale.
+    std::optional<CurrencyAmount> price;
+    bool owned = false;
+    bool equipped = false;
+    bool locked = false;
+    bool selected = false;
+};
+
+/// One item of a store (`use: ui/item_card`): its picture and name, and its price until it is owned.
+class ItemCard : public GameComponent {
+public:
+    Handle<Text> caption;
+    Handle<Image> picture;
+    /// The price, with the picture of its currency.
+    Handle<Object> price;
+    Handle<Image> priceCurrency;
+    Handle<Text> priceAmount;
+    Handle<Object> ownedMark;
+    Handle<Object> equippedMark;
+    Handle<Object> lockedMark;
+    Handle<Object> selectedMark;
+
+    void Show(const CardFace& face);
+};
+
+/// A store's cards (`use: ui/item_grid`), made from its hidden pattern card, one for each item of a catalogue, in the
+/// catalogue's order. A tap on a card calls `picked` with the item's position in the catalogue.
+class ItemGrid : public GameComponent {
+public:
+    /// A hidden card with an `ItemCard`, in the container that the cards fill.
+    Handle<Object> pattern;
+    ValueActions picked;
+
+    /// Throws the cards away and makes one for each item.
+    void Fill(const List<CardFace>& catalogue);
+    /// Redraws the card of one item.
+    void Redraw(int item, const CardFace& face);
+    /// Takes the card of one item out of the grid, as a store that lists only what is still to be had does once it is
+    /// bought.
+    void Drop(int item);
+    int Count() const { return cards.Count(); }
+    /// Empty once the item's card has been dropped.
+    Handle<ItemCard> CardOf(int item) const;
+
+private:
+    PoolExtensions::Pool cards;
+};
+
+/// Steps a swipe store through its packs (`use: ui/pager`): the arrows, a swipe across it, and a dot for each pack.
+class Pager : public engine::Control {
+public:
+    /// What the left arrow or a swipe to the right ask for, and the right arrow or a swipe to the left.
+    Actions previous;
+    Actions next;
+    /// A row for the dots, made from its first child.
+    Handle<Object> dots;
+
+    void Previous() { previous(); }
+    void Next() { next(); }
+    /// Lights the dot of `index` among `count`.
+    void Mark(int index, int count);
+
+private:
+    void OnPress(const engine::Pointer& pointer) override;
+    void OnDrag(const engine::Pointer& pointer) override;
+    void OnRelease(bool tapped) override;
+    bool KeepsDrags() const override { return true; }
+
+    float swept = 0.0f;
+};
+
+/// Lets one purchase through for a double tap: a second tap that follows within a moment is not a second purchase.
+class PurchaseGate {
+public:
+    /// Seconds of real time.
+    static constexpr double kDoubleTap = 0.4;
+
+    bool Opens(const engine::Clock& clock);
+
+private:
+    double lastAt = -kDoubleTap;
+};
+
+}  // namespace game

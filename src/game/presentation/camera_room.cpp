@@ -1,0 +1,198 @@
+#include "game/presentation/camera_room.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/skeleton.h"
+#include "game/util/math_extensions.h"
+
+namespace game::camera_room {
+namespace {
+
+using namespace engine;
+using MathExtensions::ShortestDifference;
+
+/// The pads reach in from the corner posts along the diagonals: a spot within the ropes stands clear of them while
+/// |x| + |z| stays below this.
+constexpr float kPadsDiagonal = 7.8f;
+/// The widest picture that a phone shows, for the near plane's corners.
+constexpr float kWidestAspect = 2.2f;
+constexpr float kMargin = 0.12f;
+
+/// Headings are tried this many degrees apart.
+constexpr float kHeadingStep = 5.0f;
+/// What it costs to film from the other side, and to move from the last heading, in degrees of the wished heading.
+constexpr float kMirrorCost = 45.0f;
+constexpr float kMoveCost = 0.35f;
+/// How near to the line through the fighters a view may come, so that neither hides the other.
+constexpr float kOffTheLine = 25.0f;
+/// Coming closer, the camera climbs this much for each metre, to keep the fighters in the picture.
+constexpr float kClimb = 0.6f;
+constexpr float kCloser[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.4f};
+
+constexpr float kTorso = 0.2f;
+constexpr float kLimb = 0.13f;
+/// The head hangs from its bone upwards.
+constexpr float kHeadRadius = 0.17f;
+constexpr float kHeadLift = 0.1f;
+/// A body farther than this from a spot, at its hips, has no limb near it.
+constexpr float kLongestReach = 1.6f;
+
+Vec3 ClosestOnSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float length = glm::dot(along, along);
+    const float t = length > 0.0f ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
+    return from + along * t;
+}
+
+float RadiusOf(std::string_view bone) {
+    if (bone.find("Spine") != std::string_view::npos || bone.find("Hips") != std::string_view::npos) return kTorso;
+    return kLimb;
+}
+
+bool IsBone(const Object& object) {
+    return object.name.starts_with("mixamorig:");
+}
+
+}  // namespace
+
+float Clearance(const Camera& lens) {
+    const float halfHeight = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    const float corner = std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + kWidestAspect * kWidestAspect));
+    return lens.nearPlane * corner + kMargin;
+}
+
+float FreeHalfSide(float clearance) {
+    return kRopes - kRopeRadius - clearance;
+}
+
+bool IsWithinRopes(Vec3 spot, float clearance) {
+    const float side = FreeHalfSide(clearance);
+    return std::abs(spot.x) <= side && std::abs(spot.z) <= side &&
+           std::abs(spot.x) + std::abs(spot.z) <= kPadsDiagonal - clearance * std::numbers::sqrt2_v<float>;
+}
+
+Vec3 WithinRopes(Vec3 spot, float clearance) {
+    const float side = FreeHalfSide(clearance);
+    spot.x = std::clamp(spot.x, -side, side);
+    spot.z = std::clamp(spot.z, -side, side);
+    const float over = std::abs(spot.x) + std::abs(spot.z) - (kPadsDiagonal - clearance * std::numbers::sqrt2_v<float>);
+    if (over > 0.0f) {
+        spot.x -= std::copysign(over * 0.5f, spot.x);
+        spot.z -= std::copysign(over * 0.5f, spot.z);
+    }
+    return spot;
+}
+
+void Bodies::Gather(Object& root, float reach) {
+    limbs.clear();
+    root.Visit([&](Object& object) {
+        if (!object.Get<Skeleton>() || !object.Active()) return;
+        const Vec3 place = object.Position();
+        if (std::abs(place.x) > reach || std::abs(place.z) > reach) return;
+        object.Visit([&](Object& bone) {
+            if (!IsBone(bone)) return;
+            const Handle<Object> parent = bone.Parent();
+            if (parent && IsBone(*parent)) limbs.push_back({*parent, bone, RadiusOf(parent->name)});
+            if (bone.name == "mixamorig:Head") limbs.push_back({bone, bone, -kHeadRadius});
+        });
+    });
+}
+
+bool Bodies::Stale() const {
+    return std::ranges::any_of(limbs, [](const Limb& limb) { return !limb.from || !limb.to; });
+}
+
+float Bodies::Gap(Vec3 spot) const {
+    float gap = std::numeric_limits<float>::max();
+    for (const Limb& limb : limbs) {
+        if (!limb.from || !limb.to || !limb.to->Active()) continue;
+        const Vec3 from = limb.from->Position();
+        if (glm::distance(from, spot) > kLongestReach + gap) continue;
+        if (limb.radius < 0.0f) {
+            // A head: a ball above its bone.
+            gap = std::min(gap, glm::distance(spot, from + limb.from->Up() * kHeadLift) + limb.radius);
+            continue;
+        }
+        const Vec3 closest = ClosestOnSegment(spot, from, limb.to->Position());
+        gap = std::min(gap, glm::distance(spot, closest) - limb.radius);
+    }
+    return gap;
+}
+
+Vec3 Bodies::Clear(Vec3 spot, float clearance) const {
+    constexpr int kSteps = 6;
+    for (int step = 0; step < kSteps; ++step) {
+        const float gap = Gap(spot);
+        if (gap >= clearance) break;
+        // Step away from whatever is nearest: try the four ways along the floor and keep the roomiest.
+        Vec3 best = spot;
+        float bestGap = gap;
+        for (float heading = 0.0f; heading < 360.0f; heading += 45.0f) {
+            const Vec3 tried = spot + DirectionOf(heading) * (clearance - gap + 0.02f);
+            const float triedGap = Gap(tried);
+            if (triedGap > bestGap) {
+                best = tried;
+                bestGap = triedGap;
+            }
+        }
+        if (best == spot) break;
+        spot = best;
+    }
+    return spot;
+}
+
+Vec3 Orbit::SpotAt(float heading) const {
+    return middle + DirectionOf(heading) * distance + kUp * height;
+}
+
+float HeadingOf(Vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+Vec3 DirectionOf(float heading) {
+    const float radians = glm::radians(heading);
+    return {std::sin(radians), 0.0f, std::cos(radians)};
+}
+
+std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish,
+                                       const std::function<bool(Vec3)>& isClear) {
+    const auto offLine = [&](float heading) {
+        if (!wish.line) return 180.0f;
+        const float along = std::abs(ShortestDifference(*wish.line, heading));
+        return std::min(along, 180.0f - along);
+    };
+    // A view that was asked for along the line is kept.
+    const float mostOnLine = std::min(kOffTheLine, offLine(wish.heading) - 1.0f);
+    const auto cost = [&](float heading) {
+        float from = std::abs(ShortestDifference(wish.heading, heading));
+        if (wish.mirrored) from = std::min(from, std::abs(ShortestDifference(*wish.mirrored, heading)) + kMirrorCost);
+        if (wish.last) from += kMoveCost * std::abs(ShortestDifference(*wish.last, heading));
+        return from;
+    };
+
+    for (const float closer : kCloser) {
+        Orbit near = orbit;
+        near.distance = orbit.distance * closer;
+        near.height = orbit.height + (orbit.distance - near.distance) * kClimb;
+        std::optional<float> best;
+        float bestCost = std::numeric_limits<float>::max();
+        const auto consider = [&](float heading) {
+            if (offLine(heading) < mostOnLine || cost(heading) >= bestCost || !isClear(near.SpotAt(heading))) return;
+            best = heading;
+            bestCost = cost(heading);
+        };
+        for (float turn = -180.0f; turn < 180.0f; turn += kHeadingStep) consider(wish.heading + turn);
+        if (!best) continue;
+        // The edge of what is clear, to the degree, so that the camera glides along it rather than step.
+        const float coarse = *best;
+        for (float turn = 1.0f - kHeadingStep; turn < kHeadingStep; turn += 1.0f) consider(coarse + turn);
+        return OrbitChoice{*best, near.distance, near.height};
+    }
+    return std::nullopt;
+}
+
+}  // namespace game::camera_room

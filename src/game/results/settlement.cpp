@@ -1,0 +1,243 @@
+#include "game/results/settlement.h"
+
+#include "game/career/bag_slots.h"
+#include "game/career/career_records.h"
+#include "game/career/road_map_rules.h"
+#include "game/core/bout_keys.h"
+#include "game/economy/account_records.h"
+#include "game/economy/reputation.h"
+#include "game/economy/wallet.h"
+#include "game/events/event_records.h"
+#include "game/events/run_files.h"
+#include "game/events/title_records.h"
+#include "game/fight/bout_records.h"
+#include "game/fighter/fighter_file.h"
+#include "game/leagues/competition_files.h"
+#include "game/multiplayer/online_bout_records.h"
+#include "game/results/missions.h"
+#include "game/results/run_completion.h"
+
+namespace game {
+namespace {
+
+using engine::Storage;
+using enum GameMode;
+
+/// The stage that stands for a competition's own belt.
+constexpr int kCompetitionBelt = 10;
+/// The stages of a bracket, of the lightweight ladder and of the play-offs from which the belt is at stake.
+constexpr int kBracketBeltStage = 3;
+constexpr int kLadderBeltStage = 6;
+constexpr int kPlayOffBeltStage = 2;
+
+bool IsMilestone(int stage) {
+    return IsGateStage(stage) || stage == 85 || stage == 95;
+}
+
+/// A stage whose bout is fought for a belt puts it on the winner.
+bool WearsBelt(int stage) {
+    return IsGateStage(stage);
+}
+
+class Settlement {
+public:
+    Settlement(Storage& stores, const SettlementBooks& books, const BoutFacts& facts)
+        : stores(stores), books(books), facts(facts) {
+        receipt.mode = facts.mode;
+        receipt.won = facts.Won();
+    }
+
+    Receipt Apply() {
+        RecordTheResult();
+        TakeTheBelts();
+        CompleteTheCompetition();
+        SettleTheRecords();
+        PayTheBout();
+        CreditTheMissions();
+        return std::move(receipt);
+    }
+
+private:
+    bool Won() const { return receipt.won; }
+
+    void RecordTheResult() {
+        const RecordedResult& result = receipt.recorded = RecordResult(stores, facts.mode, Won());
+        if (result.stageReached && IsMilestone(*result.stageReached)) {
+            kCareerIsBelt(stores).Set(1);
+            receipt.careerMilestone = true;
+            Celebrate();
+        }
+        if (result.celebration != RecordedResult::Celebration::None) Celebrate();
+        if (result.beltStage && WearsBelt(*result.beltStage)) receipt.winnersBelt = true;
+    }
+
+    void Celebrate() {
+        receipt.bigCelebration = true;
+        kFinalStageMatch(stores).Set(1);
+    }
+
+    /// A belt that a competition holds back for its final is worn once it has been fought for.
+    void TakePendingBelt() {
+        const engine::Slot<int> pending = kBeltPending(stores);
+        if (pending.Get() == 1) receipt.winnersBelt = true;
+        if (pending.Get() == 1 || !pending.Exists()) pending.Set(0);
+    }
+
+    void TakeTheRunBelt() {
+        const RunFiles run = *RunFiles::Of(stores, facts.mode);
+        const int stage = run.FoughtStage();
+        if (run.Stage().Find() != stage) return;
+        if (IsChallenge(facts.mode)) TakePendingBelt();
+        if (IsTournament(facts.mode) ? stage >= kBracketBeltStage
+                                     : facts.mode == LW_Challenge && stage >= kLadderBeltStage)
+            receipt.winnersBelt = true;
+    }
+
+    void TakeTheBelts() {
+        const GameMode mode = facts.mode;
+        if (IsTitleBout(stores, mode)) {
+            if (Won()) kCareerIsBelt(stores).Set(1);
+            Celebrate();
+            receipt.championBelt = kTitleCategory(stores).Get();
+        } else if (mode == Multiplayer && kOnlineBeltFight(stores).Get() == 1) {
+            receipt.onlineBelt = true;
+        } else if (IsAnyOf(mode,
+                           {LW_Tournament, MW_Tournament, HW_Tournament, LW_Challenge, MW_Challenge, HW_Challenge})) {
+            TakeTheRunBelt();
+        } else if (IsAnyOf(mode, {StandardLeague_PlayOffs, CyberLeague_PlayOffs, League_Event_PlayOffs})) {
+            const std::optional<int> stage = LeagueFiles::Of(stores, mode)->PlayOffStage().Find();
+            if (stage && mode != League_Event_PlayOffs) TakePendingBelt();
+            if (stage >= kPlayOffBeltStage) receipt.winnersBelt = true;
+        } else if (mode == Career) {
+            TakePendingBelt();
+            if (kFinalStageMatch(stores).Get() == 1) receipt.winnersBelt = true;
+        }
+    }
+
+    void PayGold(int amount) {
+        Wallet(stores).Add(Currency::Gold, amount);
+        receipt.gold.push_back(amount);
+    }
+
+    void DropTheCareerBag() {
+        const CareerFile career(stores);
+        if (!career.Stage().Exists() || !FighterFile(stores, career.Fighter()).Exists()) return;
+        if (const auto bag = CareerBag(books.resources, std::min(career.Stage().Get(), kCareerBouts))) {
+            DropBag(stores, *bag);
+            receipt.careerBag = bag->rarity;
+        }
+    }
+
+    void CompleteTheCompetition() {
+        for (const auto& earlierPay : {kDoubleCash, kDoubleGold, kDoubleReputation}) earlierPay(stores).Delete();
+        receipt.buffBag = receipt.recorded.showsBuffBag;
+        if (facts.mode == Career && Won()) DropTheCareerBag();
+
+        const RunProgress progress = AdvanceRun(stores, facts.mode, Won(), facts.player1.strength);
+        for (const int prize : progress.prizes) PayGold(prize);
+        if (progress.tablePrize > 0) {
+            PayGold(progress.tablePrize + progress.bank);
+            kDoubleGold(stores).Set(progress.tablePrize);
+        }
+        receipt.buffBag |= progress.showsBuffBag;
+        receipt.champion = progress.showsBelt;
+        receipt.panel = progress.panel;
+
+        const bool closedPage = facts.mode == Career && kFinalStageMatch(stores).Get() == 1;
+        const bool online = facts.mode == Multiplayer;
+        receipt.titleBout = (online ? kOnlineBeltFight : kTitleBout)(stores).Get() == 1;
+        receipt.exits = ExitsFor({
+            .mode = facts.mode,
+            .won = Won(),
+            .wasFinal = progress.completed || closedPage,
+            .titleBout = receipt.titleBout,
+            .rivalsBout = facts.rivalsBout,
+            .careerComplete = CareerFile(stores).Stage().Get() >= kCareerBouts,
+        });
+    }
+
+    void SettleTheRecords() {
+        if (facts.mode == Career)
+            CloseCareerBout(stores, Won());
+        else if (facts.mode == QuickFight && receipt.titleBout)
+            SettleTheTitleBout();
+        else if (facts.rivalsBout)
+            SettleTheRivalsBout();
+        // TODO: WinBoard::WonMultiplayer and LooseMultiplayer pay the online rewards here, for the online panel.
+    }
+
+    void SettleTheTitleBout() {
+        const engine::List<BeltFighters>& titles = facts.titles;
+        const auto named = std::ranges::find(titles, kTitleCategory(stores).Get(), &BeltFighters::Category);
+        const BeltFighters& belt = named == titles.end() ? titles[0] : *named;
+        const int change = Won() ? belt.reputationReward : -belt.reputationLost;
+        // Only career rewards start a fighter's reputation.
+        const EarnedReputation reputation(stores, kCareerFighter(stores).Get());
+        if (reputation.Exists()) reputation.Change(change);
+        receipt.reputation = change;
+        receipt.reputationAtStake = true;
+
+        if (Won()) return RecordTitleWin(stores, kPlayer2(stores).Get());
+        RecordTitleLoss(stores);
+        if (kFinalStageMatch(stores).Get() == 1) kFinalStageMatch(stores).Set(0);
+    }
+
+    void SettleTheRivalsBout() {
+        const bool ringRules = facts.mode == QuickFight;
+        if (Won())
+            RecordRivalsWin(stores, ringRules ? StarsByMarkers(facts.markersWon, facts.markersLost)
+                                              : StarsByHealth(facts.remainingLife, facts.startingLife));
+        else if (ringRules)
+            RecordRivalsLoss(stores);
+    }
+
+    void PayTheBout() {
+        receipt.wonOnPoints = facts.decision && Won();
+        receipt.wonByKnockOut = Won() && facts.knockOut;
+        receipt.wonBySubmission = Won() && facts.submission;
+        receipt.punches1 = facts.player1.punchesLanded;
+        receipt.punches2 = std::max(0, std::min(facts.player2.punchesLanded, facts.player2.punchesStarted));
+        receipt.points = BoutPoints(facts.mode, {.strength = facts.player1.strength,
+                                                 .opponentStrength = facts.player2.strength,
+                                                 .punchesLanded = receipt.punches1,
+                                                 .won = Won()});
+        const BoutPay pay = receipt.pay = PayFor(receipt.points);
+        Wallet(stores).Add(Currency::Silver, pay.cash);
+        kDoubleCash(stores).Set(pay.roundedCash);
+        receipt.seasonPoint = Won();
+        if (receipt.seasonPoint) kSeasonPassPoints(stores).Add(1);
+        if (facts.mode == Multiplayer) return;
+
+        kExperience(stores).Add(pay.experience);
+        if (facts.mode == Career) {
+            EarnedReputation(stores, kCareerFighter(stores).Get()).Change(pay.experience);
+            kDoubleReputation(stores).Set(pay.experience);
+            receipt.reputation = pay.experience;
+        }
+    }
+
+    void CreditTheMissions() {
+        const MissionBout bout{
+            .mode = facts.mode,
+            .wonByKnockOut = receipt.wonByKnockOut,
+            .wonOnPoints = receipt.wonOnPoints,
+            .wonBySubmission = receipt.wonBySubmission,
+            .player = {facts.player1.name, facts.player1.strength, receipt.punches1},
+            .opponent = {facts.player2.name, facts.player2.strength, receipt.punches2},
+        };
+        receipt.missions = MissionLog(stores).Credit(books.missions, bout);
+    }
+
+    Storage& stores;
+    const SettlementBooks& books;
+    const BoutFacts& facts;
+    Receipt receipt;
+};
+
+}  // namespace
+
+Receipt SettleBout(Storage& stores, const SettlementBooks& books, const BoutFacts& facts) {
+    return Settlement(stores, books, facts).Apply();
+}
+
+}  // namespace game

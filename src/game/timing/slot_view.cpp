@@ -1,0 +1,44 @@
+#include "game/timing/slot_view.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
+#include "game/timing/timer_declare.h"
+
+namespace game {
+namespace {
+
+void SetActive(const List<Handle<Object>>& objects, bool on) {
+    for (const Handle<Object>& object : objects) object->SetActive(on);
+}
+
+}  // namespace
+
+RC_COMPONENT(TimedSlotView) {
+    RC_FIELDS(clock, whenNone, whenWaiting, whenPriced, whenRunning, whenReady);
+    RC_OPTIONAL(time, price);
+}
+
+void TimedSlotView::Show(const SlotFace& face) {
+    const bool running = face.status == SlotStatus::Running;
+    const bool startable = face.status == SlotStatus::Waiting && !face.price;
+    SetActive(whenNone, face.status == SlotStatus::None);
+    SetActive(whenWaiting, startable);
+    SetActive(whenPriced, face.price.has_value());
+    SetActive(whenRunning, running);
+    SetActive(whenReady, face.status == SlotStatus::Ready);
+    if (price) price->SetText(FormatThousands(face.price.value_or(0)));
+    if (!time) return;
+
+    time->Owner().SetActive(running || startable);
+    const auto [hours, minutes, seconds] = TimerLength::Of(face.seconds);
+    if (running && clock == ClockFace::Minutes)
+        time->SetFormat(Tr("{0} min"), ClockText(face.seconds, clock));
+    else if (running)
+        time->SetText(ClockText(face.seconds, clock));
+    else if (hours == 0)
+        time->SetFormat(Tr("{0} min"), minutes);
+    else
+        time->SetFormat(Tr("{0}h {1}m"), hours, minutes);
+}
+
+}  // namespace game
