@@ -187,9 +187,11 @@ public:
     }
 
 private:
-    /// Energy and the gates would soon end the career; neither is what this test is about.
+    /// Energy and the gates would soon end the career; neither is what this test is about. The main events are not
+    /// built yet, so the first is taken as won and its pack as claimed.
     static constexpr const char* kUnstick =
-        "set obscured Current_Career_Energy 5\nset obscured Pending_Event_My_LW_Fighter 0\nload Career\nwait 1";
+        "set obscured Current_Career_Energy 5\nset obscured Pending_Event_My_LW_Fighter 0\n"
+        "set obscured Completed_Event_My_LW_Fighter 2\nload Career\nwait 1";
 
     bool Step(KilledGame& game) {
         const auto scene = game.Ask("scene");
