@@ -60,7 +60,10 @@ const std::string& Request::Record(std::string_view name) const {
 }
 
 const std::string& Request::UserId() const {
-    return Word(kUserIdField);
+    const std::string& id = Word(kUserIdField);
+    // Blanks are what a field left empty by mistake looks like, and would file every such player together.
+    if (id.find_first_not_of(" \t\r\n") == std::string::npos) RefuseField(kUserIdField, "is blank");
+    return id;
 }
 
 }  // namespace server

@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <mutex>
 #include <thread>
 
 #include "engine/url/origin.h"
+#include "server/doorman.h"
 #include "server/endpoints.h"
 
 namespace server {
@@ -14,6 +18,57 @@ namespace {
 
 constexpr int kBacklog = 1024;
 constexpr int kIdleSeconds = 5;
+
+/// A thread for each connection, so that a slow one holds up no other. The doorman bounds how many there are.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::lock_guard lock(mutex);
+        std::erase_if(workers, [](Worker& worker) {
+            if (!*worker.done) return false;
+            worker.thread.join();
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        workers.push_back({std::thread([task = std::move(task), done] {
+                               task();
+                               *done = true;
+                           }),
+                           done});
+    }
+
+    void shutdown() override {
+        const std::lock_guard lock(mutex);
+        for (Worker& worker : workers) worker.thread.join();
+        workers.clear();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex;
+    std::vector<Worker> workers;
+};
+
+/// The media type without its parameters, such as "; charset=UTF-8", in lower case.
+std::string MediaType(std::string_view header) {
+    std::string_view type = header.substr(0, header.find(';'));
+    while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+    while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+    std::string lower(type);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+/// Two lengths that disagree let a proxy in front and this server read different requests from the same bytes.
+bool HasLengthsThatDisagree(const httplib::Request& request) {
+    const std::size_t count = request.get_header_value_count("Content-Length");
+    for (std::size_t i = 1; i < count; ++i)
+        if (request.get_header_value("Content-Length", i) != request.get_header_value("Content-Length", 0)) return true;
+    return false;
+}
 
 std::unique_ptr<httplib::Server> NewHttpServer(const ServerOptions& options) {
     if (options.certificate.empty() && options.privateKey.empty()) {
@@ -56,7 +111,7 @@ public:
         AddDeveloperMode(endpoints, database);
         AddOnline(endpoints);
         AddSeasonPass(endpoints);
-        Configure(options.threads);
+        Configure();
         Bind(options);
         thread = std::thread([this] {
             http->listen_after_bind();
@@ -74,8 +129,8 @@ public:
     std::string address;
 
 private:
-    void Configure(int threads) {
-        http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    void Configure() {
+        http->new_task_queue = [] { return new ThreadPerConnection(); };
         // One request a connection: an idle client holds no thread, and a refused body is never read as a request.
         http->set_keep_alive_max_count(1);
         http->set_keep_alive_timeout(kIdleSeconds);
@@ -97,25 +152,29 @@ private:
             setsockopt(created, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             socket = created;
         });
-        int port = options.port;
-        if (port == 0)
-            port = http->bind_to_any_port(options.host);
-        else if (!http->bind_to_port(options.host, port))
-            port = -1;
-        if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", options.host, options.port));
+        // The server itself answers only the doorman, which alone listens where clients reach it.
+        const int innerPort = http->bind_to_any_port("127.0.0.1");
+        if (innerPort < 0) throw std::runtime_error("Cannot listen on loopback");
         // The library queues only five connections; a burst of clients would wait a second for their retry.
         listen(socket, kBacklog);
+        doorman = std::make_unique<Doorman>(Doorman::Options{.host = options.host,
+                                                             .port = options.port,
+                                                             .innerPort = innerPort,
+                                                             .patience = options.patience,
+                                                             .most = Doorman::MostConnectionsThatFit()});
 
         const bool bracketed = options.host.find(':') != std::string::npos;
         address = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                              bracketed ? "[" + options.host + "]" : options.host, port);
+                              bracketed ? "[" + options.host + "]" : options.host, doorman->Port());
     }
 
     /// What can be refused before a byte of the body is read.
     std::optional<Refusal> Screen(const httplib::Request& request) const {
         if (!endpoints.contains(request.path)) return Refusal(Status::NotFound, "no such endpoint");
         if (request.method != "POST") return Refusal(Status::MethodNotAllowed, "endpoints take posts only");
-        if (!request.get_header_value("Content-Type").starts_with(engine::kFormContentType))
+        if (HasLengthsThatDisagree(request))
+            return Refusal(Status::BadRequest, "the request has two Content-Length headers that disagree");
+        if (MediaType(request.get_header_value("Content-Type")) != engine::kFormContentType)
             return Refusal(Status::UnsupportedType, "the body must be a URL-encoded form");
         return std::nullopt;
     }
@@ -138,6 +197,7 @@ private:
     socket_t socket = INVALID_SOCKET;
     std::atomic<bool> ended = false;
     std::thread thread;
+    std::unique_ptr<Doorman> doorman;
 };
 
 Server::Server(const ServerOptions& options) : listener(std::make_unique<Listener>(options)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ struct ServerOptions {
     /// PEM files. With them the server speaks HTTPS; without them it listens on loopback only.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
-    int threads = 2;
+    /// How long a client has to send its whole request before its connection is dropped.
+    std::chrono::milliseconds patience{10'000};
 };
 
 /// The backend. It answers on threads of its own from construction to destruction.

@@ -3,9 +3,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/protocol.h"
 #include "server/request.h"
@@ -21,6 +28,52 @@ using engine::HttpReply;
 using testing::HasSubstr;
 
 class Backend : public testing::Test, public LiveBackend {};
+
+int PortOf(const std::string& address) {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+/// A client that writes whatever bytes it is given, as a hostile or broken one would.
+class RawClient {
+public:
+    explicit RawClient(int port) : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
+    }
+    ~RawClient() { close(fd); }
+
+    bool Connected() const { return connected; }
+    bool Send(std::string_view bytes) const { return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    /// All that comes until the server closes, or empty if it says nothing for that long.
+    std::string Reply(std::chrono::milliseconds patience = std::chrono::seconds(5)) const {
+        std::string reply;
+        char bytes[4096];
+        pollfd waiting{fd, POLLIN, 0};
+        while (poll(&waiting, 1, static_cast<int>(patience.count())) > 0) {
+            const ssize_t got = recv(fd, bytes, sizeof bytes, 0);
+            if (got <= 0) break;
+            reply.append(bytes, static_cast<std::size_t>(got));
+        }
+        return reply;
+    }
+    /// Whether the server has closed the connection, within that long.
+    bool Closed(std::chrono::milliseconds patience) const {
+        pollfd waiting{fd, POLLIN, 0};
+        char byte;
+        return poll(&waiting, 1, static_cast<int>(patience.count())) > 0 && recv(fd, &byte, 1, MSG_PEEK) <= 0;
+    }
+
+private:
+    int fd;
+    bool connected = false;
+};
+
+std::string RawPost(std::string_view headers, std::string_view body) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}", kDeveloperPath, headers, body);
+}
 
 TEST_F(Backend, AnswersEachPlayerTheirOwnLatestRecordNestedInOneRow) {
     const std::string hostile = "x' OR '1'='1\"";
@@ -73,6 +126,55 @@ TEST_F(Backend, RefusesABadUploadWithAReasonAndChangesNothing) {
     EXPECT_EQ(Post("/backend.db", Form{}).status, 404);
     EXPECT_EQ(Post(kOnlineFighterUploadPath, Form{{"mp_user_id", "1"}, {"api_key", "guess"}}).status, 403);
     EXPECT_EQ(Download(kFacilities, "ann"), before);
+}
+
+TEST_F(Backend, RefusesAmbiguousLengthsLookalikeTypesAndBlankPlayers) {
+    const std::string body = "user_id=ann";
+    const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {RawPost(form + length, body), "HTTP/1.1 200"},
+        {RawPost("Content-Type: application/X-WWW-Form-Urlencoded; charset=UTF-8\r\n" + length, body), "HTTP/1.1 200"},
+        {RawPost(form + length + fmt::format("Content-Length: {}\r\n", body.size() + 40), body),
+         "two Content-Length headers that disagree"},
+        {RawPost("Content-Type: application/x-www-form-urlencodedish\r\n" + length, body), "HTTP/1.1 415"},
+        {RawPost("Content-Type: application/x-www-form-urlencoded-not\r\n" + length, body), "URL-encoded form"},
+    };
+    for (const auto& [request, answer] : cases) {
+        const RawClient client(PortOf(Address()));
+        ASSERT_TRUE(client.Connected());
+        client.Send(request);
+        EXPECT_THAT(client.Reply(), HasSubstr(answer)) << request;
+    }
+    for (const char* blank : {" ", "\t", "  \r\n"}) {
+        const HttpReply reply = Post(kDeveloperPath, Form{{"user_id", blank}});
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_THAT(reply.body, HasSubstr("user_id is blank"));
+    }
+}
+
+TEST(BackendLoad, ClientsThatTrickleTheirRequestsAreDroppedAndHoldUpNoOne) {
+    using namespace std::chrono_literals;
+    constexpr int kTricklers = 200;
+    const TempDir data;
+    const Server server({.data = data.Path(), .patience = 1500ms});
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int n = 0; n < kTricklers; ++n) {
+        tricklers.push_back(std::make_unique<RawClient>(PortOf(server.Address())));
+        ASSERT_TRUE(tricklers.back()->Connected());
+        tricklers.back()->Send("POST / HTTP/1.1\r\nX-Slow: ");
+    }
+    // Each keeps sending a byte now and then, which a timeout on each read alone would never end.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& trickler : tricklers) trickler->Send("a");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(PostTo(server.Address(), kDeveloperPath, Form{{"user_id", "ann"}}).body, "0");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms) << "round " << round;
+        std::this_thread::sleep_for(300ms);
+    }
+    int closed = 0;
+    for (const auto& trickler : tricklers) closed += trickler->Closed(3s) ? 1 : 0;
+    EXPECT_EQ(closed, kTricklers);
 }
 
 TEST(BackendProgram, KeepsEveryAcknowledgedUploadThroughAKillAndStoresNoId) {

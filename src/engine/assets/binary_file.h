@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,13 @@ namespace engine::binary {
 inline void Require(bool condition, std::string_view complaint) {
     if (!condition) throw std::runtime_error(std::string(complaint));
 }
+
+/// What begins each baked file: three letters for its kind, then a digit for the version of its layout. Any change to
+/// the layout raises the version, so that files of another one are refused by name rather than misread.
+struct Signature {
+    std::array<char, 3> kind;
+    char version;
+};
 
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T>;
@@ -65,11 +75,15 @@ void Transfer(auto& stream, T& value) {
 
 /// Throws, naming the file, when it cannot be read or `validate` throws.
 template <class T>
-T Read(const std::filesystem::path& file, std::uint32_t signature, void (*validate)(const T&)) try {
+T Read(const std::filesystem::path& file, Signature signature, void (*validate)(const T&)) try {
     Reader reader{std::ifstream(file, std::ios::binary), std::filesystem::file_size(file)};
-    std::uint32_t found = 0;
+    Signature found{};
     Transfer(reader, found);
-    Require(found == signature, "not a file of this kind");
+    Require(found.kind == signature.kind, "not a file of this kind");
+    if (found.version != signature.version)
+        throw std::runtime_error(
+            fmt::format("baked in version {} of its layout, where this game reads version {}: bake the assets again",
+                        found.version, signature.version));
     T record;
     Transfer(reader, record);
     validate(record);
@@ -80,7 +94,7 @@ T Read(const std::filesystem::path& file, std::uint32_t signature, void (*valida
 
 /// Makes the folders on the way. Throws when it cannot write.
 template <class T>
-void Write(const std::filesystem::path& file, std::uint32_t signature, const T& record) {
+void Write(const std::filesystem::path& file, Signature signature, const T& record) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     Writer writer{std::ofstream(file, std::ios::binary)};
     Transfer(writer, signature);

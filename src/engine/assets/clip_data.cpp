@@ -20,7 +20,7 @@ namespace {
 
 using binary::Require;
 
-constexpr std::uint32_t kSignature = 0x31434352;  // "RCC1"
+constexpr binary::Signature kSignature{{'R', 'C', 'C'}, '1'};
 
 void Validate(const ClipData& clip) {
     const std::size_t bones = clip.bones.size();

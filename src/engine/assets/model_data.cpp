@@ -29,7 +29,7 @@ namespace {
 
 using binary::Require;
 
-constexpr std::uint32_t kSignature = 0x314D4352;  // "RCM1"
+constexpr binary::Signature kSignature{{'R', 'C', 'M'}, '1'};
 
 void Validate(const MeshData& mesh, std::size_t boneCount) {
     const std::size_t count = mesh.positions.size();

@@ -57,6 +57,10 @@ Database::Database(const std::filesystem::path& file, IfMissing ifMissing) : con
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
 }
 
+bool Database::ReadOnly() const {
+    return sqlite3_db_readonly(connection.get(), "main") == 1;
+}
+
 void Database::Run(const std::string& sql) {
     Check(connection.get(), sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }

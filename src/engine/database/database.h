@@ -56,6 +56,9 @@ public:
 
     Database(const std::filesystem::path& file, IfMissing ifMissing);
 
+    /// Whether SQLite opened the file for reading alone, as it does when the file or its header forbids writing.
+    bool ReadOnly() const;
+
     /// Runs one or more statements that take no values.
     void Run(const std::string& sql);
 

@@ -42,8 +42,9 @@ std::optional<StoredValue> Reveal(const SaveImage& image, StoreKind store, std::
     return Decode(Decipher(image.cipherKey, FromBase64(text).value_or("")).value_or(""));
 }
 
-std::string Digest(const SaveImage& image) {
-    std::string content = image.cipherKey;
+std::string Digest(const SaveImage& image, int format) {
+    std::string content = format > 1 ? fmt::format("format {} ", format) : "";
+    content += image.cipherKey;
     for (const auto& [key, row] : image.rows) {
         const std::string value = Encode(row.value);
         fmt::format_to(std::back_inserter(content), "{} {} {} {} {}{}", StoreName(key.first), row.order,
@@ -67,7 +68,10 @@ void WriteRow(Database& database, const SaveImage& image, const SaveRowKey& key)
 }
 
 void SealAndCommit(Database& database, const SaveImage& image) {
-    database.Query("REPLACE INTO seal VALUES (1, ?, ?)", ToBase64(image.cipherKey), Digest(image)).Step();
+    database
+        .Query("REPLACE INTO seal VALUES (1, ?, ?, ?)", ToBase64(image.cipherKey), Digest(image, kSaveFormat),
+               kSaveFormat)
+        .Step();
     database.Run("COMMIT");
 }
 
@@ -75,9 +79,16 @@ std::optional<SaveImage> ReadImage(Database& database) {
     Statement check = database.Query("PRAGMA quick_check(1)");
     if (!check.Step() || check.Text(0) != "ok") return std::nullopt;
 
-    Statement seal = database.Query("SELECT cipher_key, digest FROM seal");
-    if (!seal.Step()) return std::nullopt;
-    SaveImage image{.cipherKey = FromBase64(seal.Text(0)).value_or("")};
+    Statement stamp = database.Query("PRAGMA user_version");
+    stamp.Step();
+    const int format = std::max<int>(1, static_cast<int>(stamp.Integer(0)));
+    Statement seal = database.Query(format == 1 ? "SELECT cipher_key, digest, 1 FROM seal"
+                                                : "SELECT cipher_key, digest, format FROM seal");
+    if (!seal.Step() || seal.Integer(2) != format) return std::nullopt;
+    if (format > kSaveFormat)
+        throw NewerSaveError(
+            fmt::format("it was written by a newer game, in format {}; this one reads up to {}", format, kSaveFormat));
+    SaveImage image{.cipherKey = FromBase64(seal.Text(0)).value_or(""), .format = format};
     if (image.cipherKey.size() != kCipherKeySize) return std::nullopt;
 
     for (const StoreKind store : kStores) {
@@ -88,7 +99,7 @@ std::optional<SaveImage> ReadImage(Database& database) {
             image.rows[{store, rows.Text(0)}] = {std::move(*value), rows.Integer(1)};
         }
     }
-    if (Digest(image) != seal.Text(1)) return std::nullopt;
+    if (Digest(image, format) != seal.Text(1)) return std::nullopt;
     return image;
 }
 
@@ -104,11 +115,18 @@ std::optional<SaveImage> ReadSave(const std::filesystem::path& file) {
     }
 }
 
+bool TakesWrites(const std::filesystem::path& file) {
+    Database database(file, Database::IfMissing::Fail);
+    // The header is read, and its verdict known, with the first statement.
+    database.Query("SELECT count(*) FROM seal").Step();
+    return !database.ReadOnly();
+}
+
 void CreateSave(const std::filesystem::path& file, const SaveImage& image) {
     std::filesystem::remove(file);
     Database database(file, Database::IfMissing::Create);
-    database.Run("PRAGMA journal_mode = OFF; BEGIN");
-    database.Run("CREATE TABLE seal (id INTEGER PRIMARY KEY, cipher_key TEXT, digest TEXT)");
+    database.Run(fmt::format("PRAGMA journal_mode = OFF; BEGIN; PRAGMA user_version = {}", kSaveFormat));
+    database.Run("CREATE TABLE seal (id INTEGER PRIMARY KEY, cipher_key TEXT, digest TEXT, format INTEGER)");
     for (const StoreKind store : kStores)
         database.Run(fmt::format("CREATE TABLE {} (key TEXT PRIMARY KEY, position INTEGER, value TEXT) WITHOUT ROWID",
                                  StoreName(store)));

@@ -12,8 +12,9 @@ namespace engine {
 /// The save, its backup and the lock in one profile folder. Its calls wait for the disk, and are for one thread.
 class SaveFolder {
 public:
-    /// Takes the folder for this game alone and reads the save, or the backup if the save is damaged.
-    /// Throws if another game has the folder, or if a save is there and cannot be opened.
+    /// Takes the folder for this game alone and reads the save, or the backup if the save is damaged. A save of an
+    /// older format is brought up to this one; with one of a newer game, both files are left as they are and nothing is
+    /// stored. Throws if another game has the folder, or if the folder cannot be opened to find out.
     explicit SaveFolder(std::filesystem::path folder);
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -33,6 +34,8 @@ public:
 private:
     void Lock();
     void Load();
+    void MendIfUnwritable();
+    void ReplaceSave() const;
     void SetSaveAside() const;
     std::filesystem::path WriteDraft() const;
 
@@ -44,6 +47,8 @@ private:
     SaveTrouble damage = SaveTrouble::None;
     std::set<SaveRowKey> changed;
     bool rewriteWhole = false;
+    /// The file at the save's place is kept aside, never to be touched again, when the next whole save replaces it.
+    bool saveIsDamaged = false;
     bool backupIsCurrent = false;
 };
 

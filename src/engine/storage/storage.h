@@ -92,7 +92,9 @@ private:
 enum class SaveTrouble {
     None,
     CannotWrite,     ///< The disk is full or read-only. Lasts until the backlog is stored.
-    RestoredBackup,  ///< The save was damaged and set aside; the last good backup is in use.
+    RestoredBackup,  ///< The save was damaged or unreadable and set aside; the last good backup is in use.
+    Rewritten,       ///< The save read well but refused writes; it was set aside and written anew, losing nothing.
+    NewerSave,       ///< The save comes from a newer game. It is left untouched, and nothing is stored.
     StartedAfresh,   ///< The save was damaged and set aside, and there was no good backup.
 };
 

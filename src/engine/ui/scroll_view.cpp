@@ -36,6 +36,23 @@ void ScrollView::CenterOn(Handle<Object> item) {
     ScrollBy(-ToWidget(Owner(), ScreenBoxOf(*item).Center()) * kAgainstFinger);
 }
 
+void ScrollView::BringIntoView(Handle<Object> item) {
+    const Box box = ScreenBoxOf(*item);
+    const Vec2 one = ToWidget(Owner(), box.min), other = ToWidget(Owner(), box.max);
+    const Vec2 low = glm::min(one, other), high = glm::max(one, other);
+    const Vec2 half = SizeOf(Owner()) * 0.5f;
+    Vec2 shift(0.0f);
+    for (int axis : {0, 1}) {
+        if (high[axis] - low[axis] > 2 * half[axis])
+            shift[axis] = (low[axis] + high[axis]) * 0.5f;
+        else if (low[axis] < -half[axis])
+            shift[axis] = low[axis] + half[axis];
+        else if (high[axis] > half[axis])
+            shift[axis] = high[axis] - half[axis];
+    }
+    ScrollBy(-shift * kAgainstFinger);
+}
+
 void ScrollView::ScrollBy(Vec2 distance) {
     scroll = glm::clamp(scroll + distance, Vec2(0.0f), Range());
     velocity = Vec2(0.0f);

@@ -23,6 +23,8 @@ public:
     void ScrollToStart();
     /// Brings a descendant as near to the middle of the view as the content allows.
     void CenterOn(Handle<Object> item);
+    /// Scrolls as little as shows all of a descendant, or centres on it when it is larger than the view.
+    void BringIntoView(Handle<Object> item);
     /// Moves by canvas units, rightward and downward through the content.
     void ScrollBy(Vec2 distance);
     /// Whether a finger that has moved by `travel` means to scroll.

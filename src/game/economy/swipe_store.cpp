@@ -1,5 +1,6 @@
 #include "game/economy/swipe_store.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/economy/shop.h"
 #include "game/economy/swipe_store_declare.h"
@@ -35,7 +36,7 @@ void SwipeStore::Step(int direction) {
 void SwipeStore::ShowPack() {
     if (pager) pager->Mark(Swipe_Counter, prices.Count());
     if (!prices.HasIndex(Swipe_Counter) || !amounts.HasIndex(Swipe_Counter)) return;
-    priceText->SetText(std::to_string(prices[Swipe_Counter]));
+    priceText->SetText(FormatThousands(prices[Swipe_Counter]));
     countText->SetText(fmt::format("X{}", amounts[Swipe_Counter]));
 }
 

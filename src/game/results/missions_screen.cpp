@@ -2,6 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/ui/image.h"
+#include "engine/ui/repeater.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/results/missions.h"
@@ -32,19 +33,20 @@ RC_COMPONENT(calcprozent) {
 }
 
 RC_COMPONENT(achievmentsystem_base) {
-    RC_FIELDS(MissionRow, ScrollbarGO, gauge);
+    RC_FIELDS(missionList, ScrollbarGO, gauge);
     RC_OPERATIONS(ScrollBarRefresh);
 }
 
-void achievment_select::Fill(const MissionPrefab& mission, int count, bool unlock) {
+void achievment_select::Fill(const MissionLine& line) {
+    const MissionPrefab& mission = *line.mission;
     ui_archievment_icon->SetIcon(mission.icon);
     if (mission.colour >= 1 && mission.colour <= std::ssize(kIconColors))
         ui_archievment_icon->color = kIconColors[mission.colour - 1];
     ui_archievment_name->SetText(mission.MissionName);
     ui_archievment_desc->SetText(mission.MissionText);
-    ui_archievment_counts->SetText(fmt::format("{} / {}", count, MissionLog::Goal(mission)));
-    ui_archievment_unlock->SetActive(!unlock);
-    doneMark->SetActive(unlock);
+    ui_archievment_counts->SetText(fmt::format("{} / {}", line.count, MissionLog::Goal(mission)));
+    ui_archievment_unlock->SetActive(!line.done);
+    doneMark->SetActive(line.done);
     ShowReward(*GoldText, mission.RewardGold);
     ShowReward(*BoostText, mission.RewardBoost);
     ShowReward(*AbilityText, mission.RewardAbiilityPoints);
@@ -59,18 +61,13 @@ void achievmentsystem_base::OnStart() {
     const MissionLog log(Stores());
     log.StoreDoneCounts(AllMissions(GetWorld()));
 
-    int listed = 0;
-    int done = 0;
-    for (const MissionPrefab& mission : AllMissions(GetWorld())) {
-        if (mission.category == Catetegory::Special) continue;
-        Object& row = GetWorld().Instantiate(MissionRow, MissionRow->Parent());
-        row.name = mission.name;
-        row.Get<achievment_select>()->Fill(mission, log.Count(mission), log.IsDone(mission));
-        row.Show();
-        ++listed;
-        done += log.IsDone(mission);
-    }
-    gauge->_refresh(100.0f * done / std::max(listed, 1));
+    List<MissionLine> lines;
+    for (const MissionPrefab& mission : AllMissions(GetWorld()))
+        if (mission.category != Catetegory::Special)
+            lines.push_back({.mission = &mission, .count = log.Count(mission), .done = log.IsDone(mission)});
+    missionList->Fill<achievment_select>(lines);
+    const auto done = std::ranges::count_if(lines, &MissionLine::done);
+    gauge->_refresh(100.0f * static_cast<float>(done) / static_cast<float>(std::max(lines.Count(), 1)));
 }
 
 void achievmentsystem_base::ScrollBarRefresh() {

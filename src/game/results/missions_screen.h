@@ -5,6 +5,7 @@
 namespace engine {
 class Icon;
 class Image;
+class Repeater;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -12,6 +13,13 @@ class Text;
 namespace game {
 
 struct MissionPrefab;
+
+/// What a row of the missions list shows.
+struct MissionLine {
+    const MissionPrefab* mission = nullptr;
+    int count = 0;
+    bool done = false;
+};
 
 /// One row of the missions list.
 class achievment_select : public GameComponent {
@@ -27,7 +35,7 @@ public:
     Handle<Text> BoostText;
     Handle<Text> AbilityText;
 
-    void Fill(const MissionPrefab& mission, int count, bool unlock);
+    void Fill(const MissionLine& line);
 };
 
 /// A gauge with its percentage.
@@ -42,8 +50,8 @@ public:
 /// The missions screen. Special missions are secret, and not listed.
 class achievmentsystem_base : public GameComponent {
 public:
-    /// A hidden row, copied for each mission.
-    Handle<Object> MissionRow;
+    /// A row for each mission.
+    Handle<Repeater> missionList;
     Handle<ScrollView> ScrollbarGO;
     Handle<calcprozent> gauge;
 

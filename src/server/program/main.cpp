@@ -9,9 +9,6 @@
 
 namespace {
 
-/// Enough that a few slow clients leave room for the rest.
-constexpr int kThreads = 64;
-
 void ServeUntilStopped(const server::ServerOptions& options) {
     // Blocked before the server's threads exist, so that only the wait below receives them.
     sigset_t stopSignals;
@@ -30,7 +27,7 @@ void ServeUntilStopped(const server::ServerOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    server::ServerOptions options{.threads = kThreads};
+    server::ServerOptions options;
     std::string listen;
 
     CLI::App flags("The backend of Ringcraft: cloud saves over HTTPS.", "ringcraft-server");

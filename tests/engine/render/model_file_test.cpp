@@ -1,4 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/assets/model_data.h"
 #include "support/temp_dir.h"
@@ -28,6 +31,23 @@ TEST(ModelFile, ComesBackAsWrittenAndIsRefusedWhenCutShort) {
     for (auto size = std::filesystem::file_size(file); size-- > 0;) {
         std::filesystem::resize_file(file, size);
         EXPECT_THROW(ReadModel(file), std::runtime_error) << size << " bytes";
+    }
+}
+
+// The first four bytes name the kind and the version of the layout: a file of another version says so.
+TEST(ModelFile, RefusesAnotherKindOrVersionByName) {
+    const TempDir folder;
+    const auto file = folder.Path() / "boat.model";
+    WriteModel(file, Triangle());
+    std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    ASSERT_EQ(bytes.substr(0, 4), "RCM1");
+    for (const auto& [signature, complaint] : {std::pair{"RCM2",
+                                                         "baked in version 2 of its layout, where this game "
+                                                         "reads version 1: bake the assets again"},
+                                               std::pair{"RCC1", "not a file of this kind"}}) {
+        bytes.replace(0, 4, signature);
+        folder.Write("boat.model", bytes);
+        EXPECT_THAT([&] { ReadModel(file); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(complaint)));
     }
 }
 

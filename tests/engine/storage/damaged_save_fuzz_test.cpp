@@ -10,6 +10,7 @@
 #include "engine/database/database.h"
 #include "engine/storage/storage.h"
 #include "support/mutator.h"
+#include "support/stored_values.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -17,18 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BytesOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
-
-using Values = std::map<std::pair<StoreKind, std::string>, StoredValue>;
-
-Values ValuesOf(Storage& storage) {
-    Values values;
-    for (const StoreKind kind : {StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves})
-        for (const std::string& key : storage.Of(kind).Keys()) values[{kind, key}] = *storage.Of(kind).FindValue(key);
-    return values;
-}
+using Values = StoredValues;
 
 /// A save of every kind of value in every store, with its backup.
 Values MakeSave(const fs::path& profile) {
@@ -39,6 +29,26 @@ Values MakeSave(const fs::path& profile) {
         storage.Saves().Set(fmt::format("File{}.txt?tag=Name", number % 5), fmt::format("name {}", number));
     }
     return ValuesOf(storage);
+}
+
+/// The save in `profile` opens with `values`, takes a write, and opens again with no trouble; a damaged file that was
+/// set aside is kept as it was.
+void ExpectOpensWhole(const fs::path& profile, const Values& values) {
+    const std::string damaged = BytesOf(profile / "save.db");
+    SaveTrouble trouble = SaveTrouble::None;
+    ASSERT_NO_THROW({
+        Storage storage(profile);
+        trouble = storage.Trouble();
+        EXPECT_EQ(ValuesOf(storage), values);
+        storage.Plain().Set("After", 1);
+    });
+    EXPECT_NE(trouble, SaveTrouble::StartedAfresh);
+    if (trouble != SaveTrouble::None) {
+        EXPECT_TRUE(BytesOf(profile / "damaged-1-save.db") == damaged);
+    }
+    Storage again(profile);
+    EXPECT_EQ(again.Trouble(), SaveTrouble::None);
+    EXPECT_EQ(again.Plain().Get("After", 0), 1);
 }
 
 class DamagedSaveFuzz : public testing::TestWithParam<int> {};
@@ -81,23 +91,30 @@ TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
             }
             profile.Write("save.db", bytes);
         }
-        const std::string damaged = BytesOf(save);
         SCOPED_TRACE(fmt::format("round {}, damage {}", round, kind));
+        ExpectOpensWhole(profile.Path(), values);
+    }
+}
 
-        SaveTrouble trouble = SaveTrouble::None;
-        ASSERT_NO_THROW({
-            Storage storage(profile.Path());
-            trouble = storage.Trouble();
-            EXPECT_EQ(ValuesOf(storage), values);
-            storage.Plain().Set("After", 1);
-        });
-        EXPECT_NE(trouble, SaveTrouble::StartedAfresh);
-        if (trouble == SaveTrouble::RestoredBackup) {
-            EXPECT_TRUE(BytesOf(profile.Path() / "damaged-1-save.db") == damaged);
-        }
-        Storage again(profile.Path());
-        EXPECT_EQ(again.Trouble(), SaveTrouble::None);
-        EXPECT_EQ(again.Plain().Get("After", 0), 1);
+// Damage that leaves the rest of the file reading well: a header that asks for a newer kind of writer opens it for
+// reading alone, and a format stamp that the seal does not repeat is no newer game's.
+TEST(DamagedSave, AHeaderThatReadsWellIsMendedOrTheBackupUsed) {
+    const std::pair<const char*, void (*)(const fs::path&)> damages[] = {
+        {"writing forbidden",
+         [](const fs::path& save) {
+             std::string bytes = BytesOf(save);
+             bytes[18] = 3;
+             std::ofstream(save, std::ios::binary) << bytes;
+         }},
+        {"format stamp",
+         [](const fs::path& save) { Database(save, Database::IfMissing::Fail).Run("PRAGMA user_version = 7"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const TempDir profile;
+        const Values values = MakeSave(profile.Path());
+        damage(profile.Path() / "save.db");
+        ExpectOpensWhole(profile.Path(), values);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/database/file_faults.h"
 #include "engine/storage/storage.h"
 #include "support/process.h"
+#include "support/stored_values.h"
 #include "support/test_game.h"
 
 namespace engine {
@@ -16,10 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string BytesOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
 
 void SaveGold(const fs::path& profile, int gold) {
     Storage storage(profile);
@@ -125,6 +123,60 @@ TEST(Durability, ADamagedSaveIsSetAsideAndTheBackupUsed) {
         EXPECT_TRUE(BytesOf(profile.Path() / "damaged-1-save.db") == bytes);
         EXPECT_EQ(Storage(profile.Path()).Trouble(), SaveTrouble::None);
     }
+}
+
+// The backup stands in for a save that is there but cannot be read at all, as it does for a damaged one.
+TEST(Durability, ASaveThatCannotBeOpenedIsSetAsideAndTheBackupUsed) {
+    const std::pair<const char*, void (*)(const fs::path&)> troubles[] = {
+        {"a folder", [](const fs::path& save) { fs::remove(save), fs::create_directory(save); }},
+        {"a failing read", [](const fs::path&) { FileFaults::Arm(1, false); }},
+    };
+    for (const auto& [name, trouble] : troubles) {
+        SCOPED_TRACE(name);
+        const TempDir profile;
+        SaveGold(profile.Path(), 5);
+        trouble(profile.Path() / "save.db");
+        {
+            std::optional<Storage> storage;
+            ASSERT_NO_THROW(storage.emplace(profile.Path()));
+            FileFaults::Disarm();
+            EXPECT_EQ(storage->Trouble(), SaveTrouble::RestoredBackup);
+            EXPECT_EQ(storage->Obscured().Get("Gold", 0), 5);
+        }
+        EXPECT_TRUE(fs::exists(profile.Path() / "damaged-1-save.db"));
+        EXPECT_EQ(Storage(profile.Path()).Trouble(), SaveTrouble::None);
+    }
+}
+
+// A save that reads whole but will not take a write, as when its header asks for a newer kind of writer, would stay
+// unwritable for good: it is written anew from what it held, the old file set aside, and the player told.
+TEST(Durability, ASaveThatOpensButCannotBeWrittenIsWrittenAnewAndThePlayerTold) {
+    const TempDir profile;
+    SaveGold(profile.Path(), 5);
+    std::string bytes = BytesOf(profile.Path() / "save.db");
+    bytes[18] = 3;
+    profile.Write("save.db", bytes);
+    fs::remove(profile.Path() / "save-backup.db");
+    {
+        TestGame game([&](WorldConfig& config) { config.profileDir = profile.Path(); });
+        game.LoadText("- use: services/start_up");
+        game.Do("until text \"nothing is lost\" 1");
+        game.Do("set obscured Gold 6");
+        EXPECT_TRUE(game.Service<Storage>().Flush());
+    }
+    EXPECT_TRUE(BytesOf(profile.Path() / "damaged-1-save.db") == bytes);
+    Storage storage(profile.Path());
+    EXPECT_EQ(storage.Trouble(), SaveTrouble::None);
+    EXPECT_EQ(storage.Obscured().Get("Gold", 0), 6);
+    EXPECT_TRUE(fs::exists(profile.Path() / "save-backup.db"));
+}
+
+// A profile folder that cannot be opened cannot be locked, so the game refuses it as it refuses a profile in use.
+TEST(Durability, AProfileThatCannotBeLockedIsRefused) {
+    const TempDir root;
+    root.Write("file", "not a folder");
+    EXPECT_THAT([&] { Storage storage(root.Path() / "file"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
 TEST(Durability, WithoutAGoodBackupItStartsAfreshSaysSoAndOverwritesNothing) {

@@ -338,6 +338,20 @@ TEST_F(CareerScreen, TheSelectionEntersTheCareerOfTheFighterOnShow) {
     game.Do("expect obscured Current_Career_Fighter \"Tank\"\n expect text 3/20");
 }
 
+TEST_F(CareerScreen, TheFighterStepsAreOfferedOnlyWithAnotherFighterToStepTo) {
+    const auto stepsShown = [&] {
+        Visit();
+        game.Do("tap FIGHTERS\n wait 0.4");
+        const std::array hub{Shows("BtnLeftSwipe"), Shows("BtnRightSwipe")};
+        game.Load("CareerSelection");
+        game.Wait(0.4f);
+        return std::pair(hub, std::array{Shows("PreviousFighter"), Shows("NextFighter")});
+    };
+    EXPECT_EQ(stepsShown(), std::pair(std::array{false, false}, std::array{false, false}));
+    Roster(Stores()).Recruit(FighterTemplate(game.Service<Resources>(), "Tank"));
+    EXPECT_EQ(stepsShown(), std::pair(std::array{true, true}, std::array{true, true}));
+}
+
 TEST_F(CareerScreen, TheStreetTitleIsCelebratedOnce) {
     CareerFile(Stores()).Stage().Set(100);
     CareerFile(Stores()).CompletedEvent().Set(EventProgress::PackClaimed);

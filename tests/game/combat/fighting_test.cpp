@@ -17,10 +17,13 @@
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
 #include "game/sound/event_sounds.h"
+#include "support/body_hull.h"
 #include "support/live_bout.h"
 
 namespace game {
 namespace {
+
+using testing_support::SegmentsApart;
 
 constexpr float kShortest = 155;
 constexpr float kTallest = 210;
@@ -386,19 +389,6 @@ TEST_F(GroundGame, TheComputerCanBreakFreeFromBelow) {
     ASSERT_TRUE(WaitUntil([&] { return bout.AI_CombatScript->GroundBool2; }, 5));
     computer.ground.Submission2(0);
     ExpectBackOnTheFeet();
-}
-
-/// The least distance between two segments, near enough: their ends are bones a few centimetres long apart.
-float SegmentsApart(Vec3 from1, Vec3 to1, Vec3 from2, Vec3 to2) {
-    constexpr int kSteps = 32;
-    const Vec3 along = to2 - from2;
-    float nearest = std::numeric_limits<float>::max();
-    for (int step = 0; step <= kSteps; ++step) {
-        const Vec3 point = from1 + (to1 - from1) * (static_cast<float>(step) / kSteps);
-        const float share = Clamp01(glm::dot(point - from2, along) / std::max(glm::dot(along, along), 1e-6f));
-        nearest = std::min(nearest, glm::distance(point, from2 + along * share));
-    }
-    return nearest;
 }
 
 TEST(Guillotine, KeepsTheLegsApartWhileHeldAndOnTheWayUp) {

@@ -77,6 +77,20 @@ TEST(Picker, OpensOnAnEvenPairAfterABeginnersCareerBout) {
     EXPECT_NEAR(screen.Script_Prefab_Player1->Total() / screen.Script_Prefab_Player2->Total(), 1.0f, 0.2f);
 }
 
+TEST(Picker, BringsBackABeginnerChosenHereWithHisOpponent) {
+    TestGame game;
+    game.Load("StartScene");
+    constexpr const char* kEnter = "load MainMenu\nwait 1\ntap \"QUICK FIGHT\"\nuntil scene CharacterScene 1\nwait 0.5";
+    game.Do(kEnter);
+    game.Do("call SelectionScene.SelectFighterSpecific My_LW_Fighter\ntap Player2Side/Next\ntap Player2Side/Next");
+    const std::string opponent = game.Get<SelectionScene>().Script_Prefab_Player2->Name;
+    game.Do("tap BackButton\nuntil scene MainMenu 2");
+    game.Do(kEnter);
+    const SelectionScene& screen = game.Get<SelectionScene>();
+    EXPECT_EQ(screen.Script_Prefab_Player1->Name, "My_LW_Fighter");
+    EXPECT_EQ(screen.Script_Prefab_Player2->Name, opponent);
+}
+
 TEST(Picker, ShowsACompetitionsPairWithoutChangingTheTemplate) {
     TestGame game;
     game.Load("StartScene");

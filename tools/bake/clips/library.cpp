@@ -1,6 +1,7 @@
 #include "bake/clips/library.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 using engine::Node;
 
 constexpr float kDefaultLift = 0.04f;
+/// A figure that stays where it is breathes: the chest opens and the shoulders rise once in about this long.
+constexpr float kBreathSeconds = 3.6f;
+constexpr float kBreathCurl = -1.5f;
+constexpr float kBreathShrug = 2.0f;
 
 void ReadChannel(Posture& posture, std::string_view name, const Node::Entry& entry, bool add) {
     const std::span<float> numbers = Channel(posture, name);
@@ -103,6 +108,15 @@ std::vector<Key> Library::ReadKeys(const Node& written, const Posture& start, bo
     if (mirrored)
         for (Key& key : keys) key.posture = Mirrored(key.posture);
     return keys;
+}
+
+void Library::Breathe(Motion& motion) {
+    if (!motion.loops || !motion.strides.empty()) return;
+    // A whole number of breaths, so that the loop closes.
+    Sway breath{.cycles = std::max(1.0f, std::round(motion.Seconds() / kBreathSeconds))};
+    breath.size.curl = kBreathCurl;
+    for (Posture::Arm& arm : breath.size.arms) arm.shrug = kBreathShrug;
+    motion.sways.push_back(breath);
 }
 
 Posture Library::ReadChange(const Node& channels, std::initializer_list<std::string_view> ignored) {

@@ -21,6 +21,9 @@ public:
     /// Only the keys, the first of which is `start` unless one is written for time 0.
     std::vector<Key> ReadKeys(const engine::Node& keys, const Posture& start, bool mirrored = false) const;
 
+    /// Lays a breath over a loop in which the figure stays where it is.
+    static void Breathe(Motion& motion);
+
     /// Channels as amounts to add. What is not written is 0.
     static Posture ReadChange(const engine::Node& channels, std::initializer_list<std::string_view> ignored = {});
 

@@ -27,8 +27,12 @@ public:
     ClipBaker(const Solver& solver, const Library& library, const AttackBuilder& attacks)
         : solver(solver), library(library), attacks(attacks) {}
 
-    engine::ClipData Bake(const Node& clips, const Node::Entry& clip) const {
-        const std::vector<Take> takes = Takes(clips, clip);
+    /// Figures outside the fight breathe in every loop; in the fight, stances keep to their own sway, which the blows
+    /// aim by.
+    engine::ClipData Bake(const Node& clips, const Node::Entry& clip, bool breathes) const {
+        std::vector<Take> takes = Takes(clips, clip);
+        if (breathes)
+            for (Take& take : takes) Library::Breathe(take.motion);
         const Motion& first = takes.front().motion;
         engine::ClipData data{.bones = solver.BoneNames(), .lookBones = solver.LookBones(), .loops = first.loops};
         for (const Mark& mark : first.marks)
@@ -102,7 +106,8 @@ void BakeClips(const fs::path& project, const fs::path& out) {
     for (const auto& [folder, file] : files) {
         const Node clips = file["clips"];
         for (const Node::Entry& clip : clips.Entries())
-            engine::WriteClip(out / "Clips" / folder / (clip.Name() + ".clip"), baker.Bake(clips, clip));
+            engine::WriteClip(out / "Clips" / folder / (clip.Name() + ".clip"),
+                              baker.Bake(clips, clip, file.Get("breathes", false)));
     }
 }
 

@@ -1,0 +1,203 @@
+#include "engine/assets/clip_data.h"
+#include "engine/core/resources.h"
+#include "game/combat/ai_combat.h"
+#include "game/combat/controller.h"
+#include "game/combat/corner_mini_game.h"
+#include "game/combat/health_script.h"
+#include "game/combat/tackle.h"
+#include "game/fight/fighting_form.h"
+#include "game/moves/load_moves.h"
+#include "game/results/ending.h"
+#include "support/body_hull.h"
+#include "support/live_bout.h"
+
+namespace game {
+namespace {
+
+using testing_support::ContactWatch;
+
+constexpr float kShortest = 155;
+constexpr float kTallest = 210;
+// Surfaces may pass 1 cm into each other, as far as skin and cloth give. Most contacts still go deeper than that, so
+// each kind has a ceiling in centimetres, a little above the deepest that it reaches now; a change that takes one
+// deeper fails, and each ceiling comes down as its contacts are mended, until all are at the give.
+constexpr float kMovesDeepest = 17;
+constexpr float kEndingDeepest = 14;
+
+/// Fails unless the deepest contact that `watch` saw is within `centimetres`, and tells where it was.
+void ExpectNoDeeper(const ContactWatch& watch, float centimetres, const std::string& what) {
+    const ContactWatch::Worst& worst = watch.Deepest();
+    EXPECT_GT(worst.gap * 100, -centimetres) << what << ": " << worst.who << ", " << worst.bones;
+}
+
+class Bout : public LiveBout {
+public:
+    Bout(float human, float computer, GameMode mode = GameMode::Tryout) : LiveBout({.mode = mode}) {
+        const RigScales scales = MatchHeights(human, computer);
+        this->human.object.SetLocalScale(Vec3(scales.player1));
+        this->computer.object.SetLocalScale(Vec3(scales.player2));
+    }
+
+    /// Runs frames until `done` holds or `seconds` pass, measuring every one.
+    bool Watch(
+        ContactWatch& watch, float seconds, const std::function<bool()>& done = [] { return false; }) {
+        const auto frames = static_cast<int>(seconds * 60);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            Step(1);
+            watch.Sample();
+        }
+        return done();
+    }
+};
+
+using Heights = std::pair<float, float>;
+class Contacts : public testing::TestWithParam<Heights> {};
+
+INSTANTIATE_TEST_SUITE_P(, Contacts, testing::Values(Heights{kShortest, kTallest}, Heights{kTallest, kShortest}));
+
+TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
+    const auto [attacker, defender] = GetParam();
+    Bout game(attacker, defender);
+    for (const Moves& move : game.bout.loadMoves->All_Moves) {
+        if (move.ClinchBool) continue;
+        for (const float distance : {0.8f, 1.1f}) {
+            game.FaceDummy(distance);
+            game.computer.health.CriticalCounter = 0;
+            ContactWatch watch(game.World());
+            game.human.health.energy = game.human.health.MaxEnergyPool;
+            game.human.SetAttack(move.Attack_Int);
+            game.Step(2);
+            game.Watch(watch, 5, [&] {
+                return game.human.Attack() == kNoAttack && game.human.IsIdle(rig::kFalls) &&
+                       game.human.IsIdle(rig::kSpecials) && game.computer.IsIdle(rig::kReactions);
+            });
+            ExpectNoDeeper(watch, kMovesDeepest, move.Name + " at " + std::to_string(distance));
+        }
+    }
+}
+
+/// Something two fighters do together, from a standing start 1.2 m apart, watched until both are back on their feet
+/// or, for a takedown that leaves them on the ground, for as long as a submission would take.
+struct Act {
+    std::string name;
+    std::function<void(Bout&)> begin;
+    /// The ceiling, in centimetres.
+    float deepest;
+};
+
+void FillBar(Bout& game) {
+    while (game.bout.cornerMinigameS->Running() != Struggle::None) game.Do("tap MiniGameButton");
+}
+
+/// Takes the computer down and holds `submission` on it until it runs out.
+std::function<void(Bout&)> Submits(void (Tackle::*submission)()) {
+    return [submission](Bout& game) {
+        game.bout.ControllerScript->GroundFunction();
+        FillBar(game);
+        game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
+        (game.human.ground.*submission)();
+    };
+}
+
+const Act kActs[] = {
+    {"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }, 17},
+    {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }, 15},
+    {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }, 15},
+    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, 18},
+    {"throw-down",
+     [](Bout& game) {
+         game.bout.ControllerScript->GroundFunction_ThrowDown();
+         FillBar(game);
+     },
+     26},
+    {"trip",
+     [](Bout& game) {
+         game.bout.ControllerScript->GroundFunction_TripTakedown();
+         FillBar(game);
+     },
+     25},
+    {"armbar", Submits(&Tackle::Submission1), 22},
+    {"kneebar", Submits(&Tackle::Submission5), 21},
+    {"guillotine", Submits(&Tackle::Submission4), 22},
+    {"escape from below",
+     [](Bout& game) {
+         game.bout.ControllerScript->GroundFunction();
+         FillBar(game);
+         game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
+         game.computer.ground.Submission2(0);
+     },
+     21}};
+
+TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanItsCeiling) {
+    const auto [attacker, defender] = GetParam();
+    for (const Act& act : kActs) {
+        Bout game(attacker, defender, GameMode::QuickFight);
+        game.FaceDummy(1.2f);
+        game.computer.health.life = game.computer.health.StartLife = 1e6f;
+        ContactWatch watch(game.World());
+        act.begin(game);
+        game.Step(2);
+        game.Watch(watch, 25, [&] { return game.Fighting(); });
+        ExpectNoDeeper(watch, act.deepest, act.name);
+    }
+}
+
+TEST_P(Contacts, TheEndingWithRefereeAndCornersGoesNoDeeperThanItsCeiling) {
+    const auto [winner, loser] = GetParam();
+    Bout game(winner, loser, GameMode::QuickFight);
+    game.FaceDummy(1.1f);
+    ContactWatch watch(game.World());
+    game.LandFinishingBlow(game.human);
+    game.Watch(watch, 40);
+    ExpectNoDeeper(watch, kEndingDeepest, "the ending");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(Heads, StayWithinTheNeckReachInEveryClip) {
+    // Degrees from the chest: turned to either side, lowered, raised, tipped; and what rounding in the files allows.
+    constexpr float kTurn = 75;
+    constexpr float kDown = 45;
+    constexpr float kRaised = 35;
+    constexpr float kTip = 30;
+    constexpr float kSlack = 1;
+    TestGame game;
+    Resources& resources = game.Service<Resources>();
+    const List<std::string> names = resources.ListFiles("Clips", ".clip", true);
+    ASSERT_GT(names.size(), 100u);
+    for (const std::string& name : names) {
+        const ClipData clip = ReadClip(*resources.Find("Clips/" + name + ".clip"));
+        const auto bone = [&](std::string_view part) {
+            return std::ranges::find_if(clip.bones, [&](const std::string& bone) { return bone.ends_with(part); }) -
+                   clip.bones.begin();
+        };
+        const auto neck = bone(":Neck");
+        const auto head = bone(":Head");
+        for (const ClipTake& take : clip.takes)
+            for (std::size_t frame = 0; frame * clip.bones.size() < take.rotations.size(); ++frame) {
+                const auto at = [&](std::ptrdiff_t part) {
+                    return take.rotations[frame * clip.bones.size() + static_cast<std::size_t>(part)].Unpacked();
+                };
+                const Quat face = glm::normalize(at(neck) * at(head));
+                const Vec3 ahead = face * kForward;
+                const float right = glm::degrees(std::atan2(ahead.x, ahead.z));
+                const float down = glm::degrees(std::asin(std::clamp(-ahead.y, -1.0f, 1.0f)));
+                const Vec3 up =
+                    glm::conjugate(AngleAxis(right, engine::kUp) * AngleAxis(down, kRight)) * face * engine::kUp;
+                const float tip = glm::degrees(std::atan2(up.x, up.y));
+                EXPECT_LE(std::abs(right), kTurn + kSlack) << name << " frame " << frame;
+                EXPECT_LE(down, kDown + kSlack) << name << " frame " << frame;
+                EXPECT_GE(down, -kRaised - kSlack) << name << " frame " << frame;
+                EXPECT_LE(std::abs(tip), kTip + kSlack) << name << " frame " << frame;
+                if (HasFailure()) return;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace game
