@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/error.h"
 
@@ -24,10 +23,6 @@ TempDir::~TempDir() {
 void TempDir::Write(const std::string& name, const std::string& bytes) const {
     fs::create_directories((path / name).parent_path());
     std::ofstream(path / name, std::ios::binary) << bytes;
-}
-
-std::string TempDir::Read(const std::string& name) const {
-    return (std::ostringstream() << std::ifstream(path / name, std::ios::binary).rdbuf()).str();
 }
 
 }  // namespace testing_support

@@ -15,8 +15,6 @@ public:
     const std::filesystem::path& Path() const { return path; }
     /// Writes a file below the folder, making the folders on the way.
     void Write(const std::string& name, const std::string& bytes) const;
-    /// The bytes of a file below the folder; none if there is no such file.
-    std::string Read(const std::string& name) const;
 
 private:
     std::filesystem::path path;

@@ -42,6 +42,14 @@ bool SaveWriter::Flush() {
     return !refused;
 }
 
+void SaveWriter::WriteSoon() {
+    {
+        const std::lock_guard lock(mutex);
+        ++flushesAsked;
+    }
+    signal.notify_all();
+}
+
 SaveTrouble SaveWriter::Trouble() const {
     return refused ? SaveTrouble::CannotWrite : damage;
 }
@@ -61,8 +69,9 @@ void SaveWriter::Work() {
         const bool withBackup = last || now >= nextBackup;
         if (withBackup) nextBackup = now + kBackupPeriod;
         folder->Apply(std::move(changes));
-        // What failed stays in the folder's backlog and goes with the next write.
-        if (Write(withBackup)) stored = commit;
+        // What failed stays in the folder's backlog and goes with the next write. A save kept for a newer game takes
+        // nothing, so nothing counts as stored.
+        if (Write(withBackup) && damage != SaveTrouble::NewerSave) stored = commit;
 
         lock.lock();
         flushesDone = asked;

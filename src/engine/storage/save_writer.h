@@ -23,6 +23,8 @@ public:
     void Submit(std::vector<StoreChange> frame, std::uint64_t commit);
     /// Waits for one attempt at all that was submitted, and tells whether it was stored.
     bool Flush();
+    /// Asks for that attempt without waiting for it.
+    void WriteSoon();
     SaveTrouble Trouble() const;
     /// The number of the last commit that the disk holds, with all before it.
     std::uint64_t StoredCommit() const { return stored; }

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kBackupsRestored = "_BackupsRestored";
-
 /// Ties a world's storage to its frames. It stands apart so that the widely included header need not know the world.
 struct FrameCommit : System {
     void EndFrame() override { storage->Commit(); }
@@ -32,7 +30,7 @@ Storage::Storage(const std::filesystem::path& profile) {
         Of(key.first).Restore({key.first, key.second, row.value, row.order});
     // Counted in the save that the backup becomes, which its first write stores whole.
     if (folder->Damage() == SaveTrouble::RestoredBackup) {
-        plain.Set(kBackupsRestored, BackupsRestored() + 1);
+        plain.Set(kBackupsRestoredKey, BackupsRestored() + 1);
         folder->Apply(std::exchange(plain.changes, {}));
     }
     writer = std::make_unique<SaveWriter>(std::move(folder));
@@ -64,8 +62,12 @@ bool Storage::IsStored(std::uint64_t commit) const {
     return commit <= commits && (!writer || writer->StoredCommit() >= std::min(commit, lastChange));
 }
 
+void Storage::StoreSoon() {
+    if (writer) writer->WriteSoon();
+}
+
 int Storage::BackupsRestored() const {
-    return plain.Get(kBackupsRestored, 0);
+    return plain.Get(kBackupsRestoredKey, 0);
 }
 
 SaveTrouble Storage::Trouble() const {

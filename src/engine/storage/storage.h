@@ -98,6 +98,9 @@ enum class SaveTrouble {
     StartedAfresh,   ///< The save was damaged and set aside, and there was no good backup.
 };
 
+/// Where in the plain store the storage counts the backups restored.
+inline constexpr std::string_view kBackupsRestoredKey = "_BackupsRestored";
+
 /// The three stores of a profile; one per world. All writes of a frame are stored together, off the frame's path.
 class Storage {
 public:
@@ -121,6 +124,8 @@ public:
     std::uint64_t CommitNumber() const { return commits + 1; }
     /// Whether the disk holds that commit and all before it, so that a game killed now would keep them.
     bool IsStored(std::uint64_t commit) const;
+    /// Has the disk store what is committed at once, rather than with the next frames; it does not wait.
+    void StoreSoon();
 
     SaveTrouble Trouble() const;
     /// How often a backup has stood in for a damaged save of this profile. The count is part of the save, so it also

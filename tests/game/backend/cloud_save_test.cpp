@@ -14,6 +14,7 @@
 #include "server/server.h"
 #include "support/new_player.h"
 #include "support/scripted_server.h"
+#include "support/stored_values.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -168,7 +169,7 @@ TEST_F(CloudSaveTest, AGameKilledJustAfterAnUploadKeepsItsOwnSaveAndPaysNothingT
 TEST_F(CloudSaveTest, AfterABackupStandsInTheDeviceUploadsWhatItHasInsteadOfWhatItLost) {
     first.Do(kUploadAll);
     first.game.Restart();
-    const std::string older = first.profile.Read("save-backup.db");
+    const std::string older = BytesOf(first.profile.Path() / "save-backup.db");
     first.OpenScene();
     first.Do(std::string("set obscured Gold 250\nset obscured _BattlePassPoints 1\n") + kUploadAll);
 

@@ -47,6 +47,7 @@ struct CloudSave::Job : CloudTransfer {
     /// The record, until it is sent, and the commit that must be on the disk first.
     std::optional<Form> record;
     std::uint64_t builtIn = 0;
+    bool hurried = false;
 
     bool WaitsForDisk() const { return record.has_value(); }
 };
@@ -111,10 +112,15 @@ bool CloudSave::AdvanceLanes() {
             if (job.outcome != Outcome::Pending) lane.pop_front();
         }
         if (lane.empty() || lane.front()->call) continue;
-        if (Job& job = *lane.front(); !job.WaitsForDisk())
+        Job& job = *lane.front();
+        if (!job.WaitsForDisk()) {
             Begin(job);
-        else if (stores.IsStored(job.builtIn))
+        } else if (stores.IsStored(job.builtIn)) {
             Send(job);
+        } else if (job.builtIn < stores.CommitNumber() && !std::exchange(job.hurried, true)) {
+            // Its frame has been committed; the writer need not wait for the frames after it.
+            stores.StoreSoon();
+        }
     }
     return std::ranges::any_of(lanes, [](const auto& lane) { return !lane.empty(); });
 }
@@ -124,7 +130,12 @@ bool CloudSave::RecordWaitsForDisk() const {
 }
 
 bool CloudSave::StoreWaitingRecords() {
-    return !RecordWaitsForDisk() || stores.Flush();
+    if (!RecordWaitsForDisk()) return true;
+    stores.Flush();
+    // A disk that refuses, or a save kept for a newer game, does not take them.
+    return std::ranges::all_of(lanes, [this](const auto& lane) {
+        return lane.empty() || !lane.front()->WaitsForDisk() || stores.IsStored(lane.front()->builtIn);
+    });
 }
 
 bool CloudSave::NeedsRealTime() const {

@@ -56,8 +56,8 @@ private:
     /// Takes every lane as far as it goes without waiting; true if any has work left.
     bool AdvanceLanes();
     bool RecordWaitsForDisk() const;
-    /// Commits what the frame has written so far, and waits for the disk, if a record waits for it. False if the disk
-    /// refused.
+    /// Commits what the frame has written so far, and waits for the disk, if a record waits for it. False if a record
+    /// still waits.
     bool StoreWaitingRecords();
     void Begin(Job& job);
     /// Builds the record, which leaves with Send once the disk holds it.
