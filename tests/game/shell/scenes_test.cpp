@@ -119,8 +119,8 @@ TEST(StartUp, OnlyAPlayerWhoHasNotFinishedTheTutorialIsSentToItWhenTheBackendKno
         game.Do(before);
         game.Load("StartScene");
         game.Do(
-            fmt::format("until scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\ntouch up 1 0.5 0.5\n"
-                        "until scene {} 7",
+            fmt::format("wait 0.2\ntap DECLINE\nuntil scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\n"
+                        "touch up 1 0.5 0.5\nuntil scene {} 7",
                         scene));
     }
 }
