@@ -137,33 +137,48 @@ void BodyContacts::Push(SolidBody& body, const SolidBody::Part& part, Vec3 point
 void BodyContacts::EndFrame() {
     std::vector<SolidBody*> bodies;
     for (SolidBody* body : SolidBody::All(world))
-        if (body->Owner().Active() && body->Fitted()) bodies.push_back(body);
+        if (body->Owner().Active()) bodies.push_back(body);
     std::vector<std::pair<SolidBody*, SolidBody*>> near;
     for (std::size_t i = 0; i < bodies.size(); ++i)
         for (std::size_t j = i + 1; j < bodies.size(); ++j) {
             const Object& one = bodies[i]->Owner();
             const Object& other = bodies[j]->Owner();
-            if (glm::distance(one.Position(), other.Position()) <= kOutOfReach * std::max(one.Scale().x, 1.0f))
+            if (glm::distance(one.Position(), other.Position()) <= kOutOfReach * std::max(one.Scale().x, 1.0f) &&
+                bodies[i]->Fitted() && bodies[j]->Fitted())
                 near.emplace_back(bodies[i], bodies[j]);
         }
+    const auto place = [](const SolidBody& body) {
+        std::vector<BodyHull::Placed> placed;
+        for (const SolidBody::Part& part : body.parts) placed.push_back(BodyHull::Place(part.capsule));
+        return placed;
+    };
     for (int pass = 0; pass < kPasses; ++pass) {
         bool touched = false;
         for (auto [one, other] : near) {
             const float oneShare = one->give / std::max(one->give + other->give, 1e-6f);
-            for (const SolidBody::Part& a : one->parts)
-                for (const SolidBody::Part& b : other->parts) {
-                    const BodyHull::Placed pa = BodyHull::Place(a.capsule);
-                    const BodyHull::Placed pb = BodyHull::Place(b.capsule);
+            // Where the capsules are, placed again after every push.
+            std::vector<BodyHull::Placed> ones = place(*one);
+            std::vector<BodyHull::Placed> others = place(*other);
+            for (std::size_t i = 0; i < ones.size(); ++i)
+                for (std::size_t j = 0; j < others.size(); ++j) {
+                    if (SegmentsApart(ones[i].from, ones[i].to, others[j].from, others[j].to) >
+                        ones[i].radius + others[j].radius - kGive)
+                        continue;
+                    const SolidBody::Part& a = one->parts[i];
+                    const SolidBody::Part& b = other->parts[j];
+                    const BodyHull::Placed& pa = ones[i];
+                    const BodyHull::Placed& pb = others[j];
                     const auto [onA, onB] = ClosestPoints(pa.from, pa.to, pb.from, pb.to);
                     const float apart = glm::distance(onA, onB);
                     const float depth = pa.radius + pb.radius - apart;
-                    if (depth <= kGive) continue;
                     touched = true;
                     Vec3 normal =
                         apart > 1e-5f ? (onA - onB) / apart : one->Owner().Position() - other->Owner().Position();
                     normal = glm::length(normal) > 1e-6f ? Normalized(normal) : kUp;
                     Push(*one, a, onA, normal * (depth * oneShare));
                     Push(*other, b, onB, -normal * (depth * (1.0f - oneShare)));
+                    ones = place(*one);
+                    others = place(*other);
                 }
         }
         if (!touched) break;
