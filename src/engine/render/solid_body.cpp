@@ -21,6 +21,8 @@ constexpr float kCarryLever = 0.35f;
 /// The furthest that a joint turns from its animated pose, in degrees, and that the body is carried, in metres.
 constexpr float kMostTurn = 40.0f;
 constexpr float kMostCarry = 0.3f;
+/// How long, in seconds, a push fades over once its contact has gone: to a third in this time.
+constexpr float kLetGo = 0.1f;
 /// The share of a blend shape's full weight that it may change by before the hull is fitted again.
 constexpr float kShapeSlack = 0.25f;
 
@@ -134,7 +136,26 @@ void BodyContacts::Push(SolidBody& body, const SolidBody::Part& part, Vec3 point
         root->SetLocalPosition(before.position + carried / scale * (kMostCarry * scale.x / far));
 }
 
+void BodyContacts::Resume() {
+    const float hold = std::exp(-world.Time().Delta() / kLetGo);
+    for (const Change& change : last) {
+        if (!change.bone) continue;
+        const Moved& before = Keep(change.bone);
+        change.bone->SetLocalRotation(before.rotation * glm::slerp(kNoRotation, change.turn, hold));
+        change.bone->SetLocalPosition(before.position + change.shift * hold);
+    }
+}
+
+void BodyContacts::Remember() {
+    last.clear();
+    for (const Moved& bone : moved)
+        if (bone.bone)
+            last.push_back({bone.bone, glm::normalize(glm::conjugate(bone.rotation) * bone.bone->LocalRotation()),
+                            bone.bone->LocalPosition() - bone.position});
+}
+
 void BodyContacts::EndFrame() {
+    Resume();
     std::vector<SolidBody*> bodies;
     for (SolidBody* body : SolidBody::All(world))
         if (body->Owner().Active()) bodies.push_back(body);
@@ -183,6 +204,7 @@ void BodyContacts::EndFrame() {
         }
         if (!touched) break;
     }
+    Remember();
 }
 
 }  // namespace engine

@@ -61,8 +61,21 @@ private:
     /// The bone's pose before this frame's first change.
     const Moved& Keep(const Handle<Object>& bone);
 
+    /// Sets out from where the last frame's pushes left the bones, as they fade, so that a contact is met the same
+    /// way from frame to frame and a limb does not flick between two ways out of it.
+    void Resume();
+    /// Keeps what this frame's pushes changed on each bone, for the next.
+    void Remember();
+
     World& world;
     std::vector<Moved> moved;
+    /// Last frame's changes: a turn after the animated rotation and a shift of the animated position.
+    struct Change {
+        Handle<Object> bone;
+        Quat turn;
+        Vec3 shift;
+    };
+    std::vector<Change> last;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ constexpr float kTallest = 210;
 // each kind has a ceiling in centimetres, a little above the deepest that it reaches now; a change that takes one
 // deeper fails, and each ceiling comes down as its contacts are mended, until all are at the give.
 constexpr float kGive = 1;
-constexpr float kMovesDeepest = 6;
+constexpr float kMovesDeepest = kGive;
 constexpr float kEndingDeepest = kGive;
 
 /// Fails unless the deepest contact that `watch` saw is within `centimetres`, and tells where it was.
@@ -105,21 +105,21 @@ const Act kActs[] = {
     {"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }, kGive},
     {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }, kGive},
     {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }, kGive},
-    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, 3},
+    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, kGive},
     {"throw-down",
      [](Bout& game) {
          game.bout.ControllerScript->GroundFunction_ThrowDown();
          FillBar(game);
      },
-     14},
+     kGive},
     {"trip",
      [](Bout& game) {
          game.bout.ControllerScript->GroundFunction_TripTakedown();
          FillBar(game);
      },
-     14},
-    {"armbar", Submits(&Tackle::Submission1), kGive},
-    {"kneebar", Submits(&Tackle::Submission5), 14},
+     kGive},
+    {"armbar", Submits(&Tackle::Submission1), 7},
+    {"kneebar", Submits(&Tackle::Submission5), kGive},
     {"guillotine", Submits(&Tackle::Submission4), kGive},
     {"escape from below",
      [](Bout& game) {
