@@ -17,10 +17,10 @@ constexpr float kGive = 0.002f;
 /// The joints above a capsule's bone that turn to move it, its own included.
 constexpr std::size_t kJoints = 4;
 /// Moving the whole body costs as much as turning a joint that lies this far from the contact, in metres.
-constexpr float kCarryLever = 0.35f;
+constexpr float kCarryLever = 0.2f;
 /// The furthest that a joint turns from its animated pose, in degrees, and that the body is carried, in metres.
 constexpr float kMostTurn = 40.0f;
-constexpr float kMostCarry = 0.3f;
+constexpr float kMostCarry = 0.15f;
 /// How long, in seconds, a push fades over once its contact has gone: to a third in this time.
 constexpr float kLetGo = 0.1f;
 /// The share of a blend shape's full weight that it may change by before the hull is fitted again.
@@ -128,12 +128,14 @@ void BodyContacts::Push(SolidBody& body, const SolidBody::Part& part, Vec3 point
         point = pivot + joint->Rotation() * glm::conjugate(was) * arm;
     }
     const Handle<Object>& root = body.root;
-    const Moved& before = Keep(root);
-    const Vec3 scale = root->Parent()->Scale();
-    root->SetPosition(root->Position() + shift * (kCarryLever * kCarryLever / total));
-    Vec3 carried = (root->LocalPosition() - before.position) * scale;
-    if (const float far = glm::length(carried); far > kMostCarry * scale.x)
-        root->SetLocalPosition(before.position + carried / scale * (kMostCarry * scale.x / far));
+    const Object& person = *root->Parent();
+    const Vec3 animated = person.ToWorld(Keep(root).position);
+    Vec3 carried = root->Position() + shift * (kCarryLever * kCarryLever / total) - animated;
+    // The floor holds a body up: it is carried aside or up, never down.
+    carried.y = std::max(carried.y, 0.0f);
+    const float most = kMostCarry * person.Scale().x;
+    if (const float far = glm::length(carried); far > most) carried *= most / far;
+    root->SetPosition(animated + carried);
 }
 
 void BodyContacts::Resume() {

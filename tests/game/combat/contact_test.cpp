@@ -111,7 +111,7 @@ const Act kActs[] = {
          game.bout.ControllerScript->GroundFunction_ThrowDown();
          FillBar(game);
      },
-     kGive},
+     15},
     {"trip",
      [](Bout& game) {
          game.bout.ControllerScript->GroundFunction_TripTakedown();
