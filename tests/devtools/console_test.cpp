@@ -72,4 +72,20 @@ TEST(Console, FollowsTheWayOffAScreenThroughItsPanels) {
     }
 }
 
+TEST(Console, TheMonkeysLastTouchEndsInsideItsOwnCommand) {
+    TestGame game;
+    game.LoadText(R"(
+- name: Canvas
+  Canvas:
+  children: [{name: Pad, Panel: "#000000", Button: {sound: ""}, Probe: , tap: [Probe.Note: tap]}]
+)");
+    auto& diary = game.Service<engine::Diary>();
+    // Most of these lengths end in the middle of a gesture, whose finger must not come up in the next command: it
+    // would tap whatever the monkey last pressed, such as a panel's button that the next command never saw.
+    for (const char* seconds : {"0.3", "0.35", "0.4", "0.45", "0.5", "0.55", "0.6", "0.65", "0.7", "0.75"}) {
+        game.Do(fmt::format("monkey {}\ncall Probe.Note over\nwait 0.5", seconds));
+        EXPECT_THAT(diary.Take(), testing::EndsWith("Pad.over")) << "after monkey " << seconds;
+    }
+}
+
 }  // namespace

@@ -29,13 +29,15 @@ float Brightness(vec2 offset) {
     return pixel.g + pixel.r * 0.5 + pixel.a;
 }
 
-// Blurs along whatever edge runs through the pixel, and never across it.
+// Blurs along whatever edge runs through the pixel, and never across it. An edge that runs near a row or a column
+// steps only every few pixels, so the blur reaches further along it, up to 1.25 pixels each way.
 vec4 Fetch() {
     float a = Brightness(vec2(-1.0, -1.0)), b = Brightness(vec2(1.0, -1.0));
     float c = Brightness(vec2(-1.0, 1.0)), d = Brightness(vec2(1.0, 1.0));
     vec2 along = vec2(c + d - a - b, a + c - b - d);
     float strength = length(along);
-    along *= texel * (smoothstep(0.06, 0.3, strength) * 0.75 / max(strength, 0.001));
+    along /= min(abs(along.x), abs(along.y)) + max(strength * 0.25, 0.02);
+    along = clamp(along, -1.25, 1.25) * texel * smoothstep(0.06, 0.3, strength);
     return (texture(picture, vUv + along) + texture(picture, vUv - along)) * 0.5;
 }
 #elif defined(DISTORT)

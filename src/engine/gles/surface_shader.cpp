@@ -127,7 +127,8 @@ vec3 Shade(vec3 surface) {
     vec3 glints = keyColor * (Glint(n, eye, keyDirection) * sun * clamp(key * 4.0, 0.0, 1.0));
     glints += fillColor * Glint(n, eye, fillDirection) * 1.5;
     vec3 albedo = surface * surface;
-    vec3 rim = rimColor * (edge * edge * edge * clamp(n.y + 0.65, 0.0, 1.0)) * (albedo + 0.15 + shine * 0.5);
+    // The rim outlines a figure against whatever stands behind it, so it is brighter than the fill that it edges.
+    vec3 rim = rimColor * (edge * edge * edge * clamp(n.y + 0.65, 0.0, 1.0) * 1.8) * (albedo + 0.15 + shine * 0.5);
     vec3 lit = albedo * (light + emission.rgb) + glints * shine + rim;
     return sqrt(lit * inversesqrt(1.0 + lit * lit * 0.9));
 }

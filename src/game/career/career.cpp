@@ -15,12 +15,14 @@
 #include "game/fighter/roster.h"
 #include "game/shell/load_level.h"
 #include "game/shell/shell_records.h"
+#include "game/shell/ui/switches.h"
 
 namespace game {
 
 RC_COMPONENT(Career) {
     RC_FIELDS(roster, roadMap, bags, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT, matchSlots,
-              CareerSelectionGO, AttributesView, BoutView, leave, portraitAnimator, CustomizationAnimator);
+              CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, BoutView, leave, portraitAnimator,
+              CustomizationAnimator);
     RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
                   Select_New_CareerFighter, ReturnToThumbnail, Back);
     RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
@@ -40,6 +42,7 @@ void Career::OnStart() {
 
 void Career::LoadNewFighter() {
     roster->Reload();
+    SetAllActive({BtnLeftSwipe, BtnRightSwipe}, roster->All_MY_Avaible_CustomFighters.Count() > 1);
     CreatePlayer1(roster->IndexOf(kCareerFighter(Stores()).Get()));
 }
 
@@ -135,7 +138,9 @@ void Show_Club_Fighters::PermanentBoost() {
         .grant = [fighter =
                       kCareerFighter(Stores()).Get()](Storage& stores) { kPermanentBoost(stores, fighter).Add(1); },
     };
-    if (!Buy(GetWorld(), boost)) return refused();
+    const Receipt receipt = Buy(GetWorld(), boost);
+    if (receipt.Repeated()) return;
+    if (!receipt) return refused();
     RecalcStats();
     boosted();
 }

@@ -33,6 +33,9 @@ public:
     /// The marks of the ten bouts of the page. Each has a child Next, which marks the bout to come.
     List<Handle<Object>> matchSlots;
     Handle<Object> CareerSelectionGO;
+    /// The selection view's steps, shown only while there is another fighter to step to.
+    Handle<Object> BtnLeftSwipe;
+    Handle<Object> BtnRightSwipe;
     /// The way back closes the attributes before it leaves the career.
     Handle<Object> AttributesView;
     Handle<Object> BoutView;

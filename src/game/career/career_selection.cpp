@@ -10,11 +10,12 @@
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/shell/load_level.h"
+#include "game/shell/ui/switches.h"
 
 namespace game {
 
 RC_COMPONENT(CareerSelection) {
-    RC_FIELDS(roster, Player1GO, card, CareerStage, lists, WeightClass_Counter, Player1Counter);
+    RC_FIELDS(roster, Player1GO, card, CareerStage, stepButtons, lists, WeightClass_Counter, Player1Counter);
     RC_OPERATIONS(Player1SwipeL, Player1SwipeR, SwipeL_WeightClass_player1, SwipeR_WeightClass_player1, CheckGameMode);
 }
 
@@ -26,6 +27,7 @@ void CareerSelection::OnStart() {
 void CareerSelection::Step(int direction) {
     if (static_cast<size_t>(WeightClass_Counter) >= lists.size()) return;
     const List<Asset<FighterStats>>& list = lists[WeightClass_Counter];
+    SetAllActive(stepButtons, list.Count() > 1);
     if (list.empty()) return;
     Player1Counter = SteppedIndex(Player1Counter, direction, list.Count());
     CreatePlayer1(list[Player1Counter]);

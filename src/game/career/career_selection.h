@@ -23,6 +23,8 @@ public:
     Handle<FighterStand> Player1GO;
     Handle<FighterCard> card;
     Handle<Text> CareerStage;
+    /// Shown only while the list in use has another fighter to step to.
+    List<Handle<Object>> stepButtons;
     /// The fighters on offer for each weight class. Every owned fighter joins the first list.
     std::array<List<Asset<FighterStats>>, 3> lists;
     int WeightClass_Counter = 0;

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/career/cinematic_script.h"
 #include "game/core/bout_keys.h"
-#include "game/core/game_mode.h"
+#include "game/core/mode_table.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -72,7 +72,7 @@ RC_COMPONENT(CinematicCam) {
 }
 
 void CinematicScript::OnStart() {
-    const bool career = IsAnyOf(CurrentGameMode(Stores()), {GameMode::Career, GameMode::Journey});
+    const bool career = TraitsOf(CurrentGameMode(Stores())).careerFighter;
     const std::string name = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
     const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
     if (!stock) return;

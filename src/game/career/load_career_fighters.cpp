@@ -6,7 +6,7 @@
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
-#include "game/core/game_mode.h"
+#include "game/core/mode_table.h"
 #include "game/events/event_records.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
@@ -78,12 +78,12 @@ void Load_Career_Fighters::OnStart() {
 
 std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer1() const {
     const GameMode mode = CurrentGameMode(Stores());
-    const bool career = mode == GameMode::Career;
-    const bool online = mode == GameMode::Multiplayer && celebration;
-    const bool competition = IsCareerEvent(mode) || IsEventLeague(mode) || IsChallenge(mode) || IsTournament(mode);
+    const ModeTraits& row = TraitsOf(mode);
+    const bool career = row.careerFighter;
+    const bool online = row.onStage == OnStage::Celebrated && celebration;
+    const bool billed = row.onStage == OnStage::Player1 || row.onStage == OnStage::Both;
     const std::string name = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
-    if (!(career || online || competition || IsQuickBout(mode)) || !FindFighterTemplate(Service<Resources>(), name))
-        return std::nullopt;
+    if (!(billed || online) || !FindFighterTemplate(Service<Resources>(), name)) return std::nullopt;
     // A rivals bout lends the player a stock fighter, even one that the player also owns.
     if (IsQuickBout(mode) && kCustomEvent(Stores()).Get() != 0) return FighterTemplate(Service<Resources>(), name);
     return career || online ? LoadOwnFighter(GetWorld(), name) : LoadFighter(GetWorld(), name);
@@ -93,8 +93,11 @@ std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer2() const {
     const GameMode mode = CurrentGameMode(Stores());
     const CareerFile career(Stores());
     std::string name;
-    if (mode == GameMode::Career) name = career.Opponent(kCareerOpponentStage(Stores()).Get()).Get();
-    if (IsQuickBout(mode) || IsChallenge(mode) || IsTournament(mode)) name = kPlayer2(Stores()).Get();
+    const ModeTraits& row = TraitsOf(mode);
+    if (row.opponent == OpponentFrom::CareerClimb)
+        name = career.Opponent(kCareerOpponentStage(Stores()).Get()).Get();
+    else if (row.onStage == OnStage::Both)
+        name = kPlayer2(Stores()).Get();
     const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
     if (!stock) return std::nullopt;
     return scalesToCareerStage ? BilledCareerOpponent(*stock, career.Stage().Get()) : *stock;

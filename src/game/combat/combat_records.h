@@ -61,6 +61,20 @@ struct CutOpened {
     int level = 0;
 };
 
+/// A knock-out by a blow to the left eye opened one more cut over it.
+struct LeftEyeCut {
+    int side = 0;
+};
+
+/// Between rounds the corner treated the fighter's face. Told by the break, not by the combat state.
+struct FaceTreated {
+    int side = 0;
+    /// Which layer of vaseline the face wears.
+    int vaseline = 0;
+    /// The swelling shape's weight, from 0 to 100.
+    float swelling = 0;
+};
+
 /// The fighter went down and will be counted.
 struct KnockedDown {
     int side = 0;
@@ -129,5 +143,35 @@ struct PunchCountsChanged {
     int thrown = 0;
     int landed = 0;
 };
+
+/// The human's move buttons that blows earn. The struck fighter keeps the count, so these have no side.
+enum class MoveButtonSlot {
+    Special,
+    Combo,
+    Clinch,
+    /// The ground's three: the elbow, the hammer and the submission, or while the human lies below, the ways out.
+    Ground,
+};
+
+/// The human earned a move button.
+struct MoveButtonEarned {
+    MoveButtonSlot slot = MoveButtonSlot::Special;
+    /// The move's place: in the human's deck for the special and the combo, among the human's clinch moves for the
+    /// clinch, and for the ground the button, from 0 to 2.
+    int move = 0;
+    /// The button offers the clinch in place of a move: the combo button through a critical state's perk, a ground
+    /// button while the human lies below.
+    bool clinch = false;
+};
+
+/// The hits so far toward a move button, and the hits that it needs.
+struct MoveButtonProgress {
+    MoveButtonSlot slot = MoveButtonSlot::Special;
+    int hits = 0;
+    int needed = 1;
+};
+
+/// The ground phase is over, and its buttons go.
+struct GroundButtonsWithdrawn {};
 
 }  // namespace game

@@ -13,30 +13,50 @@ namespace {
 constexpr int kAlarmingCount = 3;
 constexpr Color kAlarmRed{1.0f, 0.0f, 0.0f, 1.0f};
 
+void SetPulse(const Object& widget, bool on) {
+    if (const Handle<Pulse> pulse = widget.Get<Pulse>()) pulse->SetEnabled(on);
+}
+
 }  // namespace
 
 RC_COMPONENT(CriticalGauge) {
     RC_FIELDS(bout, BodyImage, criticalText, criticalImage, criticalFX);
+    RC_OPTIONAL(meterBar, alarmColor, warnShare);
 }
 
 void CriticalGauge::OnWake() {
-    HearOwn<CriticalMeterChanged>([this](const CriticalMeterChanged& meter) {
-        const float rest = 1.0f - meter.share;
-        BodyImage->color = {1.0f, rest, rest, 1.0f};
-    });
-    HearOwn<CriticalStarted>([this](const CriticalStarted& critical) {
-        criticalText->SetText(std::to_string(critical.count));
-        if (critical.count >= kAlarmingCount) criticalText->color = kAlarmRed;
+    if (meterBar) calmColor = meterBar->color;
+    ShowMeter(0.0f);
+    HearOwn<CriticalMeterChanged>([this](const CriticalMeterChanged& meter) { ShowMeter(meter.share); });
+    HearOwn<CriticalStarted>([this](const CriticalStarted& started) {
+        criticalText->SetText(std::to_string(started.count));
+        if (started.count >= kAlarmingCount) criticalText->color = kAlarmRed;
         Throb(true);
     });
     HearOwn<CriticalTimeUp>([this](const CriticalTimeUp&) { criticalImage->Hide(); });
     HearOwn<CriticalEnded>([this](const CriticalEnded&) { Throb(false); });
 }
 
+void CriticalGauge::ShowMeter(float share) {
+    const float rest = 1.0f - share;
+    BodyImage->color = {1.0f, rest, rest, 1.0f};
+    shownShare = share;
+    if (!meterBar) return;
+    meterBar->fill = share;
+    meterBar->color = Lerp(calmColor, alarmColor, share);
+    PulseBar();
+}
+
 void CriticalGauge::Throb(bool on) {
+    critical = on;
     criticalImage->SetActive(on);
     criticalFX->SetActive(on);
-    if (const Handle<Pulse> throb = BodyImage->Owner().Get<Pulse>()) throb->SetEnabled(on);
+    SetPulse(BodyImage->Owner(), on);
+    if (meterBar) PulseBar();
+}
+
+void CriticalGauge::PulseBar() {
+    SetPulse(meterBar->Owner(), critical || shownShare >= warnShare);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "game/combat/ai_movement.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
-#include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/fight/round_timer.h"
@@ -80,7 +79,7 @@ void HealthScript::ApplyCriticalPerks() {
         const bool inTime = !clock.Enabled() || clock.timer > kClinchNeedsSeconds;
         if (inTime && AIBool) bout->AI_CombatScript->ClinchFunction();
         if (inTime && !AIBool) {
-            bout->controls->Award(bout->controls->SuperPunchBtn2, bout->controls->ClinchImage);
+            Tell(MoveButtonEarned{.slot = MoveButtonSlot::Combo, .clinch = true});
             Self().attacks.SuperBtn2Int = SuperRole::Clinch;
         }
     }

@@ -3,8 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_movement.h"
 #include "game/combat/combat_records.h"
@@ -12,11 +10,8 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
-#include "game/core/mode_table.h"
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
-#include "game/fighter/cut_texture.h"
-#include "game/fighter/dresser.h"
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
 
@@ -27,7 +22,6 @@ constexpr int kComboLength = 3;
 constexpr float kComboStamina = 30.0f;
 constexpr float kComboPerkStamina = 25.0f;
 constexpr float kComboBonusSeconds = 3.0f;
-constexpr float kSwellingPerCut = 20.0f;
 constexpr float kTutorialKnockDownValue = 7.0f;
 
 }  // namespace
@@ -176,18 +170,8 @@ void HealthScript::AdvanceCombo() {
 void HealthScript::OpenCuts() {
     for (int level = 1; level <= kCutLevels; ++level) {
         if (!EarnsCut(level, life, StartLife) || std::exchange(OnceCutBool[level - 1], true)) continue;
-        PlayerMeshM->OwnMaterial().cuts = (isFemale ? CutsTextureFemale : CutsTexture)[level - 1];
-        if (TraitsOf(bout->StartScriptS->gameMode).swelling)
-            PlayerMeshM->SetShapeWeight(model_part::kSwelling, kSwellingPerCut * static_cast<float>(level));
         Tell(CutOpened{.side = Side(), .level = level});
     }
-}
-
-void HealthScript::CutLeftEyeOnFace() {
-    if (!CutLeftEye.HasIndex(CutLeftEyeCounter)) return;
-    const Asset<Texture>& cut = CutLeftEye[CutLeftEyeCounter++];
-    Asset<Texture>& face = PlayerMeshM->OwnMaterial().cuts;
-    face = face ? CutTexture::AlphaBlend(*face, *cut) : cut;
 }
 
 void HealthScript::FillCriticalMeter() {
@@ -223,7 +207,7 @@ void HealthScript::KnockOut() {
     bout->EndingS->KO_Bool = true;
     delayCelebration();
     CheckAttackKoInt(KOInteger);
-    if (aimedAt == BodyMark::LeftEye) CutLeftEyeOnFace();
+    if (aimedAt == BodyMark::LeftEye) Tell(LeftEyeCut{.side = Side()});
     EndExchange(KOInt);
     for (Boxer& boxer : bout->Both()) boxer.FreeBody();
 }

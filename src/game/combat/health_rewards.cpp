@@ -1,9 +1,7 @@
 // What landed blows earn: the human's buttons, the computer's super moves, stamina drains and streak perks.
 
-#include "engine/core/resources.h"
-#include "engine/render/texture.h"
 #include "game/combat/ai_combat.h"
-#include "game/combat/fight_controls.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
@@ -19,6 +17,8 @@ constexpr float kBodyBlowPoolLoss = 0.45f;
 constexpr int kStaminaStreak = 25;
 constexpr float kStreakStamina = 50.0f;
 constexpr int kSuperStreak = 26;
+/// The elbow, the hammer and the submission.
+constexpr int kGroundButtons = 3;
 
 /// Counts one more hit and, at `needed`, starts again and says so.
 bool Completes(int& hits, int needed) {
@@ -41,11 +41,10 @@ void HealthScript::RewardComputer() {
     DrainStamina();
     if (TutorialBool) return;
 
-    const MoveButton& clinch = bout->controls->clinchButton;
     const InputScript& own = Self().attacks;
     if (Completes(ClinchHits, ClinchInterval) && own.clinchMoves.HasIndex(own.clinchID))
-        clinch.Offer(Service<Resources>().Load<Texture>("MoveSprites/" + own.clinchMoves[own.clinchID].Name));
-    clinch.ShowProgress(ClinchHits, ClinchInterval);
+        Tell(MoveButtonEarned{.slot = MoveButtonSlot::Clinch, .move = own.clinchID});
+    Tell(MoveButtonProgress{.slot = MoveButtonSlot::Clinch, .hits = ClinchHits, .needed = ClinchInterval});
 }
 
 void HealthScript::RewardHuman() {
@@ -56,19 +55,18 @@ void HealthScript::RewardHuman() {
         StartEnergy = ShrunkPool(StartEnergy, kBodyBlowPoolLoss * (attacker.ComboMissedBool ? 2.0f : 1.0f));
     ApplyStreakPerks();
 
-    const FightControls& controls = *bout->controls;
-    if (Completes(SuperPunchHits, SuperPunchIntervall) && !PunchImage.empty()) {
-        attacker.Punch_ID1 = NextInDeck(PunchImage_Counter, PunchImage.Count());
+    if (Completes(SuperPunchHits, SuperPunchIntervall) && !attacker.SuperPunchesF.empty()) {
+        attacker.Punch_ID1 = NextInDeck(specialDeckCursor, attacker.SuperPunchesF.Count());
         attacker.SuperBtn1Int = SuperRole::Special;
-        controls.Award(controls.SuperPunchBtn1, PunchImage[attacker.Punch_ID1]);
+        Tell(MoveButtonEarned{.slot = MoveButtonSlot::Special, .move = attacker.Punch_ID1});
     }
-    if (Completes(ComboPunchHits, ComboInterval) && !KickImage.empty()) {
-        attacker.Kick_ID2 = NextInDeck(KickImage_Counter, KickImage.Count());
+    if (Completes(ComboPunchHits, ComboInterval) && !attacker.SuperKicksF.empty()) {
+        attacker.Kick_ID2 = NextInDeck(comboDeckCursor, attacker.SuperKicksF.Count());
         attacker.SuperBtn2Int = SuperRole::Combo;
-        controls.Award(controls.SuperPunchBtn2, KickImage[attacker.Kick_ID2]);
+        Tell(MoveButtonEarned{.slot = MoveButtonSlot::Combo, .move = attacker.Kick_ID2});
     }
-    controls.SuperPunchBtn1.ShowProgress(SuperPunchHits, SuperPunchIntervall);
-    controls.SuperPunchBtn2.ShowProgress(ComboPunchHits, ComboInterval);
+    Tell(MoveButtonProgress{.slot = MoveButtonSlot::Special, .hits = SuperPunchHits, .needed = SuperPunchIntervall});
+    Tell(MoveButtonProgress{.slot = MoveButtonSlot::Combo, .hits = ComboPunchHits, .needed = ComboInterval});
 }
 
 void HealthScript::DrainStamina() {
@@ -90,26 +88,20 @@ void HealthScript::ApplyStreakPerks() {
 }
 
 void HealthScript::ChargeGroundButtons() {
-    const FightControls& controls = *bout->controls;
     if (Completes(SuperGroundAttacks, GroundPunchIntervall2)) {
-        const std::array decks{&Elbow_Images, &Hammer_Images, &SubmissionImage};
-        const int slot = NextInDeck(SuperGroundBtnCounter, std::ssize(decks));
-        const Pictures& deck = *decks[slot];
-        if (Self().ground.Player1_LAY_On_Ground_Bool)
-            controls.Award(controls.SuperGroundBtns_Passiv[slot], controls.ClinchImage);
-        else if (!deck.empty())
-            controls.Award(controls.SuperGroundBtns[slot], deck[NextInDeck(groundPictureCounters[slot], deck.Count())]);
+        const int button = NextInDeck(SuperGroundBtnCounter, kGroundButtons);
+        Tell(MoveButtonEarned{
+            .slot = MoveButtonSlot::Ground, .move = button, .clinch = Self().ground.Player1_LAY_On_Ground_Bool});
     }
-    controls.ShowGroundProgress(SuperGroundAttacks, GroundPunchIntervall2);
+    Tell(MoveButtonProgress{
+        .slot = MoveButtonSlot::Ground, .hits = SuperGroundAttacks, .needed = GroundPunchIntervall2});
 }
 
 void HealthScript::ResetGroundBtns() {
     SuperGroundAttacks = 0;
     SuperGroundBtnCounter = 0;
-    const FightControls& controls = *bout->controls;
-    for (const MoveButton& slot : controls.SuperGroundBtns) slot.Withdraw();
-    for (const MoveButton& slot : controls.SuperGroundBtns_Passiv) slot.Withdraw();
-    controls.ShowGroundProgress(0, GroundPunchIntervall2);
+    Tell(GroundButtonsWithdrawn{});
+    Tell(MoveButtonProgress{.slot = MoveButtonSlot::Ground, .hits = 0, .needed = GroundPunchIntervall2});
 }
 
 }  // namespace game

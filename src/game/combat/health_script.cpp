@@ -3,8 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
@@ -45,9 +43,7 @@ RC_COMPONENT(HealthScript) {
     RC_FIELDS(CriticalCounter, MaxStepsCounter, inCritical, NoEndingOfCritNow, knockedDown, gameOver);
     RC_FIELDS(ColldierCenterIngame, ColldierKOCenter);
     RC_FIELDS(SuperPunchHits, SuperPunchIntervall, ComboPunchHits, ComboInterval, ClinchHits, ClinchInterval);
-    RC_FIELDS(Elbow_Images, Hammer_Images);
-    RC_FIELDS(CutsTexture, CutsTextureFemale, vaselineTexture, vaselineTextureFemale, CutLeftEye);
-    RC_FIELDS(Multiplayerbool, isFemale, Defence, energyRegen2, PlayerSpeed, SpeedReducedMultiplierF);
+    RC_FIELDS(Multiplayerbool, Defence, energyRegen2, PlayerSpeed, SpeedReducedMultiplierF);
     RC_FIELDS(ExtraDamageForSomeTime, KOInt, KOInteger, NextPunchKO_Value, ComboInt, opponentLastAttack, BlockCounter2);
     RC_FIELDS(ExtraBlockInt, MinusBlockToWeak, blockBroken, blockStance, dodgeActive, CriticalDamageBool2, CriticalInt);
     RC_FIELDS(criticalCounts, InCriticalCounter, InjuredKOF, counterInCritical, BetweenTheRoundsRegen);

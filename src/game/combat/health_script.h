@@ -9,20 +9,14 @@
 #include "game/combat/damage_rules.h"
 #include "game/fighter/perk_flags.h"
 
-namespace engine {
-class MeshRenderer;
-class Texture;
-}  // namespace engine
-
 namespace game {
-
-using Pictures = List<Asset<Texture>>;
 
 /// One fighter's life, stamina and critical meter. The struck fighter keeps the books for both sides of a hit, so the
 /// perks and button progress that reward an attacker are found on its opponent.
 ///
-/// It shows and sounds nothing itself: it tells what happens through the notices of combat_records.h, which the HUD,
-/// the sounds, the camera and the tutorial listen to. The operations are spread over health_script.cpp (set-up,
+/// It shows and sounds nothing itself, and holds no picture, sound or button: it tells what happens through the
+/// notices of combat_records.h, which the HUD, the face, the move buttons, the sounds, the camera and the tutorial
+/// listen to. The operations are spread over health_script.cpp (set-up,
 /// regeneration), health_hits.cpp, health_rewards.cpp, health_ground.cpp, health_critical.cpp and
 /// health_knock_down.cpp.
 class HealthScript : public CombatComponent {
@@ -80,7 +74,6 @@ public:
     bool TutorialBool = false;
     /// The tutorial has taken over the critical meter.
     bool TutorialBool_Critical = false;
-    bool isFemale = false;
 
     // Life
     float life = 1;
@@ -174,26 +167,12 @@ public:
     int GroundPunchIntervall2 = 1;
     /// The opponent's order of move kinds; "CD" in it lets the computer clinch.
     List<std::string> SpecialGenerationList;
-    /// In the order of the opponent's decks.
-    Pictures PunchImage;
-    Pictures KickImage;
-    Pictures GroundImage;
-    Pictures SubmissionImage;
-    Pictures Elbow_Images;
-    Pictures Hammer_Images;
 
     /// This fighter's perks, from its record. Those that reward an attacker are read from the attacker's.
     PerkFlags perks;
 
-    // Cuts
+    /// The levels of cut that have opened since the face was last treated.
     std::array<bool, kCutLevels> OnceCutBool{};
-    Pictures CutsTexture;
-    Pictures CutsTextureFemale;
-    Pictures vaselineTexture;
-    Pictures vaselineTextureFemale;
-    /// Laid over the face one by one, at knock-outs by blows to the left eye.
-    Pictures CutLeftEye;
-    Handle<MeshRenderer> PlayerMeshM;
 
 private:
     void OnStart() override;
@@ -218,7 +197,6 @@ private:
     void ApplyInstantMove();
     void AdvanceCombo();
     void OpenCuts();
-    void CutLeftEyeOnFace();
     void FillCriticalMeter();
     void FallIfOverwhelmed();
     void KnockOut();
@@ -253,14 +231,14 @@ private:
     float TutorialRegenTimer = 0;
     /// Blows taken since the computer last thought of countering.
     int MultiHitCounter = 0;
-    int CutLeftEyeCounter = 0;
     int Hits_25_InRow_GivesStaminaBoost_Counter = 0;
     int Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
     int Hits_30_Gives_extra_Combo_Counter = 0;
-    int PunchImage_Counter = 0;
-    int KickImage_Counter = 0;
+    /// The places in the human's decks of the special and the combo that the buttons offer next.
+    int specialDeckCursor = 0;
+    int comboDeckCursor = 0;
+    /// The ground button that is earned next.
     int SuperGroundBtnCounter = 0;
-    std::array<int, 3> groundPictureCounters{};
 
     bool StopKnockDownAgain = false;
     /// From a knock-down until the fight goes on, in the tutorial too.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -48,10 +46,6 @@ enum class GameMode {
 std::string_view NameOf(GameMode mode);
 /// Names compare exactly. An empty text is `None`.
 GameMode ParseGameMode(std::string_view name);
-
-constexpr bool IsAnyOf(GameMode mode, std::initializer_list<GameMode> modes) {
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
-}
 
 bool IsQuickBout(GameMode mode);
 /// Training or a tryout: sparring without a verdict.

@@ -163,13 +163,88 @@ enum class ExitBy {
 /// How a won competition is celebrated.
 enum class Celebration { Ring, Street, Prison, WarZone };
 
+/// What a bout's result is written into, and what the result then advances.
+enum class Standing {
+    None,
+    /// The career fighter's stage and record.
+    Career,
+    /// A ladder's or a bracket's run files.
+    Run,
+    /// A league's table for the season.
+    Season,
+    /// A cup's groups, and its play-offs.
+    CupGroups,
+    CupPlayOffs,
+    /// A league's play-off bracket.
+    PlayOffs,
+};
+
+/// When a bout counts round markers, so that it is decided on them rather than by its first knock-out.
+enum class MarkerCount {
+    /// When it is fought by ring rules.
+    RingRules,
+    Always,
+    Never,
+};
+
+/// How the cut man treats the fighters of a bout that counts markers.
+enum class CutMan {
+    /// The winner of a round while the bout goes on, and player 1 at its end.
+    Usual,
+    /// Player 1 after every round.
+    Career,
+    /// Player 1 after every round, and the winner while the bout goes on and when it ends on a count.
+    Season,
+    /// The winner while the bout goes on.
+    PlayOffs,
+};
+
+/// Which fighters the show and press scenes put on stage before a bout, and the celebrations after it.
+enum class OnStage {
+    None,
+    /// Player 1 alone: the opponent is not billed.
+    Player1,
+    Both,
+    /// Player 1, in the celebrations only.
+    Celebrated,
+};
+
+/// What the selection screen before a bout does.
+enum class Selection {
+    /// Nothing: the mode is not chosen there.
+    None,
+    /// The player picks both fighters.
+    Pick,
+    /// It shows the competition's entrant against the opponent drawn for the stage.
+    Drawn,
+};
+
+/// How the selection screen sizes a drawn opponent up against player 1.
+enum class SizeUp {
+    /// As the record has it.
+    None,
+    /// Player 1's attributes, times the ladder's stored strength.
+    MirrorRunStrength,
+    /// Player 1's attributes, times a factor that grows with the ladder's stage.
+    MirrorLadderStage,
+    /// Player 1's attributes, times a factor that grows with the bracket's round.
+    MirrorBracketRound,
+    /// Its own attributes, scaled to player 1's shown total and a share drawn for the ladder's stage: from well
+    /// below player 1 to well above, or from level to a third above.
+    ScaleWideWindows,
+    ScaleRisingWindows,
+    /// Scaled to player 1's shown total, a little more each play-off stage.
+    ScalePlayOffStage,
+};
+
 struct ModeTraits {
     GameMode mode = GameMode::None;
     /// The stored spelling; empty for `None` and `Other`.
     std::string_view name;
     ModeKind kind = ModeKind::None;
     bool playOffs = false;
-    /// A cup, league, ladder or bracket that the career opens from an event definition.
+    /// A cup, league, ladder or bracket that the career opens from an event definition. Completing it opens the
+    /// career's gate; a career ladder's late bouts are fought for its belt, as a bracket's are.
     bool careerEvent = false;
     /// A league's name in its files: "Standard" or "Cyber".
     std::string_view league;
@@ -213,6 +288,29 @@ struct ModeTraits {
     Celebration celebration = Celebration::Ring;
     /// What a run's prizes are multiplied by.
     float prizeFactor = 1.0f;
+
+    /// The result records: what a bout's result is written into and advances.
+    Standing standing = Standing::None;
+    /// The rules that a league's season is fought under, for its table: `Ring`, `Street`, or the keeper's (`Kept`).
+    RulesFrom seasonRules = RulesFrom::Ring;
+    MarkerCount markers = MarkerCount::RingRules;
+    CutMan cutMan = CutMan::Usual;
+    /// A won bout of the run pays a bag of buffs.
+    bool buffBags = false;
+    /// The run is over at its first lost bout.
+    bool suddenDeath = false;
+    /// The winner of a run's late bouts wears its belt, and a ladder's pending belt is taken.
+    bool runBelt = false;
+    /// A completed run shows the events screen's winner panel.
+    bool eventPanel = false;
+    /// Between a run's bouts, the board's way out shows as soon as the board does.
+    bool exitAtOnce = false;
+
+    /// Player 1 is the career fighter, not the fighter chosen for the bout.
+    bool careerFighter = false;
+    OnStage onStage = OnStage::None;
+    Selection selection = Selection::None;
+    SizeUp sizeUp = SizeUp::None;
 };
 
 /// The row of `mode`; every mode has one.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/combat/face_cuts.h"
 #include "game/combat/health_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/fight/name_plate.h"
@@ -72,10 +73,13 @@ void SpawnScript::BuildBody(Boxer& boxer, const FighterStats& fighter) {
     if (const Handle<Object> shirt = model.Find(model_part::kRippedShirt)) shirt->SetActive(!TutorialBool);
 
     const Handle<Object> mesh = model.Find(model_part::kBody);
-    boxer.health.PlayerMeshM = mesh->Get<MeshRenderer>();
-    boxer.health.isFemale = fighter.Female;
+    const Handle<MeshRenderer> body = mesh->Get<MeshRenderer>();
+    if (const auto cuts = boxer.object.Get<FaceCuts>()) {
+        cuts->face = body;
+        cuts->female = fighter.Female;
+    }
     boxer.facing.MeshAnimator = mesh->Get<Animator>();
-    if (const auto face = boxer.object.Get<FacialMorphs>()) face->skinnedMeshRenderer = boxer.health.PlayerMeshM;
+    if (const auto face = boxer.object.Get<FacialMorphs>()) face->skinnedMeshRenderer = body;
     boxer.anim.Rebind();
 }
 

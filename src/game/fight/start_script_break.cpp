@@ -2,10 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_controller.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
@@ -15,7 +14,6 @@
 #include "game/fight/round_rules.h"
 #include "game/fight/round_timer.h"
 #include "game/fight/start_script.h"
-#include "game/fighter/dresser.h"
 #include "game/presentation/camera_script.h"
 #include "game/presentation/director.h"
 #include "game/presentation/logo_wipe.h"
@@ -31,12 +29,6 @@ constexpr float kOpeningViewSeconds = 6.0f;
 constexpr float kBlueCornerSeconds = 8.0f;
 constexpr float kRedCornerSeconds = 6.0f;
 constexpr float kBreakEnergy = 250.0f;
-
-void Treat(HealthScript& health, const TreatedFace& face) {
-    const Pictures& vaseline = health.isFemale ? health.vaselineTextureFemale : health.vaselineTexture;
-    health.PlayerMeshM->OwnMaterial().cuts = vaseline[face.vaseline];
-    health.PlayerMeshM->SetShapeWeight(model_part::kSwelling, face.swelling);
-}
 
 }  // namespace
 
@@ -178,8 +170,11 @@ void StartScript::TreatFaces(int stage, bool player1Won) {
     const int loser = 1 - winner;
     const std::optional<CornerTreatment> faces = TreatCorners(stage, roundsLost[winner]);
     if (!faces) return;
-    Treat(bout->Both()[winner].get().health, faces->winner);
-    Treat(bout->Both()[loser].get().health, faces->loser);
+    const auto treat = [this](int corner, const TreatedFace& face) {
+        Tell(FaceTreated{.side = corner + 1, .vaseline = face.vaseline, .swelling = face.swelling});
+    };
+    treat(winner, faces->winner);
+    treat(loser, faces->loser);
     if (stage < kMarkersToWin) roundsLost[loser] = stage;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/render/texture.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
-#include "game/combat/health_script.h"
+#include "game/combat/earned_buttons.h"
 #include "game/combat/input_script.h"
 #include "game/combat/tackle.h"
 #include "game/core/bout_keys.h"
@@ -31,7 +31,7 @@ constexpr std::array kGroundPunchDamage{&Tackle::Damage_LeftElbow, &Tackle::Dama
 }  // namespace
 
 RC_COMPONENT(Load_Moves) {
-    RC_FIELDS(bout, moveUpgradeMultiplier, DamageMultiplicator, DamageMultiplicatorSpecials);
+    RC_FIELDS(bout, buttonPictures, moveUpgradeMultiplier, DamageMultiplicator, DamageMultiplicatorSpecials);
     RC_OPERATIONS(SetDamageMoves);
 }
 
@@ -88,31 +88,27 @@ void Load_Moves::Equip(MoveKit kit, const FighterStats& fighter, int specialDeck
             attacks.AttackListDmg2[move.Attack_Int] = -move.BaseDamage;
         }
     };
-    // The struck fighter offers the attacker's buttons, so the pictures go to the opponent.
-    HealthScript& struck = bout->Computer().health;
-    for (int run = 0; run < kRegularDeckRuns; ++run) deal(My_Kicks, attacks.SuperKicksF, struck.KickImage);
-    for (int run = 0; run < specialDeckRuns; ++run) deal(MY_Punches, attacks.SuperPunchesF, struck.PunchImage);
+    EarnedButtons& buttons = *buttonPictures;
+    for (int run = 0; run < kRegularDeckRuns; ++run) deal(My_Kicks, attacks.SuperKicksF, buttons.combos);
+    for (int run = 0; run < specialDeckRuns; ++run) deal(MY_Punches, attacks.SuperPunchesF, buttons.specials);
 }
 
 void Load_Moves::LoadGroundMoves(const FighterStats& fighter, float unlevelled) {
     auto& resources = Service<Resources>();
     Tackle& ground = bout->Human().ground;
-    HealthScript& struck = bout->Computer().health;
     const MoveLevels levels = LevelsOf(fighter);
 
     std::vector<Moves> moves = StyleNamed(resources, fighter.FightinStyle_String).Ground_List;
     std::ranges::stable_sort(moves, {}, [](const Moves& move) { return GroundMoveId(kSubmissionNames, move); });
     for (const Moves& move : moves) {
         const float damage = DamageMultiplicator * move.BaseDamage * levels.Factor(move, unlevelled);
-        const auto picture = resources.Load<Texture>("GroundSprites/" + move.Name);
         if (const int takedown = GroundMoveId(kTakedownNames, move)) {
             ground.TakeDownDamageF[takedown - 1] = damage;
             bout->ControllerScript->TakeDownList.push_back(takedown);
-            struck.GroundImage.push_back(picture);
         } else if (const int submission = GroundMoveId(kSubmissionNames, move)) {
             (*bout->cornerMinigameS).*kSubmissionDamage[submission - 1] = damage / kSubmissionSqueezes;
             ground.SubmissionList.push_back(submission);
-            struck.SubmissionImage.push_back(picture);
+            buttonPictures->submissions.push_back(resources.Load<Texture>("GroundSprites/" + move.Name));
         } else if (const int punch = GroundMoveId(kGroundPunchNames, move)) {
             ground.*kGroundPunchDamage[punch - 1] = damage;
         }

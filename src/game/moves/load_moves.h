@@ -5,6 +5,7 @@
 
 namespace game {
 
+class EarnedButtons;
 struct FighterStats;
 
 /// Turns player 1's progress into the bout's kit: the decks behind the move buttons, the damage table and the ground
@@ -15,6 +16,8 @@ public:
     float moveUpgradeMultiplier = 0.1f;
     float DamageMultiplicator = 1.0f;
     float DamageMultiplicatorSpecials = 1.0f;
+    /// Gets the picture of each move that the decks deal to the human's buttons.
+    Handle<EarnedButtons> buttonPictures;
 
     /// Every stand-up move, in name order.
     std::vector<Moves> All_Moves;

@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 using enum BoardItem;
-using enum GameMode;
 
 BoardItem CareerExit(const ExitFacts& facts) {
     if (!facts.won) return RematchGO;
@@ -22,9 +21,9 @@ BoardItem RunCelebration(Celebration celebration) {
     }
 }
 
-BoardExits RunExits(const ExitFacts& facts) {
-    if (facts.wasFinal) return {{QuitGO, RunCelebration(TraitsOf(facts.mode).celebration)}};
-    if (IsAnyOf(facts.mode, {LW_Tournament, MW_Tournament})) return {.atOnce = {QuitGO}};
+BoardExits RunExits(const ExitFacts& facts, const ModeTraits& row) {
+    if (facts.wasFinal) return {{QuitGO, RunCelebration(row.celebration)}};
+    if (row.exitAtOnce) return {.atOnce = {QuitGO}};
     return {{QuitGO}};
 }
 
@@ -37,23 +36,28 @@ BoardExits PlayOffExits(const ExitFacts& facts, BoardItem next, BoardItem celebr
 }  // namespace
 
 BoardExits ExitsFor(const ExitFacts& facts) {
-    if (IsChallenge(facts.mode) || IsTournament(facts.mode)) return RunExits(facts);
-    const bool wonTitle = facts.won && facts.titleBout;
-    switch (facts.mode) {
-        case Career: return {{CareerExit(facts)}};
-        case QuickFight: return {{wonTitle ? FinalGrandCelebrationBELT : QuitGO}};
-        case QuickBrawl: return {{facts.rivalsBout ? QuitGO : againGO}};
-        case Multiplayer: return {{wonTitle ? celebrateButtonMP : QuitGO}};
-        case Cup: return {{ContinueCupBTN}};
-        case Cup_PlayOffs:
+    const ModeTraits& row = TraitsOf(facts.mode);
+    const bool event = IsEventLeague(facts.mode);
+    switch (row.standing) {
+        case Standing::Career: return {{CareerExit(facts)}};
+        case Standing::Run: return RunExits(facts, row);
+        case Standing::Season: return {{event ? ContinueLeagueEventBTN : ContinueLeagueBTN}};
+        case Standing::CupGroups: return {{ContinueCupBTN}};
+        case Standing::CupPlayOffs:
             if (facts.wasFinal) return {{celebrateButton, ContinueCupBTN}};
             return {{facts.won ? ContinueCupBTN : QuitGO}};
-        case StandardLeague:
-        case CyberLeague: return {{ContinueLeagueBTN}};
-        case League_Event: return {{ContinueLeagueEventBTN}};
-        case StandardLeague_PlayOffs:
-        case CyberLeague_PlayOffs: return PlayOffExits(facts, ContinueLeaguePlayOffBTN, FinalCareerCelebration130);
-        case League_Event_PlayOffs: return PlayOffExits(facts, ContinueLeagueEVENTPlayOffBTN, LeagueEventCelebration);
+        case Standing::PlayOffs:
+            if (event) return PlayOffExits(facts, ContinueLeagueEVENTPlayOffBTN, LeagueEventCelebration);
+            return PlayOffExits(facts, ContinueLeaguePlayOffBTN, FinalCareerCelebration130);
+        case Standing::None: break;
+    }
+    const bool wonTitle = facts.won && facts.titleBout;
+    switch (row.exit) {
+        // A quick bout without titles is offered again, unless it was the rivals'.
+        case ExitBy::QuickBout:
+            if (row.titleBouts) return {{wonTitle ? FinalGrandCelebrationBELT : QuitGO}};
+            return {{facts.rivalsBout ? QuitGO : againGO}};
+        case ExitBy::OnlineHub: return {{wonTitle ? celebrateButtonMP : QuitGO}};
         default: return {{QuitGO}};
     }
 }

@@ -1,27 +1,32 @@
 #include "game/results/ending_rules.h"
 
+#include "game/core/mode_table.h"
+
 namespace game {
 
 std::optional<MarkerRules> MarkerRulesFor(GameMode mode, RuleSet rules, std::optional<RuleSet> eventLeagueRules) {
-    using enum GameMode;
     constexpr MarkerRules kCareer{.treatsPlayer1 = true};
-    constexpr MarkerRules kLeague{.treatsPlayer1 = true, .treatsWinnerOnRestart = true, .treatsWinnerOnCountOut = true};
+    constexpr MarkerRules kSeason{.treatsPlayer1 = true, .treatsWinnerOnRestart = true, .treatsWinnerOnCountOut = true};
     constexpr MarkerRules kPlayOffs{.treatsWinnerOnRestart = true, .disablesColliders = true};
-    constexpr MarkerRules kOthers{
+    constexpr MarkerRules kUsual{
         .treatsWinnerOnRestart = true, .treatsPlayer1AtTheEnd = true, .disablesColliders = true};
 
-    if (IsAnyOf(mode, {QuickBrawl, CyberLeague, CyberLeague_PlayOffs})) return std::nullopt;
-    if (mode == StandardLeague) return kLeague;
-    if (mode == StandardLeague_PlayOffs) return kPlayOffs;
-    if (IsEventLeague(mode)) rules = eventLeagueRules.value_or(rules);
-    if (rules == RuleSet::Street) return std::nullopt;
-
-    switch (mode) {
-        case Career: return kCareer;
-        case League_Event: return kLeague;
-        case League_Event_PlayOffs: return kPlayOffs;
-        default: return kOthers;
+    const ModeTraits& row = TraitsOf(mode);
+    switch (row.markers) {
+        case MarkerCount::Never: return std::nullopt;
+        case MarkerCount::Always: break;
+        case MarkerCount::RingRules:
+            if (row.keeper == Keeper::EventLeague) rules = eventLeagueRules.value_or(rules);
+            if (rules == RuleSet::Street) return std::nullopt;
+            break;
     }
+    switch (row.cutMan) {
+        case CutMan::Career: return kCareer;
+        case CutMan::Season: return kSeason;
+        case CutMan::PlayOffs: return kPlayOffs;
+        case CutMan::Usual: break;
+    }
+    return kUsual;
 }
 
 DivisionStep StepDivision(int step, int stepsRequired, bool won) {

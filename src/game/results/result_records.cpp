@@ -3,6 +3,7 @@
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/events/run_files.h"
 #include "game/events/title_records.h"
 #include "game/fighter/fighter_file.h"
@@ -50,10 +51,17 @@ RecordedResult RecordCareerLoss(Storage& stores) {
     return {.beltStage = career.Stage().Find()};
 }
 
+/// The rules of the season, for its table; empty when the event league keeps none.
+std::optional<RuleSet> SeasonRules(Storage& stores, const ModeTraits& row) {
+    switch (row.seasonRules) {
+        case RulesFrom::Street: return RuleSet::Street;
+        case RulesFrom::Kept: return ParseRuleSet(kLeagueMode(stores).Get());
+        default: return RuleSet::Ring;
+    }
+}
+
 RecordedResult RecordSeasonBout(Storage& stores, GameMode mode, bool won) {
-    const std::optional<RuleSet> rules = mode == GameMode::League_Event  ? ParseRuleSet(kLeagueMode(stores).Get())
-                                         : mode == GameMode::CyberLeague ? RuleSet::Street
-                                                                         : RuleSet::Ring;
+    const std::optional<RuleSet> rules = SeasonRules(stores, TraitsOf(mode));
     if (won && !rules) return {};
 
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
@@ -78,29 +86,29 @@ RecordedResult RecordCupPlayOffWin(Storage& stores) {
 }
 
 RecordedResult RecordCompetitionBout(Storage& stores, GameMode mode, bool won) {
-    using enum GameMode;
-    if (IsAnyOf(mode, {StandardLeague, CyberLeague, League_Event})) return RecordSeasonBout(stores, mode, won);
-    if (mode == Cup) {
-        CupFiles(stores).EnterGroupBout(won);
-        return {.showsBuffBag = won};
+    switch (TraitsOf(mode).standing) {
+        case Standing::Season: return RecordSeasonBout(stores, mode, won);
+        case Standing::CupGroups: CupFiles(stores).EnterGroupBout(won); return {.showsBuffBag = won};
+        case Standing::CupPlayOffs: return won ? RecordCupPlayOffWin(stores) : RecordedResult{};
+        // The hired fighter's play-offs are only looked at, like a run's.
+        case Standing::PlayOffs: return won && !IsEventLeague(mode) ? RecordPlayOffWin(stores, mode) : RecordedResult{};
+        default: return {};
     }
-    if (won && mode == Cup_PlayOffs) return RecordCupPlayOffWin(stores);
-    if (won && IsAnyOf(mode, {StandardLeague_PlayOffs, CyberLeague_PlayOffs})) return RecordPlayOffWin(stores, mode);
-    return {};
 }
 
+/// The career's own ladder and bracket show a bag of buffs for a win and hold a belt like the career's first page.
 RecordedResult RecordRunWin(Storage& stores, GameMode mode, const RunFiles& run) {
-    using enum GameMode;
+    const ModeTraits& row = TraitsOf(mode);
+    const bool bracket = IsTournament(mode);
     const std::optional<int> stage = run.Stage().Find();
     const bool counts = stage == run.FoughtStage();
-    if (IsAnyOf(mode, {LW_Tournament, MW_Tournament}) ? stage.has_value() : mode == LW_Challenge && counts)
-        kBuffBagPending(stores).Set(1);
+    if (row.buffBags && (bracket ? stage.has_value() : row.careerEvent && counts)) kBuffBagPending(stores).Set(1);
 
-    RecordedResult result{.showsBuffBag = mode == LW_Tournament || (mode == LW_Challenge && stage)};
+    RecordedResult result{.showsBuffBag = row.buffBags && row.careerEvent && (bracket || stage)};
     if (counts && *stage + 1 >= run.Bouts()) {
         kCareerIsBelt(stores).Set(1);
         result.celebration = Celebration::Run;
-        if (mode == LW_Tournament) result.beltStage = kCompetitionBeltStage;
+        if (row.careerEvent && bracket) result.beltStage = kCompetitionBeltStage;
     }
     return result;
 }
@@ -108,8 +116,11 @@ RecordedResult RecordRunWin(Storage& stores, GameMode mode, const RunFiles& run)
 }  // namespace
 
 RecordedResult RecordResult(Storage& stores, GameMode mode, bool won) {
-    if (mode == GameMode::Career) return won ? RecordCareerWin(stores) : RecordCareerLoss(stores);
-    if (const auto run = RunFiles::Of(stores, mode)) return won ? RecordRunWin(stores, mode, *run) : RecordedResult{};
+    switch (TraitsOf(mode).standing) {
+        case Standing::Career: return won ? RecordCareerWin(stores) : RecordCareerLoss(stores);
+        case Standing::Run: return won ? RecordRunWin(stores, mode, *RunFiles::Of(stores, mode)) : RecordedResult{};
+        default: break;
+    }
 
     const RecordedResult result = RecordCompetitionBout(stores, mode, won);
     if (result.showsBuffBag) kBuffBagPending(stores).Set(1);

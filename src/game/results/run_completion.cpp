@@ -2,6 +2,7 @@
 
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/events/run_files.h"
 #include "game/leagues/competition_files.h"
 #include "game/results/reward_rules.h"
@@ -10,7 +11,6 @@ namespace game {
 namespace {
 
 using engine::Storage;
-using enum GameMode;
 
 void OpenCareerGate(Storage& stores) {
     const CareerFile career(stores);
@@ -36,10 +36,11 @@ RunProgress AdvancePlayOffs(Storage& stores, GameMode mode, bool won) {
 
     const int stage = league.PlayOffStage().Add(won ? 1 : 0);
     RunProgress progress{.showsBuffBag = won};
-    if (before && stage > 0 && (won || mode != CyberLeague_PlayOffs))
+    // A street league's play-offs pay for a win only.
+    if (before && stage > 0 && (won || TraitsOf(mode).seasonRules != RulesFrom::Street))
         progress.prizes = {PlayOffGold(kLeaguePlayerStrength(stores).Get(), stage)};
 
-    const bool isEvent = mode == League_Event_PlayOffs;
+    const bool isEvent = IsEventLeague(mode);
     if (stage >= kPlayOffBouts) {
         CompletePlayOffs(stores, league, isEvent, progress);
     } else if (!won && isEvent) {
@@ -53,8 +54,9 @@ RunProgress AdvancePlayOffs(Storage& stores, GameMode mode, bool won) {
 
 RunProgress AdvanceCup(Storage& stores, GameMode mode, bool won) {
     const CupFiles cup(stores);
-    if (won && (mode == Cup || cup.PlayOffStage().Exists())) cup.ForgetOpponent();
-    if (mode == Cup || cup.PlayOffStage().Get() < kPlayOffBouts) return {};
+    const bool groups = TraitsOf(mode).standing == Standing::CupGroups;
+    if (won && (groups || cup.PlayOffStage().Exists())) cup.ForgetOpponent();
+    if (groups || cup.PlayOffStage().Get() < kPlayOffBouts) return {};
 
     cup.Delete();
     OpenCareerGate(stores);
@@ -68,11 +70,11 @@ void CompleteRun(Storage& stores, GameMode mode, const RunFiles& run, float stre
         progress.bank = bank->Get();
         bank->Delete();
     }
-    if (IsAnyOf(mode, {LW_Tournament, LW_Challenge})) {
+    if (TraitsOf(mode).careerEvent) {
         progress.panel = BoardItem::playOffsPanel;
         OpenCareerGate(stores);
     }
-    if (mode == MW_Tournament) progress.panel = BoardItem::customEventWinPanel;
+    if (TraitsOf(mode).eventPanel) progress.panel = BoardItem::customEventWinPanel;
     progress.showsBelt = progress.panel.has_value();
     kFinalStageMatch(stores).Set(1);
     kCareerIsBelt(stores).Set(1);
@@ -80,17 +82,18 @@ void CompleteRun(Storage& stores, GameMode mode, const RunFiles& run, float stre
 }
 
 RunProgress AdvanceLadderOrBracket(Storage& stores, GameMode mode, const RunFiles& run, bool won, float strength) {
+    const ModeTraits& row = TraitsOf(mode);
     const std::optional<int> before = run.Stage().Find();
-    const bool isMiddleweight = IsAnyOf(mode, {MW_Tournament, MW_Challenge});
-    if (before && !won && isMiddleweight) {
+    if (before && !won && row.suddenDeath) {
         run.Close(RunFiles::Outcome::Lost);
         return {};
     }
     if (before && *before != run.FoughtStage()) return {};
 
     if (const auto bank = run.Bank()) bank->Add(BankedGold(strength));
-    const bool awardsBuffs = isMiddleweight || IsAnyOf(mode, {LW_Tournament, LW_Challenge});
-    RunProgress progress{.showsBuffBag = won && awardsBuffs && (before || mode == LW_Tournament)};
+    // The career's own bracket pays a bag of buffs for its first bout too.
+    const bool firstPays = row.careerEvent && IsTournament(mode);
+    RunProgress progress{.showsBuffBag = won && row.buffBags && (before || firstPays)};
     if (run.Stage().Add(won ? 1 : 0) >= run.Bouts() && won) CompleteRun(stores, mode, run, strength, progress);
     return progress;
 }
@@ -98,11 +101,13 @@ RunProgress AdvanceLadderOrBracket(Storage& stores, GameMode mode, const RunFile
 }  // namespace
 
 RunProgress AdvanceRun(Storage& stores, GameMode mode, bool won, float strength) {
-    if (IsAnyOf(mode, {StandardLeague_PlayOffs, CyberLeague_PlayOffs, League_Event_PlayOffs}))
-        return AdvancePlayOffs(stores, mode, won);
-    if (IsAnyOf(mode, {Cup, Cup_PlayOffs})) return AdvanceCup(stores, mode, won);
-    if (const auto run = RunFiles::Of(stores, mode)) return AdvanceLadderOrBracket(stores, mode, *run, won, strength);
-    return {};
+    switch (TraitsOf(mode).standing) {
+        case Standing::PlayOffs: return AdvancePlayOffs(stores, mode, won);
+        case Standing::CupGroups:
+        case Standing::CupPlayOffs: return AdvanceCup(stores, mode, won);
+        case Standing::Run: return AdvanceLadderOrBracket(stores, mode, *RunFiles::Of(stores, mode), won, strength);
+        default: return {};
+    }
 }
 
 }  // namespace game

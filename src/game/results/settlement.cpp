@@ -4,6 +4,7 @@
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
 #include "game/economy/account_records.h"
 #include "game/economy/reputation.h"
 #include "game/economy/wallet.h"
@@ -25,7 +26,7 @@ using enum GameMode;
 
 /// The stage that stands for a competition's own belt.
 constexpr int kCompetitionBelt = 10;
-/// The stages of a bracket, of the lightweight ladder and of the play-offs from which the belt is at stake.
+/// The stages of a bracket, of the career's ladder and of the play-offs from which the belt is at stake.
 constexpr int kBracketBeltStage = 3;
 constexpr int kLadderBeltStage = 6;
 constexpr int kPlayOffBeltStage = 2;
@@ -89,8 +90,14 @@ private:
         if (run.Stage().Find() != stage) return;
         if (IsChallenge(facts.mode)) TakePendingBelt();
         if (IsTournament(facts.mode) ? stage >= kBracketBeltStage
-                                     : facts.mode == LW_Challenge && stage >= kLadderBeltStage)
+                                     : TraitsOf(facts.mode).careerEvent && stage >= kLadderBeltStage)
             receipt.winnersBelt = true;
+    }
+
+    void TakeThePlayOffBelt() {
+        const std::optional<int> stage = LeagueFiles::Of(stores, facts.mode)->PlayOffStage().Find();
+        if (stage && !IsEventLeague(facts.mode)) TakePendingBelt();
+        if (stage >= kPlayOffBeltStage) receipt.winnersBelt = true;
     }
 
     void TakeTheBelts() {
@@ -101,16 +108,18 @@ private:
             receipt.championBelt = kTitleCategory(stores).Get();
         } else if (mode == Multiplayer && kOnlineBeltFight(stores).Get() == 1) {
             receipt.onlineBelt = true;
-        } else if (IsAnyOf(mode,
-                           {LW_Tournament, MW_Tournament, HW_Tournament, LW_Challenge, MW_Challenge, HW_Challenge})) {
-            TakeTheRunBelt();
-        } else if (IsAnyOf(mode, {StandardLeague_PlayOffs, CyberLeague_PlayOffs, League_Event_PlayOffs})) {
-            const std::optional<int> stage = LeagueFiles::Of(stores, mode)->PlayOffStage().Find();
-            if (stage && mode != League_Event_PlayOffs) TakePendingBelt();
-            if (stage >= kPlayOffBeltStage) receipt.winnersBelt = true;
-        } else if (mode == Career) {
-            TakePendingBelt();
-            if (kFinalStageMatch(stores).Get() == 1) receipt.winnersBelt = true;
+        } else {
+            switch (TraitsOf(mode).standing) {
+                case Standing::Run:
+                    if (TraitsOf(mode).runBelt) TakeTheRunBelt();
+                    break;
+                case Standing::PlayOffs: TakeThePlayOffBelt(); break;
+                case Standing::Career:
+                    TakePendingBelt();
+                    if (kFinalStageMatch(stores).Get() == 1) receipt.winnersBelt = true;
+                    break;
+                default: break;
+            }
         }
     }
 
@@ -159,7 +168,7 @@ private:
     void SettleTheRecords() {
         if (facts.mode == Career)
             CloseCareerBout(stores, Won());
-        else if (facts.mode == QuickFight && receipt.titleBout)
+        else if (TraitsOf(facts.mode).titleBouts && receipt.titleBout)
             SettleTheTitleBout();
         else if (facts.rivalsBout)
             SettleTheRivalsBout();

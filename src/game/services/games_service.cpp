@@ -23,9 +23,13 @@ GamesService::GamesService(World& world) : world(world) {}
 
 GamesService::~GamesService() = default;
 
+bool GamesService::CanSignIn() const {
+    return world.Service<Backend>().IsOn();
+}
+
 bool GamesService::SignIn() {
     if (SignedIn()) return true;
-    if (!world.Service<Backend>().IsOn()) return false;
+    if (!CanSignIn()) return false;
     try {
         const std::filesystem::path& profile = world.Config().profileDir;
         LocalAccount found = LoadOrCreateAccount(profile);

@@ -27,6 +27,8 @@ public:
     /// Silent. Fails when the game was told to play signed out, or the account can be neither read nor created.
     bool SignIn();
     bool SignedIn() const { return trophies != nullptr; }
+    /// False when the game was told to play signed out, so that no sign-in is offered.
+    bool CanSignIn() const;
 
     /// Both are empty while signed out. The id is a secret.
     const std::string& PlayerId() const { return account.playerId; }

@@ -14,6 +14,7 @@ class AccountBadge : public GameComponent {
 public:
     Handle<Text> playerName;
     List<Handle<Object>> whileSignedIn;
+    /// The ways to sign in: hidden too where signing in cannot succeed.
     List<Handle<Object>> whileSignedOut;
 
 private:
@@ -26,7 +27,8 @@ private:
         signedIn = Service<GamesService>().SignedIn();
         playerName->SetText(Service<GamesService>().DisplayName());
         for (const Handle<Object>& object : whileSignedIn) object->SetActive(signedIn);
-        for (const Handle<Object>& object : whileSignedOut) object->SetActive(!signedIn);
+        const bool offered = !signedIn && Service<GamesService>().CanSignIn();
+        for (const Handle<Object>& object : whileSignedOut) object->SetActive(offered);
     }
 
     bool signedIn = false;

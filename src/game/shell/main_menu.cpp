@@ -3,9 +3,7 @@
 #include "engine/core/declare.h"
 #include "game/backend/backend_records.h"
 #include "game/career/career_records.h"
-#include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
-#include "game/fighter/fighter_templates.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/ui/switches.h"
@@ -20,17 +18,6 @@ void MainMenu::OnWake() {
 Routine MainMenu::SelectGameModeQF(float waitTime) {
     co_await Seconds(waitTime);
     SetAllActive({quickFightBtn, quickBrawlBtn}, true);
-}
-
-void MainMenu::ForgetHopelessPairing() {
-    constexpr float kHopelessShare = 0.5f;
-    const std::string name = kPlayer1(Stores()).Get();
-    if (!FindFighterTemplate(Service<Resources>(), name)) return;
-    const float total = LoadFighter(GetWorld(), name).Total();
-    const auto isAMatch = [&](const FighterStats* stock) {
-        return stock->QuickFight && stock->Name != name && total >= kHopelessShare * stock->Total();
-    };
-    if (std::ranges::none_of(AllFighterTemplates(Service<Resources>()), isAMatch)) kPlayer1(Stores()).Set("");
 }
 
 void AutoPanelOpenerSystem::OnStart() {
@@ -74,7 +61,7 @@ void Reset_Saves::ResetAll() {
 
 RC_COMPONENT(MainMenu) {
     RC_FIELDS(quickFightBtn, quickBrawlBtn);
-    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, ForgetHopelessPairing, QuitGame);
+    RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, QuitGame);
 }
 
 RC_COMPONENT(AutoPanelOpenerSystem) {

@@ -13,9 +13,6 @@ public:
 
     void SelectQFGameMode() { Run(SelectGameModeQF(1.0f)); }
     Routine SelectGameModeQF(float waitTime);
-    /// On the way to the picker: forgets a player 1 who stands no chance against any stock fighter, as a career's
-    /// beginner does, so that the picker opens on its even default pair.
-    void ForgetHopelessPairing();
     /// Ends the game as closing its window does.
     void QuitGame() { GetWorld().RequestQuit(); }
 

@@ -5,7 +5,6 @@
 #include "engine/core/declare.h"
 #include "game/combat/combat_records.h"
 #include "game/core/notices.h"
-#include "game/shell/play_single_audio.h"
 #include "game/sound/sound_bank.h"
 #include "game/sound/sounds.h"
 
@@ -16,11 +15,17 @@ constexpr int kHardBlowsPerCheer = 4;
 /// Every so many landed blows the commentator remarks on the fight, and halfway there he names the blow.
 constexpr int kHitsPerRemark = 6;
 
+/// Plays `clip` once on a source that others share, cutting off what it was playing.
+void PlayOnce(AudioSource& source, Asset<AudioClip> clip) {
+    source.loop = false;
+    source.PlayClip(std::move(clip));
+}
+
 }  // namespace
 
 RC_COMPONENT(BlowSounds) {
     RC_FIELDS(side, ThisAudioSource, painSoundSource, commentary);
-    RC_OPTIONAL(PunchSound, BlockSound, knockdownGrunts, KO_SOund, cheeringAudio, CriticalSoundGO);
+    RC_OPTIONAL(PunchSound, BlockSound, knockdownGrunts, KO_SOund, crowd, cheers, heartbeatSource, heartbeat);
 }
 
 template <class Notice, class React>
@@ -61,7 +66,7 @@ void BlowSounds::OnWake() {
     Hear<HandsUp>([this](const HandsUp&) { commentary->GetUpFromKOComFunc(); });
     Hear<FightResumed>([this](const FightResumed&) { commentary->BoxingBell2(); });
     Hear<CriticalStarted>([this](const CriticalStarted&) {
-        if (CriticalSoundGO) CriticalSoundGO->SucessSound();
+        if (heartbeatSource) PlayOnce(*heartbeatSource, heartbeat);
         commentary->CompleteCiritcalSoundFunc();
         commentary->CriticalComFunc();
     });
@@ -81,7 +86,7 @@ void BlowSounds::Play(AudioSource& source, const Asset<SoundBank>& bank) {
 }
 
 void BlowSounds::Cheer() {
-    if (cheeringAudio) cheeringAudio->SucessSoundRandom();
+    if (crowd && !cheers.empty()) PlayOnce(*crowd, Rng().Pick(cheers));
 }
 
 }  // namespace game

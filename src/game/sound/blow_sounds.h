@@ -9,7 +9,6 @@ class AudioSource;
 
 namespace game {
 
-class PlaySingleAudio;
 class Sounds;
 struct SoundBank;
 
@@ -26,8 +25,11 @@ public:
     Asset<SoundBank> BlockSound;
     Asset<SoundBank> knockdownGrunts;
     Asset<AudioClip> KO_SOund;
-    Handle<PlaySingleAudio> cheeringAudio;
-    Handle<PlaySingleAudio> CriticalSoundGO;
+    /// The crowd's source, and the cheers that it picks from.
+    Handle<AudioSource> crowd;
+    List<Asset<AudioClip>> cheers;
+    Handle<AudioSource> heartbeatSource;
+    Asset<AudioClip> heartbeat;
     Handle<Sounds> commentary;
 
 private:

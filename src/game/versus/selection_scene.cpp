@@ -25,6 +25,8 @@ using Fighters = VersusSide::Fighters;
 
 constexpr int kDefaultOpponent = 7;
 constexpr SaveKey<int> kOpponentStrength{"OpponentStrenght.txt?tag=OpponentStrenght"};
+/// The last player 1 of a quick bout here. Other screens write "Player1" too; this tells the player's own choice apart.
+constexpr ObscuredKey<std::string> kQuickBoutPlayer1{"QuickBout_Player1"};
 
 int IndexOf(const Fighters& fighters, const std::string& name) {
     const auto found =
@@ -73,15 +75,28 @@ void SelectionScene::BuildLists() {
 void SelectionScene::CheckGameMode(std::string GameModeString) {
     const GameMode mode = ParseGameMode(GameModeString);
     // TODO: the online build, with SizeUpOnlineOpponent, CheckSpecialMoves_MP and CheckForBoostersP2.
-    if (IsQuickBout(mode) || mode == GameMode::Multiplayer)
-        ShowFighters_QuickFight();
-    else if (IsChallenge(mode) || IsTournament(mode) || mode == GameMode::CyberLeague_PlayOffs)
-        ShowCompetition(mode);
+    switch (TraitsOf(mode).selection) {
+        case Selection::Pick: return ShowFighters_QuickFight();
+        case Selection::Drawn: return ShowCompetition(mode);
+        case Selection::None: return;
+    }
+}
+
+bool SelectionScene::StandsAChance(const FighterStats& fighter) const {
+    constexpr float kHopelessShare = 0.5f;
+    return std::ranges::any_of(Light_Weight_list_Player2, [&](const Asset<FighterStats>& stock) {
+        return stock->Name != fighter.Name && fighter.Total() >= kHopelessShare * stock->Total();
+    });
 }
 
 void SelectionScene::ShowFighters_QuickFight() {
     if (Light_Weight_list.empty() || Light_Weight_list_Player2.empty()) return;
-    const int last1 = IndexOf(Light_Weight_list, kPlayer1(Stores()).Get());
+    const std::string name1 = kPlayer1(Stores()).Get();
+    int last1 = IndexOf(Light_Weight_list, name1);
+    // A player 1 left by another screen, such as a career's beginner, who stands no chance against any stock fighter
+    // gives way to the even default pair. One chosen here comes back, however weak.
+    if (last1 >= 0 && name1 != kQuickBoutPlayer1(Stores()).Get() && !StandsAChance(*Light_Weight_list[last1]))
+        last1 = -1;
     const int last2 = IndexOf(Light_Weight_list_Player2, kPlayer2(Stores()).Get());
     Player1Counter = last1 >= 0 ? last1 : Light_Weight_list.Count() - 1;
     Player2Counter =
@@ -109,8 +124,10 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     const FighterStats& fighter = *Script_Prefab_Player1;
     TotalStrengthPlayer1 = BoostPercents{kPermanentBoost(Stores(), fighter.Name).Get()}.Raise(fighter.Total());
     kPlayer1(Stores()).Set(fighter.Name);
+    if (competition == GameMode::None) kQuickBoutPlayer1(Stores()).Set(fighter.Name);
     ShowCards();
-    player1Side->Show(fighter, SpecialMovesOf(fighter, true), competition == GameMode::Rumble_Challenge);
+    // Of a mode's gear, the screen shows the war zone's.
+    player1Side->Show(fighter, SpecialMovesOf(fighter, true), TraitsOf(competition).gear == Gear::WarZone);
     CheckPairing();
 }
 

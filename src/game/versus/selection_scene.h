@@ -62,6 +62,8 @@ private:
 
     void BuildLists();
     void ShowFighters_QuickFight();
+    /// Whether the fighter is at least half as strong as some stock fighter of player two's list.
+    bool StandsAChance(const FighterStats& fighter) const;
     void ShowCompetition(GameMode mode);
     void StepPlayer1(int step);
     void StepPlayer2(int step);

@@ -1,6 +1,7 @@
 #include "game/versus/versus_opponent.h"
 
 #include "engine/core/random.h"
+#include "game/core/mode_table.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/fighter/fighter_file.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 using engine::Storage;
-using enum GameMode;
 
 constexpr int kLadderStages = 8;
 
@@ -23,12 +23,12 @@ struct Window {
 };
 using Windows = std::array<Window, kLadderStages>;
 // clang-format off
-constexpr Windows kPrisonWindows{{{-0.20f, -0.15f}, {-0.10f, -0.05f}, {-0.05f, -0.01f}, {0.00f, 0.05f},
+constexpr Windows kWideWindows{{{-0.20f, -0.15f}, {-0.10f, -0.05f}, {-0.05f, -0.01f}, {0.00f, 0.05f},
                                   {0.10f, 0.15f},   {0.15f, 0.20f},   {0.20f, 0.25f},   {0.30f, 0.50f}}};
-constexpr Windows kHeavyweightWindows{{{0.00f, 0.04f}, {0.04f, 0.08f}, {0.08f, 0.12f}, {0.16f, 0.20f},
+constexpr Windows kRisingWindows{{{0.00f, 0.04f}, {0.04f, 0.08f}, {0.08f, 0.12f}, {0.16f, 0.20f},
                                        {0.20f, 0.24f}, {0.24f, 0.28f}, {0.28f, 0.32f}, {0.32f, 0.36f}}};
 // clang-format on
-constexpr std::array<float, kLadderStages> kRumbleMultipliers{1.0f, 1.05f, 1.10f, 1.15f, 1.20f, 1.25f, 1.30f, 1.35f};
+constexpr std::array<float, kLadderStages> kLadderMultipliers{1.0f, 1.05f, 1.10f, 1.15f, 1.20f, 1.25f, 1.30f, 1.35f};
 constexpr std::array kTournamentMultipliers{1.1f, 1.2f, 1.3f};
 
 bool IsLadderStage(int stage) {
@@ -53,10 +53,10 @@ float LadderOffset(Storage& stores, engine::Random& random, GameMode ladder, con
     return offset.Find().value_or(0.0f);
 }
 
-float RumbleMultiplier(Storage& stores) {
+float LadderMultiplier(Storage& stores, GameMode ladder) {
     const int stage = kSelectedChallengeStage(stores).Get();
-    const engine::Slot<float> multiplier = RunFiles::Of(stores, GameMode::Rumble_Challenge)->Strength();
-    if (IsLadderStage(stage)) multiplier.Set(kRumbleMultipliers[stage]);
+    const engine::Slot<float> multiplier = RunFiles::Of(stores, ladder)->Strength();
+    if (IsLadderStage(stage)) multiplier.Set(kLadderMultipliers[stage]);
     return multiplier.Get();
 }
 
@@ -69,25 +69,24 @@ float PlayOffMultiplier(int stage) {
 
 void SizeUpOpponent(Storage& stores, engine::Random& random, GameMode mode, VersusPlayer player,
                     FighterStats& opponent) {
-    switch (mode) {
-        case MW_Challenge: return Mirror(player.record, RunFiles::Of(stores, mode)->Strength().Get(), opponent);
-        case Rumble_Challenge: return Mirror(player.record, RumbleMultiplier(stores), opponent);
-        case Prison_Challenge:
-            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, mode, kPrisonWindows)),
+    switch (TraitsOf(mode).sizeUp) {
+        case SizeUp::MirrorRunStrength:
+            return Mirror(player.record, RunFiles::Of(stores, mode)->Strength().Get(), opponent);
+        case SizeUp::MirrorLadderStage: return Mirror(player.record, LadderMultiplier(stores, mode), opponent);
+        case SizeUp::ScaleWideWindows:
+            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, mode, kWideWindows)),
                                 opponent);
-        case HW_Challenge:
-            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, mode, kHeavyweightWindows)),
+        case SizeUp::ScaleRisingWindows:
+            return ScaleToTotal(player.shownTotal * (1.0f + LadderOffset(stores, random, mode, kRisingWindows)),
                                 opponent);
-        case CyberLeague_PlayOffs:
+        case SizeUp::ScalePlayOffStage:
             return ScaleToTotal(player.shownTotal * PlayOffMultiplier(kSelectedPlayOffStage(stores).Get()), opponent);
-        case LW_Tournament:
-        case MW_Tournament:
-        case Rumble_Tournament: {
+        case SizeUp::MirrorBracketRound: {
             const int stage =
                 std::clamp<int>(kSelectedTournamentStage(stores).Get(), 0, kTournamentMultipliers.size() - 1);
             return Mirror(player.record, kTournamentMultipliers[stage], opponent);
         }
-        default: return;
+        case SizeUp::None: return;
     }
 }
 

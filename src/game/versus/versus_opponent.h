@@ -17,8 +17,8 @@ struct VersusPlayer {
     float shownTotal;
 };
 
-/// For a challenge, a tournament or a play-off; any other mode changes nothing. A ladder's strength is drawn once for
-/// each stage, and stored.
+/// As the mode's row sizes its drawn opponent up; a mode that sizes none up changes nothing. A ladder's strength is
+/// drawn once for each stage, and stored.
 void SizeUpOpponent(engine::Storage& stores, engine::Random& random, GameMode mode, VersusPlayer player,
                     FighterStats& opponent);
 

@@ -325,6 +325,8 @@ TEST_F(CareerScreen, APackOfPointsNeedsItsWholePriceInGold) {
     Visit();
     game.Do("tap ATTRIBUTES\n wait 0.4\n tap GetPointsButton\n wait 0.4\n tap LargerPack\n tap BuyPointsButton");
     game.Do("tap BuyPointsButton");
+    EXPECT_FALSE(Shows("miniGoldShop")) << "a double tap buys the pack once";
+    game.Do("wait 0.5\n tap BuyPointsButton");
     EXPECT_TRUE(Shows("miniGoldShop"));
     ComeBackAfter(0);
     EXPECT_EQ(std::pair(Balance(Currency::Gold), Balance(Currency::AbillityPoints)), std::pair(0, 120));
@@ -336,6 +338,20 @@ TEST_F(CareerScreen, TheSelectionEntersTheCareerOfTheFighterOnShow) {
     game.Load("CareerSelection");
     game.Do("wait 0.4\n tap PreviousFighter\n expect text 23\n tap StartButton\n until scene Career 3\n wait 0.1");
     game.Do("expect obscured Current_Career_Fighter \"Tank\"\n expect text 3/20");
+}
+
+TEST_F(CareerScreen, TheFighterStepsAreOfferedOnlyWithAnotherFighterToStepTo) {
+    const auto stepsShown = [&] {
+        Visit();
+        game.Do("tap FIGHTERS\n wait 0.4");
+        const std::array hub{Shows("BtnLeftSwipe"), Shows("BtnRightSwipe")};
+        game.Load("CareerSelection");
+        game.Wait(0.4f);
+        return std::pair(hub, std::array{Shows("PreviousFighter"), Shows("NextFighter")});
+    };
+    EXPECT_EQ(stepsShown(), std::pair(std::array{false, false}, std::array{false, false}));
+    Roster(Stores()).Recruit(FighterTemplate(game.Service<Resources>(), "Tank"));
+    EXPECT_EQ(stepsShown(), std::pair(std::array{true, true}, std::array{true, true}));
 }
 
 TEST_F(CareerScreen, TheStreetTitleIsCelebratedOnce) {

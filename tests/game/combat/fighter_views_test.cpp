@@ -5,14 +5,25 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/critical_gauge.h"
+#include "game/combat/earned_buttons.h"
+#include "game/combat/face_cuts.h"
+#include "game/combat/fight_controls.h"
 #include "game/combat/fighter_gauges.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/punches.h"
+#include "game/fight/start_script.h"
+#include "game/fighter/dresser.h"
+#include "game/moves/load_moves.h"
 #include "game/presentation/camera_script.h"
 #include "game/sound/blow_sounds.h"
 #include "game/sound/sound_bank.h"
@@ -76,6 +87,35 @@ TEST(FighterViews, ShowACriticalStateAndOnlyPlayerOnesSwingsTheCamera) {
     }
 }
 
+TEST(FighterViews, TheCriticalBarRisesWithTheMeterAndPulsesNearItsTop) {
+    LiveBout game;
+    HealthScript& health = game.computer.health;
+    const CriticalGauge& gauge = *game.computer.object.Get<CriticalGauge>();
+    ASSERT_TRUE(gauge.meterBar);
+    const auto pulsing = [&] { return gauge.meterBar->Owner().Get<Pulse>()->Enabled(); };
+    const auto showMeter = [&](float share) {
+        health.CriticalCounter = share * static_cast<float>(health.MaxStepsCounter);
+        health.ShowNewCriticalRegen();
+    };
+
+    showMeter(0.3f);
+    EXPECT_NEAR(gauge.meterBar->fill, 0.3f, 1e-4f);
+    EXPECT_FALSE(pulsing());
+    const float calmGreen = gauge.meterBar->color.g;
+    showMeter(0.9f);
+    EXPECT_NEAR(gauge.meterBar->fill, 0.9f, 1e-4f);
+    EXPECT_TRUE(pulsing());
+    EXPECT_LT(gauge.meterBar->color.g, calmGreen);
+
+    // A critical state keeps it pulsing whatever the meter shows, and its end leaves it to the meter again.
+    showMeter(0.0f);
+    health.Run(health.BodyHurtedAlot());
+    EXPECT_TRUE(pulsing());
+    game.Wait(4.5f);
+    showMeter(0.2f);
+    EXPECT_FALSE(pulsing());
+}
+
 TEST(FighterViews, TheCameraStaresAtAFallenFighterUntilItRises) {
     LiveBout game;
     game.FaceDummy();
@@ -89,12 +129,70 @@ TEST(FighterViews, TheCameraStaresAtAFallenFighterUntilItRises) {
     EXPECT_FALSE(camera.KnockDownBool);
 }
 
-// The blow's path tells what happens and leaves showing and sounding it to others.
+TEST(FighterViews, ACutOpensOnTheFaceAndTheCornerCoversItWithVaseline) {
+    LiveBout game;
+    game.FaceDummy();
+    HealthScript& health = game.computer.health;
+    const FaceCuts& face = *game.computer.object.Get<FaceCuts>();
+    ASSERT_TRUE(face.face);
+    // Just above the first cut's line: the next blow opens the first cut and no other.
+    health.life = health.StartLife * 0.89f + 1;
+    game.Throw(game.human, kJab.left);
+    ASSERT_TRUE(health.OnceCutBool[0]);
+    ASSERT_FALSE(health.OnceCutBool[1]);
+    EXPECT_EQ(face.face->OwnMaterial().cuts, face.CutsTexture[0]);
+
+    // The second stage of the break: the losing corner gets the second layer of vaseline and keeps more swelling.
+    game.bout.StartScriptS->RemoveBlood(2, true);
+    game.Wait(3.5f);
+    EXPECT_EQ(face.face->OwnMaterial().cuts, face.vaselineTexture[1]);
+    EXPECT_FLOAT_EQ(face.face->ShapeWeight(model_part::kSwelling), 65.0f);
+    EXPECT_FALSE(health.OnceCutBool[0]);
+}
+
+TEST(FighterViews, AnEarnedButtonShowsTheMoveThatItThrowsWithTheReadySound) {
+    LiveBout game;
+    game.FaceDummy();
+    const FightControls& controls = *game.bout.controls;
+    HealthScript& struck = game.computer.health;
+    const InputScript& attacks = game.human.attacks;
+    const auto pictureOf = [&](int attack) {
+        const Moves* move = FindMove(game.bout.loadMoves->All_Moves, attack);
+        return move ? move->Name : "";
+    };
+    ASSERT_GE(attacks.SuperPunchesF.Count(), 2);
+    ASSERT_GE(attacks.SuperKicksF.Count(), 2);
+
+    // Twice, so that the second award takes the next place of each deck.
+    for (int award = 0; award < 2; ++award) {
+        struck.SuperPunchHits = struck.SuperPunchIntervall - 1;
+        struck.ComboPunchHits = struck.ComboInterval - 1;
+        controls.ParticleSoundGO->Stop();
+        game.FaceDummy();
+        game.Throw(game.human, kBodyJab.left);
+        EXPECT_EQ(attacks.Punch_ID1, award);
+        EXPECT_EQ(attacks.Kick_ID2, award);
+        ASSERT_TRUE(controls.SuperPunchBtn1.picture->picture);
+        EXPECT_EQ(controls.SuperPunchBtn1.picture->picture->Name(), pictureOf(attacks.SuperPunchesF[award]));
+        EXPECT_EQ(controls.SuperPunchBtn2.picture->picture->Name(), pictureOf(attacks.SuperKicksF[award]));
+        EXPECT_TRUE(controls.SuperPunchBtn1.button->Owner().Active());
+        EXPECT_TRUE(controls.ParticleSoundGO->IsPlaying());
+        EXPECT_EQ(controls.SuperPunchBtn1.progress->fill, 0);
+    }
+    game.FaceDummy();
+    game.Throw(game.human, kBodyJab.left);
+    EXPECT_FLOAT_EQ(controls.SuperPunchBtn1.progress->fill, 1.0f / static_cast<float>(struck.SuperPunchIntervall));
+}
+
+// The blow's path tells what happens and leaves showing and sounding it to others: it holds no picture, sound, mesh
+// or button, and calls no sound, camera, tutorial or HUD code.
 TEST(FighterViews, AreNamedNowhereInTheFightersCombatState) {
     const std::regex forbidden(
-        R"(#include "(engine/(ui|audio)/|game/(sound|presentation|tutorial)/|game/shell/play_single_audio|)"
-        R"(game/combat/(tutorial_listener|fighter_gauges|critical_gauge)\.h))"
-        R"(|CamScript|bout->sounds|totorialS)");
+        R"(#include "(engine/(ui|audio)/|engine/render/(texture|material|mesh_renderer)\.h|)"
+        R"(game/(sound|presentation|tutorial)/|game/shell/play_single_audio|)"
+        R"(game/combat/(tutorial_listener|fighter_gauges|critical_gauge|fight_controls|earned_buttons|face_cuts)\.h))"
+        R"(|CamScript|bout->sounds|totorialS|bout->controls)"
+        R"(|\b(Texture|Material|MeshRenderer|AudioSource|AudioClip|SoundBank|FightControls|MoveButton|Pictures)\b)");
     const std::filesystem::path folder = std::filesystem::path(RINGCRAFT_SOURCE_DIR) / "src/game/combat";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

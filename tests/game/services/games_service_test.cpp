@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/text.h"
 #include "game/services/milestones.h"
 #include "support/test_game.h"
 
@@ -52,10 +53,30 @@ TEST(GamesService, ADamagedAccountIsLeftAloneAndPlaysSignedOut) {
     EXPECT_EQ(std::filesystem::file_size(profile.Path() / "account.yaml"), 11u);
 }
 
+TEST(GamesService, ThePanelOffersASignInOnlyWhereOneCanSucceedAndShowsWhoIsSignedIn) {
+    const auto accountControls = [](TestGame& game) {
+        std::string found;
+        for (const std::string& line : engine::Split(game.Do("controls"), '\n'))
+            if (line.find("AccountPanel/") != std::string::npos) found += line.substr(line.rfind('/') + 1) + ";";
+        return found;
+    };
+    TestGame signedOut;
+    signedOut.LoadText(kMenu);
+    EXPECT_EQ(accountControls(signedOut), "") << "with the backend off nobody can sign in";
+
+    TestGame game(WithBackend);
+    game.LoadText(kMenu);
+    EXPECT_EQ(accountControls(game), "SignInButton\tSIGN IN;");
+    game.Do("tap SignInButton\nwait 0.1");
+    EXPECT_EQ(accountControls(game), "AchievementsButton\t;LeaderboardsButton\t;");
+    EXPECT_TRUE(game.Find("Profile/Portrait/Avatar").Active());
+    EXPECT_THAT(game.Do("texts"), HasSubstr(game.Service<GamesService>().DisplayName()));
+}
+
 TEST(GamesService, ThePanelReportsMilestonesAndScoresAndOpensTheirScreens) {
     TestGame game(WithBackend);
     game.LoadText(kMenu);
-    EXPECT_THAT(game.Do("texts"), HasSubstr("Signed out"));
+    EXPECT_THAT(game.Do("texts"), HasSubstr("SIGN IN"));
     game.Do(R"(set saves My_LW_FighterCareer.txt?tag=CareerStage 100
                set saves My_MW_FighterCareer.txt?tag=CareerStage 49
                set obscured Complete_Tournamnet_Rumble 1
