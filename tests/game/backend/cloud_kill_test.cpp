@@ -249,6 +249,11 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     int unacknowledged = 0;
     int endedByThemselves = 0;
     std::optional<int> pointsAboveStage;
+    {
+        // The player answers the first start's privacy question once, as a new player does.
+        KilledGame first({"--headless", "--profile", profile.Path(), "--script", "-"});
+        ASSERT_TRUE(first.Ask("wait 0.3\ntap DECLINE\nwait 1.5"));
+    }
     for (int kill = 0, round = 0; kill < kills; ++round) {
         const std::optional<SaveImage> image = StoredSave(profile.Path());
         const Values stored = ProgressOf(image);
