@@ -41,6 +41,11 @@ inline constexpr Channel kFacilities{"facilities", "/vkr_android/upload_user_cen
 /// The member of the currencies row that tells whether the player has an online account.
 inline constexpr const char* kOnlineAccountMember = "mp_user_exists";
 
+/// An analytics event: its name, and its parameters as a JSON object of texts.
+inline constexpr std::string_view kAnalyticsEventPath = "/vkr_android/log_event.php";
+inline constexpr const char* kAnalyticsEventField = "event";
+inline constexpr const char* kAnalyticsParametersField = "parameters";
+
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";

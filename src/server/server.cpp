@@ -107,6 +107,7 @@ std::string ReadBody(const httplib::ContentReader& reader) {
 class Server::Listener {
 public:
     explicit Listener(const ServerOptions& options) : http(NewHttpServer(options)), database(options.data) {
+        AddAnalytics(endpoints, database);
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
         AddOnline(endpoints);

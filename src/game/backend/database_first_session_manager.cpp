@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "game/backend/backend.h"
 #include "game/backend/upload_db.h"
+#include "game/core/notices.h"
+#include "game/economy/shop_records.h"
 #include "game/economy/wallet.h"
 #include "game/multiplayer/online_account_records.h"
 #include "server/protocol.h"
@@ -34,6 +36,7 @@ void Database_FirstSessionManager::OnWake() {
     if (holder) return Owner().Destroy();
     holder = this;
     Owner().Keep();
+    Notices<PurchaseMade>::Of(GetWorld()).Listen(*this, [this](const PurchaseMade& made) { UploadPurchase(made); });
 }
 
 Handle<UploadDB> Database_FirstSessionManager::DatabaseScript() {
@@ -51,6 +54,15 @@ void Database_FirstSessionManager::FindDatabaseScript() {
 void Database_FirstSessionManager::Upload(std::initializer_list<CloudChannel> channels) {
     if (!DatabaseScript()) return;
     for (const CloudChannel channel : channels) databaseScript->Connect(channel, Connection::Upload);
+}
+
+void Database_FirstSessionManager::UploadPurchase(const PurchaseMade& purchase) {
+    if (!DatabaseScript()) return;
+    std::vector<CloudChannel> changed{purchase.upload};
+    for (const CurrencyAmount& price : purchase.paid)
+        if (const std::optional<CloudChannel> channel = ChannelCarrying(price.currency)) changed.push_back(*channel);
+    for (const CloudChannel channel : kCloudChannels)
+        if (std::ranges::find(changed, channel) != changed.end()) databaseScript->Connect(channel, Connection::Upload);
 }
 
 void Database_FirstSessionManager::OnSceneLoaded() {

@@ -9,9 +9,10 @@
 namespace game {
 
 class UploadDB;
+struct PurchaseMade;
 
-/// The backend manager: one object that survives scene loads, finds each scene's UploadDB, and uploads all four
-/// channels when the game is paused or quits.
+/// The backend manager: one object that survives scene loads, finds each scene's UploadDB, uploads what each purchase
+/// changed, and uploads all four channels when the game is paused or quits.
 class Database_FirstSessionManager : public GameComponent {
 public:
     /// Creates the manager on first use.
@@ -32,6 +33,8 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
     void UploadAll();
+    /// The channel that the purchase names and those that carry what it paid, each once.
+    void UploadPurchase(const PurchaseMade& purchase);
     void FindDatabaseScript();
 
     Handle<UploadDB> databaseScript;

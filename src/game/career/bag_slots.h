@@ -53,6 +53,15 @@ private:
     TimedSlot timer;
 };
 
+/// Told on the world's `Notices<BagUnlockStarted>` once the bag of a slot, numbered from 0, has begun to unlock.
+struct BagUnlockStarted {
+    int slot = 0;
+};
+/// Told once the bag of a slot has left it: opened when ready, bought open or exchanged.
+struct BagLeftSlot {
+    int slot = 0;
+};
+
 /// The bag that found no free slot. It never moves into a slot by itself.
 engine::Slot<std::string> ExtraBag(engine::Storage& stores);
 

@@ -138,7 +138,9 @@ void Show_Club_Fighters::PermanentBoost() {
         .grant = [fighter =
                       kCareerFighter(Stores()).Get()](Storage& stores) { kPermanentBoost(stores, fighter).Add(1); },
     };
-    if (!Buy(GetWorld(), boost)) return refused();
+    const Receipt receipt = Buy(GetWorld(), boost);
+    if (receipt.Repeated()) return;
+    if (!receipt) return refused();
     RecalcStats();
     boosted();
 }

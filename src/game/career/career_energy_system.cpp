@@ -96,7 +96,9 @@ void CareerEnergySystem::BuyEnergyWithCash() {
         .grant = [](Storage& stores) { kCareerEnergy(stores).Add(1); },
         .owned = [](Storage& stores) { return kCareerEnergy(stores).Get() >= kMaxCareerEnergy; },
     };
-    if (!Buy(GetWorld(), oneEnergy)) return refused();
+    const Receipt receipt = Buy(GetWorld(), oneEnergy);
+    if (receipt.Repeated()) return;
+    if (!receipt) return refused();
     Refill(kCareerEnergy(Stores()).Get());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/career/career_records.h"
 #include "game/career/reward_timer_system.h"
+#include "game/core/notices.h"
 #include "game/economy/currency_displays.h"
 #include "game/economy/shop.h"
 #include "game/fighter/fighter_templates.h"
@@ -89,9 +90,13 @@ void CareerRewardSystem::OpenPack(int slotID) {
     if (face.offer == BagOffer::StartUnlock) return StartUnlock(slotID);
     // The bag is granted in the same frame as it is paid for, so that both are stored or neither.
     const Offer openNow{.item = BagSlot(Stores(), slotID).Bag().Get(), .prices = {{Currency::Gold, face.price}}};
-    if (face.offer != BagOffer::Claim && !Buy(GetWorld(), openNow)) {
-        refused();
-        return OpenMiniGoldShop();
+    if (face.offer != BagOffer::Claim) {
+        const Receipt receipt = Buy(GetWorld(), openNow);
+        if (receipt.Repeated()) return;
+        if (!receipt) {
+            refused();
+            return OpenMiniGoldShop();
+        }
     }
     OpenSlot(slotID, *BagIn(slotID));
     ReStart();
@@ -100,7 +105,7 @@ void CareerRewardSystem::OpenPack(int slotID) {
 void CareerRewardSystem::StartUnlock(int slot) {
     if (slot == 0) Claim(AchievementNames::LetMeSeeIt);
     BagSlot(Stores(), slot).StartUnlock(TermsOf(slot).unlockTimer.Seconds(), TermsOf(slot).cost);
-    // TODO: LocalNotificationSystem::Notification_Send for this slot
+    Notices<BagUnlockStarted>::Of(GetWorld()).Publish({slot});
     bagPanel->Owner().Hide();
     ShowCurrentFightersBags();
     LL->LoadLevelFunc(kCareerScene);
@@ -109,6 +114,7 @@ void CareerRewardSystem::StartUnlock(int slot) {
 void CareerRewardSystem::OpenSlot(int slot, const RewardBag& bag) {
     RTS->Stop(slot);
     BagSlot(Stores(), slot).Clear();
+    Notices<BagLeftSlot>::Of(GetWorld()).Publish({slot});
     bagPanel->Owner().Hide();
     GiveRewards(bag);
 }

@@ -6,13 +6,11 @@
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/economy/shop.h"
+#include "game/economy/wallet_declare.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 
 namespace game {
-
-RC_ENUM(Currency, Silver, Gold, Boosts, PermanentBoosts, TrainingTickets, Blueprints, AbillityPoints, MedicalPacks,
-        MultiplayerAbillityPoints, Coins);
 
 RC_COMPONENT(StoreScript) {
     RC_FIELDS(MultiplayerBool, ticketPrices, ticketAmount, permboostPrices, permboostAmount, mapPrices, mapAmount,
@@ -112,13 +110,15 @@ void StoreScript::BuyMultiplayerAB(int ID) {
 
 void StoreScript::BuyProduct(std::string productName, int productID) {
     const auto product = std::ranges::find(kProducts, productName, &Product::name);
-    if (product == kProducts.end() || !gate.Opens(Time())) return;
+    if (product == kProducts.end()) return;
     const Product& sold = *product;
     const std::string fighter = BuyingFighter();
-    const Offer pack =
+    Offer pack =
         PackOffer(productName, this->*sold.prices, this->*sold.amounts, productID, PriceCurrency(sold, productID),
                   [&](Storage& stores, int amount) { Grant(stores, sold.key, fighter, amount); });
+    pack.upload = ChannelCarrying(sold.key).value_or(CloudChannel::Currencies);
     const Receipt receipt = Buy(GetWorld(), pack);
+    if (receipt.Repeated()) return;
     const int amount = (this->*sold.amounts).HasIndex(productID) ? (this->*sold.amounts)[productID] : 0;
     if (!receipt) {
         LogDebug("Failed to purchase {} {}, not enough currency!", amount, productName);
@@ -136,11 +136,9 @@ void CurrencyPacks::OnStart() {
 }
 
 void CurrencyPacks::BuyPack(int pack) {
-    if (!gate.Opens(Time())) return;
-    const Currency given = gives;
-    const Offer offer = PackOffer(std::string(NameOf(gives)), prices, amounts, pack, pays,
-                                  [given](Storage& stores, int amount) { Wallet(stores).Add(given, amount); });
-    if (!Buy(GetWorld(), offer)) return refused();
+    const Receipt receipt = Buy(GetWorld(), CurrencyPack(prices, amounts, pack, pays, gives));
+    if (receipt.Repeated()) return;
+    if (!receipt) return refused();
     bought();
 }
 

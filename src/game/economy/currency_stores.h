@@ -42,8 +42,6 @@ private:
     void OnWake() override;
     void OnStart() override;
     std::string BuyingFighter() const;
-
-    PurchaseGate gate;
 };
 
 /// Packs of one currency bought with another, each a card of its grid: the small gold shop sells Gold for Cash.
@@ -61,8 +59,6 @@ public:
 
 private:
     void OnStart() override;
-
-    PurchaseGate gate;
 };
 
 /// A store scene is entered from the menus, and puts the game mode back to a quick fight.

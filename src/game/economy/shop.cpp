@@ -4,6 +4,20 @@
 #include "game/economy/shop_records.h"
 
 namespace game {
+namespace {
+
+/// The world's last purchase, which a second tap of a double tap would repeat.
+struct LastPurchase {
+    std::string item;
+    std::vector<CurrencyAmount> prices;
+    double at = -kDoubleTapSeconds;
+
+    bool RepeatedBy(const Offer& offer, double now) const {
+        return now - at < kDoubleTapSeconds && offer.item == item && offer.prices == prices;
+    }
+};
+
+}  // namespace
 
 Receipt Check(engine::Storage& stores, const Offer& offer) {
     Receipt receipt{.upload = offer.upload};
@@ -26,8 +40,12 @@ Receipt Check(engine::Storage& stores, const Offer& offer) {
 
 Receipt Buy(engine::World& world, const Offer& offer) {
     engine::Storage& stores = world.Service<engine::Storage>();
+    LastPurchase& last = world.Service<LastPurchase>();
+    const double now = world.Time().RealNow();
+    if (last.RepeatedBy(offer, now)) return {.outcome = Outcome::Repeated, .upload = offer.upload};
     const Receipt receipt = Check(stores, offer);
     if (!receipt) return receipt;
+    last = {offer.item, offer.prices, now};
 
     const Wallet wallet(stores);
     for (const CurrencyAmount& price : offer.prices) wallet.Add(price.currency, -price.amount);
@@ -47,6 +65,14 @@ Offer PackOffer(std::string item, const engine::List<int>& prices, const engine:
         grant(stores, amount);
     };
     return offer;
+}
+
+Offer CurrencyPack(const engine::List<int>& prices, const engine::List<int>& amounts, int index, Currency pays,
+                   Currency gives) {
+    Offer pack = PackOffer(std::string(NameOf(gives)), prices, amounts, index, pays,
+                           [gives](engine::Storage& stores, int amount) { Wallet(stores).Add(gives, amount); });
+    pack.upload = ChannelCarrying(gives).value_or(CloudChannel::Currencies);
+    return pack;
 }
 
 }  // namespace game

@@ -14,10 +14,14 @@
 ///     const Receipt receipt = Buy(GetWorld(), {.item = "Quiff", .prices = {{Currency::Gold, 20}},
 ///                                              .grant = [](Storage& stores) { ... },
 ///                                              .owned = [](Storage& stores) { return ...; }});
+///     if (receipt.Repeated()) return;
 ///     if (!receipt) return receipt.ShortOfGold() ? shortOfGold() : refused();
 ///
 /// A purchase plays no sound and shows nothing: its screen wires each outcome to its sounds and panels.
 namespace game {
+
+/// Seconds of real time within which the same offer again is the second tap of a double tap, not a second purchase.
+inline constexpr double kDoubleTapSeconds = 0.4;
 
 enum class Outcome {
     Bought,
@@ -28,6 +32,9 @@ enum class Outcome {
     Locked,
     /// A balance is below its price.
     ShortOfCurrency,
+    /// The offer just bought, again within a double tap: nothing is paid, and the screen, which answered the first
+    /// tap, answers nothing.
+    Repeated,
 };
 
 struct Offer {
@@ -40,7 +47,8 @@ struct Offer {
     std::function<void(engine::Storage&)> grant;
     std::function<bool(engine::Storage&)> owned;
     std::function<bool(engine::Storage&)> locked;
-    /// The part of the cloud save that the grant changes; prices are always currencies.
+    /// The part of the cloud save that the grant changes. The cloud save uploads it after the purchase, together with
+    /// the parts that carry the prices' currencies.
     CloudChannel upload = CloudChannel::Currencies;
 };
 
@@ -53,17 +61,24 @@ struct Receipt {
 
     explicit operator bool() const { return outcome == Outcome::Bought; }
     bool ShortOfGold() const { return shortOf == Currency::Gold; }
+    bool Repeated() const { return outcome == Outcome::Repeated; }
 };
 
-/// What `Buy` would answer, changing nothing. Asks in this order: for sale, owned, locked, then each price.
+/// What `Buy` would answer, changing nothing, a double tap aside. Asks in this order: for sale, owned, locked, then
+/// each price.
 Receipt Check(engine::Storage& stores, const Offer& offer);
 
 /// Checks, then takes every price, grants, sets "_ChangedData" and publishes `PurchaseMade`. The stores commit a
-/// frame's writes as one, so a game killed at any moment keeps the whole purchase or none of it.
+/// frame's writes as one, so a game killed at any moment keeps the whole purchase or none of it. The same item at the
+/// same prices within `kDoubleTapSeconds` of its purchase is `Outcome::Repeated`, whichever screen asks.
 Receipt Buy(engine::World& world, const Offer& offer);
 
 /// The pack at `index` of a screen's price and amount lists, or an offer that is not for sale.
 Offer PackOffer(std::string item, const engine::List<int>& prices, const engine::List<int>& amounts, int index,
                 Currency pays, std::function<void(engine::Storage&, int amount)> grant);
+
+/// A `PackOffer` of the balance of `gives`, named after it, which uploads the part of the cloud save that carries it.
+Offer CurrencyPack(const engine::List<int>& prices, const engine::List<int>& amounts, int index, Currency pays,
+                   Currency gives);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/wallet_declare.h"
 #include "game/util/list_extensions.h"
 
 namespace game {
@@ -14,17 +15,33 @@ constexpr float kSwipe = 60.0f;
 
 }  // namespace
 
+RC_RECORD(CardFace) {
+    RC_FIELDS(caption, picture, price, owned, equipped, locked, selected);
+}
+
 RC_COMPONENT(ItemCard) {
-    RC_FIELDS(caption, picture, price, priceCurrency, priceAmount, ownedMark, equippedMark, lockedMark, selectedMark);
+    RC_FIELDS(caption, picture, price, priceCurrency, priceAmount, ownedMark, equippedMark, lockedMark, selectedMark,
+              shortColor);
 }
 
 RC_COMPONENT(ItemGrid) {
-    RC_FIELDS(pattern, picked);
+    RC_FIELDS(pattern, picked, items);
 }
 
 RC_COMPONENT(Pager) {
-    RC_FIELDS(previous, next, dots);
+    RC_FIELDS(previous, next, dots, pages);
     RC_OPERATIONS(Previous, Next);
+}
+
+void ItemCard::OnLateFrame() {
+    if (shownPrice && Stores().Revision() != seenRevision) ColourPrice();
+}
+
+void ItemCard::ColourPrice() {
+    seenRevision = Stores().Revision();
+    if (!amountColor) amountColor = priceAmount->color;
+    const bool isShort = Wallet(Stores()).Balance(shownPrice->currency) < shownPrice->amount;
+    priceAmount->color = isShort ? shortColor : *amountColor;
 }
 
 void ItemCard::Show(const CardFace& face) {
@@ -38,10 +55,16 @@ void ItemCard::Show(const CardFace& face) {
                                                                    : std::string(NameOf(face.price->currency))));
         priceAmount->SetText(DottedThousands(face.price->amount));
     }
+    shownPrice = priced ? face.price : std::nullopt;
+    if (shownPrice) ColourPrice();
     ownedMark->SetActive(face.owned && !face.equipped);
     equippedMark->SetActive(face.equipped);
     lockedMark->SetActive(face.locked);
     selectedMark->SetActive(face.selected);
+}
+
+void ItemGrid::OnStart() {
+    if (!items.empty()) Fill(items);
 }
 
 void ItemGrid::Fill(const List<CardFace>& catalogue) {
@@ -74,6 +97,10 @@ void ItemGrid::Drop(int item) {
     object->Destroy();
 }
 
+void Pager::OnStart() {
+    if (pages > 0) Mark(0, pages);
+}
+
 void Pager::Mark(int index, int count) {
     if (!dots || dots->Children().empty()) return;
     const Handle<Object> first(dots->Children()[0]);
@@ -97,13 +124,6 @@ void Pager::OnRelease(bool /*tapped*/) {
     if (swept <= -kSwipe) next();
     if (swept >= kSwipe) previous();
     swept = 0.0f;
-}
-
-bool PurchaseGate::Opens(const engine::Clock& clock) {
-    const double now = clock.RealNow();
-    if (now - lastAt < kDoubleTap) return false;
-    lastAt = now;
-    return true;
 }
 
 }  // namespace game

@@ -30,7 +30,8 @@ struct CardFace {
     bool selected = false;
 };
 
-/// One item of a store (`use: ui/item_card`): its picture and name, and its price until it is owned.
+/// One item of a store (`use: ui/item_card`): its picture and name, and its price until it is owned, in `shortColor`
+/// while the player's balance is below it.
 class ItemCard : public GameComponent {
 public:
     Handle<Text> caption;
@@ -43,8 +44,18 @@ public:
     Handle<Object> equippedMark;
     Handle<Object> lockedMark;
     Handle<Object> selectedMark;
+    Color shortColor;
 
     void Show(const CardFace& face);
+
+private:
+    void OnLateFrame() override;
+    void ColourPrice();
+
+    std::optional<CurrencyAmount> shownPrice;
+    /// The amount's own colour, taken before it is first changed.
+    std::optional<Color> amountColor;
+    std::uint64_t seenRevision = 0;
 };
 
 /// A store's cards (`use: ui/item_grid`), made from its hidden pattern card, one for each item of a catalogue, in the
@@ -54,6 +65,8 @@ public:
     /// A hidden card with an `ItemCard`, in the container that the cards fill.
     Handle<Object> pattern;
     ValueActions picked;
+    /// The cards of a grid that never changes, made when it starts; a store fills its own.
+    List<CardFace> items;
 
     /// Throws the cards away and makes one for each item.
     void Fill(const List<CardFace>& catalogue);
@@ -67,6 +80,8 @@ public:
     Handle<ItemCard> CardOf(int item) const;
 
 private:
+    void OnStart() override;
+
     PoolExtensions::Pool cards;
 };
 
@@ -78,6 +93,8 @@ public:
     Actions next;
     /// A row for the dots, made from its first child.
     Handle<Object> dots;
+    /// The dots to show, the first lit, until a store marks its own.
+    int pages = 0;
 
     void Previous() { previous(); }
     void Next() { next(); }
@@ -85,24 +102,13 @@ public:
     void Mark(int index, int count);
 
 private:
+    void OnStart() override;
     void OnPress(const engine::Pointer& pointer) override;
     void OnDrag(const engine::Pointer& pointer) override;
     void OnRelease(bool tapped) override;
     bool KeepsDrags() const override { return true; }
 
     float swept = 0.0f;
-};
-
-/// Lets one purchase through for a double tap: a second tap that follows within a moment is not a second purchase.
-class PurchaseGate {
-public:
-    /// Seconds of real time.
-    static constexpr double kDoubleTap = 0.4;
-
-    bool Opens(const engine::Clock& clock);
-
-private:
-    double lastAt = -kDoubleTap;
 };
 
 }  // namespace game

@@ -41,11 +41,9 @@ void SwipeStore::ShowPack() {
 }
 
 void SwipeStore::BuyShown() {
-    if (!gate.Opens(Time()) && doubleTap == DoubleTap::PaysOnce) return;
-    const Currency given = gives;
-    const Offer pack = PackOffer(std::string(NameOf(gives)), prices, amounts, Swipe_Counter, pays,
-                                 [given](Storage& stores, int amount) { Wallet(stores).Add(given, amount); });
-    if (!Buy(GetWorld(), pack)) return refused();
+    const Receipt receipt = Buy(GetWorld(), CurrencyPack(prices, amounts, Swipe_Counter, pays, gives));
+    if (receipt.Repeated()) return;
+    if (!receipt) return refused();
     bought();
 }
 

@@ -33,10 +33,7 @@ public:
     void BuyShown();
 
 protected:
-    enum class DoubleTap { PaysOnce, PaysTwice };
-
-    SwipeStore(Currency pays, Currency gives, DoubleTap doubleTap = DoubleTap::PaysOnce)
-        : pays(pays), gives(gives), doubleTap(doubleTap) {}
+    SwipeStore(Currency pays, Currency gives) : pays(pays), gives(gives) {}
 
     void OnStart() override { ShowPack(); }
 
@@ -46,9 +43,7 @@ private:
 
     Currency pays;
     Currency gives;
-    DoubleTap doubleTap;
     int Swipe_Counter = 0;
-    PurchaseGate gate;
 };
 
 /// Training tickets for Cash.

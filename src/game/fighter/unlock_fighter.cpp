@@ -25,7 +25,9 @@ public:
             .owned = [&fighter](Storage& stores) { return Roster(stores).Owns(fighter.Name); },
             .upload = CloudChannel::Fighters,
         };
-        if (!Buy(GetWorld(), recruit)) return refused();
+        const Receipt receipt = Buy(GetWorld(), recruit);
+        if (receipt.Repeated()) return;
+        if (!receipt) return refused();
         if (Coins_Text) Coins_Text->SetText(std::to_string(kCoins(Stores()).Get()));
         unlocked();
     }

@@ -2,11 +2,10 @@
 
 namespace game {
 
-/// Sells packs of the career fighter's ability points for Gold, one pack on show at a time. Each tap is a purchase, as
-/// it always has been here.
+/// Sells packs of the career fighter's ability points for Gold, one pack on show at a time.
 class Abilities_Store : public SwipeStore {
 public:
-    Abilities_Store() : SwipeStore(Currency::Gold, Currency::AbillityPoints, DoubleTap::PaysTwice) {}
+    Abilities_Store() : SwipeStore(Currency::Gold, Currency::AbillityPoints) {}
 };
 
 RC_COMPONENT(Abilities_Store) {

@@ -28,7 +28,7 @@ constexpr float kHeadingStep = 5.0f;
 constexpr float kMirrorCost = 45.0f;
 constexpr float kMoveCost = 0.35f;
 /// How near to the line through the fighters a view may come, so that neither hides the other.
-constexpr float kOffTheLine = 25.0f;
+constexpr float kOffTheLine = 35.0f;
 /// Coming closer, the camera climbs this much for each metre, to keep the fighters in the picture.
 constexpr float kClimb = 0.6f;
 constexpr float kCloser[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.4f};

@@ -40,7 +40,11 @@ constexpr float kDrainSeconds = 0.25f;
 /// keeps this far from a fighter's side, and takes about this long to turn.
 constexpr float kFighterRadius = 0.45f;
 constexpr float kFighterRoom = 0.55f;
-constexpr float kTurnSeconds = 0.4f;
+/// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
+constexpr float kLargestCarry = 6.0f;
+
+/// Turns longer than this are checked for a clear way round.
+constexpr float kHeadingStepToCheck = 20.0f;
 
 bool IsOverTheRing(Vec3 position) {
     return std::abs(position.x) <= kRopes && position.z >= -kRopes && position.z <= kFarRopes;
@@ -60,22 +64,19 @@ RC_COMPONENT(CameraScript) {
 void CameraScript::OnEnable() {
     velocity = Vec3(0.0f);
     roll = stoop = 0.0f;
-    dodge = dodgeVelocity = Vec3(0.0f);
+    dodge = circleVelocity = Vec3(0.0f);
     Orbit();
-    KeepInTheRing(true);
-    Owner().SetPosition(TargetPoint());
+    KeepInTheRing();
+    Follow(0.0f, true);
     Aim(MiddlePoint + kUp * Offset.y);
 }
 
 void CameraScript::OnLateFrame() {
     const float delta = Time().Delta();
-    const auto follow = [&](float seconds) {
-        Owner().SetPosition(SmoothDamp(Owner().Position(), TargetPoint(), velocity, seconds, delta));
-    };
     if (CamShakeLoop) lens->Shake(kTrembleDegrees, kShakeSeconds);
 
     if (KnockDownBool) {
-        follow(kFollowSeconds);
+        Follow(kFollowSeconds);
         StayClear();
         Aim((Player1WinsBool ? HeadPlayer1 : HeadPlayer2)->Position());
     } else if (RotateCamBool) {
@@ -86,10 +87,10 @@ void CameraScript::OnLateFrame() {
         easeBackLeft = std::max(easeBackLeft - delta, 0.0f);
         const bool easing = easeBackLeft > 0.0f;
         Orbit();
-        KeepInTheRing(false);
+        KeepInTheRing();
         const bool inside = IsOverTheRing(Owner().Position());
         if (!inside) Offset = kOutsideOffset;
-        follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
+        Follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
         StayClear();
         stoop = MoveTowards(stoop, GroundBool ? kGroundStoop : 0.0f, kStoopSpeed * delta);
         Aim(MiddlePoint + kUp * (Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f) - stoop));
@@ -109,14 +110,61 @@ void CameraScript::Orbit() {
     Offset = AdjustOffset;
 }
 
-Vec3 CameraScript::TargetPoint() const {
-    return MiddlePoint + Normalized(dir1) * (distance - dodge.y) + Offset + kUp * (lift + dodge.z);
+void CameraScript::Follow(float seconds, bool atOnce) {
+    using namespace camera_room;
+    const float delta = Time().Delta();
+    const Vec3 middle = MiddlePoint + Offset;
+    const Vec3 wished{HeadingOf(dir1), distance - dodge.y, lift + dodge.z};
+    const float turned = MathExtensions::ShortestDifference(std::exchange(lastWished, wished.x), wished.x);
+    if (atOnce) {
+        centre = middle;
+        circle = wished;
+        velocity = circleVelocity = Vec3(0.0f);
+    } else {
+        centre = SmoothDamp(centre, middle, velocity, seconds, delta);
+        // As the fighters circle each other the view that the camera wants goes round with them, and the camera with
+        // it, or it would soon look along the line from one to the other. It eases only into a new view.
+        if (std::abs(turned) < kLargestCarry) circle.x += turned;
+        float turn = MathExtensions::ShortestDifference(circle.x, wished.x);
+        // The short way round may pass over the ropes in a corner, where the camera would be pressed onto a fighter:
+        // it goes the way on which it stands clear the longer.
+        const auto blockedOn = [&](float way) {
+            constexpr int kSamples = 12;
+            int blocked = 0;
+            for (int sample = 1; sample <= kSamples; ++sample) {
+                const float heading = circle.x + way * static_cast<float>(sample) / kSamples;
+                if (!IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading))) ++blocked;
+            }
+            return blocked;
+        };
+        if (std::abs(turn) > kHeadingStepToCheck) {
+            const float longWay = turn - std::copysign(360.0f, turn);
+            if (blockedOn(longWay) < blockedOn(turn)) turn = longWay;
+        }
+        circle = SmoothDamp(circle, {circle.x + turn, wished.y, wished.z}, circleVelocity, seconds, delta);
+        circle.x = MathExtensions::ShortestDifference(0.0f, circle.x);
+    }
+    // On its way round, the camera comes in rather than be pressed against the ropes.
+    const float clearance = RingClearance();
+    float reach = circle.y;
+    for (int step = 0;
+         step < 6 && !IsWithinRopes(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x), clearance); ++step) {
+        const float nearer = reach * 0.9f;
+        if (!ClearOfFighters(camera_room::Orbit{centre, nearer, circle.z}.SpotAt(circle.x))) break;
+        reach = nearer;
+    }
+    Owner().SetPosition(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x));
 }
 
-List<Handle<Object>> CameraScript::People() const {
-    List<Handle<Object>> people{Player1, Player2};
+bool CameraScript::IsClear(Vec3 spot) const {
+    return camera_room::IsWithinRopes(spot, RingClearance()) && ClearOfFighters(spot);
+}
+
+List<Vec3> CameraScript::People() const {
+    // A fighter who staggers or leans carries his head far from his feet.
+    List<Vec3> people{Player1->Position(), Player2->Position(), HeadPlayer1->Position(), HeadPlayer2->Position()};
     for (const Handle<Object>& other : bystanders)
-        if (other && other->Active()) people.push_back(other);
+        if (other && other->Active()) people.push_back(other->Position());
     return people;
 }
 
@@ -125,50 +173,43 @@ float CameraScript::RingClearance() const {
 }
 
 bool CameraScript::ClearOfFighters(Vec3 spot) const {
-    for (const Handle<Object>& fighter : People()) {
-        const Vec3 gap = spot - fighter->Position();
+    for (const Vec3 person : People()) {
+        const Vec3 gap = spot - person;
         if (glm::length(Vec2(gap.x, gap.z)) < kFighterRadius + kFighterRoom) return false;
     }
     return true;
 }
 
-void CameraScript::KeepInTheRing(bool atOnce) {
+void CameraScript::KeepInTheRing() {
     using namespace camera_room;
     const float behind = HeadingOf(-Player1->Forward());
     const float wanted = HeadingOf(dir1);
     const float turned = MathExtensions::ShortestDifference(behind, wanted);
     const camera_room::Orbit orbit{MiddlePoint, distance, Offset.y + lift};
-    const float clearance = RingClearance();
-    const std::optional<OrbitChoice> choice =
-        ChooseOrbit(orbit, {.heading = wanted, .mirrored = behind - turned, .line = behind, .last = wanted + dodge.x},
-                    [&](Vec3 spot) { return IsWithinRopes(spot, clearance) && ClearOfFighters(spot); });
-    // Where nothing is clear, the fighters are pressed together in a corner: keep the view and let the camera be
-    // held within the ropes.
-    Vec3 wish(0.0f);
+    const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
+                                                          {.heading = wanted,
+                                                           .mirrored = behind - turned,
+                                                           .line = HeadingOf(Player1->Position() - Player2->Position()),
+                                                           .last = circle.x},
+                                                          [&](Vec3 spot) { return IsClear(spot); });
+    // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
+    // circle, and is held within the ropes.
+    Vec3 wish{MathExtensions::ShortestDifference(wanted, circle.x), dodge.y, dodge.z};
     if (choice) {
         wish = {MathExtensions::ShortestDifference(wanted, choice->heading), distance - choice->distance,
                 choice->height - orbit.height};
         // Turning the long way round would pass through the fighters.
         wish.x = dodge.x + MathExtensions::ShortestDifference(dodge.x, wish.x);
     }
-    dodge = atOnce ? wish : SmoothDamp(dodge, wish, dodgeVelocity, kTurnSeconds, Time().Delta());
+    dodge = wish;
     dir1 = camera_room::DirectionOf(wanted + dodge.x);
-    // On its way round, the camera comes in rather than be pressed against the ropes.
-    const auto spot = [&](float nearer) {
-        return camera_room::Orbit{MiddlePoint, distance - nearer, orbit.height + dodge.z}.SpotAt(wanted + dodge.x);
-    };
-    for (int step = 0; step < 6 && !IsWithinRopes(spot(dodge.y), clearance); ++step) {
-        const float nearer = dodge.y + (distance - dodge.y) * 0.1f;
-        if (!ClearOfFighters(spot(nearer))) break;
-        dodge.y = nearer;
-    }
 }
 
 void CameraScript::StayClear() {
     const float clearance = RingClearance();
     Vec3 spot = camera_room::WithinRopes(Owner().Position(), clearance);
-    for (const Handle<Object>& fighter : People()) {
-        Vec3 gap = spot - fighter->Position();
+    for (const Vec3 person : People()) {
+        Vec3 gap = spot - person;
         gap.y = 0.0f;
         const float room = kFighterRadius + kFighterRoom;
         if (glm::length(gap) < room && glm::length(gap) > 1e-4f) spot += Normalized(gap) * (room - glm::length(gap));

@@ -61,15 +61,20 @@ private:
     void OnLateFrame() override;
 
     void Orbit();
-    Vec3 TargetPoint() const;
+    /// Moves the camera toward the orbit of this frame about the fighters: the point it circles follows them, and the
+    /// camera goes round that point rather than across it, the way that stays within the ropes and off the fighters.
+    void Follow(float seconds, bool atOnce = false);
+    /// Whether the camera may stand there.
+    bool IsClear(Vec3 spot) const;
     void Aim(Vec3 point);
     /// Turns the orbit about the fighters, or brings it closer, where the ropes or a fighter would be in the way.
-    void KeepInTheRing(bool atOnce);
+    void KeepInTheRing();
     /// Holds the camera itself within the ropes and off the fighters, whatever the smoothing makes of the orbit.
     void StayClear();
     float RingClearance() const;
     bool ClearOfFighters(Vec3 spot) const;
-    List<Handle<Object>> People() const;
+    /// Where the people in the ring are, along the floor.
+    List<Vec3> People() const;
     Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
@@ -82,7 +87,13 @@ private:
     float easeBackLeft = 0.0f;
     /// How far the orbit is turned (degrees), brought closer and raised (metres) to keep the ring out of the view.
     Vec3 dodge{0.0f};
-    Vec3 dodgeVelocity{0.0f};
+    /// The point that the camera circles, and where it is on its circle: the heading in degrees, the distance and the
+    /// height above the point. Each approaches the orbit of the frame.
+    Vec3 centre{0.0f};
+    Vec3 circle{0.0f};
+    Vec3 circleVelocity{0.0f};
+    /// The heading that the camera wanted at the last frame.
+    float lastWished = 0.0f;
     RoutineHandle zoom;
     RoutineHandle drain;
 };

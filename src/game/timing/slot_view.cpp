@@ -13,9 +13,19 @@ void SetActive(const List<Handle<Object>>& objects, bool on) {
 
 }  // namespace
 
+RC_ENUM(SlotStatus, None, Waiting, Running, Ready);
+
+RC_RECORD(SlotFace) {
+    RC_FIELDS(status, seconds, price);
+}
+
 RC_COMPONENT(TimedSlotView) {
-    RC_FIELDS(clock, whenNone, whenWaiting, whenPriced, whenRunning, whenReady);
+    RC_FIELDS(clock, whenNone, whenWaiting, whenPriced, whenRunning, whenReady, face);
     RC_OPTIONAL(time, price);
+}
+
+void TimedSlotView::OnStart() {
+    if (face) Show(*face);
 }
 
 void TimedSlotView::Show(const SlotFace& face) {

@@ -36,8 +36,13 @@ public:
     List<Handle<Object>> whenPriced;
     List<Handle<Object>> whenRunning;
     List<Handle<Object>> whenReady;
+    /// What a slot that never changes shows from the start; a screen shows its own slots.
+    std::optional<SlotFace> face;
 
     void Show(const SlotFace& face);
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

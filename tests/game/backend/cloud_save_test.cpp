@@ -10,6 +10,7 @@
 #include "game/moves/fighting_styles.h"
 #include "game/services/games_service.h"
 #include "game/shell/debug_switch.h"
+#include "server/protocol.h"
 #include "server/server.h"
 #include "support/new_player.h"
 #include "support/scripted_server.h"
@@ -203,6 +204,54 @@ TEST(CloudSave, NoBadReplyChangesASavedValueOrLetsAnUploadThrough) {
         EXPECT_EQ(device.Progress(), before);
         EXPECT_EQ(server.Requests().size(), 8u);
         for (const std::string& request : server.Requests()) EXPECT_THAT(request, HasSubstr("/get_"));
+    }
+}
+
+TEST(CloudSave, APurchaseUploadsWhatItChangedOnce) {
+    ScriptedServer server([](const std::string& request) {
+        return ScriptedServer::Reply(request.find("/get_") != std::string::npos ? "No records" : "Saved");
+    });
+    Device device(server.Address());
+    device.Do(std::string(kDownloadAll) + "\nset obscured Gold 1000\nset obscured Silver 20000");
+    device.game.Load("GoldShop");
+    device.Do("wait 0.5");
+    std::size_t seen = server.Requests().size();
+    // The last part of each path posted since the last look.
+    const auto posted = [&] {
+        std::multiset<std::string> paths;
+        const std::vector<std::string> requests = server.Requests();
+        for (std::size_t i = std::exchange(seen, requests.size()); i < requests.size(); ++i) {
+            const std::string path = Split(requests[i], ' ').at(1);
+            paths.insert(path.substr(path.rfind('/') + 1));
+        }
+        return paths;
+    };
+    using Paths = std::multiset<std::string>;
+    const std::pair<const char*, Paths> purchases[] = {
+        {"tap PointPacks/Item1\ntap PointPacks/Item1", {"upload.php"}},
+        {"tap TicketPacks/Item1", {"upload.php", "upload_fighter.php"}},
+        {"set obscured Gold 0\ntap PermanentBoostPacks/Item1", {}},
+    };
+    for (const auto& [taps, uploads] : purchases) {
+        device.Do(std::string(taps) + "\nwait 1");
+        EXPECT_EQ(posted(), uploads) << taps;
+    }
+}
+
+TEST(CloudSave, EachBalanceTravelsInTheChannelThatAPurchaseNamesForIt) {
+    Device device("off");
+    World& world = device.game.World();
+    kCareerFighter(device.Stores()).Set(std::string(kMyLightweight));
+    for (int i = 0; i <= static_cast<int>(Currency::Coins); ++i) {
+        const auto currency = static_cast<Currency>(i);
+        SCOPED_TRACE(NameOf(currency));
+        std::vector<Form> before;
+        for (const CloudChannel channel : kCloudChannels) before.push_back(BuildRecords(world, channel));
+        Wallet(device.Stores()).Add(currency, 17);
+        for (const CloudChannel channel : kCloudChannels)
+            EXPECT_EQ(BuildRecords(world, channel) != before[static_cast<std::size_t>(channel)],
+                      ChannelCarrying(currency) == channel)
+                << ProtocolOf(channel).name;
     }
 }
 

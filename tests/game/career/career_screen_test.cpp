@@ -325,6 +325,8 @@ TEST_F(CareerScreen, APackOfPointsNeedsItsWholePriceInGold) {
     Visit();
     game.Do("tap ATTRIBUTES\n wait 0.4\n tap GetPointsButton\n wait 0.4\n tap LargerPack\n tap BuyPointsButton");
     game.Do("tap BuyPointsButton");
+    EXPECT_FALSE(Shows("miniGoldShop")) << "a double tap buys the pack once";
+    game.Do("wait 0.5\n tap BuyPointsButton");
     EXPECT_TRUE(Shows("miniGoldShop"));
     ComeBackAfter(0);
     EXPECT_EQ(std::pair(Balance(Currency::Gold), Balance(Currency::AbillityPoints)), std::pair(0, 120));

@@ -66,6 +66,31 @@ TEST(Shop, EachOfferAnswersItsOutcomeAndOnlyAPurchaseChangesTheStores) {
     }
 }
 
+TEST(Shop, TheSameOfferAgainWithinADoubleTapIsNotASecondPurchase) {
+    TestGame game;
+    game.Do("set obscured Gold 100");
+    int told = 0;
+    Notices<PurchaseMade>::Of(game.World()).Listen([&](const PurchaseMade&) { ++told; });
+    const auto offer = [](const char* item, int price) {
+        return Offer{.item = item, .prices = {{Currency::Gold, price}}};
+    };
+    const auto buy = [&](const Offer& bought) { return Buy(game.World(), bought).outcome; };
+
+    EXPECT_EQ(buy(offer("Quiff", 10)), Outcome::Bought);
+    EXPECT_EQ(buy(offer("Quiff", 10)), Outcome::Repeated);
+    game.Do("expect obscured Gold 90");
+    EXPECT_EQ(told, 1);
+    // Another item, or another pack of the same, is a purchase of its own.
+    EXPECT_EQ(buy(offer("Mohawk", 10)), Outcome::Bought);
+    EXPECT_EQ(buy(offer("Mohawk", 20)), Outcome::Bought);
+    game.Wait(kDoubleTapSeconds - 0.1f);
+    EXPECT_EQ(buy(offer("Mohawk", 20)), Outcome::Repeated);
+    game.Wait(0.2f);
+    EXPECT_EQ(buy(offer("Mohawk", 20)), Outcome::Bought);
+    game.Do("expect obscured Gold 40");
+    EXPECT_EQ(told, 4);
+}
+
 TEST(Shop, APackOutsideTheListsIsNotForSale) {
     const List<int> prices{10, 20};
     const List<int> amounts{1};
@@ -90,7 +115,7 @@ protected:
     int Key(Currency currency) { return Wallet(Stores()).Key(currency).Get(); }
     std::string Shown(const std::string& path) { return game.Get<Text>(path).Shown(); }
     /// Longer than a double tap.
-    void Pause() { game.Wait(PurchaseGate::kDoubleTap + 0.1f); }
+    void Pause() { game.Wait(kDoubleTapSeconds + 0.1f); }
 
     TestGame game;
     FighterFile file{game.Service<Storage>(), "My_LW_Fighter"};
@@ -146,6 +171,31 @@ TEST_F(GoldShop, ADoubleTapPaysOnceAndATapAfterAPausePaysAgain) {
     game.Do("expect obscured Silver 19000\n expect obscured Boosts 2");
     Pause();
     game.Do("tap BoostsStore/BuyButton\n expect obscured Silver 18000\n expect obscured Boosts 4");
+}
+
+TEST(StoreParts, TheGalleryShowsEveryStateOfACardAndASlotAndAShortPriceFollowsTheBalance) {
+    TestGame game;
+    game.Do("set obscured Gold 100");
+    game.Load("Gallery");
+    game.Do("wait 0.2\n tap STORE\n wait 0.2");
+    const auto shows = [&](const std::string& path) { return game.Find(path).Active(); };
+    EXPECT_EQ(game.Get<ItemGrid>("SampleCards").Count(), 6);
+    EXPECT_TRUE(shows("SampleCards/Item1/Price") && !shows("SampleCards/Item1/Owned"));
+    EXPECT_TRUE(shows("SampleCards/Item2/Owned") && !shows("SampleCards/Item2/Price"));
+    EXPECT_TRUE(shows("SampleCards/Item3/Equipped") && !shows("SampleCards/Item3/Owned"));
+    EXPECT_TRUE(shows("SampleCards/Item4/Locked") && shows("SampleCards/Item5/Selected"));
+    EXPECT_TRUE(shows("WaitingSlot/Waiting") && !shows("WaitingSlot/Priced"));
+    EXPECT_TRUE(shows("UnlockingSlot/Priced") && shows("ReadySlot/Ready") && !shows("ReadySlot/Time"));
+    EXPECT_EQ(game.Get<Text>("UnlockingSlot/Time").Shown(), "01:23");
+
+    const ItemCard& card = game.Get<ItemCard>("SampleCards/Item6");
+    const Text& price = *card.priceAmount;
+    EXPECT_EQ(price.color, card.shortColor) << "2.500 Gold is more than 100";
+    const Color affordable = game.Get<Text>("SampleCards/Item1/Price/Amount").color;
+    game.Do("set obscured Gold 2500\n wait 0.1");
+    EXPECT_EQ(price.color, affordable);
+    game.Do("set obscured Gold 2499\n wait 0.1");
+    EXPECT_EQ(price.color, card.shortColor);
 }
 
 TEST(Shop, AGameKilledAtAnyMomentKeepsEachPurchaseWholeOrNotAtAll) {

@@ -6,10 +6,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/virtual_camera.h"
+#include "game/career/career_records.h"
 #include "game/combat/health_script.h"
 #include "game/combat/look_at_script.h"
+#include "game/combat/touch_script.h"
+#include "game/core/bout_keys.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/camera_script.h"
+#include "game/util/math_extensions.h"
+#include "game/venues/arena_script.h"
 #include "support/live_bout.h"
 
 namespace game {
@@ -22,12 +28,15 @@ public:
         constexpr float kNear = 13.0f;
         for (const Handle<MeshRenderer>& renderer : world.FindAll<MeshRenderer>()) {
             if (!renderer->ActiveAndEnabled() || !renderer->SharedMesh()) continue;
+            // What the show adds to a venue is light, beams and lasers, through which a camera may pass.
+            if (renderer->Owner().Path().find("_DISABLED_DURING_FIGHT") != std::string::npos) continue;
             const MeshData& mesh = renderer->SharedMesh()->Data();
             if (!mesh.skin.empty()) continue;
             const Mat4& toWorld = renderer->Owner().WorldMatrix();
             for (const SubMesh& part : mesh.subMeshes) {
                 for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
                     Triangle triangle;
+                    triangle.owner = &renderer->Owner();
                     for (int corner = 0; corner < 3; ++corner)
                         triangle.corners[corner] = Vec3(toWorld * Vec4(mesh.positions[part.indices[i + corner]], 1.0f));
                     triangle.low = glm::min(triangle.corners[0], glm::min(triangle.corners[1], triangle.corners[2]));
@@ -52,6 +61,20 @@ public:
         return gap;
     }
 
+    /// What the nearest scenery is part of, to tell where a camera went wrong.
+    std::string NearestOwner(Vec3 spot) const {
+        const Triangle* nearest = nullptr;
+        float gap = std::numeric_limits<float>::max();
+        for (const Triangle& triangle : triangles) {
+            const float distance = glm::distance(spot, Closest(triangle, spot));
+            if (distance < gap) {
+                gap = distance;
+                nearest = &triangle;
+            }
+        }
+        return nearest ? nearest->owner->Path() : "nothing";
+    }
+
     bool Crosses(Vec3 from, Vec3 to) const {
         const Vec3 low = glm::min(from, to);
         const Vec3 high = glm::max(from, to);
@@ -69,6 +92,7 @@ private:
         Vec3 corners[3];
         Vec3 low;
         Vec3 high;
+        const Object* owner = nullptr;
     };
 
     static Vec3 Closest(const Triangle& t, Vec3 p) {
@@ -121,9 +145,13 @@ float NearCorners(const Camera& lens) {
 /// Looks through the camera on the screen at every frame, and fails where it clips or where the ring hides a fighter.
 class Watcher {
 public:
-    Watcher(LiveBout& game, bool fightCameraOnly) : game(game), scenery(game.World()), fightOnly(fightCameraOnly) {
-        EXPECT_GT(scenery.Count(), 1000u) << "no venue to look at";
-    }
+    Watcher(LiveBout& bout, bool fightCameraOnly) : Watcher(bout, &bout.bout, fightCameraOnly) { ExpectScenery(1000); }
+    /// Outside the fight scene, or before the fight has its fighters.
+    explicit Watcher(TestGame& game, CombatScene* fight = nullptr, bool fightCameraOnly = false)
+        : game(game), fight(fight), scenery(game.World()), fightOnly(fightCameraOnly) {}
+
+    /// Fails unless there is scenery, as much as a venue's or a room's.
+    void ExpectScenery(std::size_t triangles) const { EXPECT_GT(scenery.Count(), triangles) << "nothing to look at"; }
 
     void Watch(float seconds, const std::function<void()>& eachFrame = {}) {
         WatchUntil([] { return false; }, seconds, eachFrame);
@@ -141,27 +169,52 @@ public:
         return false;
     }
 
+    /// How the fight camera framed the fighters, at its worst, while it followed them on its own (neither staring at
+    /// a fighter who is down nor rolling after a knock-out).
+    struct Framing {
+        /// From the lens to the nearer fighter's feet or head, along the floor.
+        float nearest = 100.0f;
+        /// Between the lines of sight to the two heads, in degrees: where it is small, one fighter hides the other.
+        float apart = 180.0f;
+        /// How far the lens looks down, in degrees.
+        float steepest = 0.0f;
+        /// Frames in which a head is out of the picture.
+        int headless = 0;
+        /// Frames in which the nearer fighter is within arm's reach of a close-up, or one fighter all but hides the
+        /// other; and the longest run of them, in seconds.
+        int close = 0, hidden = 0;
+        float longestHidden = 0.0f;
+        std::string nearestWhere, apartWhere, steepestWhere, longestWhere;
+        float hiddenFor = 0.0f;
+    };
+    static constexpr float kCloseUp = 1.3f;
+    static constexpr float kHides = 8.0f;
+    Framing framing;
     std::string where;
     int frames = 0;
+
+    float SceneryGap(Vec3 spot) const { return scenery.Gap(spot, 1.0f); }
 
 private:
     void Look() {
         const Handle<Camera> lens = Camera::Main(game.World());
         if (!lens) return;
-        const bool fightCamera = static_cast<bool>(lens->Owner().Get<CameraScript>()) && lens->Owner().Active();
+        const bool fightCamera =
+            fight && static_cast<bool>(lens->Owner().Get<CameraScript>()) && lens->Owner().Active();
         if (fightOnly && !fightCamera) return;
         ++frames;
         if (bodies.Empty() || bodies.Stale()) bodies.Gather(game.World().Scene(), 9.0f);
         const Vec3 spot = lens->Owner().Position();
         const float near = NearCorners(*lens);
-        const std::string label =
-            fmt::format("{} through {} at ({:.2f}, {:.2f}, {:.2f})", where, lens->Owner().name, spot.x, spot.y, spot.z);
+        const std::string label = fmt::format("{} through {} at ({:.2f}, {:.2f}, {:.2f}), {:.2f} s in", where,
+                                              lens->Owner().Path(), spot.x, spot.y, spot.z, game.World().Time().Now());
         const float sceneryGap = scenery.Gap(spot, 1.0f);
-        EXPECT_GT(sceneryGap, near) << label << ": scenery " << sceneryGap << " m away";
+        EXPECT_GT(sceneryGap, near) << label << ": " << scenery.NearestOwner(spot) << " " << sceneryGap << " m away";
         const float bodyGap = bodies.Gap(spot);
         EXPECT_GT(bodyGap, near) << label << ": a body " << bodyGap << " m away";
         if (!fightCamera) return;
-        for (Boxer& boxer : game.bout.Both()) {
+        Frame(*lens, label);
+        for (Boxer& boxer : fight->Both()) {
             for (const char* bone :
                  {"mixamorig:Head", "mixamorig:Spine2", "mixamorig:Hips", "mixamorig:LeftHand", "mixamorig:RightHand",
                   "mixamorig:LeftLeg", "mixamorig:RightLeg", "mixamorig:LeftFoot", "mixamorig:RightFoot"}) {
@@ -176,10 +229,74 @@ private:
         }
     }
 
-    LiveBout& game;
+    void Frame(const Camera& lens, const std::string& label) {
+        const CameraScript& script = *lens.Owner().Get<CameraScript>();
+        if (script.KnockDownBool || script.RotateCamBool) return;
+        const Vec3 spot = lens.Owner().Position();
+        Vec3 sights[2];
+        for (int side = 0; Boxer & boxer : fight->Both()) {
+            const Vec3 head = boxer.object.Find("mixamorig:Head")->Position();
+            // The nearer of his feet and his head, which he may throw far from them as he staggers.
+            float along = 100.0f;
+            for (const Vec3 part : {boxer.object.Position(), head})
+                along = std::min(along, glm::length(Vec2(part.x - spot.x, part.z - spot.z)));
+            if (along < kCloseUp) ++framing.close;
+            if (along < framing.nearest) {
+                framing.nearest = along;
+                framing.nearestWhere = label;
+            }
+            sights[side++] = Normalized(head - spot);
+            // On a picture of 16:9.
+            const Vec3 seen = glm::inverse(lens.Owner().Rotation()) * (head - spot);
+            const float half = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+            if (seen.z <= 0 || std::abs(seen.y / seen.z) > half || std::abs(seen.x / seen.z) > half * 16 / 9)
+                ++framing.headless;
+        }
+        const float apart = glm::degrees(std::acos(std::clamp(glm::dot(sights[0], sights[1]), -1.0f, 1.0f)));
+        framing.hiddenFor = apart < kHides ? framing.hiddenFor + game.World().Time().Delta() : 0.0f;
+        if (framing.hiddenFor > framing.longestHidden) {
+            framing.longestHidden = framing.hiddenFor;
+            framing.longestWhere = label;
+        }
+        if (apart < kHides) ++framing.hidden;
+        if (apart < framing.apart) {
+            framing.apart = apart;
+            framing.apartWhere = label;
+        }
+        const float down = -glm::degrees(std::asin(std::clamp(lens.Owner().Forward().y, -1.0f, 1.0f)));
+        if (down > framing.steepest) {
+            framing.steepest = down;
+            framing.steepestWhere = label;
+        }
+    }
+
+    TestGame& game;
+    CombatScene* fight;
     Scenery scenery;
     camera_room::Bodies bodies;
     bool fightOnly;
+};
+
+/// Venues of both kinds, each under rules that it is built for: a ring venue asked for in a street bout, or a street
+/// venue in a ring bout, falls back to the scene's own set.
+struct Venue {
+    const char* name;
+    GameMode rules;
+};
+constexpr Venue kSmallArena{"SmallArena", GameMode::QuickFight};
+constexpr Venue kMediumArena{"MediumArena", GameMode::QuickFight};
+constexpr Venue kBigArena{"BigArena", GameMode::QuickFight};
+constexpr Venue kPrimeArena{"PrimeArena", GameMode::QuickFight};
+constexpr Venue kMegaArena{"MegaArena", GameMode::QuickFight};
+constexpr Venue kMoscow{"Moscow", GameMode::QuickBrawl};
+constexpr Venue kWarZone{"WarZone", GameMode::QuickBrawl};
+
+/// The fight scene in that venue, which must stand rather than the scene's own set.
+struct VenueBout : LiveBout {
+    explicit VenueBout(const Venue& venue) : LiveBout({.mode = venue.rules, .map = venue.name}) {
+        const game::Venue* built = Get<Arena_Script>().BuiltVenue();
+        EXPECT_TRUE(built && built->name == venue.name) << venue.name << " fell back to another set";
+    }
 };
 
 /// Where the two stand: in each corner and on each side's ropes, with either fighter's back to them.
@@ -224,14 +341,14 @@ void Tour(LiveBout& game, Watcher& watcher) {
 }
 
 TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
-    for (const char* venue : {"SmallArena", "Moscow", "MegaArena", "WarZone"}) {
+    for (const Venue& venue : {kSmallArena, kMediumArena, kBigArena, kMegaArena, kMoscow, kWarZone}) {
         for (const bool side : {false, true}) {
-            LiveBout game({.map = venue});
+            VenueBout game(venue);
             game.FaceDummy(1.6f);
             game.Get<CameraScript>("MainCamera").UseSideView(side);
             Watcher watcher(game, true);
             Tour(game, watcher);
-            EXPECT_GT(watcher.frames, 1000) << venue;
+            EXPECT_GT(watcher.frames, 1000) << venue.name;
             if (HasFailure()) return;
         }
     }
@@ -240,36 +357,186 @@ TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
 /// A knock-out in a corner and on the ropes, watched from the blow to the board through every replay camera.
 TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
     struct Case {
-        const char* venue;
+        Venue venue;
         Vec3 winner;
         Vec3 loser;
     };
     for (const Case& bout :
-         {Case{"SmallArena", {3.3f, 1, 3.3f}, {2.5f, 1, 2.5f}}, Case{"Moscow", {-2.4f, 1, -3.2f}, {-3.3f, 1, -3.4f}},
-          Case{"MegaArena", {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}}) {
-        LiveBout game({.mode = GameMode::QuickBrawl, .map = bout.venue});
-        game.FaceDummy();
-        game.human.object.SetPosition(bout.winner);
-        game.computer.object.SetPosition(bout.loser);
-        for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
-        game.Step(2);
-        game.LandFinishingBlow(game.human);
+         {Case{kSmallArena, {3.3f, 1, 3.3f}, {2.5f, 1, 2.5f}}, Case{kMoscow, {-2.4f, 1, -3.2f}, {-3.3f, 1, -3.4f}},
+          Case{kMegaArena, {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}}) {
+        VenueBout game(bout.venue);
         Watcher watcher(game, false);
-        watcher.where = fmt::format("{}, the knock-out", bout.venue);
-        ASSERT_TRUE(watcher.WatchUntil([&] { return game.computer.health.gameOver; }, 3));
         const Object& replay = game.Find("recordingPanel");
-        ASSERT_TRUE(watcher.WatchUntil([&] { return replay.Active(); }, 12)) << "no replay in " << bout.venue;
+        // Under ring rules a knock-out takes a round, and the bout goes on until one fighter has taken enough.
+        for (int round = 1; !replay.Active(); ++round) {
+            ASSERT_LE(round, 3) << "no replay in " << bout.venue.name;
+            watcher.where = fmt::format("{}, round {}", bout.venue.name, round);
+            ASSERT_TRUE(watcher.WatchUntil([&] { return game.Fighting(); }, 20));
+            game.FaceDummy();
+            game.human.object.SetPosition(bout.winner);
+            game.computer.object.SetPosition(bout.loser);
+            for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
+            game.Step(2);
+            game.LandFinishingBlow(game.human);
+            watcher.where = fmt::format("{}, the knock-out of round {}", bout.venue.name, round);
+            ASSERT_TRUE(watcher.WatchUntil([&] { return !game.Fighting(); }, 3));
+            watcher.WatchUntil([&] { return replay.Active() || game.Fighting(); }, 20);
+        }
         for (int angle = 0; angle < 3 && replay.Active(); ++angle) {
-            watcher.where = fmt::format("{}, replay camera {}", bout.venue, angle + 1);
+            watcher.where = fmt::format("{}, replay camera {}", bout.venue.name, angle + 1);
             watcher.Watch(5);
             game.Do("call Ending.SwitchReplayRight");
         }
         game.Do("call Ending.SkipRecording");
-        watcher.where = fmt::format("{}, after the replay", bout.venue);
+        watcher.where = fmt::format("{}, after the replay", bout.venue.name);
         const Object& board = game.Find("WinBoard");
-        EXPECT_TRUE(watcher.WatchUntil([&] { return board.Active(); }, 30)) << "no board in " << bout.venue;
+        EXPECT_TRUE(watcher.WatchUntil([&] { return board.Active(); }, 30)) << "no board in " << bout.venue.name;
         watcher.Watch(2);
-        EXPECT_GT(watcher.frames, 1500) << bout.venue;
+        EXPECT_GT(watcher.frames, 1500) << bout.venue.name;
+        if (HasFailure()) return;
+    }
+}
+
+/// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
+/// corner or onto the ropes, turning on its way.
+TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
+    for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+        for (const bool side : {false, true}) {
+            VenueBout game(venue);
+            game.Get<CameraScript>("MainCamera").UseSideView(side);
+            game.Do("bot on");
+            // Both are hurt, and stagger under the blows, but neither falls.
+            for (Boxer& boxer : game.bout.Both()) {
+                boxer.health.DoNot_KO_HIM_Now = true;
+                boxer.health.life = boxer.health.StartLife * 0.15f;
+            }
+            Watcher watcher(game, true);
+            struct Leg {
+                Vec3 first, second;
+            };
+            for (const Leg leg : {Leg{{3.2f, 1, 3.2f}, {2.3f, 1, 2.3f}}, Leg{{2.4f, 1, -2.4f}, {3.3f, 1, -3.3f}},
+                                  Leg{{-3.2f, 1, -3.2f}, {-2.3f, 1, -2.3f}}, Leg{{-2.4f, 1, 2.4f}, {-3.3f, 1, 3.3f}},
+                                  Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
+                // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass
+                // through each other.
+                const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
+                const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
+                const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
+                const float turn = MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart),
+                                                                      camera_room::HeadingOf(toApart));
+                const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
+                float walked = 0;
+                watcher.where = fmt::format("{}, {} view, fighting toward ({}, {})", venue.name, side ? "side" : "back",
+                                            leg.first.x, leg.first.z);
+                watcher.Watch(seconds + 3, [&] {
+                    walked += game.World().Time().Delta();
+                    // A fighter who is down is left where he fell.
+                    const auto upright = [](Boxer& boxer) {
+                        return boxer.object.Find("mixamorig:Head")->Position().y > boxer.object.Position().y + 1.2f;
+                    };
+                    if (walked > seconds || !upright(game.human) || !upright(game.computer)) return;
+                    const float t = walked / seconds;
+                    const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
+                    const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
+                    const Vec3 apart = camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
+                    game.human.object.SetPosition(middle + apart);
+                    game.computer.object.SetPosition(middle - apart);
+                });
+            }
+            // Swinging round from one side of the pair to the other, the camera may pass behind one for a moment.
+            const Watcher::Framing& framing = watcher.framing;
+            const std::string view = fmt::format("{}, {} view", venue.name, side ? "side" : "back");
+            // A street bout may end all the same, in a takedown.
+            EXPECT_GT(watcher.frames, 800) << view;
+            EXPECT_GT(framing.nearest, 1.0f) << framing.nearestWhere;
+            EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
+            EXPECT_LT(framing.hidden, watcher.frames / 12) << view << ", most hidden " << framing.apartWhere;
+            EXPECT_LT(framing.longestHidden, 0.75f) << framing.longestWhere;
+            EXPECT_LT(framing.steepest, 30.0f) << framing.steepestWhere;
+            EXPECT_EQ(framing.headless, 0) << view;
+            if (HasFailure()) return;
+        }
+    }
+}
+
+/// A knock-down, watched through the stare at the fallen fighter and the camera of the count until he is up again.
+/// The fighter who waits is hidden for the count, and the fallen fighter and the referee stand on marks.
+TEST(CameraClearance, TheCameraOfTheCountStandsClearOfEveryone) {
+    VenueBout game(kSmallArena);
+    game.FaceDummy();
+    Watcher watcher(game, false);
+    watcher.where = "the count";
+    game.computer.health.KnockDown();
+    const Object& lens = game.Find("GettingUpCam");
+    EXPECT_TRUE(watcher.WatchUntil([&] { return lens.Active(); }, 10)) << "no count";
+    EXPECT_TRUE(watcher.WatchUntil([&] { return !game.computer.health.knockedDown; }, 20));
+}
+
+/// The show from the opening shot to the first bell, with its walk-ins, interviews and corners, through whatever
+/// camera is on air; and every path that an opening shot may take, since each scene draws one.
+TEST(CameraClearance, NoCameraOfTheShowBeforeTheFirstBellStandsInsideABodyARopeOrScenery) {
+    for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+        TestGame game;
+        game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
+        devtools::LaunchBout(game.World(), {.mode = venue.rules, .map = venue.name});
+        game.Step(2);
+        CombatScene& fight = game.Get<CombatScene>();
+        Watcher watcher(game);
+        watcher.ExpectScenery(1000);
+        watcher.where = fmt::format("{}, the show", venue.name);
+        EXPECT_TRUE(watcher.WatchUntil([&] { return fight.touchscript->Enabled(); }, 150)) << venue.name;
+        EXPECT_GT(watcher.frames, 1000) << venue.name;
+
+        Camera widest;
+        widest.fieldOfView = 60;
+        for (const Handle<DollyPath>& path : game.World().FindAll<DollyPath>()) {
+            for (float progress = 0; progress <= 1; progress += 0.01f) {
+                const Vec3 spot = path->PointAt(progress);
+                const float gap = watcher.SceneryGap(spot);
+                EXPECT_GT(gap, NearCorners(widest))
+                    << venue.name << ": " << path->Owner().Path()
+                    << fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", spot.x, spot.y, spot.z);
+            }
+        }
+        if (HasFailure()) return;
+    }
+}
+
+/// The scenes of the career before and after a bout, each run through all its shots, in the venues that they borrow.
+TEST(CameraClearance, NoCameraOfACeremonyStandsInsideABodyARopeOrScenery) {
+    struct Scene {
+        const char* name;
+        float seconds;
+        /// Of the career, which chooses the venue of the coming bout.
+        int stage = 0;
+        /// The venue of the last bout.
+        const char* map = "";
+        /// What moves it on to its next shot, if it has one.
+        const char* onward = nullptr;
+    };
+    for (const Scene& scene :
+         {Scene{"CareerShow", 4}, Scene{"CareerShow", 4, 150}, Scene{"CareerPress", 4}, Scene{"CareerPress 1", 4},
+          Scene{"CelebrationScene", 9, 0, "MegaArena"}, Scene{"CelebrationScene", 9, 0, "SmallArena"},
+          Scene{"Celebration BRAWLING", 9, 0, "Moscow"}, Scene{"LockerRoom", 9, 0, "", "WALK OUT"},
+          Scene{"LockerRoom 1", 9, 0, "", "WALK OUT"}}) {
+        TestGame game;
+        game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
+        Storage& stores = game.Service<Storage>();
+        kCareerFighter(stores).Set("My_LW_Fighter");
+        CareerFile(stores).Stage().Set(scene.stage);
+        kMap(stores).Set(scene.map);
+        game.Do(fmt::format("load Career\nload \"{}\"", scene.name));
+        const std::string where = fmt::format("{} (stage {}, after {})", scene.name, scene.stage, scene.map);
+        Watcher watcher(game);
+        watcher.ExpectScenery(100);
+        watcher.where = where;
+        watcher.Watch(scene.seconds);
+        if (scene.onward) {
+            game.Do(fmt::format("tap \"{}\"", scene.onward));
+            watcher.where = fmt::format("{}, after {}", where, scene.onward);
+            watcher.Watch(5);
+        }
+        EXPECT_GT(watcher.frames, 200) << where;
         if (HasFailure()) return;
     }
 }

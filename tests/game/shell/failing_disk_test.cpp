@@ -47,7 +47,9 @@ constexpr std::string_view kStart = R"(load StartScene
 until scene MainMenu 60
 wait 1)";
 
-constexpr std::string_view kCareerBout = R"(tap CAREER
+constexpr std::string_view kCareerBout = R"(tap DECLINE
+wait 0.2
+tap CAREER
 until scene Career 5
 wait 1
 tap CLAIM

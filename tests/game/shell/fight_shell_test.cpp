@@ -11,7 +11,7 @@ namespace {
 
 void EnterFight(TestGame& game, const std::string& setUp = "") {
     game.Load("StartScene");
-    game.Do("load CharacterScene\n" + setUp + "\nload MMA_GameScene\nwait 0.1");
+    game.Do("wait 0.2\ntap DECLINE\nload CharacterScene\n" + setUp + "\nload MMA_GameScene\nwait 0.1");
 }
 
 TEST(FightOptions, ReachTheSceneFromThePauseMenu) {

@@ -104,14 +104,18 @@ TEST(StartUp, ReachesTheMenuSignedOutAndWithADeadBackend) {
     for (const char* backend : {"off", "http://127.0.0.1:1"}) {
         TestGame game([backend](WorldConfig& config) { config.backend = backend; });
         game.Load("StartScene");
-        game.Do("until scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\ntouch up 1 0.5 0.5\nuntil scene MainMenu 7");
+        game.Do(
+            "tap DECLINE\nuntil scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\ntouch up 1 0.5 0.5\nuntil scene "
+            "MainMenu 7");
     }
 }
 
 TEST(MainMenu, ResetAsksFirstAndThenStartsAfresh) {
     TestGame game;
     game.Load("StartScene");
-    game.Do("load MainMenu\nset obscured Gold 777\ntap OptionsButton\nwait 0.5\ntap \"RESET PROGRESS\"\nwait 0.5");
+    game.Do(
+        "wait 0.2\ntap DECLINE\nload MainMenu\nset obscured Gold 777\ntap OptionsButton\nwait 0.5\ntap \"RESET "
+        "PROGRESS\"\nwait 0.5");
     game.Do("expect obscured Gold 777\ntap RESET\nuntil scene StartScene 1");
     EXPECT_NE(game.Do("get obscured Gold"), "777");
 }

@@ -48,7 +48,7 @@ TEST(VersusOpponent, OnlineAttributesKeepTheirLimits) {
 TEST(Picker, PairsWomenAndRemembersItsChoices) {
     TestGame game;
     game.Load("StartScene");
-    game.Do("set obscured Player1 \"Nobody\"\nload CharacterScene\nwait 0.5");
+    game.Do("wait 0.2\ntap DECLINE\nset obscured Player1 \"Nobody\"\nload CharacterScene\nwait 0.5");
     const auto& templates = AllFighterTemplates(game.Service<Resources>());
     const FighterStats* woman =
         *std::ranges::find_if(templates, [](auto* fighter) { return fighter->Female && fighter->QuickFight; });
@@ -71,7 +71,8 @@ TEST(Picker, OpensOnAnEvenPairAfterABeginnersCareerBout) {
     TestGame game;
     game.Load("StartScene");
     game.Do(
-        "set obscured Player1 \"My_LW_Fighter\"\nload MainMenu\nwait 1\ntap \"QUICK FIGHT\"\nuntil scene "
+        "wait 0.2\ntap DECLINE\nset obscured Player1 \"My_LW_Fighter\"\nload MainMenu\nwait 1\ntap \"QUICK "
+        "FIGHT\"\nuntil scene "
         "CharacterScene 1");
     const SelectionScene& screen = game.Get<SelectionScene>();
     EXPECT_NEAR(screen.Script_Prefab_Player1->Total() / screen.Script_Prefab_Player2->Total(), 1.0f, 0.2f);
@@ -80,6 +81,7 @@ TEST(Picker, OpensOnAnEvenPairAfterABeginnersCareerBout) {
 TEST(Picker, BringsBackABeginnerChosenHereWithHisOpponent) {
     TestGame game;
     game.Load("StartScene");
+    game.Do("wait 0.2\ntap DECLINE");
     constexpr const char* kEnter = "load MainMenu\nwait 1\ntap \"QUICK FIGHT\"\nuntil scene CharacterScene 1\nwait 0.5";
     game.Do(kEnter);
     game.Do("call SelectionScene.SelectFighterSpecific My_LW_Fighter\ntap Player2Side/Next\ntap Player2Side/Next");

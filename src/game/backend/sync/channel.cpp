@@ -35,6 +35,22 @@ const server::Channel& ProtocolOf(CloudChannel channel) {
     return *CodecOf(channel).protocol;
 }
 
+std::optional<CloudChannel> ChannelCarrying(Currency currency) {
+    switch (currency) {
+        case Currency::PermanentBoosts:
+        case Currency::TrainingTickets:
+        case Currency::AbillityPoints: return CloudChannel::Fighters;
+        case Currency::Silver:
+        case Currency::Gold:
+        case Currency::Boosts:
+        case Currency::Blueprints:
+        case Currency::MedicalPacks:
+        case Currency::MultiplayerAbillityPoints: return CloudChannel::Currencies;
+        case Currency::Coins: break;
+    }
+    return std::nullopt;
+}
+
 Form BuildRecords(World& world, CloudChannel channel) {
     const ChannelCodec& codec = CodecOf(channel);
     const Json record = codec.build(world);

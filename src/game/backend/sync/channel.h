@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/url/form.h"
+#include "game/economy/wallet.h"
 
 namespace engine {
 class World;
@@ -22,6 +24,10 @@ inline constexpr std::array kCloudChannels{CloudChannel::Currencies, CloudChanne
                                            CloudChannel::Facilities};
 
 const server::Channel& ProtocolOf(CloudChannel channel);
+
+/// The part of the cloud save that holds a balance of `currency`: the fighters' records carry the career fighter's
+/// own. None for Coins, which stay on the device.
+std::optional<CloudChannel> ChannelCarrying(Currency currency);
 
 /// What the stores hold for the channel now, as the JSON fields of its upload.
 engine::Form BuildRecords(engine::World& world, CloudChannel channel);
