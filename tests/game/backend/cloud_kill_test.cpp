@@ -252,7 +252,9 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     {
         // The player answers the first start's privacy question once, as a new player does.
         KilledGame first({"--headless", "--profile", profile.Path(), "--script", "-"});
-        ASSERT_TRUE(first.Ask("wait 0.3\ntap DECLINE\nwait 1.5"));
+        ASSERT_TRUE(first.Ask("wait 0.3\ntap DECLINE\nwait 0.5"));
+        // Quitting stores the answer, where a kill might come before the writer has.
+        first.Ask("quit");
     }
     for (int kill = 0, round = 0; kill < kills; ++round) {
         const std::optional<SaveImage> image = StoredSave(profile.Path());
