@@ -100,7 +100,9 @@ LevelCheck CheckLevel(engine::Storage& stores, const engine::List<LevelReward>& 
         return {top};
     }
     const int level = ClampedLevel(stored.level);
-    if (stored.points <= stored.requirement) {
+    // Against the table, not the stored requirement: a requirement that was never written must not raise a level and
+    // leave the points below zero.
+    if (stored.points <= table[level]) {
         if (stored.requirement != table[level]) kExperienceNextLevelXP(stores).Set(table[level]);
         return {{level, stored.points, table[level]}};
     }
