@@ -8,7 +8,8 @@ program=$1 profile=$2
 mkdir -p "$profile"
 career=$(mktemp)
 trap 'rm -f "$career"' EXIT
-sed '/^# Bout 4/q' "$journeys/career_first_chapter.txt" >"$career"
+# The tutorial's journey answers the first start's privacy question, so the career's must not ask it again.
+sed -e '/^until text PRIVACY/,+1d' -e '/^# Bout 4/q' "$journeys/career_first_chapter.txt" >"$career"
 "$program" --headless --seed 1 --profile "$profile" --script "$journeys/new_player.txt" >/dev/null
 "$program" --headless --seed 1 --profile "$profile" --backend off --script "$career" >/dev/null
 "$program" --headless --seed 1 --profile "$profile" --backend off --script "$here/quick_fights.txt" >/dev/null
