@@ -67,6 +67,8 @@ public:
     void Request(AdKind kind, AdReports reports);
     /// Whether a request of `kind` is loading or showing.
     bool Busy(AdKind kind) const;
+    /// Whether an ad is on screen.
+    bool Showing() const { return static_cast<bool>(shown); }
     /// Runs on the main loop what the service's thread has answered, and sends the loads whose moment has come.
     void Pump();
 
