@@ -80,6 +80,8 @@ TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
         TestGame game;
         if (*off) game.Do(std::string("set obscured ") + off + " 1");
         Ready(game);
+        // The ad object of the first scene stays for the run.
+        game.Load("MainMenu");
         Notices<BoutSettled>::Of(game.World()).Publish(BoutSettled{});
         game.Wait(1.2f);
         EXPECT_EQ(AdShown(game), !*off) << off;
