@@ -200,6 +200,25 @@ TEST_F(CareerScreen, EnergyRunsOutIsRefilledFreeOnceAndComesBackWithTime) {
     EXPECT_FALSE(Shows("energyTimer"));
 }
 
+TEST_F(CareerScreen, AnAdWatchedToItsEndGivesOneEnergy) {
+    game.LoadText("- {name: Ads, AdCommands: {}}");
+    kCareerEnergy(Stores()).Set(0);
+    Visit();
+    // The first time, the coach refills for free; an ad is offered after that.
+    game.Do("tap \"FREE REFILL\"\n wait 0.4\n tap CONTINUE");
+    kCareerEnergy(Stores()).Set(0);
+    game.Do(R"(tap FIGHT
+               wait 0.4
+               tap "WATCH AD"
+               until text "Reward earned!" 8
+               tap CloseButton
+               wait 0.4
+               expect obscured Current_Career_Energy 1
+               expect obscured Silver 2500
+               expect text "ENERGY RESTORED")");
+    EXPECT_FALSE(Shows("noEnergyPanel"));
+}
+
 TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {
     kCareerEnergy(Stores()).Set(3);
     Visit();
