@@ -128,6 +128,9 @@ private:
                 if (reputationShare > 0 && earned.Exists()) earned.Change(reputationShare);
                 for (const auto& figure : {kDoubleCash, kDoubleGold, kDoubleReputation}) figure(stores).Delete();
             };
+        } else if (reward == "ExtraBag") {
+            // The career's bags exchange themselves on hearing it, in this frame.
+            pay = [](Storage&) {};
         } else {
             return;
         }

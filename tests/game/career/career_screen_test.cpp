@@ -219,6 +219,30 @@ TEST_F(CareerScreen, AnAdWatchedToItsEndGivesOneEnergy) {
     EXPECT_FALSE(Shows("noEnergyPanel"));
 }
 
+TEST_F(CareerScreen, AnAdOpensTheLowestBagToMakeRoomForTheExtraOne) {
+    game.LoadText("- {name: Ads, AdCommands: {}}");
+    for (const char* bag : {"Gold Bag 10", "Silver Bag 5", "Legendary Bag 50", "Silver Bag 15", "Common Bag 1"})
+        DropBag(Stores(), Bag(bag));
+    const int cash = Balance(Currency::Silver);
+    Visit();
+    game.Do(R"(tap "OPEN LOWEST BAG"
+               until text "Reward earned!" 8
+               tap CloseButton
+               wait 0.4)");
+    // The first Silver bag gives way, though a later one is as low.
+    EXPECT_EQ(SlotAt(1).Bag().Get(), "Common Bag 1");
+    EXPECT_EQ(SlotAt(3).Bag().Get(), "Silver Bag 15");
+    EXPECT_FALSE(ExtraBag(Stores()).Exists());
+    EXPECT_EQ(Balance(Currency::Silver), cash + Bag("Silver Bag 5").cash);
+
+    // Only bags above Gold: nothing to give way, so no ad is offered.
+    for (int slot = 0; slot < kBagSlotCount; ++slot) SlotAt(slot).Put("Legendary Bag 50");
+    DropBag(Stores(), Bag("Common Bag 1"));
+    Visit();
+    EXPECT_TRUE(Shows("extraRewardPanel"));
+    EXPECT_FALSE(Shows("ExchangeAdButton"));
+}
+
 TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {
     kCareerEnergy(Stores()).Set(3);
     Visit();
