@@ -11,6 +11,7 @@
 #include "game/career/road_map_view.h"
 #include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/services/ad_records.h"
 #include "game/shell/ui/sequences.h"
 #include "support/test_game.h"
 
@@ -241,6 +242,27 @@ TEST_F(CareerScreen, AnAdOpensTheLowestBagToMakeRoomForTheExtraOne) {
     Visit();
     EXPECT_TRUE(Shows("extraRewardPanel"));
     EXPECT_FALSE(Shows("ExchangeAdButton"));
+}
+
+TEST_F(CareerScreen, CurrencyAdsOfferThemselvesAtEverySixthVisitAndPayWhenWatched) {
+    game.LoadText("- {name: Ads, AdCommands: {}}");
+    std::vector<int> counts;
+    for (int visit = 0; visit < 8; ++visit) {
+        Visit();
+        counts.push_back(kAdPanelCounter(Stores()).Get());
+        EXPECT_EQ(Shows("AdRewardsPanel"), visit == 6) << visit;
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2, 3, 4, 5, 0, 1));
+
+    kAdPanelCounter(Stores()).Set(5);
+    Visit();
+    const int gold = Balance(Currency::Gold);
+    game.Do(R"(tap AdGOLD
+               until text "Reward earned!" 8
+               tap CloseButton
+               wait 0.4
+               expect text "REWARD EARNED")");
+    EXPECT_EQ(Balance(Currency::Gold), gold + 15);
 }
 
 TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {
