@@ -42,7 +42,13 @@ void Process::Write(std::string_view text) const {
 
 std::string Process::ReadLine() const {
     std::string line;
-    for (char letter = 0; read(channel, &letter, 1) == 1 && letter != '\n';) line += letter;
+    for (char letter = 0; letter != '\n';) {
+        if (read(channel, &letter, 1) != 1) {
+            ended = true;
+            break;
+        }
+        if (letter != '\n') line += letter;
+    }
     return line;
 }
 

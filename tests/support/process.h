@@ -18,12 +18,15 @@ public:
     void Write(std::string_view text) const;
     /// Waits for a line; "" if the program has ended.
     std::string ReadLine() const;
+    /// Whether a read has found the program's output closed.
+    bool Ended() const { return ended; }
     /// At once, with no chance to tidy up.
     void Kill();
 
 private:
     pid_t id = 0;
     int channel = -1;
+    mutable bool ended = false;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@ StoredValues ValuesOf(engine::Storage& storage) {
     StoredValues values;
     for (const StoreKind kind : {StoreKind::Obscured, StoreKind::Plain, StoreKind::Saves})
         for (const std::string& key : storage.Of(kind).Keys()) values[{kind, key}] = *storage.Of(kind).FindValue(key);
+    values.erase({StoreKind::Plain, std::string(engine::kBackupsRestoredKey)});
     return values;
 }
 

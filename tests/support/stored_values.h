@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-/// Every value of the three stores, by store and key.
+/// Every value of the three stores, by store and key, but the storage's own count of restored backups.
 using StoredValues = std::map<std::pair<engine::StoreKind, std::string>, engine::StoredValue>;
 
 StoredValues ValuesOf(engine::Storage& storage);

@@ -40,11 +40,12 @@ void TestGame::Shutdown() {
     world.reset();
 }
 
-void TestGame::Restart(double secondsAway) {
+void TestGame::Restart(double secondsAway, const std::function<void()>& whileAway) {
     world->Time().MoveWallClock(secondsAway);
     config.startDate = world->Time().WallNow();
     world->Time().MoveWallClock(-secondsAway);
     Shutdown();
+    if (whileAway) whileAway();
     world = StartWorld(config);
 }
 

@@ -47,8 +47,9 @@ public:
         return *(path.empty() ? world->Scene() : Find(path)).GetInChildren<T>();
     }
 
-    /// Quits and starts again with no scene, on the same profile, `secondsAway` later by the wall clock.
-    void Restart(double secondsAway = 0.0);
+    /// Quits and starts again with no scene, on the same profile, `secondsAway` later by the wall clock. `whileAway`
+    /// may change the profile's files in between.
+    void Restart(double secondsAway = 0.0, const std::function<void()>& whileAway = {});
 
 private:
     void Shutdown();

@@ -24,16 +24,18 @@ out vec4 result;
 const vec3 kLuma = vec3(0.3, 0.59, 0.11);
 
 #if defined(SMOOTH)
-float Brightness(vec2 offset) {
-    vec4 pixel = texture(exactPicture, vUv + offset * texel);
+// Whole texels, read without a sampler's filtering, which is the cheapest read there is without a GPU.
+float Brightness(ivec2 at) {
+    vec4 pixel = texelFetch(exactPicture, at, 0);
     return pixel.g + pixel.r * 0.5 + pixel.a;
 }
 
 // Blurs along whatever edge runs through the pixel, and never across it. An edge that runs near a row or a column
 // steps only every few pixels, so the blur reaches further along it, up to 1.25 pixels each way.
 vec4 Fetch() {
-    float a = Brightness(vec2(-1.0, -1.0)), b = Brightness(vec2(1.0, -1.0));
-    float c = Brightness(vec2(-1.0, 1.0)), d = Brightness(vec2(1.0, 1.0));
+    ivec2 low = max(ivec2(vUv / texel) - 1, 0), high = min(low + 2, textureSize(exactPicture, 0) - 1);
+    float a = Brightness(low), b = Brightness(ivec2(high.x, low.y));
+    float c = Brightness(ivec2(low.x, high.y)), d = Brightness(high);
     vec2 along = vec2(c + d - a - b, a + c - b - d);
     float strength = length(along);
     along /= min(abs(along.x), abs(along.y)) + max(strength * 0.25, 0.02);

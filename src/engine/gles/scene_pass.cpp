@@ -153,7 +153,14 @@ void ScenePass::DrawShadows(const ShadowPlan& shadow, FrameStats& stats) {
 
 Program& ScenePass::ProgramFor(SurfaceFeatures features) {
     std::unique_ptr<Program>& program = programs[features];
-    if (!program) program = MakeSurfaceProgram(features);
+    if (!program) {
+        program = MakeSurfaceProgram(features);
+        // A body's first cut or tattoo switches it to its twin, which is compiled with it so the bout never waits.
+        if (SurfaceFeatures twin = features; twin.detailed) {
+            twin.overlays = !twin.overlays;
+            if (std::unique_ptr<Program>& other = programs[twin]; !other) other = MakeSurfaceProgram(twin);
+        }
+    }
     return *program;
 }
 
@@ -167,6 +174,7 @@ void ScenePass::BindTextures(const Material& material, SurfaceFeatures features)
     if (!features.detailed) return;
     bind(kNormalUnit, material.normal);
     bind(kSpecularUnit, material.specular);
+    if (!features.overlays) return;
     bind(kTattooUnit, material.tattoo);
     bind(kCutsUnit, material.cuts);
 }

@@ -82,13 +82,20 @@ float Sunlight() { return 1.0; }
 #endif
 
 #if DETAILED
-uniform sampler2D normalMap, specularMap, tattooMap, cutsMap;
+uniform sampler2D normalMap, specularMap;
 uniform vec3 strengths;
+#endif
+
+#if OVERLAYS
+uniform sampler2D tattooMap, cutsMap;
 
 vec3 Overlay(vec3 base, sampler2D map, float strength) {
     vec4 layer = texture(map, vUvFog.xy, mipBias);
     return mix(base, layer.rgb, layer.a * strength);
 }
+#endif
+
+#if DETAILED
 
 vec3 Bumped(vec3 n, vec3 world) {
     vec2 slope = (texture(normalMap, vUvFog.xy, mipBias).xy * 2.0 - 1.0) * strengths.x;
@@ -148,7 +155,7 @@ void main() {
 #if CUTOUT
     if (surface.a < cutoff) discard;
 #endif
-#if DETAILED
+#if OVERLAYS
     surface.rgb = Overlay(Overlay(surface.rgb, tattooMap, strengths.y), cutsMap, strengths.z);
 #endif
     result = vec4(mix(Shade(surface.rgb), fogColor.rgb, vUvFog.z), max(surface.a, opaque));
@@ -165,10 +172,11 @@ void main() { gl_Position = transform * vec4(position, 1.0); }
 
 SurfaceFeatures SurfaceFeatures::Of(const Material& material, bool viewHasShadows) {
     const bool lit = material.shading != Shading::Unlit;
-    // Skin always has its overlays, so that the first cut of a bout does not wait for the compiler.
     const bool hasMaps = material.normal || material.specular || material.tattoo || material.cuts;
+    const bool detailed = material.shading == Shading::Skin || (lit && hasMaps);
     return {.lit = lit,
-            .detailed = material.shading == Shading::Skin || (lit && hasMaps),
+            .detailed = detailed,
+            .overlays = detailed && (material.tattoo || material.cuts),
             .cutout = material.blend == Blend::Cutout,
             .shadowed = viewHasShadows && (lit || material.takesShadows),
             .emissionMap = !lit && material.emissionMap};
@@ -177,8 +185,9 @@ SurfaceFeatures SurfaceFeatures::Of(const Material& material, bool viewHasShadow
 std::unique_ptr<Program> MakeSurfaceProgram(SurfaceFeatures features) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define LIT {:d}\n#define DETAILED {:d}\n#define CUTOUT {:d}\n#define SHADOWED {:d}\n"
-        "#define EMISSION_MAP {:d}\n",
-        Lighting::kLamps, features.lit, features.detailed, features.cutout, features.shadowed, features.emissionMap);
+        "#define EMISSION_MAP {:d}\n#define OVERLAYS {:d}\n",
+        Lighting::kLamps, features.lit, features.detailed, features.cutout, features.shadowed, features.emissionMap,
+        features.overlays);
     auto program = std::make_unique<Program>(defines, kSurfaceVertex, kSurfaceFragment);
     program->Use();
     for (int unit = kAlbedoUnit; const char* sampler : {"albedoMap", "normalMap", "specularMap", "tattooMap", "cutsMap",

@@ -14,8 +14,10 @@ namespace engine::gles {
 /// Which parts of the surface shader a material needs. Each distinct set is compiled once, so there are few.
 struct SurfaceFeatures {
     bool lit = false;
-    /// Normal and specular maps and the two overlays.
+    /// Normal and specular maps.
     bool detailed = false;
+    /// The tattoo and the cuts, laid over a detailed surface's colour. A body shows them only once it has either.
+    bool overlays = false;
     bool cutout = false;
     bool shadowed = false;
     bool emissionMap = false;

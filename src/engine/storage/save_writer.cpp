@@ -28,9 +28,10 @@ SaveWriter::~SaveWriter() {
     thread.join();
 }
 
-void SaveWriter::Submit(std::vector<StoreChange> frame) {
+void SaveWriter::Submit(std::vector<StoreChange> frame, std::uint64_t commit) {
     const std::lock_guard lock(mutex);
     std::ranges::move(frame, std::back_inserter(submitted));
+    lastSubmitted = commit;
 }
 
 bool SaveWriter::Flush() {
@@ -39,6 +40,14 @@ bool SaveWriter::Flush() {
     signal.notify_all();
     signal.wait(lock, [&] { return flushesDone >= mine; });
     return !refused;
+}
+
+void SaveWriter::WriteSoon() {
+    {
+        const std::lock_guard lock(mutex);
+        ++flushesAsked;
+    }
+    signal.notify_all();
 }
 
 SaveTrouble SaveWriter::Trouble() const {
@@ -53,13 +62,16 @@ void SaveWriter::Work() {
         last = stopping;
         const std::uint64_t asked = flushesAsked;
         std::vector<StoreChange> changes = std::exchange(submitted, {});
+        const std::uint64_t commit = lastSubmitted;
         lock.unlock();
 
         const auto now = std::chrono::steady_clock::now();
         const bool withBackup = last || now >= nextBackup;
         if (withBackup) nextBackup = now + kBackupPeriod;
         folder->Apply(std::move(changes));
-        Write(withBackup);
+        // What failed stays in the folder's backlog and goes with the next write. A save kept for a newer game takes
+        // nothing, so nothing counts as stored.
+        if (Write(withBackup) && damage != SaveTrouble::NewerSave) stored = commit;
 
         lock.lock();
         flushesDone = asked;
@@ -67,19 +79,20 @@ void SaveWriter::Work() {
     }
 }
 
-void SaveWriter::Write(bool withBackup) {
+bool SaveWriter::Write(bool withBackup) {
     try {
         folder->WriteBacklog();
         if (refused.exchange(false)) LogInfo("Progress is being saved again");
     } catch (const std::exception& error) {
         if (!refused.exchange(true)) LogWarning("Progress cannot be saved: {}", error.what());
-        return;
+        return false;
     }
     try {
         if (withBackup) folder->WriteBackup();
     } catch (const std::exception& error) {
         LogWarning("The save's backup cannot be renewed: {}", error.what());
     }
+    return true;
 }
 
 }  // namespace engine

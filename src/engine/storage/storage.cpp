@@ -28,6 +28,11 @@ Storage::Storage(const std::filesystem::path& profile) {
     auto folder = std::make_unique<SaveFolder>(profile);
     for (const auto& [key, row] : folder->Image().rows)
         Of(key.first).Restore({key.first, key.second, row.value, row.order});
+    // Counted in the save that the backup becomes, which its first write stores whole.
+    if (folder->Damage() == SaveTrouble::RestoredBackup) {
+        plain.Set(kBackupsRestoredKey, BackupsRestored() + 1);
+        folder->Apply(std::exchange(plain.changes, {}));
+    }
     writer = std::make_unique<SaveWriter>(std::move(folder));
 }
 
@@ -41,12 +46,28 @@ void Storage::Commit() {
         std::ranges::move(store->changes, std::back_inserter(frame));
         store->changes.clear();
     }
-    if (writer && !frame.empty()) writer->Submit(std::move(frame));
+    ++commits;
+    if (frame.empty()) return;
+    lastChange = commits;
+    if (writer) writer->Submit(std::move(frame), commits);
 }
 
 bool Storage::Flush() {
     Commit();
     return !writer || writer->Flush();
+}
+
+bool Storage::IsStored(std::uint64_t commit) const {
+    // Stored commits are those that held changes, so an empty one is stored once the last change before it is.
+    return commit <= commits && (!writer || writer->StoredCommit() >= std::min(commit, lastChange));
+}
+
+void Storage::StoreSoon() {
+    if (writer) writer->WriteSoon();
+}
+
+int Storage::BackupsRestored() const {
+    return plain.Get(kBackupsRestoredKey, 0);
 }
 
 SaveTrouble Storage::Trouble() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,6 +98,9 @@ enum class SaveTrouble {
     StartedAfresh,   ///< The save was damaged and set aside, and there was no good backup.
 };
 
+/// Where in the plain store the storage counts the backups restored.
+inline constexpr std::string_view kBackupsRestoredKey = "_BackupsRestored";
+
 /// The three stores of a profile; one per world. All writes of a frame are stored together, off the frame's path.
 class Storage {
 public:
@@ -113,10 +117,20 @@ public:
 
     /// Hands the writes so far to the disk as one whole. The world calls it after each frame.
     void Commit();
-    /// Commits and waits for the disk; false if it refused. Game code has no need of it.
+    /// Commits and waits for the disk; false if it refused. For a pause or a quit, after which no frame may follow.
     bool Flush();
 
+    /// Commits are numbered. What is written now reaches the disk with the commit of this number.
+    std::uint64_t CommitNumber() const { return commits + 1; }
+    /// Whether the disk holds that commit and all before it, so that a game killed now would keep them.
+    bool IsStored(std::uint64_t commit) const;
+    /// Has the disk store what is committed at once, rather than with the next frames; it does not wait.
+    void StoreSoon();
+
     SaveTrouble Trouble() const;
+    /// How often a backup has stood in for a damaged save of this profile. The count is part of the save, so it also
+    /// tells what the stores hold apart from what was written before that backup was made.
+    int BackupsRestored() const;
 
     /// Grows with every change to any of the three stores.
     std::uint64_t Revision() const { return obscured.Revision() + plain.Revision() + saves.Revision(); }
@@ -126,6 +140,9 @@ private:
     Store plain{StoreKind::Plain};
     SaveFiles saves;
     std::unique_ptr<SaveWriter> writer;
+    std::uint64_t commits = 0;
+    /// The last commit that held any change.
+    std::uint64_t lastChange = 0;
 };
 
 /// A key spelled once, with its store, type and default. In a feature's records header:

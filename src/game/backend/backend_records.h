@@ -13,5 +13,7 @@ inline constexpr engine::ObscuredKey<bool> kDeveloperPanelPop{"_DEV_PANEL_POP"};
 
 /// CloudSave's note of what the backend holds, by account and channel.
 inline constexpr engine::ObscuredKey<std::string> kAcknowledgedRecord{"_CloudAcknowledged_{}_{}"};
+/// The count of restored backups that CloudSave last took into account.
+inline constexpr engine::ObscuredKey<int> kBackupsSeenByCloud{"_CloudBackupsSeen"};
 
 }  // namespace game

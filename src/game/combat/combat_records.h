@@ -144,6 +144,69 @@ struct PunchCountsChanged {
     int landed = 0;
 };
 
+/// The fight stopped for the count over the fallen fighter, and the human's controls go until it goes on.
+struct FightStopped {
+    int side = 0;
+};
+
+/// After a knock-down both fighters are in control again, and the human's controls are back.
+struct FightersInControl {
+    int side = 0;
+};
+
+/// The referee's count over the fallen fighter starts. `side` is the fallen fighter's.
+struct CountStarted {
+    int side = 0;
+};
+
+/// The referee calls a number of the count, from 1 to 10.
+struct CountCalled {
+    int side = 0;
+    int call = 0;
+};
+
+/// The count is over: the fighter rose in time, or, with `out`, did not.
+struct CountEnded {
+    int side = 0;
+    bool out = false;
+};
+
+/// The referee waves the bout off over the fighter who stayed down.
+struct OutCalled {
+    int side = 0;
+};
+
+/// The referee and the cameras stand round the fallen fighter for the count, or, with `cleared`, have gone back to
+/// the fight.
+struct CountStaged {
+    int side = 0;
+    bool cleared = false;
+};
+
+/// A blow of the fighter's combo landed; `blows` of the combo have landed so far.
+struct ComboBlowLanded {
+    int side = 0;
+    int blows = 0;
+};
+
+/// The fighter's combo is over. One that was cut short leaves no trace; one that ran its course, or that the fight
+/// stopped, leaves the mark of its last blow a moment.
+struct ComboEnded {
+    int side = 0;
+    bool cutShort = false;
+};
+
+/// The human's two windows of defence, each shown by a ring that runs down.
+enum class DefenceWindow { Block, Dodge };
+
+/// One of the human's defence windows opened, ran down or closed. `left` is the share of its ring still to run.
+struct DefenceWindowChanged {
+    enum class Change { Opened, RanDown, Closed };
+    DefenceWindow window = DefenceWindow::Block;
+    Change change = Change::Closed;
+    float left = 0;
+};
+
 /// The human's move buttons that blows earn. The struck fighter keeps the count, so these have no side.
 enum class MoveButtonSlot {
     Special,

@@ -8,12 +8,12 @@
 #include "engine/ui/image.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_movement.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
 #include "game/combat/touch_script.h"
-#include "game/combat/tutorial_listener.h"
 #include "game/fight/mid_position.h"
 
 namespace game {
@@ -114,7 +114,8 @@ void Controller::BlockUP() {
     human.SetBlocking(true);
     BlockingUp = true;
     BlockTimer = TutorialBool ? kTutorialBlockBars : ExtraBlockTime + 1;
-    bout->controls->BlockBar.Open();
+    Tell(DefenceWindowChanged{
+        .window = DefenceWindow::Block, .change = DefenceWindowChanged::Change::Opened, .left = 1});
 }
 
 void Controller::ResetBlock() {
@@ -123,13 +124,14 @@ void Controller::ResetBlock() {
     human.SetBlocking(false);
     human.anim.SetLayerWeight(rig::kGuard.index, 1.0f);
     BlockingUp = false;
-    bout->controls->BlockBar.Close();
+    Tell(DefenceWindowChanged{.window = DefenceWindow::Block});
 }
 
 void Controller::RunBlock() {
     if (!BlockingUp) return;
     BlockTimer -= kWindowDrain * Time().Delta();
-    bout->controls->BlockBar.fill->fill = Clamp01(BlockTimer);
+    Tell(DefenceWindowChanged{
+        .window = DefenceWindow::Block, .change = DefenceWindowChanged::Change::RanDown, .left = Clamp01(BlockTimer)});
     const HealthScript& health = bout->Human().health;
     if (BlockTimer <= 0 || health.energy < 0 || health.BlockCounter2 >= GuardLimit(ExtraBlockCounter)) ResetBlock();
 }
@@ -138,7 +140,9 @@ void Controller::DodgeUP() {
     if (!YouCanDodgeAgain) return;
     Animator& anim = bout->Human().anim;
     ResetBlock();
-    if (TutorialBool) bout->totorialS->SendEndOfDodingEvent();
+    // Told before the dodge starts, as the tutorial's dodging lesson ends on it.
+    Tell(DefenceWindowChanged{
+        .window = DefenceWindow::Dodge, .change = DefenceWindowChanged::Change::Opened, .left = 1});
     anim.SetLayerWeight(rig::kReactions.index, 1.0f);
     anim.ResetTrigger("BreakDodge");
     anim.SetTrigger("DodgeStart");
@@ -148,11 +152,10 @@ void Controller::DodgeUP() {
     waitABitDodgeF = 0;
     YouCanDodgeAgain = false;
     CD_Timer_Dodge = kDodgeCooldown;
-    bout->controls->DodgeBar.Open();
 }
 
 void Controller::ResetDodge() {
-    bout->controls->DodgeBar.Close();
+    Tell(DefenceWindowChanged{.window = DefenceWindow::Dodge});
     bout->Computer().attacks.DummyDodgeActive = false;
     if (!std::exchange(DodgeBool, false)) return;
     bout->Human().anim.ResetTrigger("DodgeStart");
@@ -173,7 +176,8 @@ void Controller::RunDodge() {
         human.anim.SetTrigger("DodgeStart");
     }
     DodgeTimer -= kWindowDrain * seconds;
-    bout->controls->DodgeBar.fill->fill = Clamp01(DodgeTimer);
+    Tell(DefenceWindowChanged{
+        .window = DefenceWindow::Dodge, .change = DefenceWindowChanged::Change::RanDown, .left = Clamp01(DodgeTimer)});
     if (DodgeTimer <= 0) ResetDodge();
 }
 

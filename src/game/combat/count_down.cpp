@@ -1,18 +1,12 @@
 #include "game/combat/count_down.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/ui/effects.h"
-#include "engine/ui/text.h"
-#include "engine/ui/translation.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/health_script.h"
 #include "game/fight/start_script.h"
-#include "game/presentation/camera_script.h"
-#include "game/presentation/director.h"
-#include "game/presentation/logo_wipe.h"
 
 namespace game {
 namespace {
@@ -28,45 +22,36 @@ constexpr int kLastCount = 10;
 }  // namespace
 
 RC_COMPONENT(CountDown) {
-    RC_FIELDS(bout, CountDownText, AudioS, BackGroundBeep, numbers, KO_POS, ref_KO_POS, GettingUpCamGO, UI_Elements);
-    RC_FIELDS(GettingUPInt);
-    RC_FIELDS(PlayerLayDownBool, GettingUPStop);
-    RC_OPTIONAL(HandsUp, Out);
+    RC_FIELDS(bout, KO_POS, ref_KO_POS, GettingUPInt, PlayerLayDownBool, GettingUPStop);
     RC_OPERATIONS(StartCountDown, SetRefEndKO);
-}
-
-void CountDown::ShowFightUi(bool shown) const {
-    for (const Handle<Object>& element : UI_Elements) element->SetActive(shown);
 }
 
 void CountDown::SetStage(Boxer& fallen) {
     StartScript& driver = *bout->StartScriptS;
-    driver.logoWipe->Play();
     if (!fallen.health.TutorialBool) {
         fallen.PlaceAt(*KO_POS);
         fallen.body.isKinematic = true;
         driver.Ref_AI->Hide();
         driver.Ref->Show();
-        PlaceAt(*driver.Ref, *ref_KO_POS);
+        driver.Ref->SetPosition(ref_KO_POS->Position());
+        driver.Ref->SetRotation(ref_KO_POS->Rotation());
         Animator& referee = *driver.Ref->GetInChildren<Animator>();
         referee.SetController(driver.refCounting);
         referee.SetBool("Count", true);
     }
-    driver.director->CutTo(GettingUpCamGO->Owner());
-    GettingUpCamGO->InstantRotation(PlayerLayDownBool);
+    Tell(CountStaged{.side = FallenSide()});
 }
 
 void CountDown::ClearStage(Boxer& fallen) {
     StartScript& driver = *bout->StartScriptS;
     Owner().Hide();
-    driver.logoWipe->Play();
     if (!fallen.health.TutorialBool) {
         driver.Ref->Hide();
         driver.PlaceFightReferee();
     }
     fallen.FreeBody();
     driver.PlayersOnStartPos();
-    driver.director->CutTo(*driver.MainCamera);
+    Tell(CountStaged{.side = FallenSide(), .cleared = true});
 }
 
 void CountDown::StartCountDown() {
@@ -77,13 +62,13 @@ void CountDown::StartCountDown() {
 
 Routine CountDown::StartCounting() {
     HealthScript& fallen = (PlayerLayDownBool ? bout->Human() : bout->Computer()).health;
-    ShowText("");
+    const int side = FallenSide();
+    Tell(CountStarted{.side = side});
     co_await Seconds(kLeadIn);
-    BackGroundBeep->Play();
 
     bool rising = false;
     for (int count = 1; count <= kTooLate; ++count) {
-        Call(count);
+        Tell(CountCalled{.side = side, .call = count});
         const bool humanRises = GettingUPStop && count >= kHumanFirstChance && count < kTooLate;
         if (!rising && (PlayerLayDownBool ? humanRises : count == GettingUPInt)) {
             rising = GettingUPStop = true;
@@ -93,41 +78,28 @@ Routine CountDown::StartCounting() {
         co_await Seconds(kSecondsPerCount);
     }
     if (rising) {
-        ShowText("");
+        Tell(CountEnded{.side = side});
         co_return;
     }
-    Call(kLastCount);
+    Tell(CountCalled{.side = side, .call = kLastCount});
     co_await Seconds(kSecondsPerCount + kPauseBeforeOut);
-    ShowText(Tr("OUT"));
+    Tell(CountEnded{.side = side, .out = true});
     fallen.LayDownGround();
 }
 
-void CountDown::Call(int count) {
-    ShowText(std::to_string(count));
-    if (numbers.HasIndex(count - 1)) AudioS->PlayOneShot(numbers[count - 1]);
-}
-
-void CountDown::ShowText(std::string text) {
-    CountDownText->Owner().Hide();
-    if (text.empty()) return;
-    CountDownText->SetText(std::move(text));
-    // Showing it anew replays its entry.
-    CountDownText->Owner().Show();
+int CountDown::FallenSide() const {
+    return PlayerLayDownBool ? 1 : 2;
 }
 
 void CountDown::CallHandsUp() {
     bout->StartScriptS->Ref->GetInChildren<Animator>()->SetBool("Count", false);
     CancelRoutines();
-    ShowText("");
-    AudioS->Stop();
-    AudioS->PlayClip(HandsUp);
 }
 
 void CountDown::CallOut() {
     constexpr float kOutShownSeconds = 2.5f;
     SetRefEndKO();
-    AudioS->Stop();
-    AudioS->PlayClip(Out);
+    Tell(OutCalled{.side = FallenSide()});
     After(kOutShownSeconds, [this] { Owner().Hide(); });
 }
 

@@ -70,7 +70,7 @@ void HealthScript::KnockDown() {
 
 Routine HealthScript::GettingUpDelay() {
     CountDown& count = *bout->countDownS;
-    count.ShowFightUi(false);
+    Tell(FightStopped{.side = Side()});
     co_await Seconds(kFallSeconds);
     if (Self().ground.GameOverBool) co_return;
     Self().anim.SetBool("KnockedDown", false);
@@ -147,7 +147,7 @@ void HealthScript::ResumeFight() {
         boxer.attacks.SetEnabled(true);
         boxer.attacks.TunrOFCombo();
     }
-    bout->countDownS->ShowFightUi(true);
+    Tell(FightersInControl{.side = Side()});
     bout->RestoreStances();
 }
 

@@ -1,5 +1,6 @@
 // The super buttons and combos.
 
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kUndodgeable = 3;
 constexpr int kComboAttacks = 3;
 constexpr float kLastBlowSeconds = 0.25f;
-constexpr float kComboShownSeconds = 1.0f;
 constexpr int kHighKick = 15;
 
 }  // namespace
@@ -86,18 +86,18 @@ void InputScript::CountComboAttack() {
         ComboMissedBool = false;
         if (!std::exchange(ComboBool, false)) return;
         ComboCounter = 0;
-        if (!AI_Bool) bout->controls->ShowComboHits(0);
+        Tell(ComboEnded{.side = Side(), .cutShort = true});
     });
 }
 
 void InputScript::ShowComboImg2() {
-    if (!AI_Bool && ComboBool) bout->controls->ShowComboHits(ComboCounter);
+    if (ComboBool) Tell(ComboBlowLanded{.side = Side(), .blows = ComboCounter});
 }
 
 void InputScript::TunrOFCombo() {
     ComboCounter = 0;
     ComboBool = false;
-    if (!AI_Bool) Later(kComboShownSeconds, [this] { bout->controls->ShowComboHits(0); });
+    Tell(ComboEnded{.side = Side()});
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@ public:
     virtual void Tutorial_UpperCut() = 0;
     virtual void TutorialBodyPunches() = 0;
 
-    virtual void SendEndOfDodingEvent() = 0;
-
     virtual void FreezeTutorial_Clinch() = 0;
     virtual void StartClinchInfo() = 0;
     virtual void EndOf_Clinch_Event_Tutorial() = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/economy/shop.h"
@@ -19,7 +20,8 @@ RC_COMPONENT(StoreScript) {
 }
 
 RC_COMPONENT(CurrencyPacks) {
-    RC_FIELDS(gives, pays, prices, amounts, grid, bought, refused);
+    RC_FIELDS(gives, pays, paysEach, prices, amounts, grid, bought, refused);
+    RC_OPTIONAL(received);
     RC_OPERATIONS(BuyPack);
 }
 
@@ -67,10 +69,8 @@ List<CardFace> PackFaces(Currency item, const List<int>& prices, const List<int>
                          const std::function<Currency(int)>& pays) {
     List<CardFace> faces;
     for (int pack = 0; pack < std::min(prices.Count(), amounts.Count()); ++pack)
-        faces.push_back({.caption = fmt::format("X{}", amounts[pack]),
-                         .picture = fmt::format("Currencies/{}", item == Currency::MultiplayerAbillityPoints
-                                                                     ? "AbilityPoints"
-                                                                     : std::string(NameOf(item))),
+        faces.push_back({.caption = fmt::format("X{}", DottedThousands(amounts[pack])),
+                         .picture = PictureOf(item),
                          .price = CurrencyAmount{pays(pack), prices[pack]}});
     return faces;
 }
@@ -131,14 +131,18 @@ void StoreScript::BuyProduct(std::string productName, int productID) {
 }
 
 void CurrencyPacks::OnStart() {
-    const Currency paid = pays;
-    grid->Fill(PackFaces(gives, prices, amounts, [paid](int) { return paid; }));
+    grid->Fill(PackFaces(gives, prices, amounts, [this](int pack) { return PaidFor(pack); }));
+}
+
+Currency CurrencyPacks::PaidFor(int pack) const {
+    return paysEach.HasIndex(pack) ? paysEach[pack] : pays;
 }
 
 void CurrencyPacks::BuyPack(int pack) {
-    const Receipt receipt = Buy(GetWorld(), CurrencyPack(prices, amounts, pack, pays, gives));
+    const Receipt receipt = Buy(GetWorld(), CurrencyPack(prices, amounts, pack, PaidFor(pack), gives));
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
+    if (received) received->SetText(DottedThousands(amounts[pack]));
     bought();
 }
 

@@ -44,14 +44,19 @@ private:
     std::string BuyingFighter() const;
 };
 
-/// Packs of one currency bought with another, each a card of its grid: the small gold shop sells Gold for Cash.
+/// Packs of one currency bought with another, each a card of its grid: the small gold shop sells Gold for Cash, and
+/// the exchange trades Cash and Gold both ways and items for Cash.
 class CurrencyPacks : public GameComponent {
 public:
     Currency gives = Currency::Gold;
     Currency pays = Currency::Silver;
+    /// What each pack costs, where the packs are paid in different currencies; `pays` for a pack past its end.
+    List<Currency> paysEach;
     List<int> prices;
     List<int> amounts;
     Handle<ItemGrid> grid;
+    /// Shows the amount that the last pack gave, as "30.000".
+    Handle<Text> received;
     Actions bought;
     Actions refused;
 
@@ -59,6 +64,7 @@ public:
 
 private:
     void OnStart() override;
+    Currency PaidFor(int pack) const;
 };
 
 /// A store scene is entered from the menus, and puts the game mode back to a quick fight.

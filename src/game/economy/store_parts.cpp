@@ -50,9 +50,7 @@ void ItemCard::Show(const CardFace& face) {
     const bool priced = face.price && !face.owned;
     price->SetActive(priced);
     if (priced) {
-        priceCurrency->SetPicture(fmt::format("Currencies/{}", face.price->currency == Currency::Silver
-                                                                   ? "Cash"
-                                                                   : std::string(NameOf(face.price->currency))));
+        priceCurrency->SetPicture(PictureOf(face.price->currency));
         priceAmount->SetText(DottedThousands(face.price->amount));
     }
     shownPrice = priced ? face.price : std::nullopt;

@@ -47,6 +47,13 @@ std::optional<Currency> CurrencyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string PictureOf(Currency currency) {
+    if (currency == Currency::MultiplayerAbillityPoints) currency = Currency::AbillityPoints;
+    for (const PictureName& row : kPictureNames)
+        if (row.currency == currency) return fmt::format("Currencies/{}", row.picture);
+    return fmt::format("Currencies/{}", NameOf(currency));
+}
+
 std::string_view NameOf(Currency currency) {
     return kCurrencies[static_cast<size_t>(currency)].name;
 }

@@ -32,6 +32,8 @@ struct CurrencyAmount {
 
 /// The currency's name, which is also its key.
 std::string_view NameOf(Currency currency);
+/// Its picture, such as "Currencies/Cash"; online ability points share the picture of the fighter's.
+std::string PictureOf(Currency currency);
 /// By its key, or by the name of its picture in Currencies/, which the player's words give: "Cash", "AbilityPoints".
 std::optional<Currency> CurrencyNamed(std::string_view name);
 

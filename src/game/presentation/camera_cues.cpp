@@ -4,11 +4,13 @@
 #include "game/combat/combat_records.h"
 #include "game/core/notices.h"
 #include "game/presentation/camera_script.h"
+#include "game/presentation/director.h"
+#include "game/presentation/logo_wipe.h"
 
 namespace game {
 
 RC_COMPONENT(CameraCues) {
-    RC_FIELDS(camera);
+    RC_FIELDS(camera, director, logoWipe, countCamera, fightCamera);
 }
 
 void CameraCues::OnWake() {
@@ -33,6 +35,15 @@ void CameraCues::OnWake() {
         camera->Player1WinsBool = fall.side == 1;
     });
     Notices<Risen>::Of(world).Listen(*this, [this](const Risen&) { camera->KnockDownBool = false; });
+    Notices<CountStaged>::Of(world).Listen(*this, [this](const CountStaged& stage) {
+        logoWipe->Play();
+        if (stage.cleared) {
+            director->CutTo(*fightCamera);
+            return;
+        }
+        director->CutTo(countCamera->Owner());
+        countCamera->InstantRotation(stage.side == 1);
+    });
 }
 
 }  // namespace game

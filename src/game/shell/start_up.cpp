@@ -58,7 +58,8 @@ Routine PlayMovie::CheckDBForExistingData(float waitTime) {
         case AccountCheck::Finding::NewPlayer:
             kOnlineAccountExists(Stores()).Set(false);
             db_connection_image->color = kSignalMagenta;
-            next = kTutorialScene;
+            // A backend that has lost the player, or a new one, says the same of one who has played here before.
+            if (kCompletedTutorial(Stores()).Get() == 0) next = kTutorialScene;
             break;
         case AccountCheck::Finding::KnownPlayer:
             kOnlineAccountOnBackend(Stores()).Set(userData.mp_user_exists);

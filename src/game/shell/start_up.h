@@ -20,7 +20,8 @@ public:
     void log(std::string text);
 };
 
-/// Plays the intro, and then sends a player whom the backend has never seen to the tutorial and all others to the menu.
+/// Plays the intro, and then sends a player whom the backend has never seen, and who has not finished the tutorial
+/// here, to the tutorial, and all others to the menu.
 class PlayMovie : public GameComponent {
 public:
     Handle<VideoPlayer> intro;

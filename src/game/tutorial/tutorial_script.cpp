@@ -92,6 +92,10 @@ void TutorialScript::HearCombat() {
             ++(blow.side == 1 ? bout->Human() : bout->Computer()).health.SuperPunchHits;
     });
     Notices<Risen>::Of(world).Listen(*this, [this](const Risen&) { CriticalEventEnd2(); });
+    Notices<DefenceWindowChanged>::Of(world).Listen(*this, [this](const DefenceWindowChanged& window) {
+        if (window.window == DefenceWindow::Dodge && window.change == DefenceWindowChanged::Change::Opened)
+            SendEndOfDodingEvent();
+    });
 }
 
 void TutorialScript::OnFrame() {

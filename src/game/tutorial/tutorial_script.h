@@ -110,7 +110,8 @@ public:
     void TutorialBodyPunches() override;
     /// Hears of a blow blocked.
     void RecievesBlocks();
-    void SendEndOfDodingEvent() override;
+    /// Hears of a dodge.
+    void SendEndOfDodingEvent();
     void FreezeTutorial_Clinch() override;
     void StartClinchInfo() override;
     void EndOf_Clinch_Event_Tutorial() override;

@@ -61,6 +61,18 @@ TEST_F(Picture, ACopyKeepsItsOwnMaterialAndShapes) {
     EXPECT_EQ(Shot(), (std::array{kGreen, kRed, kBlack, kBlack}));
 }
 
+TEST_F(Picture, SkinShowsACutThatComesMidBout) {
+    card->OwnMaterial() = {.shading = Shading::Skin, .color = kRed.ToColor()};
+    const auto reddest = [](Pixel pixel) { return pixel.r > 2 * pixel.g; };
+    const auto greenest = [](Pixel pixel) { return pixel.g > 2 * pixel.r; };
+    EXPECT_PRED1(reddest, Shot()[1]);
+    card->OwnMaterial().cuts = Texture::FromImage(ImageData(2, 2, kGreen));
+    card->OwnMaterial().cutsStrength = 1.0f;
+    EXPECT_PRED1(greenest, Shot()[1]);
+    card->OwnMaterial().cuts = nullptr;
+    EXPECT_PRED1(reddest, Shot()[1]);
+}
+
 TEST_F(Picture, ShowsChangedPixelsAndClipsTheFlatLayers) {
     const auto texture = Texture::FromImage(ImageData(2, 2, kGreen));
     game.Service<Screen>().paintOverlay = [&](DrawList& list) {

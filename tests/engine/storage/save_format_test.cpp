@@ -75,6 +75,8 @@ TEST(SaveFormat, ASaveOfANewerGameIsLeftAsItIsAndThePlayerTold) {
             EXPECT_FALSE(storage.Obscured().Has("Gold"));
             storage.Obscured().Set("Gold", 6);
             EXPECT_TRUE(storage.Flush());
+            // So the cloud save holds its uploads back.
+            EXPECT_FALSE(storage.IsStored(storage.CommitNumber() - 1));
         }
         EXPECT_TRUE(BytesOf(profile.Path() / "save.db") == save);
         EXPECT_TRUE(BytesOf(profile.Path() / "save-backup.db") == backup);

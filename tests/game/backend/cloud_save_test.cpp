@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/storage/save_database.h"
 #include "game/backend/backend.h"
 #include "game/backend/replies.h"
 #include "game/backend/sync/channel.h"
@@ -14,6 +15,7 @@
 #include "server/server.h"
 #include "support/new_player.h"
 #include "support/scripted_server.h"
+#include "support/stored_values.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -138,6 +140,56 @@ TEST_F(CloudSaveTest, ProgressMadeOfflineIsUploadedByTheNextDownloadInsteadOfBei
     first.Do(kDownloadAll);
     EXPECT_EQ(first.Gold(), "250");
     EXPECT_EQ(CloudGold(), "250");
+}
+
+TEST_F(CloudSaveTest, AGameKilledJustAfterAnUploadKeepsItsOwnSaveAndPaysNothingTwice) {
+    first.Do(kUploadAll);
+    const auto acknowledged = [&] {
+        const std::vector<std::string> keys = first.Stores().Obscured().Keys("_CloudAcknowledged_");
+        const auto currencies =
+            std::ranges::find_if(keys, [](const std::string& key) { return key.ends_with("_currencies"); });
+        return currencies == keys.end() ? "" : first.Stores().Obscured().Get<std::string>(*currencies);
+    };
+    const std::string before = acknowledged();
+    first.Do(
+        "set obscured Gold 250\nset obscured _BattlePassPoints 1\n"
+        "call UploadDB.ConnectToDB_GlobalCurrencies_Instant Upload");
+    ASSERT_TRUE(first.game.WaitUntil([&] { return acknowledged() != before && !acknowledged().empty(); }, 5));
+    // All that a kill at this moment would leave.
+    const std::optional<SaveImage> killed = ReadSave(first.profile.Path() / "save.db");
+    ASSERT_TRUE(killed);
+
+    first.game.Restart(0.0, [&] { CreateSave(first.profile.Path() / "save.db", *killed); });
+    first.OpenScene();
+    first.Do(kDownloadAll);
+    // The cloud copy agrees with what the device keeps of the win, so its purse is neither lost nor paid again.
+    EXPECT_EQ(first.Do("get obscured Gold\nget obscured _BattlePassPoints"), "250\n1");
+    EXPECT_EQ(CloudGold(), "250");
+}
+
+TEST_F(CloudSaveTest, AfterABackupStandsInTheDeviceUploadsWhatItHasInsteadOfWhatItLost) {
+    first.Do(kUploadAll);
+    first.game.Restart();
+    const std::string older = BytesOf(first.profile.Path() / "save-backup.db");
+    first.OpenScene();
+    first.Do(std::string("set obscured Gold 250\nset obscured _BattlePassPoints 1\n") + kUploadAll);
+
+    first.game.Restart(0.0, [&] {
+        first.profile.Write("save-backup.db", older);
+        first.profile.Write("save.db", "damaged");
+    });
+    ASSERT_EQ(first.Stores().Trouble(), SaveTrouble::RestoredBackup);
+    first.OpenScene();
+    first.Do(kDownloadAll);
+    EXPECT_EQ(first.Do("get obscured Gold\nget obscured _BattlePassPoints"), "100\nabsent");
+    EXPECT_EQ(CloudGold(), "100");
+    // Once uploaded, the channels agree again, and a later start takes what another device sends.
+    first.game.Restart();
+    first.OpenScene();
+    Device second(address);
+    second.Do(std::string(kDownloadAll) + "\nset obscured Gold 7\n" + kUploadAll);
+    first.Do(kDownloadAll);
+    EXPECT_EQ(first.Gold(), "7");
 }
 
 TEST_F(CloudSaveTest, AnUnchangedDeviceTakesWhatAnotherHasUploaded) {

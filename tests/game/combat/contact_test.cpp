@@ -18,11 +18,12 @@ using testing_support::ContactWatch;
 
 constexpr float kShortest = 155;
 constexpr float kTallest = 210;
-// Surfaces may pass 1 cm into each other, as far as skin and cloth give. Most contacts still go deeper than that, so
+// Surfaces may pass 1 cm into each other, as far as skin and cloth give. Some contacts still go deeper than that, so
 // each kind has a ceiling in centimetres, a little above the deepest that it reaches now; a change that takes one
 // deeper fails, and each ceiling comes down as its contacts are mended, until all are at the give.
-constexpr float kMovesDeepest = 17;
-constexpr float kEndingDeepest = 14;
+constexpr float kGive = 1;
+constexpr float kMovesDeepest = kGive;
+constexpr float kEndingDeepest = kGive;
 
 /// Fails unless the deepest contact that `watch` saw is within `centimetres`, and tells where it was.
 void ExpectNoDeeper(const ContactWatch& watch, float centimetres, const std::string& what) {
@@ -101,25 +102,25 @@ std::function<void(Bout&)> Submits(void (Tackle::*submission)()) {
 }
 
 const Act kActs[] = {
-    {"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }, 17},
-    {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }, 15},
-    {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }, 15},
-    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, 18},
+    {"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }, kGive},
+    {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }, kGive},
+    {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }, kGive},
+    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, kGive},
     {"throw-down",
      [](Bout& game) {
          game.bout.ControllerScript->GroundFunction_ThrowDown();
          FillBar(game);
      },
-     26},
+     15},
     {"trip",
      [](Bout& game) {
          game.bout.ControllerScript->GroundFunction_TripTakedown();
          FillBar(game);
      },
-     25},
-    {"armbar", Submits(&Tackle::Submission1), 22},
-    {"kneebar", Submits(&Tackle::Submission5), 21},
-    {"guillotine", Submits(&Tackle::Submission4), 22},
+     kGive},
+    {"armbar", Submits(&Tackle::Submission1), 7},
+    {"kneebar", Submits(&Tackle::Submission5), kGive},
+    {"guillotine", Submits(&Tackle::Submission4), kGive},
     {"escape from below",
      [](Bout& game) {
          game.bout.ControllerScript->GroundFunction();
@@ -127,7 +128,7 @@ const Act kActs[] = {
          game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
          game.computer.ground.Submission2(0);
      },
-     21}};
+     kGive}};
 
 TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanItsCeiling) {
     const auto [attacker, defender] = GetParam();

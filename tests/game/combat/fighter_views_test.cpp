@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/combat/combat_records.h"
+#include "game/combat/controller.h"
+#include "game/combat/count_calls.h"
 #include "game/combat/critical_gauge.h"
 #include "game/combat/earned_buttons.h"
 #include "game/combat/face_cuts.h"
@@ -184,6 +186,85 @@ TEST(FighterViews, AnEarnedButtonShowsTheMoveThatItThrowsWithTheReadySound) {
     EXPECT_FLOAT_EQ(controls.SuperPunchBtn1.progress->fill, 1.0f / static_cast<float>(struck.SuperPunchIntervall));
 }
 
+TEST(FighterViews, MarkEachLandedBlowOfTheHumansComboUntilItEnds) {
+    LiveBout game;
+    game.FaceDummy();
+    const FightControls& controls = *game.bout.controls;
+    const auto shown = [&] {
+        std::vector<int> marks;
+        for (int i = 0; i < controls.ComboImgs.Count(); ++i)
+            if (controls.ComboImgs[i]->ActiveSelf()) marks.push_back(i + 1);
+        return marks;
+    };
+    using Marks = std::vector<int>;
+
+    // A combo that lands in full keeps its last mark for a moment.
+    game.human.attacks.StartCombo();
+    for (int blow = 1; blow <= 3; ++blow) {
+        game.Throw(game.human, kJab.left);
+        if (blow < 3) {
+            EXPECT_EQ(shown(), Marks{blow});
+        }
+    }
+    EXPECT_FALSE(game.human.attacks.ComboBool);
+    game.Wait(0.3f);
+    EXPECT_EQ(shown(), Marks{3});
+    game.Wait(1.0f);
+    EXPECT_EQ(shown(), Marks{});
+
+    // One whose later blows are blocked loses its mark once it has thrown them all.
+    game.human.attacks.StartCombo();
+    game.Throw(game.human, kJab.left);
+    EXPECT_EQ(shown(), Marks{1});
+    game.computer.SetBlocking(true);
+    game.Throw(game.human, kJab.right);
+    game.Throw(game.human, kJab.left);
+    game.Wait(0.3f);
+    EXPECT_EQ(shown(), Marks{});
+    EXPECT_FALSE(game.human.attacks.ComboBool);
+}
+
+TEST(FighterViews, TheGuardsRingRunsDownAndClosesWhenTheFighterFalls) {
+    LiveBout game;
+    game.FaceDummy();
+    Controller& controller = *game.bout.ControllerScript;
+    const WindowBar& ring = game.bout.controls->BlockBar;
+    controller.BlockUP();
+    EXPECT_TRUE(ring.frame->ActiveSelf());
+    game.Wait(0.5f);
+    EXPECT_TRUE(ring.frame->ActiveSelf());
+    EXPECT_LT(ring.fill->fill, 1.0f);
+    EXPECT_GT(ring.fill->fill, 0.0f);
+    game.human.health.KnockDown();
+    EXPECT_FALSE(ring.frame->ActiveSelf());
+    EXPECT_FALSE(controller.BlockingUp);
+}
+
+TEST(FighterViews, TheCountIsCalledAndHeardWhileTheControlsAreAway) {
+    LiveBout game;
+    game.FaceDummy();
+    const Object& stick = game.Find("JoyStickGO");
+    const CountCalls& calls = *game.Find("CountDown").Get<CountCalls>();
+    std::vector<int> called;
+    Notices<CountCalled>::Of(game.World()).Listen([&](const CountCalled& count) { called.push_back(count.call); });
+    ASSERT_TRUE(stick.ActiveSelf());
+
+    game.computer.health.KnockDown();
+    game.Step();
+    EXPECT_FALSE(stick.ActiveSelf());
+    ASSERT_TRUE(game.WaitUntil([&] { return !called.empty(); }, 5));
+    EXPECT_EQ(calls.CountDownText->text, "1");
+    EXPECT_TRUE(calls.AudioS->IsPlaying());
+    EXPECT_TRUE(calls.BackGroundBeep->IsPlaying());
+
+    ASSERT_TRUE(game.WaitUntil([&] { return stick.ActiveSelf(); }, 30));
+    EXPECT_FALSE(game.computer.health.knockedDown);
+    EXPECT_FALSE(calls.CountDownText->Owner().ActiveSelf());
+    EXPECT_EQ(calls.AudioS->clip, calls.HandsUp);
+    EXPECT_EQ(called.front(), 1);
+    EXPECT_LT(called.back(), 10);
+}
+
 // The blow's path tells what happens and leaves showing and sounding it to others: it holds no picture, sound, mesh
 // or button, and calls no sound, camera, tutorial or HUD code.
 TEST(FighterViews, AreNamedNowhereInTheFightersCombatState) {
@@ -191,13 +272,16 @@ TEST(FighterViews, AreNamedNowhereInTheFightersCombatState) {
         R"(#include "(engine/(ui|audio)/|engine/render/(texture|material|mesh_renderer)\.h|)"
         R"(game/(sound|presentation|tutorial)/|game/shell/play_single_audio|)"
         R"(game/combat/(tutorial_listener|fighter_gauges|critical_gauge|fight_controls|earned_buttons|face_cuts)\.h))"
-        R"(|CamScript|bout->sounds|totorialS|bout->controls)"
-        R"(|\b(Texture|Material|MeshRenderer|AudioSource|AudioClip|SoundBank|FightControls|MoveButton|Pictures)\b)");
+        R"(|CamScript|bout->sounds|totorialS|bout->controls|director->|logoWipe->)"
+        R"(|\b(Texture|Material|MeshRenderer|AudioSource|AudioClip|SoundBank|FightControls|MoveButton|Pictures)\b)"
+        R"(|\b(Director|LogoWipe|GettingUpCam|CameraScript)\b)");
+    // The fighter's state, the limbs that land its blows, the arithmetic, the count and the computer's defence.
+    const std::regex blowsPath(R"((health_.*|hit_script\..*|.*_rules\..*|count_down\..*|input_defence\.cpp))");
     const std::filesystem::path folder = std::filesystem::path(RINGCRAFT_SOURCE_DIR) / "src/game/combat";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with("health_")) continue;
+        if (!std::regex_match(name, blowsPath)) continue;
         ++files;
         std::ifstream file(entry.path());
         int number = 0;
@@ -206,7 +290,7 @@ TEST(FighterViews, AreNamedNowhereInTheFightersCombatState) {
             EXPECT_FALSE(std::regex_search(line, forbidden)) << name << ":" << number << ": " << line;
         }
     }
-    EXPECT_GE(files, 7);
+    EXPECT_GE(files, 20);
 }
 
 }  // namespace

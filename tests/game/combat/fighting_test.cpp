@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-using testing_support::SegmentsApart;
+using engine::SegmentsApart;
 
 constexpr float kShortest = 155;
 constexpr float kTallest = 210;
@@ -96,7 +96,8 @@ TEST(Blows, StopOnARaisedGuardInsteadOfReachingTheFace) {
 
 TEST(Blows, LandOnTheFaceOfAShorterOrTallerOpponent) {
     // How far above the middle of the face the glove lands, in metres on a fighter 1.8 m tall. Straight blows and
-    // hooks meet the face itself, short of the crown and the chin; uppercuts meet the chin.
+    // hooks meet the face itself, short of the crown and the chin; uppercuts meet the chin, and as the glove stops on
+    // its surface, the glove's middle lies below it.
     struct Landing {
         float attacker, defender;
         std::vector<int> attacks;
@@ -106,8 +107,8 @@ TEST(Blows, LandOnTheFaceOfAShorterOrTallerOpponent) {
     const std::vector<int> uppercuts{kUppercut.left, kUppercut.right};
     const Landing landings[] = {{kTallest, kShortest, straightsAndHooks, -0.07f, 0.07f},
                                 {kShortest, kTallest, straightsAndHooks, -0.07f, 0.07f},
-                                {180, 180, uppercuts, -0.12f, -0.05f},
-                                {kShortest, kTallest, uppercuts, -0.12f, -0.05f}};
+                                {180, 180, uppercuts, -0.18f, -0.05f},
+                                {kShortest, kTallest, uppercuts, -0.18f, -0.05f}};
     for (const auto& [attacker, defender, attacks, lowest, highest] : landings) {
         LiveBout game({.mode = GameMode::Tryout});
         const RigScales scales = ScaleToHeights(game, attacker, defender);

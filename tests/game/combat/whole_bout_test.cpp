@@ -1,6 +1,7 @@
 #include "devtools/bot/boxing_bot.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
+#include "engine/render/solid_body.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/fight/round_points.h"
@@ -23,6 +24,8 @@ struct Outcome {
     float seconds = 0;
     /// Differs between bouts that went differently.
     std::string story;
+    /// Where both fighters stand at the end, which differs with the least change of anything that they did.
+    std::string places;
 };
 
 /// `Measured` boxes as a new player who has read the controls would: two jabs, the guard, a hook and now and then an
@@ -45,10 +48,17 @@ bool IsSound(const Boxer& boxer) {
            std::max(std::abs(place.x), std::abs(place.z)) < 4.5f;
 }
 
-Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Player::Touches) {
+/// Whether the fighters' drawn bodies are kept out of each other, as in the game, or left to pass through.
+enum class Bodies { Solid, PassThrough };
+
+Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Player::Touches,
+             Bodies bodies = Bodies::Solid) {
     constexpr float kLongestBout = 1200;
     constexpr float kLongestLull = 45;
     LiveBout game(staged, seed);
+    if (bodies == Bodies::PassThrough)
+        for (const Boxer& boxer : game.bout.Both())
+            for (const Handle<SolidBody>& body : boxer.object.GetAllInChildren<SolidBody>()) body->SetEnabled(false);
     BoxingBot& bot = game.Service<BoxingBot>();
     bot.fightsBack = player != Player::Idle && player != Player::Measured;
     if (player == Player::Keys) bot.makeHands = &devtools::Keyboard;
@@ -97,9 +107,14 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
     };
     const RoundPoints& card = *game.bout.roundpointScript;
     const auto seconds = static_cast<float>(clock.RealNow() - bell);
+    const auto place = [](const Boxer& boxer) {
+        const Vec3 at = boxer.object.Position();
+        return fmt::format("{:.6f} {:.6f} {:.6f}", at.x, at.y, at.z);
+    };
     return {ended(), game.bout.EndingS->Player1WinsBool, seconds,
             fmt::format("{:.2f} s; {} | {}", seconds, tell(game.human, card.ExtraMinuesPlayer1),
-                        tell(game.computer, card.ExtraMinuesPlayer2))};
+                        tell(game.computer, card.ExtraMinuesPlayer2)),
+            place(game.human) + " | " + place(game.computer)};
 }
 
 const StagedBout kFirstCareerBout{
@@ -169,6 +184,14 @@ TEST(WholeBout, OneSeedGivesOneBout) {
 
 TEST(WholeBout, EndsSoundlyInTheMainModes) {
     ExpectBoutsToEnd(0, 4);
+}
+
+TEST(WholeBout, KeepingTheBodiesApartChangesNothingThatHappens) {
+    // Blows land by what the game's bones touch; the bodies are pushed apart only for the picture, after that.
+    const Outcome solid = Play(kFirstCareerBout, 7);
+    const Outcome passing = Play(kFirstCareerBout, 7, Player::Touches, Bodies::PassThrough);
+    EXPECT_EQ(passing.story, solid.story);
+    EXPECT_EQ(passing.places, solid.places);
 }
 
 class LongRun : public testing::TestWithParam<int> {};

@@ -110,6 +110,21 @@ TEST(StartUp, ReachesTheMenuSignedOutAndWithADeadBackend) {
     }
 }
 
+TEST(StartUp, OnlyAPlayerWhoHasNotFinishedTheTutorialIsSentToItWhenTheBackendKnowsNoRecords) {
+    // The built-in backend starts empty, as a lost or a new one would.
+    for (const auto& [before, scene] :
+         {std::pair{"wait 0", "Tutorial"}, {"set obscured CompletedTutorial 1", "MainMenu"}}) {
+        SCOPED_TRACE(before);
+        TestGame game([](WorldConfig& config) { config.backend = ""; });
+        game.Do(before);
+        game.Load("StartScene");
+        game.Do(
+            fmt::format("wait 0.2\ntap DECLINE\nuntil scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\n"
+                        "touch up 1 0.5 0.5\nuntil scene {} 7",
+                        scene));
+    }
+}
+
 TEST(MainMenu, ResetAsksFirstAndThenStartsAfresh) {
     TestGame game;
     game.Load("StartScene");

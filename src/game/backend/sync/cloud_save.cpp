@@ -44,10 +44,17 @@ struct CloudSave::Job : CloudTransfer {
     std::shared_ptr<const HttpCall> call;
     /// The digest of the record posted; empty while `call` asks for the cloud copy.
     std::string posted;
+    /// The record, until it is sent, and the commit that must be on the disk first.
+    std::optional<Form> record;
+    std::uint64_t builtIn = 0;
+    bool hurried = false;
+
+    bool WaitsForDisk() const { return record.has_value(); }
 };
 
-CloudSave::CloudSave(World& world)
-    : world(world), stores(world.Service<Storage>()), backend(world.Service<Backend>()) {}
+CloudSave::CloudSave(World& world) : world(world), stores(world.Service<Storage>()), backend(world.Service<Backend>()) {
+    ForgetAgreementsAfterABackup();
+}
 
 std::shared_ptr<const CloudTransfer> CloudSave::Upload(CloudChannel channel, float wait, Form extraFields) {
     return Schedule({.channel = channel, .extraFields = std::move(extraFields)}, wait);
@@ -72,14 +79,17 @@ void CloudSave::OnPause(bool paused) {
     if (!paused) return;
     Release(kEndOfTime);
     AdvanceLanes();
+    if (StoreWaitingRecords()) AdvanceLanes();
 }
 
 void CloudSave::OnQuit() {
     using Steady = std::chrono::steady_clock;
     const Steady::time_point deadline = Steady::now() + kQuitFlush;
     Release(kEndOfTime);
-    while (AdvanceLanes() && Steady::now() < deadline)
+    while (AdvanceLanes() && Steady::now() < deadline) {
+        if (!StoreWaitingRecords()) break;
         world.Service<Http>().WaitUntilIdle(std::min(deadline, Steady::now() + kFlushPoll));
+    }
 
     for (auto& lane : lanes)
         for (const auto& job : std::exchange(lane, {})) GiveUp(*job);
@@ -96,14 +106,40 @@ bool CloudSave::AdvanceLanes() {
     for (auto& lane : lanes) {
         if (lane.empty()) continue;
         if (Job& job = *lane.front(); job.call && job.call->Done()) {
-            const std::shared_ptr<const HttpCall> call = job.call;
+            const std::shared_ptr<const HttpCall> call = std::exchange(job.call, nullptr);
             LogDebug("Cloud save, {}: {}", ProtocolOf(job.channel).name, backend.ForLog(call->Reply()));
             job.posted.empty() ? HandleCloudCopy(job, call->Reply()) : HandleReceipt(job, call->Reply());
             if (job.outcome != Outcome::Pending) lane.pop_front();
         }
-        if (!lane.empty() && !lane.front()->call) Begin(*lane.front());
+        if (lane.empty() || lane.front()->call) continue;
+        Job& job = *lane.front();
+        if (!job.WaitsForDisk()) {
+            Begin(job);
+        } else if (stores.IsStored(job.builtIn)) {
+            Send(job);
+        } else if (job.builtIn < stores.CommitNumber() && !std::exchange(job.hurried, true)) {
+            // Its frame has been committed; the writer need not wait for the frames after it.
+            stores.StoreSoon();
+        }
     }
     return std::ranges::any_of(lanes, [](const auto& lane) { return !lane.empty(); });
+}
+
+bool CloudSave::RecordWaitsForDisk() const {
+    return std::ranges::any_of(lanes, [](const auto& lane) { return !lane.empty() && lane.front()->WaitsForDisk(); });
+}
+
+bool CloudSave::StoreWaitingRecords() {
+    if (!RecordWaitsForDisk()) return true;
+    stores.Flush();
+    // A disk that refuses, or a save kept for a newer game, does not take them.
+    return std::ranges::all_of(lanes, [this](const auto& lane) {
+        return lane.empty() || !lane.front()->WaitsForDisk() || stores.IsStored(lane.front()->builtIn);
+    });
+}
+
+bool CloudSave::NeedsRealTime() const {
+    return RecordWaitsForDisk();
 }
 
 void CloudSave::Begin(Job& job) {
@@ -119,7 +155,12 @@ void CloudSave::Post(Job& job) {
     // Should the receipt get lost, nobody can tell which of the two records the cloud holds.
     if (const auto acknowledged = Acknowledged(job.channel); acknowledged.Get() != job.posted) acknowledged.Set("");
     form.insert(form.end(), job.extraFields.begin(), job.extraFields.end());
-    job.call = backend.PostAsPlayer(ProtocolOf(job.channel).uploadPath, std::move(form));
+    job.record = std::move(form);
+    job.builtIn = stores.CommitNumber();
+}
+
+void CloudSave::Send(Job& job) {
+    job.call = backend.PostAsPlayer(ProtocolOf(job.channel).uploadPath, *std::exchange(job.record, std::nullopt));
 }
 
 void CloudSave::HandleCloudCopy(Job& job, const HttpReply& reply) {
@@ -145,6 +186,16 @@ void CloudSave::HandleReceipt(Job& job, const HttpReply& reply) {
 void CloudSave::GiveUp(Job& job) {
     job.outcome = Outcome::Failed;
     if (!job.download || !job.posted.empty()) kChangedData(stores).Set(1);
+}
+
+void CloudSave::ForgetAgreementsAfterABackup() {
+    const Slot<int> seen = kBackupsSeenByCloud(stores);
+    if (seen.Get() == stores.BackupsRestored()) return;
+    const std::string_view name = kAcknowledgedRecord.name;
+    Store& obscured = stores.Obscured();
+    // Blank, not gone: a channel that has never met the account would take the cloud copy.
+    for (const std::string& key : obscured.Keys(name.substr(0, name.find("{}")))) obscured.Set(key, std::string());
+    seen.Set(stores.BackupsRestored());
 }
 
 Slot<std::string> CloudSave::Acknowledged(CloudChannel channel) const {

@@ -28,6 +28,10 @@ struct CloudTransfer {
 ///   it, the channel uploads nothing.
 /// - After that, a download of a channel that has changed since it was last acknowledged turns into an upload.
 /// - A channel has one request in flight at a time, and builds its record as it posts, so nothing stale overtakes.
+/// - A record leaves only once the disk holds the frame that it was built from, with the note that the channel no
+///   longer agrees with the cloud. A game killed before then keeps the older save, and the cloud still agrees with it;
+///   one killed after keeps the note, and its next download turns into an upload of its own save.
+/// - When a backup has stood in for a damaged save, every channel counts as changed: the cloud may hold what was lost.
 class CloudSave : public engine::System {
 public:
     explicit CloudSave(engine::World& world);
@@ -44,13 +48,21 @@ private:
     void BeginFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    /// While a record waits for the disk, which keeps its own time.
+    bool NeedsRealTime() const override;
 
     std::shared_ptr<const CloudTransfer> Schedule(Job job, float wait);
     void Release(double dueBy);
     /// Takes every lane as far as it goes without waiting; true if any has work left.
     bool AdvanceLanes();
+    bool RecordWaitsForDisk() const;
+    /// Commits what the frame has written so far, and waits for the disk, if a record waits for it. False if a record
+    /// still waits.
+    bool StoreWaitingRecords();
     void Begin(Job& job);
+    /// Builds the record, which leaves with Send once the disk holds it.
     void Post(Job& job);
+    void Send(Job& job);
     void HandleCloudCopy(Job& job, const engine::HttpReply& reply);
     void HandleReceipt(Job& job, const engine::HttpReply& reply);
     void GiveUp(Job& job);
@@ -58,6 +70,7 @@ private:
     /// The digest of the record that device and cloud last agreed on: absent before the first contact, and empty while
     /// they are not known to agree.
     engine::Slot<std::string> Acknowledged(CloudChannel channel) const;
+    void ForgetAgreementsAfterABackup();
 
     engine::World& world;
     engine::Storage& stores;

@@ -1,0 +1,324 @@
+// Career bouts with the cloud save on, killed at random moments. Long, so left out of the suite: docs/backend.md says
+// how to run it.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "engine/core/text.h"
+#include "engine/storage/save_database.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+using Values = std::map<std::string, std::string>;
+
+constexpr std::string_view kEndOfAnswer = "end of answer";
+constexpr const char* kCareerStage = "saves my_lw_fightercareer.txt?tag=CareerStage";
+constexpr const char* kSeasonPoints = "obscured _BattlePassPoints";
+
+/// What may change between a kill and the next main menu: the cloud save's bookkeeping, the flags in plain sight, the
+/// game mode that the menu resets, and the colour choice that the fighters channel carries as 0 (its colour travels in
+/// another tag).
+constexpr std::string_view kRestless[] = {"obscured _Cloud", "plain ",
+                                          "saves current_gamemode.txt?tag=", "?tag=haircolor"};
+
+bool IsRestless(std::string_view key) {
+    return std::ranges::any_of(kRestless, [&](std::string_view part) {
+        return part.starts_with('?') ? key.ends_with(part) : key.starts_with(part);
+    });
+}
+
+int Setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? ParseInt(value).value_or(fallback) : fallback;
+}
+
+std::string Shown(const StoredValue& value) {
+    return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+}
+
+/// What the disk holds; nothing before the first save.
+std::optional<SaveImage> StoredSave(const fs::path& profile) {
+    if (!fs::exists(profile / "save.db")) return std::nullopt;
+    std::optional<SaveImage> image = ReadSave(profile / "save.db");
+    if (!image) throw std::runtime_error("the save is damaged");
+    return image;
+}
+
+/// The progress in a save, as the console shows it.
+Values ProgressOf(const std::optional<SaveImage>& image) {
+    Values values;
+    for (const auto& [key, row] : image ? image->rows : std::map<SaveRowKey, SaveRow>{}) {
+        const std::string name = fmt::format("{} {}", StoreName(key.first), key.second);
+        if (!IsRestless(name)) values[name] = Shown(row.value);
+    }
+    return values;
+}
+
+/// Whether a channel's upload was under way when the game was killed.
+bool LeftUnacknowledged(const std::optional<SaveImage>& image) {
+    return image && std::ranges::any_of(image->rows, [](const auto& row) {
+               return row.first.second.starts_with("_CloudAcknowledged_") && Shown(row.second.value).empty();
+           });
+}
+
+/// The game, driven through its console one command at a time, and killed when the test says, or when it has lived
+/// too long.
+class KilledGame {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit KilledGame(std::vector<std::string> arguments)
+        : process("ringcraft", std::move(arguments)), deadline(Clock::now() + kLongestLife), killer([this] {
+              std::unique_lock lock(mutex);
+              while (!over && Clock::now() < deadline) moved.wait_until(lock, deadline);
+              if (over) return;
+              // Under the lock, so that Killed waits for it.
+              killed = true;
+              process.Kill();
+          }) {
+        process.Write(fmt::format("set plain KillTestEnd \"{}\"\n", kEndOfAnswer));
+    }
+    ~KilledGame() {
+        {
+            const std::lock_guard lock(mutex);
+            over = true;
+        }
+        moved.notify_all();
+        killer.join();
+    }
+
+    /// Brings the kill forward to `delay` from now; a kill already closer stands.
+    void KillAfter(std::chrono::milliseconds delay) {
+        {
+            const std::lock_guard lock(mutex);
+            deadline = std::min(deadline, Clock::now() + delay);
+        }
+        moved.notify_all();
+    }
+    /// Whether the game was killed, rather than ending by itself on a command that failed.
+    bool Killed() {
+        const std::lock_guard lock(mutex);
+        return killed;
+    }
+
+    /// The answers to the commands; nothing once the game has gone.
+    std::optional<std::vector<std::string>> Ask(const std::string& commands) {
+        process.Write(commands + "\nget plain KillTestEnd\n");
+        std::vector<std::string> answers;
+        for (std::string line = process.ReadLine(); line != kEndOfAnswer; line = process.ReadLine()) {
+            if (process.Ended()) return std::nullopt;
+            answers.push_back(line);
+        }
+        return answers;
+    }
+
+private:
+    static constexpr auto kLongestLife = std::chrono::seconds(30);
+
+    Process process;
+    std::mutex mutex;
+    std::condition_variable moved;
+    Clock::time_point deadline;
+    bool over = false;
+    bool killed = false;
+    std::thread killer;
+};
+
+/// When to kill: now and then during the start and the main menu's downloads, but mostly within a moment of a step of
+/// play, and most of all of a bout's end, when the win board uploads.
+class KillTiming {
+public:
+    explicit KillTiming(unsigned seed) : random(seed) {}
+
+    void AtStart(KilledGame& game) { Maybe(game, 0.15, 3000); }
+    void AtStep(KilledGame& game) { Maybe(game, 0.15, 1000); }
+    void AtBoutEnd(KilledGame& game) { Maybe(game, 0.6, 300); }
+    /// Now and then the player quits, as the system would close a paused game, and is killed while the game uploads.
+    bool QuitsAfterATap(KilledGame& game) { return Maybe(game, 0.1, 40); }
+
+private:
+    bool Maybe(KilledGame& game, double chance, int mostMs) {
+        if (armed || !std::bernoulli_distribution(chance)(random)) return false;
+        armed = true;
+        game.KillAfter(std::chrono::milliseconds(std::uniform_int_distribution(0, mostMs)(random)));
+        return true;
+    }
+
+    std::mt19937 random;
+    bool armed = false;
+};
+
+struct Control {
+    std::string path;
+    std::string caption;
+};
+
+std::optional<std::vector<Control>> ControlsOf(KilledGame& game) {
+    const auto lines = game.Ask("controls");
+    if (!lines) return std::nullopt;
+    std::vector<Control> controls;
+    for (const std::string& line : *lines) {
+        const std::size_t tab = line.find('\t');
+        controls.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    }
+    return controls;
+}
+
+/// Plays the career as a player might, opening bags on the way, until the game is killed.
+class CareerPlayer {
+public:
+    CareerPlayer(unsigned seed, KillTiming& timing) : random(seed), timing(timing) {}
+
+    void PlayUntilKilled(KilledGame& game) {
+        while (Step(game)) {
+        }
+    }
+
+private:
+    /// Energy and the gates would soon end the career; neither is what this test is about. The main events are not
+    /// built yet, so the first is taken as won and its pack as claimed.
+    static constexpr const char* kUnstick =
+        "set obscured Current_Career_Energy 5\nset obscured Pending_Event_My_LW_Fighter 0\n"
+        "set obscured Completed_Event_My_LW_Fighter 2\nload Career\nwait 1";
+
+    bool Step(KilledGame& game) {
+        const auto scene = game.Ask("scene");
+        if (!scene || scene->empty()) return false;
+        timing.AtStep(game);
+        if (scene->front() == "MMA_GameScene") {
+            if (!game.Ask("bot on\nuntil text \"OFFICIAL RESULT\" 600\nbot off")) return false;
+            timing.AtBoutEnd(game);
+            return game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE\nwait 1").has_value();
+        }
+        const auto controls = ControlsOf(game);
+        if (!controls) return false;
+        const auto find = [&](std::string_view caption) -> const Control* {
+            const auto found = std::ranges::find_if(*controls, [&](const Control& control) {
+                return control.caption == caption || control.path.ends_with("/" + std::string(caption));
+            });
+            return found == controls->end() ? nullptr : &*found;
+        };
+        for (const char* panel : {"CLAIM", "COLLECT", "GOT IT", "CLAIM NOW!", "CONTINUE", "FREE REFILL",
+                                  "OpenNowButton", "START UNLOCKING!", "LOCKER ROOM", "CAREER"})
+            if (const Control* control = find(panel)) return Tap(game, *control);
+        if (const Control* walkOut = find("WALK OUT")) return Tap(game, *walkOut) && game.Ask("wait 3.5").has_value();
+
+        std::vector<const Control*> bags;
+        for (const Control& control : *controls)
+            if (control.path.find("/Bags/BagSlot") != std::string::npos && control.caption != "WIN A BAG")
+                bags.push_back(&control);
+        if (!bags.empty() && std::bernoulli_distribution(0.3)(random))
+            return Tap(game, *bags[std::uniform_int_distribution<std::size_t>(0, bags.size() - 1)(random)]);
+        if (const Control* fight = find("FIGHT")) return Tap(game, *fight);
+        // A scene on its way out takes no touches for a while.
+        if (controls->size() <= 1 && ++idle < 10) return game.Ask("wait 1").has_value();
+        idle = 0;
+        return game.Ask(kUnstick).has_value();
+    }
+
+    bool Tap(KilledGame& game, const Control& control) {
+        if (!game.Ask(fmt::format("tap \"{}\"", control.path))) return false;
+        if (timing.QuitsAfterATap(game)) return game.Ask("quit").has_value();
+        return game.Ask("wait 1").has_value();
+    }
+
+    std::mt19937 random;
+    KillTiming& timing;
+    int idle = 0;
+};
+
+/// Each round reads what the last kill left, starts the game, lets the main menu download the cloud save, and checks
+/// that nothing changed; then it plays until the kill.
+void KillAndCheck(int kills, const std::vector<std::string>& backend) {
+    const TempDir profile;
+    const int seed = Setting("RINGCRAFT_KILL_SEED", 1);
+    int checked = 0;
+    int doubledOrLost = 0;
+    int unacknowledged = 0;
+    int endedByThemselves = 0;
+    std::optional<int> pointsAboveStage;
+    {
+        // The player answers the first start's privacy question once, as a new player does.
+        KilledGame first({"--headless", "--profile", profile.Path(), "--script", "-"});
+        ASSERT_TRUE(first.Ask("wait 0.3\ntap DECLINE\nwait 0.5"));
+        // Quitting stores the answer, where a kill might come before the writer has.
+        first.Ask("quit");
+    }
+    for (int kill = 0, round = 0; kill < kills; ++round) {
+        const std::optional<SaveImage> image = StoredSave(profile.Path());
+        const Values stored = ProgressOf(image);
+        unacknowledged += LeftUnacknowledged(image);
+        const auto number = [&](const char* key) {
+            return stored.contains(key) ? ParseInt(stored.at(key)).value_or(0) : 0;
+        };
+        // Each career win raises the stage and pays a season point in one frame, and nothing else does either.
+        const int difference = number(kSeasonPoints) - number(kCareerStage);
+        if (!pointsAboveStage) pointsAboveStage = difference;
+        EXPECT_EQ(difference, *pointsAboveStage) << "after kill " << kill;
+
+        std::vector<std::string> arguments{
+            "--headless", "--seed", std::to_string(round + 1), "--profile", profile.Path(), "--script", "-"};
+        arguments.insert(arguments.end(), backend.begin(), backend.end());
+        KilledGame game(arguments);
+        KillTiming timing(seed * 100'003 + round);
+        timing.AtStart(game);
+        const auto reached = game.Ask(
+            "set obscured CompletedTutorial 1\nuntil scene MovieScene 5\nwait 0.1\ntouch down 1 0.5 0.5\n"
+            "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 3");
+        std::string gets;
+        for (const auto& [key, value] : stored) {
+            const std::size_t space = key.find(' ');
+            gets += fmt::format("get {} \"{}\"\n", key.substr(0, space), key.substr(space + 1));
+        }
+        const auto shown = reached ? game.Ask(gets) : std::nullopt;
+        if (shown) {
+            ++checked;
+            std::vector<std::string> differences;
+            auto answer = shown->begin();
+            for (const auto& [key, value] : stored) {
+                if (answer == shown->end()) break;
+                if (*answer != value) differences.push_back(fmt::format("{}: {} -> {}", key, value, *answer));
+                ++answer;
+            }
+            doubledOrLost += !differences.empty();
+            EXPECT_THAT(differences, testing::IsEmpty()) << "after kill " << kill;
+            CareerPlayer(round, timing).PlayUntilKilled(game);
+        }
+        const bool killed = game.Killed();
+        kill += killed;
+        endedByThemselves += !killed;
+    }
+    const Values last = ProgressOf(StoredSave(profile.Path()));
+    const auto stage = last.find(kCareerStage);
+    fmt::print(
+        "{} kills and {} games that ended by themselves; {} checked after the main menu's downloads, {} with a channel "
+        "unacknowledged, {} doubled or lost; career stage {}\n",
+        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, stage == last.end() ? "0" : stage->second);
+    EXPECT_EQ(doubledOrLost, 0);
+}
+
+TEST(CloudKill, DISABLED_NothingIsDoubledOrLostWithTheBuiltInBackend) {
+    KillAndCheck(Setting("RINGCRAFT_KILLS", 500), {});
+}
+
+TEST(CloudKill, DISABLED_NothingIsDoubledOrLostWithAServer) {
+    const TempDir data;
+    Process server("ringcraft-server", {"--listen", "127.0.0.1:0", "--data", data.Path()});
+    const std::string greeting = server.ReadLine();
+    KillAndCheck(Setting("RINGCRAFT_KILLS", 100), {"--backend", greeting.substr(greeting.find("http"))});
+}
+
+}  // namespace
+}  // namespace game
