@@ -101,8 +101,10 @@ private:
 
     void RequestReward(std::string reward, int amount, bool currency) {
         HouseAds& ads = Service<HouseAds>();
-        // One reward at a time: a second request while one loads or shows would pay the later one twice.
-        if (ads.Busy(AdKind::Rewarded)) return;
+        // One reward at a time: a second request while one loads or shows would pay the later one twice. A load that
+        // the player gave up on, by closing its message, is replaced, and never reports.
+        const bool waited = panel && panel->ActiveSelf();
+        if (ads.Busy(AdKind::Rewarded) && (ads.Showing() || waited)) return;
         MessagePanel(Tr("Loading ad, please wait..."));
         LogDebug("Loading the low memory rewarded ad.");
         ads.Request(AdKind::Rewarded, {.loaded = [this] { HideMessage(); },

@@ -56,9 +56,17 @@ TEST(RewardedAds, ClosedEarlyOrFailingToLoadPaysNothing) {
     }
     {
         TestGame game;
-        Ready(game, "2").Do("call AdCommands.ShowRewardAd Energy\nwait 10");
+        Ready(game, "2").Do("set obscured Current_Career_Energy 2\ncall AdCommands.ShowRewardAd Energy\nwait 10");
         EXPECT_FALSE(AdShown(game));
-        game.Do("expect text \"Loading ad, please wait...\"");
+        // A load that never ends holds up no later ad once the player has given up on it.
+        game.Do(R"(expect text "Loading ad, please wait..."
+                   tap CloseButton
+                   set obscured _AdServe 0
+                   call AdCommands.ShowRewardAd Energy
+                   until text "Reward earned!" 8
+                   tap CloseButton
+                   wait 0.5
+                   expect obscured Current_Career_Energy 3)");
     }
 }
 
