@@ -138,6 +138,10 @@ private:
         Pay(paid);
     }
 
+    // TODO: AdCommands::Grant pays "Boost" with the boosts screen, and "Energy-Multiplayer" with the online hub.
+    // TODO: AdCommands::Grant pays "Training", "HyperTraining", "TrainingTicket", "TrainingPoints",
+    // "HyperTrainingPoints" and "ManualTraining" with the training screens.
+    // TODO: AdCommands::ShowRebuyAd grants RivalsSystem::StartRivals again with the rivals screen.
     void Grant(const std::string& reward) {
         RewardedAdPaid paid{.reward = reward};
         std::function<void(Storage&)> pay;
