@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/animation/curve.h"
+#include "engine/assets/neck_reach.h"
 
 namespace engine {
 namespace {
 
 constexpr float kMaxLookDegrees = 70.0f;
+/// Rotations this alike differ by less than a tenth of a degree.
+constexpr float kSameRotation = 0.9999996f;
 
 }  // namespace
 
@@ -29,7 +32,7 @@ void Rig::Show(const ClipData& skeleton, const Pose& pose) {
 
 void Rig::Look(const ClipData& skeleton, Vec3 position, float weight) {
     if (skeleton.lookBones.empty() || !FindBones(skeleton) || !bones[skeleton.lookBones.back()]) return;
-    const Object& head = *bones[skeleton.lookBones.back()];
+    Object& head = *bones[skeleton.lookBones.back()];
     const Vec3 wanted = Normalized(position - head.Position());
     const Vec3 axis = Normalized(glm::cross(head.Forward(), wanted));
     if (axis == Vec3(0.0f)) return;
@@ -38,6 +41,19 @@ void Rig::Look(const ClipData& skeleton, Vec3 position, float weight) {
     const float each = std::min(degrees, kMaxLookDegrees) * weight / static_cast<float>(skeleton.lookBones.size());
     for (const std::uint8_t bone : skeleton.lookBones)
         if (Object* joint = bones[bone].Get()) joint->SetRotation(AngleAxis(each, axis) * joint->Rotation());
+
+    // The chest takes its share of the turn, but the head may not go further round than a neck lets it: what is
+    // beyond that stays unseen, as it would for anyone.
+    Object* const chest = bones[skeleton.lookBones.front()].Get();
+    if (!chest || chest == &head) return;
+    const Quat face = glm::conjugate(chest->Rotation()) * head.Rotation();
+    const Quat reached = WithinNeckReach(face);
+    if (std::abs(glm::dot(face, reached)) > kSameRotation) return;
+    // The bones between chest and head take half of the way back, so that the neck bends with it.
+    const Quat back = Slerp(kNoRotation, glm::conjugate(face) * reached, 0.5f);
+    for (std::size_t index = 1; index + 1 < skeleton.lookBones.size(); ++index)
+        if (Object* joint = bones[skeleton.lookBones[index]].Get()) joint->SetRotation(joint->Rotation() * back);
+    head.SetRotation(chest->Rotation() * reached);
 }
 
 void Rig::Bend(const ClipData& skeleton, Vec3 axis, float degrees) {

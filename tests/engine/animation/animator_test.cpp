@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animator_controller.h"
+#include "engine/assets/neck_reach.h"
 #include "engine/core/declare.h"
 #include "support/test_game.h"
 
@@ -160,6 +161,30 @@ TEST_F(Animators, TurnTheHeadTowardsWhatTheyLookAt) {
     animator.SetLookAt({3.0f, 1.0f, 3.0f}, 1.0f);
     Step(3);
     EXPECT_GT(glm::dot(head.Forward(), Normalized(Vec3(3.0f, 0.0f, 3.0f))), 0.999f);
+}
+
+TEST_F(Animators, TurnTheHeadNoFurtherThanANeckReaches) {
+    // Points at the feet and overhead, which chest and neck together would reach only by going beyond the neck's range.
+    const Vec3 kPoints[] = {{0.0f, 0.0f, 0.3f}, {0.0f, 4.0f, 0.4f}};
+    Animator& animator = Start("states: {Stand: {clip: show/stand, speed: 0}}");
+    const ClipData& skeleton = *animator.Controller()->skeleton;
+    Object& hips = AttachBody();
+    const Object& chest = *hips.Find(skeleton.bones[skeleton.lookBones.front()]);
+    const Object& head = *hips.Find(skeleton.bones[skeleton.lookBones.back()]);
+    for (const Vec3 point : kPoints) {
+        animator.SetLookAt(point, 1.0f);
+        Step(3);
+        const HeadAngles angles = AnglesOf(glm::conjugate(chest.Rotation()) * head.Rotation());
+        const auto where = fmt::format("looking at ({}, {}, {})", point.x, point.y, point.z);
+        EXPECT_LE(std::abs(angles.right), kHeadTurn + 0.1f) << where;
+        EXPECT_LE(angles.down, kHeadDown + 0.1f) << where;
+        EXPECT_GE(angles.down, -kHeadUp - 0.1f) << where;
+        EXPECT_LE(std::abs(angles.tip), kHeadTip + 0.1f) << where;
+        // It still turns as far as it may.
+        EXPECT_GT(std::max({std::abs(angles.right) / kHeadTurn, angles.down / kHeadDown, -angles.down / kHeadUp}),
+                  0.99f)
+            << where;
+    }
 }
 
 TEST_F(Animators, CarryTheirObjectAlongItsOwnFacingAndScale) {

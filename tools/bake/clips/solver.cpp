@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/neck_reach.h"
+
 namespace bake {
 namespace {
 
@@ -26,13 +28,6 @@ constexpr float kMaxToeBend = 60.0f;
 constexpr float kMaxSink = 0.2f;
 /// A limb never locks, where the slightest move of its end would jerk the joint.
 constexpr float kMaxStretch = 0.995f;
-
-/// How far the head turns from the chest, in degrees: turned to either side, lowered, raised, and tipped to either
-/// side.
-constexpr float kHeadTurn = 75.0f;
-constexpr float kHeadDown = 45.0f;
-constexpr float kHeadUp = 35.0f;
-constexpr float kHeadTip = 30.0f;
 
 /// Tips the vertical forward and to the right by the two angles.
 Quat Tipped(Vec2 degrees) {
@@ -74,18 +69,6 @@ Bend BendBetween(Vec3 start, Vec3 end, float upper, float lower, Vec3 pole, floa
 
     const Vec3 joint = along * ahead + pole * aside;
     return {Normalized(joint), Normalized(along * span - joint), glm::cross(pole, along)};
-}
-
-/// `face`, seen from the chest, kept within the range that a neck allows.
-Quat WithinReach(Quat face) {
-    const Vec3 ahead = face * kForward;
-    const float right = glm::degrees(std::atan2(ahead.x, ahead.z));
-    const float down = glm::degrees(std::asin(std::clamp(-ahead.y, -1.0f, 1.0f)));
-    const Quat aimed = Turned(right, down);
-    const Vec3 up = glm::conjugate(aimed) * face * kUp;
-    const float tip = glm::degrees(std::atan2(up.x, up.y));
-    return Turned(std::clamp(right, -kHeadTurn, kHeadTurn), std::clamp(down, -kHeadUp, kHeadDown)) *
-           AngleAxis(-std::clamp(tip, -kHeadTip, kHeadTip), kForward);
 }
 
 }  // namespace
@@ -180,7 +163,8 @@ Solver::Figure Solver::Trunk(const Posture& posture) const {
 
     const Quat chest = figure.rotations[spine.back()];
     const Quat face = Turned(posture.head.x, posture.head.y) * AngleAxis(-posture.head.z, kForward);
-    const Quat skull = chest * WithinReach(glm::conjugate(chest) * engine::Slerp(chest * face, face, posture.gaze));
+    const Quat skull =
+        chest * engine::WithinNeckReach(glm::conjugate(chest) * engine::Slerp(chest * face, face, posture.gaze));
     Place(figure, neck, engine::Slerp(chest, skull, kNeckShare));
     Place(figure, head, skull);
     return figure;
