@@ -4,7 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
+#include "game/core/notices.h"
 #include "game/economy/shop.h"
+#include "game/services/ad_records.h"
 #include "game/timing/timer_rules.h"
 
 namespace game {
@@ -32,6 +34,13 @@ void CareerEnergySystem::OnStart() {
     CheckEnergy();
     RefreshEnergy();
     Every(1.0f, 1.0f, [this] { Tick(); });
+    Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+        if (paid.reward != "Energy") return;
+        noEnergyPanel->Hide();
+        RefreshEnergy_PurchasePanel();
+        RefreshEnergy();
+        refilled();
+    });
 }
 
 void CareerEnergySystem::OnPause(bool paused) {

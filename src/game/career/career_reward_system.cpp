@@ -8,6 +8,7 @@
 #include "game/economy/currency_displays.h"
 #include "game/economy/shop.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/services/ad_records.h"
 #include "game/services/play_achievements.h"
 #include "game/shell/load_level.h"
 #include "game/shell/shell_records.h"
@@ -22,7 +23,7 @@ RC_RECORD(BagTerms) {
 RC_COMPONENT(CareerRewardSystem) {
     RC_FIELDS(terms, RTS, LL, slotBags, bagPanel, prizePanel, extraRewardPanel, newRarityBag, welcomeBagPanel,
               epicEventRewardPanel, miniGoldShop, opened, refused);
-    RC_OPTIONAL(PA);
+    RC_OPTIONAL(PA, exchangeAdButton);
     RC_OPERATIONS(ReStart, CheckForExtraBags, CheckEventRewards);
     RC_OPERATIONS(SelectPack, OpenPack, BagExchange, DiscardBag, ClearPack, ClaimWelcomePack, ClaimEpicPack,
                   OpenMiniGoldShop, ReloadScene);
@@ -32,6 +33,24 @@ void CareerRewardSystem::OnStart() {
     ShowCurrentFightersBags();
     CheckForExtraBags();
     CheckEventRewards();
+    Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+        if (paid.reward != "ExtraBag") return;
+        if (const std::optional<int> slot = LowestBagSlot()) BagExchange(*ExtraBag(Stores()).Find(), *slot + 1);
+    });
+}
+
+std::optional<int> CareerRewardSystem::LowestBagSlot() const {
+    // Epic and Legendary bags are never given up for another.
+    std::optional<int> lowest;
+    Rarity lowestRarity = Rarity::Epic;
+    for (int slot = 0; slot < kBagSlotCount; ++slot) {
+        const auto bag = BagIn(slot);
+        if (bag && bag->rarity < lowestRarity) {
+            lowest = slot;
+            lowestRarity = bag->rarity;
+        }
+    }
+    return lowest;
 }
 
 std::shared_ptr<const RewardBag> CareerRewardSystem::BagIn(int slot) const {
@@ -131,6 +150,7 @@ void CareerRewardSystem::CheckForExtraBags() {
     const auto extra = FindBag(Service<Resources>(), ExtraBag(Stores()).Get());
     if (!extra) return;
     newRarityBag->picture = BagPicture(Service<Resources>(), extra->rarity);
+    if (exchangeAdButton) exchangeAdButton->SetActive(LowestBagSlot().has_value());
     extraRewardPanel->Show();
 }
 

@@ -40,6 +40,9 @@ public:
     Handle<BagView> bagPanel;
     Handle<PrizePanel> prizePanel;
     Handle<Object> extraRewardPanel;
+    /// Offers an ad that opens the lowest bag of the slots and puts the extra bag in its place; shown only while there
+    /// is such a bag.
+    Handle<Object> exchangeAdButton;
     Handle<Image> newRarityBag;
     Handle<Object> welcomeBagPanel;
     Handle<Object> epicEventRewardPanel;
@@ -76,6 +79,8 @@ public:
 
 private:
     void OnStart() override;
+    /// The slot, from 0, of the first bag of the lowest rarity below Epic.
+    std::optional<int> LowestBagSlot() const;
     BagFace FaceOf(int slot) const;
     void StartUnlock(int slot);
     void OpenSlot(int slot, const RewardBag& bag);

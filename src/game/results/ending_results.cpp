@@ -19,8 +19,6 @@ BoutFacts::Side SideOf(const FighterStats& fighter, float strength, const Boxer&
 }  // namespace
 
 // TODO: MedicalStatus::SaveInjuryStatus subscribes to BoutSettled, after a lost career or title bout.
-// TODO: AdButtonFunctions::ShowInterstitial subscribes to BoutSettled, unless kNoCommercial or kNoCommercialVip is set.
-// TODO: AdCommands::DoubleReward subscribes to BoutSettled, to pay its Cash, Gold and reputation again.
 const Receipt& Ending::Settle() {
     if (receipt) return *receipt;
     const BoutFacts facts = Facts();

@@ -11,6 +11,7 @@
 #include "game/career/road_map_view.h"
 #include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/services/ad_records.h"
 #include "game/shell/ui/sequences.h"
 #include "support/test_game.h"
 
@@ -198,6 +199,70 @@ TEST_F(CareerScreen, EnergyRunsOutIsRefilledFreeOnceAndComesBackWithTime) {
     EXPECT_EQ(kCareerEnergy(Stores()).Get(), 5);
     EXPECT_TRUE(Shows("energyFullPanel"));
     EXPECT_FALSE(Shows("energyTimer"));
+}
+
+TEST_F(CareerScreen, AnAdWatchedToItsEndGivesOneEnergy) {
+    game.LoadText("- {name: Ads, AdCommands: {}}");
+    kCareerEnergy(Stores()).Set(0);
+    Visit();
+    // The first time, the coach refills for free; an ad is offered after that.
+    game.Do("tap \"FREE REFILL\"\n wait 0.4\n tap CONTINUE");
+    kCareerEnergy(Stores()).Set(0);
+    game.Do(R"(tap FIGHT
+               wait 0.4
+               tap "WATCH AD"
+               until text "Reward earned!" 8
+               tap CloseButton
+               wait 0.4
+               expect obscured Current_Career_Energy 1
+               expect obscured Silver 2500
+               expect text "ENERGY RESTORED")");
+    EXPECT_FALSE(Shows("noEnergyPanel"));
+}
+
+TEST_F(CareerScreen, AnAdOpensTheLowestBagToMakeRoomForTheExtraOne) {
+    game.LoadText("- {name: Ads, AdCommands: {}}");
+    for (const char* bag : {"Gold Bag 10", "Silver Bag 5", "Legendary Bag 50", "Silver Bag 15", "Common Bag 1"})
+        DropBag(Stores(), Bag(bag));
+    const int cash = Balance(Currency::Silver);
+    Visit();
+    game.Do(R"(tap "OPEN LOWEST BAG"
+               until text "Reward earned!" 8
+               tap CloseButton
+               wait 0.4)");
+    // The first Silver bag gives way, though a later one is as low.
+    EXPECT_EQ(SlotAt(1).Bag().Get(), "Common Bag 1");
+    EXPECT_EQ(SlotAt(3).Bag().Get(), "Silver Bag 15");
+    EXPECT_FALSE(ExtraBag(Stores()).Exists());
+    EXPECT_EQ(Balance(Currency::Silver), cash + Bag("Silver Bag 5").cash);
+
+    // Only bags above Gold: nothing to give way, so no ad is offered.
+    for (int slot = 0; slot < kBagSlotCount; ++slot) SlotAt(slot).Put("Legendary Bag 50");
+    DropBag(Stores(), Bag("Common Bag 1"));
+    Visit();
+    EXPECT_TRUE(Shows("extraRewardPanel"));
+    EXPECT_FALSE(Shows("ExchangeAdButton"));
+}
+
+TEST_F(CareerScreen, CurrencyAdsOfferThemselvesAtEverySixthVisitAndPayWhenWatched) {
+    game.LoadText("- {name: Ads, AdCommands: {}}");
+    std::vector<int> counts;
+    for (int visit = 0; visit < 8; ++visit) {
+        Visit();
+        counts.push_back(kAdPanelCounter(Stores()).Get());
+        EXPECT_EQ(Shows("AdRewardsPanel"), visit == 6) << visit;
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2, 3, 4, 5, 0, 1));
+
+    kAdPanelCounter(Stores()).Set(5);
+    Visit();
+    const int gold = Balance(Currency::Gold);
+    game.Do(R"(tap AdGOLD
+               until text "Reward earned!" 8
+               tap CloseButton
+               wait 0.4
+               expect text "REWARD EARNED")");
+    EXPECT_EQ(Balance(Currency::Gold), gold + 15);
 }
 
 TEST_F(CareerScreen, EnergyCountsDownInMinutesAndArrivesAsTheyTurnToZero) {

@@ -1,0 +1,293 @@
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
+#include "game/career/career_records.h"
+#include "game/career/energy_rules.h"
+#include "game/core/bout_keys.h"
+#include "game/core/game_component.h"
+#include "game/core/notices.h"
+#include "game/economy/account_records.h"
+#include "game/economy/reputation.h"
+#include "game/economy/shop.h"
+#include "game/economy/wallet.h"
+#include "game/results/result_records.h"
+#include "game/services/ad_records.h"
+#include "game/services/house_ads.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// A share of a reward, to the nearest whole, halves to the even neighbour.
+int ShareOf(int amount, float share) {
+    return static_cast<int>(std::nearbyint(static_cast<float>(amount) * share));
+}
+
+/// The wallet currencies that a currency ad pays, by the names that screens ask for them.
+std::optional<Currency> AdCurrency(std::string_view name) {
+    static const std::pair<std::string_view, Currency> kNames[] = {
+        {"GOLD", Currency::Gold},
+        {"CASH", Currency::Silver},
+        {"MEDICAL", Currency::MedicalPacks},
+        {"BLUEPRINTS", Currency::Blueprints},
+        {"MP_ABILITY_POINTS", Currency::MultiplayerAbillityPoints},
+        {"TICKETS", Currency::TrainingTickets},
+    };
+    for (const auto& [named, currency] : kNames)
+        if (named == name) return currency;
+    return std::nullopt;
+}
+
+}  // namespace
+
+/// The one ad object of the run: screens ask it for ads, it shows what loading and failing look like, and pays each
+/// rewarded ad that was watched to its end.
+class AdCommands : public GameComponent {
+public:
+    static constexpr float kGrantDelay = 0.15f;
+
+    void ShowRewardAd(std::string rewardType) { RequestReward(std::move(rewardType), 0, false); }
+    void ShowRewardAd_Currencies(std::string rewardType, int amount) {
+        RequestReward(std::move(rewardType), amount, true);
+    }
+
+    void ShowInterstitialAd() {
+        LogDebug("Loading the interstitial ad.");
+        Service<HouseAds>().Request(AdKind::Interstitial, {.failed = [](const std::string& error) {
+                                        LogError("interstitial ad failed to load an ad with error : {}", error);
+                                    }});
+    }
+
+    void MessagePanel(std::string message) {
+        if (!panel) {
+            Object& made = GetWorld().Instantiate(GetWorld().Template("Services/AdMessage"));
+            made.Keep();
+            panel = &made;
+        }
+        panel->Show();
+        panel->Find("Window/Message")->Get<Text>()->SetText(std::move(message));
+    }
+
+    void HideMessage() {
+        if (panel) panel->Hide();
+    }
+
+private:
+    void OnWake() override {
+        for (const Handle<AdCommands>& other : GetWorld().FindAll<AdCommands>())
+            if (other.Get() != this && other->Owner().Kept()) return Owner().Destroy();
+        Owner().Keep();
+        AtEveryBoutEnd(*this, [this] { ShowFinalFightAd(); });
+    }
+
+    void OnFrame() override { Service<HouseAds>().Pump(); }
+
+    void ShowFinalFightAd() {
+        if (kNoCommercial(Stores()).Get() != 0 || kNoCommercialVip(Stores()).Get() == 1) return;
+        ShowInterstitialAd();
+    }
+
+    void RequestReward(std::string reward, int amount, bool currency) {
+        HouseAds& ads = Service<HouseAds>();
+        // One reward at a time: a second request while one loads or shows would pay the later one twice. A load that
+        // the player gave up on, by closing its message, is replaced, and never reports.
+        const bool waited = panel && panel->ActiveSelf();
+        if (ads.Busy(AdKind::Rewarded) && (ads.Showing() || waited)) return;
+        MessagePanel(Tr("Loading ad, please wait..."));
+        LogDebug("Loading the low memory rewarded ad.");
+        ads.Request(AdKind::Rewarded, {.loaded = [this] { HideMessage(); },
+                                       .failed =
+                                           [this](const std::string& error) {
+                                               LogError("Rewarded ad failed to load an ad with error : {}", error);
+                                               LogError("Ad failed to load!");
+                                               MessagePanel(Tr("Ad failed to load, try again later!"));
+                                           },
+                                       .earned =
+                                           [this, reward, amount, currency] {
+                                               LogDebug("Reward ad was closed after the end, giving rewards!");
+                                               After(
+                                                   kGrantDelay,
+                                                   [this, reward, amount, currency] {
+                                                       currency ? GrantCurrency(reward, amount) : Grant(reward);
+                                                   },
+                                                   EndsWhen::Destroyed);
+                                           },
+                                       .closed = [] { LogDebug("Rewarded ad full screen content closed."); }});
+    }
+
+    /// Pays in one frame, so a kill keeps the whole grant or none of it.
+    void GrantCurrency(const std::string& name, int amount) {
+        const RewardedAdPaid paid{.reward = name, .currency = true};
+        const std::optional<Currency> currency = AdCurrency(name);
+        if (currency && amount > 0)
+            Buy(GetWorld(), {.item = "RewardedAd:" + name,
+                             .grant = [=](Storage& stores) { Wallet(stores).Add(*currency, amount); }});
+        LogDebug("Rewards given!");
+        Pay(paid);
+    }
+
+    // TODO: AdCommands::Grant pays "Boost" with the boosts screen, and "Energy-Multiplayer" with the online hub.
+    // TODO: AdCommands::Grant pays "Training", "HyperTraining", "TrainingTicket", "TrainingPoints",
+    // "HyperTrainingPoints" and "ManualTraining" with the training screens.
+    // TODO: AdCommands::ShowRebuyAd grants RivalsSystem::StartRivals again with the rivals screen.
+    void Grant(const std::string& reward) {
+        RewardedAdPaid paid{.reward = reward};
+        std::function<void(Storage&)> pay;
+        if (reward == "Gold") {
+            pay = [](Storage& stores) { Wallet(stores).Add(Currency::Gold, 10); };
+        } else if (reward == "Energy") {
+            if (kCareerEnergy(Stores()).Get() >= kMaxCareerEnergy) return;
+            pay = [](Storage& stores) { kCareerEnergy(stores).Add(1); };
+        } else if (reward == "DoubleReward") {
+            // The board's figures go with its grant, so the second ad of a board finds nothing to pay again.
+            Storage& stores = Stores();
+            if (!kDoubleCash(stores).Exists()) return;
+            const int cash = kDoubleCash(stores).Get();
+            const int gold = kDoubleGold(stores).Get();
+            const int reputation = kDoubleReputation(stores).Get();
+            const int goldShare = gold > 0 ? ShareOf(gold, 0.3f) : 0;
+            const int reputationShare = reputation > 0 ? ShareOf(reputation, 0.3f) : 0;
+            paid.cash = 2 * cash;
+            paid.gold = gold + goldShare;
+            paid.reputation = reputation + reputationShare;
+            pay = [=](Storage& stores) {
+                Wallet(stores).Add(Currency::Silver, cash);
+                Wallet(stores).Add(Currency::Gold, goldShare);
+                const EarnedReputation earned(stores, kCareerFighter(stores).Get());
+                if (reputationShare > 0 && earned.Exists()) earned.Change(reputationShare);
+                for (const auto& figure : {kDoubleCash, kDoubleGold, kDoubleReputation}) figure(stores).Delete();
+            };
+        } else if (reward == "ExtraBag") {
+            // The career's bags exchange themselves on hearing it, in this frame.
+            pay = [](Storage&) {};
+        } else {
+            return;
+        }
+        Buy(GetWorld(), {.item = "RewardedAd:" + reward, .grant = pay});
+        Pay(paid);
+    }
+
+    void Pay(const RewardedAdPaid& paid) {
+        HideMessage();
+        Notices<RewardedAdPaid>::Of(GetWorld()).Publish(paid);
+    }
+
+    Handle<Object> panel;
+};
+
+RC_COMPONENT(AdCommands) {
+    RC_OPERATIONS(ShowRewardAd, ShowRewardAd_Currencies, ShowInterstitialAd);
+}
+
+/// The ad buttons of a screen, which reach the ad object of the run.
+class AdButtonFunctions : public GameComponent {
+public:
+    void ADS_ShowRewardAd(std::string reward) {
+        if (Handle<Object> ads = GetWorld().Find("Ads")) ads->Get<AdCommands>()->ShowRewardAd(std::move(reward));
+    }
+    void ADS_ShowInterstitialAd() {
+        if (Handle<Object> ads = GetWorld().Find("Ads")) ads->Get<AdCommands>()->ShowInterstitialAd();
+    }
+};
+
+RC_COMPONENT(AdButtonFunctions) {
+    RC_OPERATIONS(ADS_ShowRewardAd, ADS_ShowInterstitialAd);
+}
+
+/// A screen's currency ads: an ad for a fixed amount of one currency, offered by a panel that opens by itself at every
+/// sixth start of the screen, and a panel that shows the currency once it is paid.
+class AdRewardsSystem : public GameComponent {
+public:
+    static constexpr int kOpenEvery = 6;
+
+    Handle<Object> mainPanel;
+    int goldReward = 0;
+    int cashReward = 0;
+    int ticketReward = 0;
+    int blueprintReward = 0;
+    int medicalReward = 0;
+    int mp_ab = 0;
+    Handle<Object> rewardPanel;
+    Handle<Image> rewardIcon;
+    Handle<Image> rewardRaysFX;
+
+    void StartAd(std::string currency) {
+        const int amount = AmountOf(currency);
+        if (amount <= 0) return;
+        if (Handle<Object> ads = GetWorld().Find("Ads"))
+            ads->Get<AdCommands>()->ShowRewardAd_Currencies(std::move(currency), amount);
+    }
+
+    void OpenRewardPanel(const std::string& reward) {
+        struct Look {
+            std::string_view currency;
+            const char* picture;
+            Color rays;
+        };
+        static const Look kLooks[] = {
+            {"GOLD", "Currencies/Gold", {1.0f, 200 / 255.0f, 0.0f, 1.0f}},
+            {"CASH", "Currencies/Cash", {123 / 255.0f, 171 / 255.0f, 66 / 255.0f, 1.0f}},
+            {"TICKETS", "Currencies/TrainingTickets", {139 / 255.0f, 1.0f, 0.0f, 1.0f}},
+            {"BLUEPRINTS", "Currencies/Blueprints", {125 / 255.0f, 200 / 255.0f, 249 / 255.0f, 1.0f}},
+            {"MEDICAL", "Currencies/MedicalPacks", {1.0f, 0.0f, 0.0f, 1.0f}},
+            {"MP_ABILITY_POINTS", "Currencies/AbilityPoints", {1.0f, 0.0f, 0.0f, 1.0f}},
+        };
+        mainPanel->Hide();
+        rewardPanel->Show();
+        for (const Look& look : kLooks) {
+            if (look.currency != reward) continue;
+            rewardIcon->SetPicture(look.picture);
+            rewardRaysFX->color = look.rays;
+        }
+    }
+
+private:
+    void OnStart() override {
+        Slot<int> counter = kAdPanelCounter(Stores());
+        const int starts = counter.Exists() ? counter.Get() + 1 : 0;
+        if (starts >= kOpenEvery) mainPanel->Show();
+        counter.Set(starts >= kOpenEvery ? 0 : starts);
+        // The offers show the amounts that they pay.
+        for (const auto& [currency, amount] : Amounts())
+            if (Handle<Object> price = mainPanel->Find("Ad" + std::string(currency) + "/Price"))
+                price->Get<Text>()->SetText(std::to_string(amount));
+        Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+            if (paid.currency) OpenRewardPanel(paid.reward);
+        });
+    }
+
+    std::array<std::pair<std::string_view, int>, 6> Amounts() const {
+        return {{{"GOLD", goldReward},
+                 {"CASH", cashReward},
+                 {"TICKETS", ticketReward},
+                 {"BLUEPRINTS", blueprintReward},
+                 {"MEDICAL", medicalReward},
+                 {"MP_ABILITY_POINTS", mp_ab}}};
+    }
+
+    int AmountOf(std::string_view currency) const {
+        for (const auto& [named, amount] : Amounts())
+            if (named == currency) return amount;
+        return 0;
+    }
+};
+
+RC_COMPONENT(AdRewardsSystem) {
+    RC_FIELDS(mainPanel, goldReward, cashReward, ticketReward, blueprintReward, medicalReward, mp_ab, rewardPanel,
+              rewardIcon, rewardRaysFX);
+    RC_OPERATIONS(StartAd);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/storage/storage.h"
+
+#include <string>
+
+namespace game {
+
+/// Starts of the career screen since its currency ads last offered themselves.
+inline constexpr engine::ObscuredKey<int> kAdPanelCounter{"_AdPanelCounter"};
+
+/// A rewarded ad's grant, paid: the screen that shows what it paid redraws. For the double reward, the amounts are the
+/// board's new totals.
+struct RewardedAdPaid {
+    std::string reward;
+    /// Of a currency reward.
+    bool currency = false;
+    int cash = 0;
+    int gold = 0;
+    int reputation = 0;
+};
+
+}  // namespace game

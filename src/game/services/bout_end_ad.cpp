@@ -1,0 +1,11 @@
+#include "game/core/notices.h"
+#include "game/results/settlement.h"
+#include "game/services/house_ads.h"
+
+namespace game {
+
+void AtEveryBoutEnd(const engine::Component& owner, std::function<void()> call) {
+    Notices<BoutSettled>::Of(owner.GetWorld()).Listen(owner, [call = std::move(call)](const BoutSettled&) { call(); });
+}
+
+}  // namespace game

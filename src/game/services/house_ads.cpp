@@ -1,0 +1,208 @@
+#include "game/services/house_ads.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
+#include "game/core/game_component.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// The modes that the ads promote, in turn.
+const std::array<HouseAd, 3> kPromotions{{
+    {AdKind::Interstitial, Tr("CAREER"), Tr("Rise from the gyms to the title."), "Career/Trophy"},
+    {AdKind::Interstitial, Tr("QUICK FIGHT"), Tr("Three rounds, ring rules, no waiting."), "Rules/QuickFight"},
+    {AdKind::Interstitial, Tr("STREET BRAWL"), Tr("No ring, no rounds, no mercy."), "Rules/QuickBrawl"},
+}};
+
+}  // namespace
+
+HouseAds::HouseAds(World& world) : world(world), thread([this] { Serve(); }) {}
+
+HouseAds::~HouseAds() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+void HouseAds::Request(AdKind kind, AdReports reports) {
+    std::erase_if(pending, [&](const Pending& held) { return held.kind == kind; });
+    const auto serve = static_cast<AdServe>(kAdServe(world.Service<Storage>()).Get());
+    pending.push_back({.id = nextId++,
+                       .kind = kind,
+                       .serve = serve,
+                       .dueAt = serve == AdServe::Stall ? -1.0 : world.Time().RealNow() + kLoadSeconds,
+                       .reports = std::move(reports)});
+}
+
+bool HouseAds::Busy(AdKind kind) const {
+    return std::ranges::any_of(pending, [&](const Pending& held) { return held.kind == kind; });
+}
+
+void HouseAds::Pump() {
+    const double now = world.Time().RealNow();
+    bool sentAny = false;
+    for (Pending& load : pending) {
+        if (load.sent || load.dueAt < 0.0 || now < load.dueAt) continue;
+        load.sent = true;
+        sentAny = true;
+        std::lock_guard lock(mutex);
+        Pending copy = load;
+        copy.reports = {};
+        outbox.push_back(std::move(copy));
+        ++unanswered;
+    }
+    if (sentAny) wake.notify_all();
+
+    std::deque<Answer> answers;
+    {
+        std::unique_lock lock(mutex);
+        // The network answers at once; the wait only keeps a frame's answers in that frame, whatever the threads do.
+        wake.wait(lock, [&] { return unanswered == 0; });
+        answers.swap(inbox);
+    }
+    for (const Answer& answer : answers) Handle(answer);
+}
+
+void HouseAds::Watched(std::uint64_t request) {
+    Post({.id = request, .what = Answer::Earned});
+}
+
+void HouseAds::Closed(std::uint64_t request) {
+    Post({.id = request, .what = Answer::Closed});
+}
+
+void HouseAds::Post(Answer answer) {
+    std::lock_guard lock(mutex);
+    inbox.push_back(std::move(answer));
+}
+
+void HouseAds::Serve() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, [&] { return stopping || !outbox.empty(); });
+        if (stopping) return;
+        const Pending load = std::move(outbox.front());
+        outbox.pop_front();
+        Answer answer{.id = load.id};
+        if (load.serve == AdServe::Fail) {
+            answer.what = Answer::Failed;
+            answer.error = "No fill";
+        } else {
+            answer.ad = kPromotions[draw++ % kPromotions.size()];
+            answer.ad.kind = load.kind;
+        }
+        inbox.push_back(std::move(answer));
+        --unanswered;
+        wake.notify_all();
+    }
+}
+
+HouseAds::Pending* HouseAds::Find(std::uint64_t id) {
+    const auto found = std::ranges::find(pending, id, &Pending::id);
+    return found == pending.end() ? nullptr : &*found;
+}
+
+void HouseAds::Handle(const Answer& answer) {
+    Pending* request = Find(answer.id);
+    if (!request) return;
+    // Copied: a report may make a new request, which replaces this one.
+    const AdReports reports = request->reports;
+    switch (answer.what) {
+        case Answer::Failed:
+            std::erase_if(pending, [&](const Pending& held) { return held.id == answer.id; });
+            if (reports.failed) reports.failed(answer.error);
+            break;
+        case Answer::Loaded:
+            Show(*request, answer.ad);
+            if (reports.loaded) reports.loaded();
+            break;
+        case Answer::Earned:
+            if (reports.earned) reports.earned();
+            break;
+        case Answer::Closed:
+            std::erase_if(pending, [&](const Pending& held) { return held.id == answer.id; });
+            if (reports.closed) reports.closed();
+            break;
+    }
+}
+
+/// A full-screen house ad: the mode it promotes, a countdown, and a close control. A rewarded ad counts down to its
+/// reward and may be closed at any time, which forfeits it; an interstitial can be closed once its count is over.
+class HouseAdView : public GameComponent {
+public:
+    Handle<Image> picture;
+    Handle<Text> title;
+    Handle<Text> tagline;
+    Handle<Text> countdown;
+    Handle<Object> closeButton;
+
+    void Begin(std::uint64_t id, const HouseAd& ad) {
+        request = id;
+        kind = ad.kind;
+        left = ad.kind == AdKind::Rewarded ? HouseAds::kRewardedSeconds : HouseAds::kInterstitialSeconds;
+        picture->SetPicture(ad.picture);
+        title->SetText(ad.title);
+        tagline->SetText(ad.tagline);
+        closeButton->SetActive(kind == AdKind::Rewarded);
+        ShowCount();
+    }
+
+    void Close() {
+        if (closed) return;
+        closed = true;
+        Service<HouseAds>().Closed(request);
+        Owner().Destroy();
+    }
+
+private:
+    void OnFrame() override {
+        if (left <= 0.0f) return;
+        left -= Time().RealDelta();
+        if (left <= 0.0f && kind == AdKind::Rewarded) Service<HouseAds>().Watched(request);
+        if (left <= 0.0f) closeButton->Show();
+        ShowCount();
+    }
+
+    void ShowCount() {
+        const int seconds = static_cast<int>(std::max(0.0f, left) + 0.999f);
+        if (kind == AdKind::Rewarded)
+            seconds > 0 ? countdown->SetFormat(Tr("Reward in {0}"), seconds) : countdown->SetText(Tr("Reward earned!"));
+        else
+            seconds > 0 ? countdown->SetFormat(Tr("Close in {0}"), seconds) : countdown->SetText("");
+    }
+
+    std::uint64_t request = 0;
+    AdKind kind = AdKind::Interstitial;
+    float left = 0.0f;
+    bool closed = false;
+};
+
+RC_COMPONENT(HouseAdView) {
+    RC_FIELDS(picture, title, tagline, countdown, closeButton);
+    RC_OPERATIONS(Close);
+}
+
+void HouseAds::Show(Pending& request, const HouseAd& ad) {
+    request.showing = true;
+    if (shown) shown->Destroy();
+    Object& made = world.Instantiate(world.Template("Services/HouseAd"));
+    made.Keep();
+    made.Show();
+    made.Get<HouseAdView>()->Begin(request.id, ad);
+    shown = &made;
+}
+
+}  // namespace game

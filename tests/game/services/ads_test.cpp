@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/world.h"
+#include "game/core/notices.h"
+#include "game/results/settlement.h"
+#include "game/services/house_ads.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kScene = R"(
+- {name: Ads, AdCommands: {}})";
+
+TestGame& Ready(TestGame& game, const char* serve = "0") {
+    game.Do(std::string("set obscured _PrivacyConsent 1\nset obscured _AdServe ") + serve);
+    game.LoadText(kScene);
+    return game;
+}
+
+bool AdShown(TestGame& game) {
+    return game.Service<HouseAds>().Showing();
+}
+
+TEST(RewardedAds, WatchedToTheEndPaysOnceEvenThroughAKill) {
+    TestGame game;
+    Ready(game).Do("set obscured Current_Career_Energy 2\ncall AdCommands.ShowRewardAd Energy\nwait 0.3");
+    EXPECT_THAT(game.Do("expect text \"Loading ad, please wait...\""), Not(HasSubstr("fail")));
+    game.Wait(1.0f);
+    ASSERT_TRUE(AdShown(game));
+    // A second request while the first shows is ignored: it would pay the first ad's reward again.
+    game.Do("call AdCommands.ShowRewardAd Energy");
+    game.Wait(HouseAds::kRewardedSeconds + 0.5f);
+    game.Do("expect text \"Reward earned!\"\ntap CloseButton\nwait 0.5\nexpect obscured Current_Career_Energy 3");
+    game.Restart();
+    game.Do("expect obscured Current_Career_Energy 3");
+}
+
+TEST(RewardedAds, ClosedEarlyOrFailingToLoadPaysNothing) {
+    {
+        TestGame game;
+        Ready(game).Do("set obscured Current_Career_Energy 2\ncall AdCommands.ShowRewardAd Energy\nwait 1.2");
+        ASSERT_TRUE(AdShown(game));
+        game.Do("tap CloseButton");
+        game.Wait(HouseAds::kRewardedSeconds + 1.0f);
+        EXPECT_FALSE(AdShown(game));
+        game.Do("expect obscured Current_Career_Energy 2");
+    }
+    {
+        TestGame game;
+        Ready(game, "1").Do("set obscured Current_Career_Energy 2\ncall AdCommands.ShowRewardAd Energy\nwait 1.5");
+        EXPECT_FALSE(AdShown(game));
+        game.Do("expect text \"Ad failed to load, try again later!\"\nexpect obscured Current_Career_Energy 2");
+    }
+    {
+        TestGame game;
+        Ready(game, "2").Do("set obscured Current_Career_Energy 2\ncall AdCommands.ShowRewardAd Energy\nwait 10");
+        EXPECT_FALSE(AdShown(game));
+        // A load that never ends holds up no later ad once the player has given up on it.
+        game.Do(R"(expect text "Loading ad, please wait..."
+                   tap CloseButton
+                   set obscured _AdServe 0
+                   call AdCommands.ShowRewardAd Energy
+                   until text "Reward earned!" 8
+                   tap CloseButton
+                   wait 0.5
+                   expect obscured Current_Career_Energy 3)");
+    }
+}
+
+TEST(RewardedAds, TheDoubleRewardPaysOncePerBoard) {
+    TestGame game;
+    Ready(game).Do(
+        "set obscured Silver 1000\nset obscured Gold 50\nset obscured AdPoints_Silver 100\n"
+        "set obscured AdPoints_Gold 15");
+    for (int ad = 0; ad < 2; ++ad) {
+        game.Do("call AdCommands.ShowRewardAd DoubleReward\nwait 1.2");
+        game.Wait(HouseAds::kRewardedSeconds + 0.5f);
+        game.Do("tap CloseButton\nwait 0.5");
+    }
+    game.Do("expect obscured Silver 1100\nexpect obscured Gold 54");
+}
+
+TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
+    for (const char* off : {"", "NoCommercial", "NoCommercial_VIP"}) {
+        TestGame game;
+        if (*off) game.Do(std::string("set obscured ") + off + " 1");
+        Ready(game);
+        // The ad object of the first scene stays for the run.
+        game.Load("MainMenu");
+        Notices<BoutSettled>::Of(game.World()).Publish(BoutSettled{});
+        game.Wait(1.2f);
+        EXPECT_EQ(AdShown(game), !*off) << off;
+    }
+}
+
+}  // namespace
+}  // namespace game
