@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/skeleton.h"
+#include "engine/render/solid_body.h"
 
 namespace testing_support {
 
@@ -11,6 +12,8 @@ using namespace engine;
 void ContactWatch::Sample() {
     // Two people whose roots are further apart than this cannot touch.
     constexpr float kOutOfReach = 3.0f;
+    // Measured as the frame would be drawn.
+    if (BodyContacts* contacts = world.FindService<BodyContacts>()) contacts->Settle();
     for (const Handle<Skeleton>& skeleton : world.Scene().GetAllInChildren<Skeleton>()) {
         const Object& person = skeleton->Owner();
         if (!person.Active() || !skeleton->model) continue;

@@ -6,6 +6,7 @@
 #include "engine/render/post_effects.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
+#include "engine/render/solid_body.h"
 #include "engine/render/texture.h"
 #include "engine/render/view_collector.h"
 
@@ -100,6 +101,7 @@ ViewPlan PlanView(const Camera& camera) {
 }
 
 FramePlan PlanFrame(World& world) {
+    if (BodyContacts* contacts = world.FindService<BodyContacts>()) contacts->Settle();
     const Screen& screen = world.Service<Screen>();
     FramePlan frame{.size = {screen.width, screen.height}, .mipmapLimit = world.Service<Quality>().mipmapLimit};
     // Painting lays widgets out, which may still resize a camera's target.

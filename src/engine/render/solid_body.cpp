@@ -85,6 +85,7 @@ bool SolidBody::Fitted() {
 }
 
 void BodyContacts::BeginFrame() {
+    unsettled = false;
     for (auto it = moved.rbegin(); it != moved.rend(); ++it)
         if (it->bone) {
             it->bone->SetLocalPosition(it->position);
@@ -156,7 +157,8 @@ void BodyContacts::Remember() {
                             bone.bone->LocalPosition() - bone.position});
 }
 
-void BodyContacts::EndFrame() {
+void BodyContacts::Settle() {
+    if (!std::exchange(unsettled, false)) return;
     Resume();
     std::vector<SolidBody*> bodies;
     for (SolidBody* body : SolidBody::All(world))

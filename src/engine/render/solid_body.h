@@ -38,15 +38,18 @@ private:
     Handle<Object> root;
 };
 
-/// Keeps solid bodies out of each other. It runs when the frame is over, after physics has reported its contacts and
-/// triggers, and puts every bone that it moved back as the animation left it when the next frame begins: the game
-/// never sees what it changed, only the drawing does.
+/// Keeps solid bodies out of each other. It runs once the frame is over and before it is drawn, after physics has
+/// reported its contacts and triggers, and puts every bone that it moved back as the animation left it when the next
+/// frame begins: the game never sees what it changed, only the drawing does. A frame that is not drawn, as in a run
+/// without a window, is not solved at all.
 class BodyContacts : public System {
 public:
     explicit BodyContacts(World& world) : world(world) {}
 
     void BeginFrame() override;
-    void EndFrame() override;
+    void EndFrame() override { unsettled = true; }
+    /// Pushes the bodies of the frame just ended apart, once; the drawing calls it.
+    void Settle();
 
 private:
     struct Moved {
@@ -68,6 +71,7 @@ private:
     void Remember();
 
     World& world;
+    bool unsettled = false;
     std::vector<Moved> moved;
     /// Last frame's changes: a turn after the animated rotation and a shift of the animated position.
     struct Change {

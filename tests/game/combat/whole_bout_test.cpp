@@ -90,6 +90,8 @@ Outcome Play(const StagedBout& staged, std::uint64_t seed, Player player = Playe
     };
     game.WaitUntil(
         [&] {
+            // Each frame is settled as a drawn one would be, so that solid bodies are pushed apart as in the game.
+            if (bodies == Bodies::Solid) game.Service<BodyContacts>().Settle();
             if (player == Player::Measured) pressWhenDue();
             int contacts = 0;
             for (const Boxer& boxer : game.bout.Both())
