@@ -237,4 +237,7 @@ struct MoveButtonProgress {
 /// The ground phase is over, and its buttons go.
 struct GroundButtonsWithdrawn {};
 
+/// The bell rang a round in: the fighters have their controls, and what went before it is not of this round.
+struct RoundBegun {};
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/career/career_records.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_controller.h"
+#include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
@@ -217,6 +218,7 @@ Routine StartScript::RingIn() {
         co_await NextFrame();
     }
     EnableALL();
+    Tell(RoundBegun{});
     sounds->BoxingBell2();
     AttackBtnsGO->Show();
     director->SetMusic(false);

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/render/camera.h"
+#include "game/combat/combat_records.h"
+#include "game/core/notices.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/smooth_damp.h"
 #include "game/util/math_extensions.h"
@@ -20,6 +22,14 @@ constexpr float kTurnSeconds = 0.35f;
 
 RC_COMPONENT(ReplayRecorder) {
     RC_FIELDS(subjects, secondsKept);
+}
+
+void ReplayRecorder::OnWake() {
+    Notices<RoundBegun>::Of(GetWorld()).Listen(*this, [this](const RoundBegun&) {
+        if (IsReplaying()) return;
+        frames.clear();
+        recording = true;
+    });
 }
 
 void ReplayRecorder::OnLateFrame() {

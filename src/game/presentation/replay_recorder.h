@@ -14,7 +14,8 @@ public:
     List<Handle<Object>> subjects;
     float secondsKept = 6.0f;
 
-    /// It records from the start of the scene until this is called.
+    /// It records from the start of the scene until this is called. Each round's bell starts it anew, with nothing
+    /// kept from before, so that a replay never reaches back past the bell.
     void StopRecording() { recording = false; }
     void StartPlayback(float speed);
     /// Hands the subjects back to their animators.
@@ -35,6 +36,7 @@ private:
         std::vector<bool> shown;
     };
 
+    void OnWake() override;
     void OnLateFrame() override;
 
     void FindJoints();

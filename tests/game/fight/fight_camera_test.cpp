@@ -3,6 +3,7 @@
 #include "game/combat/look_at_script.h"
 #include "game/presentation/camera_script.h"
 #include "game/presentation/replay_recorder.h"
+#include "game/results/ending.h"
 #include "support/live_bout.h"
 
 namespace game {
@@ -32,6 +33,23 @@ TEST(ReplayRecorder, PlaysTheLastSecondsBackAndStartsOver) {
         EXPECT_NEAR(game.Distance(), gap, 0.1f);
         game.Wait(2);
     }
+}
+
+// The fighters walk in from their corners before the bell. A knock-out soon after it replays that round alone, even
+// with room kept for the walk-in.
+TEST(ReplayRecorder, AKnockOutSoonAfterTheBellReplaysOnlyThatRound) {
+    LiveBout game;
+    ReplayRecorder& recorder = game.Get<ReplayRecorder>();
+    recorder.secondsKept = 20;
+    const Vec3 human = game.human.object.Position();
+    const Vec3 computer = game.computer.object.Position();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Distance() < 1.2f; }, 5));
+    game.bout.EndingS->roundCounterP1 = 2;
+    game.LandFinishingBlow(game.human);
+    ASSERT_TRUE(game.WaitUntil([&] { return recorder.IsReplaying(); }, 20));
+    game.Step(1);
+    EXPECT_LT(glm::distance(game.human.object.Position(), human), 0.3f);
+    EXPECT_LT(glm::distance(game.computer.object.Position(), computer), 0.3f);
 }
 
 TEST(Reenactment, LeadsToTheClosingScene) {
