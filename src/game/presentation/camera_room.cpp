@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/object.h"
+#include "engine/render/body_hull.h"
 #include "engine/render/camera.h"
 #include "engine/render/skeleton.h"
 #include "game/util/math_extensions.h"
@@ -40,13 +41,6 @@ constexpr float kHeadRadius = 0.17f;
 constexpr float kHeadLift = 0.1f;
 /// A body farther than this from a spot, at its hips, has no limb near it.
 constexpr float kLongestReach = 1.6f;
-
-Vec3 ClosestOnSegment(Vec3 point, Vec3 from, Vec3 to) {
-    const Vec3 along = to - from;
-    const float length = glm::dot(along, along);
-    const float t = length > 0.0f ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
-    return from + along * t;
-}
 
 float RadiusOf(std::string_view bone) {
     if (bone.find("Spine") != std::string_view::npos || bone.find("Hips") != std::string_view::npos) return kTorso;
@@ -117,7 +111,7 @@ float Bodies::Gap(Vec3 spot) const {
             gap = std::min(gap, glm::distance(spot, from + limb.from->Up() * kHeadLift) + limb.radius);
             continue;
         }
-        const Vec3 closest = ClosestOnSegment(spot, from, limb.to->Position());
+        const Vec3 closest = ClosestPoints(spot, spot, from, limb.to->Position()).second;
         gap = std::min(gap, glm::distance(spot, closest) - limb.radius);
     }
     return gap;
