@@ -69,6 +69,18 @@ private:
     Routine CreateOrUpdateLevel(float waitTime);
     void Show(const LevelState& state);
     void ShowLevelUp(const LevelState& state);
+
+    /// The level-up panel and the info panel show the same: a level and its reward, the next and its, the points.
+    struct RewardsPanel {
+        Handle<Text> level;
+        RewardView reward;
+        Handle<Text> nextLevel;
+        RewardView nextReward;
+        Handle<Text> progress;
+        Handle<Image> bar;
+        Handle<Object> window;
+    };
+    void ShowRewards(const LevelState& state, const RewardsPanel& panel) const;
 };
 
 RC_COMPONENT(LevelScript) {
@@ -103,26 +115,34 @@ void LevelScript::Show(const LevelState& state) {
 }
 
 void LevelScript::ShowLevelUp(const LevelState& state) {
-    const RewardPair rewards = RewardsAt(LevelRewards(GetWorld()), state.level);
-    currentLevelText->SetText(std::to_string(state.level));
-    RewardView{goldCurrentLevel, currencyCurrentLevel}.Show(rewards.reward);
-    nextLevel->SetText(LevelText(rewards.next));
-    RewardView{goldNextLevel, currencyNextLevel}.Show(rewards.next);
-    levelProgress->SetText(ProgressText(state));
-    levelUpProgressBar->fill = state.Progress();
-    updatePanel->Show();
+    ShowRewards(state, {currentLevelText,
+                        {goldCurrentLevel, currencyCurrentLevel},
+                        nextLevel,
+                        {goldNextLevel, currencyNextLevel},
+                        levelProgress,
+                        levelUpProgressBar,
+                        updatePanel});
 }
 
 void LevelScript::OpenInfoPanel() {
-    const LevelState state = StoredLevel(Stores());
+    ShowRewards(StoredLevel(Stores()), {levelInfoCurrentLevel,
+                                        {levelInfoGoldCurrentLevel, levelInfoCurrencyCurrentLevel},
+                                        levelInfoNextLevel,
+                                        {levelInfoGoldNextLevel, levelInfoCurrencyNextLevel},
+                                        levelInfoLevelProgress,
+                                        levelInfoProgressBar,
+                                        levelInfoPanel});
+}
+
+void LevelScript::ShowRewards(const LevelState& state, const RewardsPanel& panel) const {
     const RewardPair rewards = RewardsAt(LevelRewards(GetWorld()), state.level);
-    levelInfoCurrentLevel->SetText(std::to_string(state.level));
-    RewardView{levelInfoGoldCurrentLevel, levelInfoCurrencyCurrentLevel}.Show(rewards.reward);
-    levelInfoNextLevel->SetText(LevelText(rewards.next));
-    RewardView{levelInfoGoldNextLevel, levelInfoCurrencyNextLevel}.Show(rewards.next);
-    levelInfoLevelProgress->SetText(ProgressText(state));
-    levelInfoProgressBar->fill = state.Progress();
-    levelInfoPanel->Show();
+    panel.level->SetText(std::to_string(state.level));
+    panel.reward.Show(rewards.reward);
+    panel.nextLevel->SetText(LevelText(rewards.next));
+    panel.nextReward.Show(rewards.next);
+    panel.progress->SetText(ProgressText(state));
+    panel.bar->fill = state.Progress();
+    panel.window->Show();
 }
 
 }  // namespace game
