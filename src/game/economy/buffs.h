@@ -31,7 +31,7 @@ struct Buff {
     bool specialMoves = false;
     float buffPerc = 1.0f;
     float debuffPerc = 1.0f;
-    std::string_view shortDescription;
+    /// The picture of its cards.
     std::string_view icon;
 };
 
