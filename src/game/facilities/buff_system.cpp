@@ -19,7 +19,7 @@ constexpr Color kUnlit{0.5f, 0.5f, 0.5f, 1};
 RC_COMPONENT(BuffSystem) {
     RC_FIELDS(hiredFighter, amountTexts, allBuffButtons, allEarnedText, buffsPrizePanel, buffsPanel, offensiveCard,
               defensiveCard, offensiveCardName, defensiveCardName, refused, powered);
-    RC_OPTIONAL(allBuffParticles, buffsContentPanel);
+    RC_OPTIONAL(allBuffParticles, buffsContentPanel, pairMark);
     RC_OPERATIONS(ClaimBuffs, UseBuff, UseBuffHired, RefreshBuffButtons, RefreshBuffButtonsHIRED, ClaimRandomBuffs);
 }
 
@@ -27,7 +27,9 @@ void BuffSystem::OnStart() {
     BuffInventory(Stores()).Open();
     ShowStock();
     hiredFighter ? RefreshBuffButtonsHIRED() : RefreshBuffButtons();
-    if (buffsContentPanel && kBuffBagPending(Stores()).Get() == 1) buffsContentPanel->Show();
+    const bool waiting = kBuffBagPending(Stores()).Get() == 1;
+    if (buffsContentPanel && waiting) buffsContentPanel->Show();
+    if (pairMark) pairMark->SetActive(waiting);
 }
 
 void BuffSystem::ShowStock() {
@@ -46,6 +48,7 @@ void BuffSystem::ClaimBuffs() {
                          .locked = [](Storage& stores) { return kBuffBagPending(stores).Get() != 1; }});
     if (!receipt || pair.empty()) return;
     if (buffsContentPanel) buffsContentPanel->Hide();
+    if (pairMark) pairMark->Hide();
     buffsPrizePanel->Show();
     for (const Buff* buff : pair) {
         const bool attack = !buff->defensive;

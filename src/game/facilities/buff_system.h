@@ -29,6 +29,8 @@ public:
     List<Handle<Object>> allBuffParticles;
     List<Handle<Text>> allEarnedText;
     Handle<Object> buffsContentPanel;
+    /// Calls the player to a waiting pair from outside the screen.
+    Handle<Object> pairMark;
     Handle<Object> buffsPrizePanel;
     Handle<Object> buffsPanel;
     Handle<Icon> offensiveCard;
