@@ -67,7 +67,17 @@ void BuffSystem::UseBuffHired(std::string buffName) {
 }
 
 void BuffSystem::Arm(const std::string& fighter, const std::string& buffName) {
-    if (BuffInventory(Stores()).Arm(fighter, buffName) != ArmOutcome::Armed) return refused();
+    // The stock that arming spends is part of the cloud save's currencies.
+    ArmOutcome outcome = ArmOutcome::NoneLeft;
+    const Receipt receipt = Buy(
+        GetWorld(), {.item = "Armed " + buffName,
+                     .grant = [&](Storage& stores) { outcome = BuffInventory(stores).Arm(fighter, buffName); },
+                     .locked =
+                         [&](Storage& stores) {
+                             return kArmedBuff(stores, fighter).Exists() || BuffInventory(stores).Count(buffName) <= 0;
+                         }});
+    if (receipt.Repeated()) return;
+    if (outcome != ArmOutcome::Armed) return refused();
     ShowStock();
     powered();
     LightButtons(fighter);
