@@ -79,21 +79,30 @@ void FacilityCentre::Stop(int slot) {
     std::exchange(ticks[slot], {}).Cancel();
 }
 
+bool FacilityCentre::JustActed(int slot) const {
+    return actedAt[slot] && Time().RealNow() - *actedAt[slot] < kDoubleTapSeconds;
+}
+
+void FacilityCentre::Acted(int slot) {
+    actedAt[slot] = Time().RealNow();
+}
+
 void FacilityCentre::BuildCenter(int slot) {
-    if (!Valid(slot) || !centre->builds) return;
+    if (!Valid(slot) || !centre->builds || JustActed(slot)) return;
     const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Build", centre->name, slot),
                                              .prices = {{Currency::Blueprints, Terms(slot).blueprints}},
                                              .grant = [&](Storage&) { Slot(slot).Build(); },
                                              .upload = CloudChannel::Facilities});
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
+    Acted(slot);
     RefreshCenters(slot);
     Built(slot);
     built();
 }
 
 void FacilityCentre::UnlockCenter(int slot) {
-    if (!Valid(slot)) return;
+    if (!Valid(slot) || JustActed(slot)) return;
     const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Unlock", centre->name, slot),
                                              .prices = {{Currency::Gold, Terms(slot).gold}},
                                              .grant = [&](Storage&) { Slot(slot).Unlock(); },
@@ -104,12 +113,13 @@ void FacilityCentre::UnlockCenter(int slot) {
         if (receipt.ShortOfGold()) goldShort();
         return;
     }
+    Acted(slot);
     CheckTime(slot);
     unlocked();
 }
 
 void FacilityCentre::ClaimPointsFromCenter(int slot) {
-    if (!Valid(slot)) return;
+    if (!Valid(slot) || JustActed(slot)) return;
     const FacilityTerms& terms = Terms(slot);
     if (terms.claimLock > 0) return refused();
     // The yield, the running status and the period's first save are written in one frame, so that a game killed at
@@ -122,6 +132,7 @@ void FacilityCentre::ClaimPointsFromCenter(int slot) {
                                                  },
                                              .upload = yieldChannel});
     if (!receipt) return;
+    Acted(slot);
     remaining[slot] = terms.period.Seconds();
     CheckTime(slot);
     Claimed(slot);

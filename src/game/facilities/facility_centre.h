@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/actions.h"
 #include "game/backend/sync/channel.h"
@@ -82,6 +83,10 @@ private:
     const FacilityTerms& Terms(int slot) const { return slots[slot - 1]; }
     /// Shows the ready or running slot, and starts the running one's tick.
     void CheckTime(int slot);
+    /// Whether the slot's last step was so recent that this tap is the second of a double tap: each step shows the
+    /// next one's button where the finger is.
+    bool JustActed(int slot) const;
+    void Acted(int slot);
     void Tick(int slot);
     void Stop(int slot);
 
@@ -89,6 +94,7 @@ private:
     CloudChannel yieldChannel;
     std::array<int, kFacilitySlots + 1> remaining{};
     std::array<RoutineHandle, kFacilitySlots + 1> ticks;
+    std::array<std::optional<double>, kFacilitySlots + 1> actedAt;
 };
 
 }  // namespace game

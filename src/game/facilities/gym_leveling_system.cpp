@@ -61,6 +61,8 @@ void GymLevelingSystem::CalculatePointsBoost() {
 void GymLevelingSystem::UpgradeTrainingLevel(std::string type) {
     const std::optional<TrainingPlace> place = TrainingPlaceNamed(type);
     if (!place) return;
+    std::optional<double>& lastStep = upgradedAt[static_cast<std::size_t>(*place)];
+    if (lastStep && Time().RealNow() - *lastStep < kDoubleTapSeconds) return;
     const TrainingLevels levels(Stores());
     const int level = levels.Level(*place);
     const Place shown = Of(*place);
@@ -82,6 +84,7 @@ void GymLevelingSystem::UpgradeTrainingLevel(std::string type) {
                                              .upload = CloudChannel::Facilities});
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
+    lastStep = Time().RealNow();
     Show(*place);
     shown.upgradedPanel->Show();
     shown.upgradedText->SetFormat("LVL {0}", level + 1);

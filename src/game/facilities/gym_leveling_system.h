@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/actions.h"
@@ -59,6 +61,8 @@ private:
 
     void OnStart() override;
     Place Of(TrainingPlace place);
+    /// Of each place's last step up: a tap within a double tap's time of it takes none.
+    std::array<std::optional<double>, 2> upgradedAt;
     void Show(TrainingPlace place);
 };
 

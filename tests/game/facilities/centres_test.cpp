@@ -54,7 +54,7 @@ protected:
     void UnlockAndClaimBuffSlot() {
         Money().Set(Currency::Gold, kBuffSlotGold);
         Buffs().UnlockCenter(1);
-        game.Step();
+        game.Wait(0.5f);
         Buffs().ClaimPointsFromCenter(1);
         game.Step();
     }
@@ -89,7 +89,7 @@ TEST_F(Centres, AnUnlockTakesTheWholePriceOrNothing) {
 TEST_F(Centres, AClaimPaysItsBuffsOnceAndIsSavedWithItsWaitAtOnce) {
     Money().Set(Currency::Gold, kBuffSlotGold);
     Buffs().UnlockCenter(1);
-    game.Step();
+    game.Wait(0.5f);
     // A double tap: the second lands before the first has been answered.
     Buffs().ClaimPointsFromCenter(1);
     Buffs().ClaimPointsFromCenter(1);
@@ -151,8 +151,15 @@ TEST_F(Centres, ATrainingSlotIsBuiltThenUnlockedAndPaysTheCareerFightersPoints) 
     EXPECT_TRUE(Shows("TrainingCenterSystem1/UnlockButton"));
     EXPECT_FALSE(Shows("TrainingCenterSystem1/Blocker"));
 
+    // The unlock button shows where the finger built: the second tap of a double tap buys nothing.
     Money().Set(Currency::Gold, 20);
     Training().UnlockCenter(1);
+    EXPECT_EQ(FacilitySlot(Stores(), kTrainingCenter, 1).Stage(), SlotStage::Built);
+    EXPECT_EQ(Money().Balance(Currency::Gold), 20);
+    game.Wait(0.5f);
+    Training().UnlockCenter(1);
+    EXPECT_EQ(Money().Balance(Currency::Gold), 0);
+    game.Wait(0.5f);
     Money().Set(Currency::AbillityPoints, 35);
     Training().ClaimPointsFromCenter(1);
     const std::string fighter = kCareerFighter(Stores()).Get();

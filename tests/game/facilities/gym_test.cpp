@@ -32,7 +32,7 @@ protected:
     }
     void Upgrade(const char* place) {
         game.Get<GymLevelingSystem>().UpgradeTrainingLevel(place);
-        game.Step();
+        game.Wait(0.5f);
     }
 
     TestGame game;
@@ -49,7 +49,7 @@ TEST_F(Gym, AFirstVisitStartsBothPlacesAtLevelOne) {
 }
 
 TEST_F(Gym, AStepUpTakesItsBlueprintsAndTheTopStepHidesTheButton) {
-    Visit(4, 5);
+    Visit(4, 4);
     Wallet(Stores()).Set(Currency::Blueprints, 34);
     Upgrade("Backyard");
     EXPECT_EQ(Levels().Get("Backyard", 0), 4) << "one short";
@@ -64,9 +64,15 @@ TEST_F(Gym, AStepUpTakesItsBlueprintsAndTheTopStepHidesTheButton) {
     EXPECT_TRUE(Shows("Backyard/TopLevel"));
     EXPECT_FALSE(Shows("Backyard/UpgradeButton"));
 
+    // A double tap takes one step.
+    Wallet(Stores()).Set(Currency::Blueprints, 200);
+    game.Get<GymLevelingSystem>().UpgradeTrainingLevel("Gym");
+    Upgrade("Gym");
+    EXPECT_EQ(Levels().Get("Gym", 0), 5);
+    EXPECT_EQ(Blueprints(), 155);
     Upgrade("Gym");
     EXPECT_EQ(Levels().Get("Gym", 0), 6);
-    EXPECT_EQ(Blueprints(), 0);
+    EXPECT_EQ(Blueprints(), 95);
     EXPECT_EQ(Shown("Gym/Promise"), "Earn 15% more points!");
     EXPECT_FALSE(Shows("Gym/UpgradeButton"));
 }
