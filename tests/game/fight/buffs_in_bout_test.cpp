@@ -2,7 +2,10 @@
 
 #include "devtools/bot/staged_bout.h"
 #include "game/combat/input_script.h"
+#include "game/core/bout_keys.h"
 #include "game/economy/buffs.h"
+#include "game/events/event_records.h"
+#include "game/leagues/league_records.h"
 #include "game/shell/options.h"
 #include "support/test_game.h"
 
@@ -18,14 +21,17 @@ struct Tables {
     std::vector<float> player2;
 };
 
-/// Opens the fight scene, with `buff` armed on the career fighter, and answers the damage tables as the move sets
-/// left them and as they are once the buff's time has passed.
-std::pair<Tables, Tables> FightWith(TestGame& game, const StagedBout& staged, std::string_view buff) {
+/// Opens the fight scene, with `buff` armed on `fighter`, and answers the damage tables as the move sets left them and
+/// as they are once the buff's time has passed.
+std::pair<Tables, Tables> FightWith(TestGame& game, const StagedBout& staged, std::string_view buff,
+                                    const std::string& fighter = "My_LW_Fighter",
+                                    const std::function<void(Storage&)>& prepare = {}) {
     game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
     Storage& stores = game.Service<Storage>();
     kAutoPerformanceOption(stores).Set(Switch::Off);
-    if (!buff.empty()) kArmedBuff(stores, "My_LW_Fighter").Set(std::string(buff));
+    if (!buff.empty()) kArmedBuff(stores, fighter).Set(std::string(buff));
     devtools::LaunchBout(game.World(), staged);
+    if (prepare) prepare(stores);
     game.Step(2);
     const auto read = [&] {
         return Tables{game.Get<InputScript>("Player1").AttackListDmg2, game.Get<InputScript>("Player2").AttackListDmg2};
@@ -69,11 +75,32 @@ TEST(BuffsInABout, ADefensiveBuffSoftensOnlyPlayer2sPunchesAndBodyShots) {
     EXPECT_EQ(after.player1, before.player1);
 }
 
-TEST(BuffsInABout, AQuickFightThatIsNoTitleBoutLeavesTheBuffArmed) {
+TEST(BuffsInABout, EachModeSpendsOnlyTheBuffOfItsOwnFighter) {
+    struct Case {
+        GameMode mode;
+        bool titleBout;
+        std::string armedOn;
+        bool spent;
+    };
+    const Case cases[] = {
+        {GameMode::QuickFight, false, "My_LW_Fighter", false},  {GameMode::QuickFight, true, "My_LW_Fighter", true},
+        {GameMode::League_Event, false, "Hired", true},         {GameMode::League_Event, false, "My_LW_Fighter", false},
+        {GameMode::Multiplayer, false, "My_LW_Fighter", false},
+    };
     TestGame game;
-    const auto [before, after] = FightWith(game, {}, "Raging Bull");
-    EXPECT_EQ(after.player1, before.player1);
-    EXPECT_EQ(kArmedBuff(game.Service<Storage>(), "My_LW_Fighter").Get(), "Raging Bull");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(NameOf(test.mode)) + " " + test.armedOn);
+        const auto [before, after] =
+            FightWith(game, {.mode = test.mode}, "Raging Bull", test.armedOn, [&](Storage& stores) {
+                kCareerFighter(stores).Set("My_LW_Fighter");
+                kHiredFighter(stores).Set("Hired");
+                kTitleBout(stores).Set(test.titleBout ? 1 : 0);
+            });
+        Storage& stores = game.Service<Storage>();
+        EXPECT_EQ(kArmedBuff(stores, test.armedOn).Exists(), !test.spent);
+        EXPECT_EQ(after.player1, test.spent ? Scaled(before.player1, 1.2f, 0, SIZE_MAX) : before.player1);
+        kArmedBuff(stores, test.armedOn).Delete();
+    }
 }
 
 }  // namespace
