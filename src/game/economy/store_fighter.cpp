@@ -79,9 +79,8 @@ void Store_Fighter::OnStart() {
     List<CardFace> bags;
     for (BagRank rank : kBagRanks)
         bags.push_back({.caption = std::string(NameOf(rank)),
-                        .picture = cardGraphics.HasIndex(static_cast<int>(rank))
-                                       ? cardGraphics[static_cast<int>(rank)]
-                                       : std::string(),
+                        .picture = cardGraphics.HasIndex(static_cast<int>(rank)) ? cardGraphics[static_cast<int>(rank)]
+                                                                                 : std::string(),
                         .price = CurrencyAmount{Currency::Gold, BagCost(rank)},
                         .locked = stock.Bag(rank).empty()});
     bagGrid->Fill(bags);
@@ -116,7 +115,8 @@ void Store_Fighter::Preview() {
     TotalEndStrength->SetText(std::to_string(FullStrength(fighter)));
     ShowSpecials(fighter);
     for (int slot = 0; slot < fighterSlotGrid->Count(); ++slot)
-        if (const Handle<ItemCard> shown = fighterSlotGrid->CardOf(slot)) shown->selectedMark->SetActive(slot == position);
+        if (const Handle<ItemCard> shown = fighterSlotGrid->CardOf(slot))
+            shown->selectedMark->SetActive(slot == position);
 }
 
 void Store_Fighter::ShowSpecials(const FighterStats& fighter) {
@@ -175,13 +175,12 @@ void Store_Fighter::BuyFighter() {
         goldShort();
         return;
     }
-    const Receipt receipt = Buy(GetWorld(), {.item = "Fighter " + fighter.Name,
-                                             .prices = {{Currency::Gold, fighter.Price}},
-                                             .grant = [&fighter](Storage& stores) { Recruit(stores, fighter); },
-                                             .owned = [&fighter](Storage& stores) {
-                                                 return Roster(stores).Owns(fighter.Name);
-                                             },
-                                             .upload = CloudChannel::Fighters});
+    const Receipt receipt =
+        Buy(GetWorld(), {.item = "Fighter " + fighter.Name,
+                         .prices = {{Currency::Gold, fighter.Price}},
+                         .grant = [&fighter](Storage& stores) { Recruit(stores, fighter); },
+                         .owned = [&fighter](Storage& stores) { return Roster(stores).Owns(fighter.Name); },
+                         .upload = CloudChannel::Fighters});
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
     LogDebug("Bought {}, weight class {}", fighter.Name, static_cast<int>(fighter.weightclass));
