@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/resources.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
@@ -161,11 +163,16 @@ TEST_F(FighterStore, AFighterCostsMoreThanHisPriceAndJoinsWithATenthOfHisAttribu
     EXPECT_EQ(game.Get<ItemGrid>("FighterSlots").Count(), 1) << "the store has loaded again without him";
 }
 
-TEST_F(FighterStore, ABoughtFighterLeavesHisBagAtOnce) {
+/// Buys the first or the second of two heavyweights, so that one of the two buys the fighter whom the seeded draw
+/// would take.
+class BoughtFighter : public FighterStore, public testing::WithParamInterface<int> {};
+
+TEST_P(BoughtFighter, LeavesHisBagAtOnce) {
     const std::vector<const FighterStats*> heavy = OnSale(WeightClass::Heavyweight);
     ASSERT_GE(heavy.size(), 2u);
     KeepOnSale({heavy[0], heavy[1]});
     Enter(100000);
+    if (GetParam() == 1) game.Do("call Store_Fighter.SwipeRight");
     game.Do("call Store_Fighter.BuyFighter\n wait 0.5");
     const std::string bought = kPlayer1(Stores()).Get();
     ASSERT_TRUE(Roster(Stores()).Owns(bought));
@@ -175,6 +182,8 @@ TEST_F(FighterStore, ABoughtFighterLeavesHisBagAtOnce) {
     game.Do("call Store_Fighter.BuyBagButton 0\n call Store_Fighter.SelectCard 1\n wait 0.1");
     EXPECT_EQ(Shown("DonePanel/FighterName"), left.ShownName + " " + left.Surname);
 }
+
+INSTANTIATE_TEST_SUITE_P(FighterStore, BoughtFighter, testing::Values(0, 1));
 
 TEST_F(FighterStore, ABagIsPaidOnceHeldUntilItIsSoldAndSellingPaysHalfItsPrice) {
     KeepOnSale(OnSale(WeightClass::Lightweight));
@@ -247,6 +256,62 @@ TEST_F(FighterStore, ATryOutReturnsToTheFighterTriedWhomTheBuyButtonThenBuys) {
     game.Do("tap BuyButton");
     EXPECT_TRUE(Roster(Stores()).Owns(tried.Name));
     EXPECT_EQ(Gold(), 100000 - tried.Price);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Whatever the moment of the kill, a bag is paid for and pending, or not paid for, or sold; and a fighter is paid for
+/// and on file, or neither.
+TEST(FighterStoreKill, AGameKilledAtAnyMomentKeepsEachPurchaseSaleAndClaimWholeOrNotAtAll) {
+    constexpr int kStart = 100000;
+    std::map<std::string, int> prices;
+    {
+        TestGame templates;
+        for (const FighterStats* fighter : AllFighterTemplates(templates.Service<Resources>()))
+            if (fighter->Avaible_Store) prices[fighter->Name] = fighter->Price;
+    }
+    for (int frames = 0; frames < 240; frames += 23) {
+        const testing_support::TempDir profile;
+        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
+                                             profile.Path(), "--script",  "-"};
+        {
+            testing_support::Process settingUp("ringcraft", flags);
+            settingUp.Write(fmt::format("until scene MainMenu 60\nset obscured Gold {}\nwait 0.1\nquit\n", kStart));
+            settingUp.ReadLine();
+        }
+        std::vector<std::string> before;
+        {
+            Storage stores(profile.Path());
+            before = Roster(stores).Names();
+        }
+        testing_support::Process game("ringcraft", flags);
+        game.Write("load Store\nwait 0.5\nget obscured Gold\n");
+        ASSERT_EQ(game.ReadLine(), std::to_string(kStart));
+        // A bag bought, drawn and sold, then a fighter bought and claimed, killed somewhere along the way.
+        game.Write(
+            fmt::format("call Store_Fighter.BuyBagButton 1\nwait {0}\ncall Store_Fighter.SelectCard 0\n"
+                        "wait 2.6\ncall Store_Fighter.SellReward\nwait 0.5\ncall Store_Fighter.BuyFighter\n"
+                        "wait {0}\ncall Reveal:FighterPurchaseCinematic.ClaimBagReward\nwait 1\n",
+                        frames / 60.0f));
+        game.Write(fmt::format("wait {}\n", frames / 30.0f));
+        game.Kill();
+
+        Storage stores(profile.Path());
+        const int gold = Wallet(stores).Balance(Currency::Gold);
+        const bool pending = kPaidFighterBag(stores).Exists();
+        int spentOnFighters = 0;
+        for (const std::string& name : Roster(stores).Names()) {
+            if (std::ranges::find(before, name) != before.end()) continue;
+            EXPECT_TRUE(FighterFile(stores, name)[fighter_tag::kName].Exists()) << name;
+            spentOnFighters += prices.at(name);
+        }
+        const int bag = pending ? kSilverBag : (gold + spentOnFighters == kStart ? 0 : kSilverBag - kSilverBag / 2);
+        EXPECT_EQ(gold + spentOnFighters + bag, kStart) << "killed after " << frames << " frames";
+    }
 }
 
 }  // namespace
