@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/appearance/owned_items.h"
-#include "game/appearance/skin_script.h"
 #include "game/backend/upload_db.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/fighter_reveal.h"
@@ -57,11 +56,6 @@ void Recruit(Storage& stores, const FighterStats& fighter) {
     kPlayer1(stores).Set(fighter.Name);
 }
 
-float GearReputation(World& world, ItemKind kind, std::string_view name) {
-    const Handle<SkinScript> item = FindItem(world, kind, name);
-    return item ? item->Reputation : 0.0f;
-}
-
 }  // namespace
 
 void Store_Fighter::OnStart() {
@@ -107,8 +101,8 @@ void Store_Fighter::Preview() {
     preview->Show(fighter);
     card->Show(fighter);
     StartPrice_Text->SetText(DottedThousands(fighter.Price));
-    const float gloves = GearReputation(GetWorld(), ItemKind::Gloves, fighter.Gloves_Name);
-    const float shorts = GearReputation(GetWorld(), ItemKind::Shorts, fighter.Shorts_Name);
+    const float gloves = ItemReputation(GetWorld(), ItemKind::Gloves, fighter.Gloves_Name);
+    const float shorts = ItemReputation(GetWorld(), ItemKind::Shorts, fighter.Shorts_Name);
     LogDebug("Reputation of {}: {} + gloves {} + shorts {}", fighter.Name, fighter.startingReputation, gloves, shorts);
     fighterReputation->SetText(std::to_string(ArrivingReputation(fighter.startingReputation, gloves, shorts)));
     TotalStartStrength->SetText(std::to_string(StartingStrength(fighter)));
