@@ -80,10 +80,16 @@ void Store_Fighter::OnStart() {
     bagGrid->Fill(bags);
     FillSlots();
 
-    // A bag paid for and left unopened comes first; a season's free bag waits behind it.
-    if (const auto paid = BagRankNamed(kPaidFighterBag(Stores()).Get()); kPaidFighterBag(Stores()).Exists() && paid)
-        OpenBag(*paid, true);
-    else if (const auto free = BagRankNamed(kSeasonFighterBag(Stores()).Get()); free && !stock.Bag(*free).empty())
+    // A bag paid for and left unopened comes first; a season's free bag waits behind it. A paid bag that has nothing
+    // left to draw, because its last fighters have joined since, gives its price back.
+    const auto paid = BagRankNamed(kPaidFighterBag(Stores()).Get());
+    if (paid && stock.Bag(*paid).empty()) {
+        Wallet(Stores()).Add(Currency::Gold, BagCost(*paid));
+        kPaidFighterBag(Stores()).Delete();
+    } else if (paid) {
+        return OpenBag(*paid, true);
+    }
+    if (const auto free = BagRankNamed(kSeasonFighterBag(Stores()).Get()); free && !stock.Bag(*free).empty())
         OpenBag(*free, false);
 }
 

@@ -92,7 +92,6 @@ TEST(FighterStoreRules, PricesFiguresAndRanks) {
 }
 
 /// The bag prices of the scene.
-constexpr int kBronzeBag = 250;
 constexpr int kSilverBag = 450;
 
 /// The fighter store, entered by a player who owns every fighter on sale but those that a test keeps in the store.
@@ -226,9 +225,13 @@ TEST_F(FighterStore, TheSeasonsFreeBagOpensByItselfAndItsFighterIsClaimed) {
 TEST_F(FighterStore, AnEmptyBagAndAnEmptyCarouselSellNothing) {
     KeepOnSale({});
     kSeasonFighterBag(Stores()).Set("BRONZE");
+    kPaidFighterBag(Stores()).Set("SILVER");
     Enter(100000);
     EXPECT_FALSE(Shows("CardPick")) << "a free bag with nothing to draw stays pending";
     EXPECT_TRUE(kSeasonFighterBag(Stores()).Exists());
+    EXPECT_EQ(Gold(), 100000 + kSilverBag) << "a paid bag that has nothing left to draw gives its price back";
+    EXPECT_FALSE(kPaidFighterBag(Stores()).Exists());
+    Wallet(Stores()).Set(Currency::Gold, 100000);
     EXPECT_TRUE(Shows("SoldOut") && !Shows("FighterPanel"));
     game.Do("tap BAGS");
     EXPECT_TRUE(Shows("BagCards/Item1/Locked"));
