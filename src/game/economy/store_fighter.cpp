@@ -259,7 +259,8 @@ void Store_Fighter::BeginBagRewardCinematic() {
 }
 
 void Store_Fighter::SellReward() {
-    if (!openBag || settled) return;
+    // Only a fighter drawn and shown can be sold, and only once.
+    if (!openBag || !picked || settled) return;
     settled = true;
     // The Gold and the end of the pending bag reach the disk together.
     Wallet(Stores()).Add(Currency::Gold, SaleValue(BagCost(*openBag)));
