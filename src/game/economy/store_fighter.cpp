@@ -124,7 +124,7 @@ void Store_Fighter::ShowSpecials(const FighterStats& fighter) {
     for (Object* icon : gridSlotP1->Children())
         if (icon != pattern.Get()) icon->Destroy();
     for (const std::string& name : fighter.Specials) {
-        const auto move = Moves::Load(Service<Resources>(), name);
+        const auto move = Moves::Load(Service<Resources>(), "MovesPrefab/" + name);
         if (!move || !IsShowpiece(*move)) continue;
         Object& icon = GetWorld().Instantiate(pattern, gridSlotP1);
         icon.Get<Image>()->SetPicture("MoveSprites/" + name);

@@ -241,6 +241,18 @@ TEST_F(FighterStore, AnEmptyBagAndAnEmptyCarouselSellNothing) {
     EXPECT_FALSE(kPaidFighterBag(Stores()).Exists());
 }
 
+TEST_F(FighterStore, ThePreviewShowsAPictureForEachShowpieceSpecialOfTheShownFighterAlone) {
+    Enter(0);
+    const auto pictures = [&] {
+        return std::ranges::count_if(game.Find("Specials").Children(),
+                                     [](const engine::Object* icon) { return icon->Active(); });
+    };
+    // Of his four specials one is a signature move.
+    for (const char* shown : {"Hank Dunmarrow", "Efren Agilan", "Hank Dunmarrow"})
+        game.Do(fmt::format("call Store_Fighter.TapFighterSpecific \"{}\"\n wait 0.1", shown));
+    EXPECT_EQ(pictures(), 1);
+}
+
 TEST_F(FighterStore, ATryOutReturnsToTheFighterTriedWhomTheBuyButtonThenBuys) {
     const std::vector<const FighterStats*> heavy = OnSale(WeightClass::Heavyweight);
     ASSERT_GE(heavy.size(), 3u);
