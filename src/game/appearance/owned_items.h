@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "engine/storage/storage.h"
+
+namespace engine {
+class World;
+}
 #include "game/fighter/fighter_file.h"
 
 namespace game {
@@ -58,5 +62,8 @@ public:
 private:
     engine::Storage* stores;
 };
+
+/// What wearing the item of that name adds to a fighter's reputation; 0 for a name that the catalogue lacks.
+float WornReputation(engine::World& world, ItemKind kind, std::string_view item);
 
 }  // namespace game
