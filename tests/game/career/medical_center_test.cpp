@@ -148,35 +148,34 @@ TEST_F(MedicalCenter, ABuildingIsBuiltUnlockedAndYieldsOncePerPeriod) {
 
 struct LostBout {
     const char* name;
-    GameMode mode;
-    bool title;
     bool won;
     std::optional<std::string> saved;
 };
 
 class InjuryAfterABout : public testing::TestWithParam<LostBout> {};
 
-TEST_P(InjuryAfterABout, IsSavedOnlyAfterALostCareerOrTitleBout) {
+TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) {
     const LostBout& way = GetParam();
-    LiveBout game({.mode = way.mode, .player1 = std::string(kFighter), .careerStage = 3});
+    LiveBout game({.mode = GameMode::Career, .player1 = std::string(kFighter), .careerStage = 3});
     Storage& stores = game.Service<Storage>();
     kCareerFighter(stores).Set(std::string(kFighter));
-    if (way.title) stores.Obscured().Set("_MODE_BeltFight", 1);
     game.FaceDummy();
     Notices<CutOpened>::Of(game.World()).Publish({.side = 1, .level = 3});
     const auto cuts = game.human.object.Get<FaceCuts>();
-    ASSERT_TRUE(cuts && cuts->face && cuts->face->OwnMaterial().cuts);
+    ASSERT_TRUE(cuts);
+    ASSERT_TRUE(cuts->face);
+    ASSERT_TRUE(cuts->face->OwnMaterial().cuts);
     game.LandFinishingBlow(way.won ? game.human : game.computer);
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Over(); }, 30));
     // Through the ending as far as the board, past the prompts on the way.
     const Handle<Button> prompts[] = {game.Get<Button>("CloseOverBoost"), game.Get<Button>("SkipReplay")};
-    game.WaitUntil(
-        [&] {
-            for (const Handle<Button>& prompt : prompts)
-                if (prompt->Owner().Active()) prompt->Click();
-            return game.Find("WinBoard").Active();
-        },
-        40);
+    bool boarded = false;
+    for (int frame = 0; frame < 60 * 60 && !boarded; ++frame) {
+        for (const Handle<Button>& prompt : prompts)
+            if (prompt->Owner().Active()) prompt->Click();
+        boarded = game.Find("WinBoard").Active();
+        game.Wait(1.0f / 60);
+    }
+    ASSERT_TRUE(boarded);
     const FighterFile file(stores, kFighter);
     EXPECT_EQ(file[fighter_tag::kInjuryLevel].Find(), way.saved);
     if (way.saved) {
@@ -185,8 +184,8 @@ TEST_P(InjuryAfterABout, IsSavedOnlyAfterALostCareerOrTitleBout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bouts, InjuryAfterABout,
-                         testing::Values(LostBout{"LostCareer", GameMode::Career, false, false, "Cut3"},
-                                         LostBout{"WonCareer", GameMode::Career, false, true, std::nullopt}),
+                         testing::Values(LostBout{"LostCareer", false, "Cut3"},
+                                         LostBout{"WonCareer", true, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
