@@ -105,7 +105,10 @@ void MedicalCenterSystem::OnStart() {
 }
 
 void MedicalCenterSystem::CheckInjuryLevel() {
-    fighter = kCareerFighter(Stores()).Get();
+    const std::string shown = kCareerFighter(Stores()).Get();
+    // The fighter still on show keeps the countdown that is running for him.
+    const std::optional<int> running = shown == fighter ? healRemaining : std::nullopt;
+    fighter = shown;
     const FighterFile file(Stores(), fighter);
     const std::optional<std::string> injury = file[fighter_tag::kInjuryLevel].Find();
     const float swelling = file[fighter_tag::kInjuryLevelMorph].Get();
@@ -125,7 +128,7 @@ void MedicalCenterSystem::CheckInjuryLevel() {
         healRemaining = HealSeconds();
     } else if (timer.Status() == SlotStatus::Running) {
         const std::optional<SavedCountdown> saved = timer.Saved(Time().WallNow());
-        healRemaining = saved ? saved->Remaining() : 0;
+        healRemaining = running ? running : saved ? saved->Remaining() : 0;
     } else {
         healRemaining = 0;
     }

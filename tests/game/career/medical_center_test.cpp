@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/face_cuts.h"
@@ -80,9 +81,13 @@ TEST_F(MedicalCenter, TheHubShowsTheInjuryAndItsTimerIsStoredAsItStarts) {
 
     // Leaving at once still counts the wait from the first visit.
     Visit(60);
-    ASSERT_TRUE(HealTimer().Saved({}));
+    game.Wait(1.0f);
     EXPECT_EQ(HealTimer().Status(), SlotStatus::Running);
-    game.Do("wait 1\n expect text 13:59");
+    ASSERT_TRUE(HealTimer().Saved({}));
+    // The wall clock runs on while the test does, so within a second.
+    const int left = HealTimer().Saved({})->remainingSeconds;
+    EXPECT_NEAR(left, kHealSeconds - 61, 1);
+    EXPECT_EQ(game.Get<Text>("HealCountdown").Shown(), fmt::format("{:02}:{:02}", left / 60, left % 60));
 }
 
 TEST_F(MedicalCenter, HealingForPacksChargesWhatTheFightersOwnTimerHasComeDownTo) {
@@ -140,8 +145,10 @@ TEST_F(MedicalCenter, ABuildingIsBuiltUnlockedAndYieldsOncePerPeriod) {
     EXPECT_FALSE(Shows("MedicalSlot1/ClaimButton"));
 
     Visit(4 * 3600 - 10);
-    game.Do("wait 1\n expect text 00:00:09");
-    game.Wait(10.0f);
+    game.Wait(1.0f);
+    EXPECT_FALSE(Shows("MedicalSlot1/ClaimButton")) << "some seconds are left";
+    EXPECT_THAT(game.Get<Text>("MedicalSlot1/Countdown").Shown(), testing::StartsWith("00:00:0"));
+    game.Wait(11.0f);
     EXPECT_TRUE(Shows("MedicalSlot1/ClaimButton"));
     EXPECT_EQ(Building(1).Status(), SlotStatus::Ready);
 }
