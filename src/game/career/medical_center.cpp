@@ -140,6 +140,7 @@ void MedicalCenterSystem::CheckInjuryLevel() {
     if (!treated) return;
 
     const InjuryLevel& level = injuries[injuryLevel];
+    categorySeverity->Owner().Show();
     categorySeverity->SetText(level.severity);
     categorySeverity->color = level.severityColor;
     healBtn->Show();
@@ -228,6 +229,7 @@ void MedicalCenterSystem::PlayHeal() {
     constexpr float kHealSeconds = 1.5f;
     healBtn->Hide();
     slotHeal_CountdownGO->Hide();
+    categorySeverity->Owner().Hide();
     healProgress->Owner().Show();
     healProgress->SetText(Tr("HEALING..."));
     injuryMark->Hide();
