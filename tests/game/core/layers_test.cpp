@@ -63,6 +63,8 @@ const Exception kExceptions[] = {
     {"game/versus/selection_scene.cpp", "game/moves/boosts.h"},
     // The cloud's equipment channel redresses the fighter on show.
     {"game/backend/sync/equipment_channel.cpp", "game/appearance/skin_script.h"},
+    // The medical centre's wards are a centre of timed slots like the buff and training centres.
+    {"game/career/medical_center.h", "game/facilities/facility_centre.h"},
 };
 
 struct Source {
