@@ -13,6 +13,7 @@
 #include "game/economy/medical_records.h"
 #include "game/economy/medical_rules.h"
 #include "game/economy/wallet.h"
+#include "game/events/event_records.h"
 #include "game/facilities/facility_slots.h"
 #include "game/fighter/fighter_file.h"
 #include "support/live_bout.h"
@@ -159,17 +160,20 @@ TEST_F(MedicalCenter, AWardIsBuiltUnlockedAndYieldsOncePerPeriod) {
 
 struct LostBout {
     const char* name;
+    GameMode mode;
+    bool title;
     bool won;
     std::optional<std::string> saved;
 };
 
 class InjuryAfterABout : public testing::TestWithParam<LostBout> {};
 
-TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) {
+TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerOrTitleBoutOnly) {
     const LostBout& way = GetParam();
-    LiveBout game({.mode = GameMode::Career, .player1 = std::string(kFighter), .careerStage = 3});
+    LiveBout game({.mode = way.mode, .player1 = std::string(kFighter), .careerStage = 3});
     Storage& stores = game.Service<Storage>();
     kCareerFighter(stores).Set(std::string(kFighter));
+    if (way.title) kTitleBout(stores).Set(1);
     game.FaceDummy();
     Notices<CutOpened>::Of(game.World()).Publish({.side = 1, .level = 3});
     const auto cuts = game.human.object.Get<FaceCuts>();
@@ -177,6 +181,9 @@ TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) 
     ASSERT_TRUE(cuts->face);
     ASSERT_TRUE(cuts->face->OwnMaterial().cuts);
     game.LandFinishingBlow(way.won ? game.human : game.computer);
+    // In a quick bout the human rises from his first knock-downs and the bout goes on past the first round, so its end
+    // comes after about a minute of the game's clock and a visit to the corner.
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Over(); }, 120));
     // Through the ending as far as the board, past the prompts on the way.
     const Handle<Button> prompts[] = {game.Get<Button>("CloseOverBoost"), game.Get<Button>("SkipReplay")};
     bool boarded = false;
@@ -195,8 +202,11 @@ TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Bouts, InjuryAfterABout,
-                         testing::Values(LostBout{"LostCareer", false, "Cut3"},
-                                         LostBout{"WonCareer", true, std::nullopt}),
+                         testing::Values(LostBout{"LostCareer", GameMode::Career, false, false, "Cut3"},
+                                         LostBout{"WonCareer", GameMode::Career, false, true, std::nullopt},
+                                         // The corner treated the cut between rounds: the worst cut.
+                                         LostBout{"LostTitle", GameMode::QuickFight, true, false, "Cut5"},
+                                         LostBout{"LostQuick", GameMode::QuickFight, false, false, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
