@@ -18,11 +18,17 @@
 #include "game/shell/ui/switches.h"
 
 namespace game {
+namespace {
+
+/// The screens that show the hub's fighter wait this long for it to be shown.
+constexpr float kHandOverDelay = 0.1f;
+
+}  // namespace
 
 RC_COMPONENT(Career) {
     RC_FIELDS(roster, roadMap, bags, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT, matchSlots,
-              CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, BoutView, leave, portraitAnimator,
-              CustomizationAnimator);
+              CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, otherViews, BoutView, fighterShown, leave,
+              portraitAnimator, CustomizationAnimator);
     RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
                   Select_New_CareerFighter, ReturnToThumbnail, Back);
     RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
@@ -54,7 +60,8 @@ void Career::CreatePlayer1(int index) {
     kPlayer1(Stores()).Set(Script_Prefab_Player1->Name);
     RecalcStats();
     Player1GO->Show(*Script_Prefab_Player1);
-    // TODO: hand the fighter to Create_CustomizeCharacter, Moves_Custom, CustomMovesStore and MedicalCenterSystem
+    After(kHandOverDelay, [this] { fighterShown(); });
+    // TODO: hand the fighter to Create_CustomizeCharacter and MedicalCenterSystem
 }
 
 void Career::RecalcStats() {
@@ -100,8 +107,11 @@ void Career::Select_New_CareerFighter() {
 }
 
 void Career::Back() {
-    if (!AttributesView->ActiveSelf()) return leave->LoadLevelFunc(kMainMenuScene);
+    bool open = AttributesView->ActiveSelf();
+    for (const Handle<Object>& view : otherViews) open = open || view->ActiveSelf();
+    if (!open) return leave->LoadLevelFunc(kMainMenuScene);
     AttributesView->Hide();
+    SetAllActive(otherViews, false);
     BoutView->Show();
 }
 

@@ -36,8 +36,11 @@ public:
     /// The selection view's steps, shown only while there is another fighter to step to.
     Handle<Object> BtnLeftSwipe;
     Handle<Object> BtnRightSwipe;
-    /// The way back closes the attributes before it leaves the career.
+    /// The way back closes the attributes, or any of the other views, before it leaves the career.
     Handle<Object> AttributesView;
+    List<Handle<Object>> otherViews;
+    /// 0.1 s after the hub has shown a fighter, for the screens that show the same one.
+    Actions fighterShown;
     Handle<Object> BoutView;
     Handle<LoadLevel> leave;
     /// The model's state machines in the portrait view and in the selection view.

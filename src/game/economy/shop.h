@@ -50,6 +50,9 @@ struct Offer {
     /// The part of the cloud save that the grant changes. The cloud save uploads it after the purchase, together with
     /// the parts that carry the prices' currencies.
     CloudChannel upload = CloudChannel::Currencies;
+    /// One step of something that rises, such as a move's level: the next step within a double tap is the same tap
+    /// again, although it costs more.
+    bool stepped = false;
 };
 
 struct Receipt {
