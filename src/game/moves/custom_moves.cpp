@@ -84,6 +84,9 @@ void CustomMovesStore::RefreshMove() {
 void CustomMovesStore::PurchaseMove() {
     const Moves* move = Offered();
     if (!move || !yourFighter) return;
+    // The bought move makes way for the next offer, which the second tap of a double tap must not buy.
+    const double now = GetWorld().Time().RealNow();
+    if (now - lastPurchaseAt < kDoubleTapSeconds) return;
     const std::string owner = MovesOwner();
     const std::string name = move->Name;
     const Offer purchase{
@@ -104,6 +107,7 @@ void CustomMovesStore::PurchaseMove() {
         if (receipt.ShortOfGold()) goldShort();
         return;
     }
+    lastPurchaseAt = now;
     RefreshCustomoves();
     MC->CheckFighterMoves();
     bought();

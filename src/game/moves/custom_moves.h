@@ -46,6 +46,7 @@ private:
     bool yourFighter = false;
     std::vector<const Moves*> purchasableCustomMoves;
     std::optional<int> currentMoveCounter;
+    double lastPurchaseAt = -1.0;
 };
 
 /// The custom moves that the fighter has bought, each a card with its level and whether it is equipped; the one
