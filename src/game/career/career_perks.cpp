@@ -3,9 +3,11 @@
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/fighter/roster.h"
+#include "game/moves/abilities.h"
 #include "game/moves/move_rules.h"
 
 namespace game {
@@ -25,9 +27,18 @@ Slot<int> Greeted(Storage& stores, int tier) {
 }  // namespace
 
 RC_COMPONENT(CareerSpecialAbillities) {
-    RC_FIELDS(perkButtons, equippedMarks, tierLocks, ShowFirstTimeBorder, ShowNewCarrerStageBorder, notYourFighter,
-              equipped);
+    RC_FIELDS(perkButtons, perkIcons, perkCaptions, equippedMarks, tierLocks, ShowFirstTimeBorder,
+              ShowNewCarrerStageBorder, notYourFighter, equipped);
     RC_OPERATIONS(CheckIfYourFighter, ClickOnSpecialAbility, LoadSpecialAbillities);
+}
+
+void CareerSpecialAbillities::OnStart() {
+    for (int tier = 0; tier < static_cast<int>(kPerkTiers.size()); ++tier)
+        for (int perk = 0; perk < kPerksPerTier; ++perk) {
+            const SpecialAbility& ability = *AbilityNamed(kPerkTiers[tier][perk]);
+            perkIcons[tier * kPerksPerTier + perk]->SetIcon(std::string(ability.icon));
+            perkCaptions[tier * kPerksPerTier + perk]->SetText(std::string(ability.title));
+        }
 }
 
 void CareerSpecialAbillities::CheckIfYourFighter() {

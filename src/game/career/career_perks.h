@@ -5,7 +5,9 @@
 
 namespace engine {
 class Button;
-}
+class Icon;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +17,9 @@ class CareerSpecialAbillities : public GameComponent {
 public:
     /// The eighteen perk buttons, tier after tier.
     List<Handle<Button>> perkButtons;
+    /// The icon and name on each perk's button.
+    List<Handle<Icon>> perkIcons;
+    List<Handle<Text>> perkCaptions;
     /// On each perk's button while it is equipped.
     List<Handle<Object>> equippedMarks;
     /// Over each tier until it opens.
@@ -32,6 +37,9 @@ public:
     /// Perk 1 to 18, counted tier after tier.
     void ClickOnSpecialAbility(int SpecialAbilityInt);
     void LoadSpecialAbillities();
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/moves/move_rules.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/text.h"
 #include "game/fighter/fighter_stats.h"
+#include "game/moves/abilities.h"
 
 namespace game {
 namespace {
@@ -54,9 +57,18 @@ TEST(MoveRules, TheOffersWrapAndAShrunkOrEmptyListIsClamped) {
     EXPECT_EQ(CustomOffers(all, owned, true).size(), 1u);
 }
 
-TEST(MoveRules, EachTenStagesOpenAPerkTier) {
+TEST(MoveRules, EachTenStagesOpenAPerkTierOfAbilitiesThatAppearOnce) {
     for (const auto& [stage, tiers] : {std::pair{9, 0}, {10, 1}, {59, 5}, {60, 6}, {200, 6}})
         EXPECT_EQ(OpenPerkTiers(stage), tiers) << stage;
+
+    std::set<std::string_view> perks;
+    for (const auto& tier : kPerkTiers)
+        for (const std::string_view perk : tier) {
+            EXPECT_NE(AbilityNamed(perk), nullptr) << perk;
+            perks.insert(perk);
+        }
+    EXPECT_EQ(perks.size(), 18u);
+    EXPECT_FALSE(perks.contains("ClinchOnCriticalEvent_Bool")) << "the nineteenth ability belongs to no tier";
 }
 
 }  // namespace
