@@ -31,10 +31,8 @@ std::string Whole(float value) {
     return FormatFixed(value, 0);
 }
 
-CardFace FaceOf(const Moves& move, int level, bool selected, const char* folder = kCardPicture) {
-    CardFace face{.caption = move.Name, .picture = folder + move.Name, .selected = selected};
-    (void)level;
-    return face;
+CardFace FaceOf(const Moves& move, bool selected, const char* folder = kCardPicture) {
+    return {.caption = move.Name, .picture = folder + move.Name, .selected = selected};
 }
 
 bool StreetCareer(Storage& stores, const std::string& fighter) {
@@ -147,20 +145,14 @@ void Moves_Custom::SaveStyle() {
 void Moves_Custom::ShowTemplateRow() {
     const FighterStats& fighter = *Script_Prefab_Player1;
     const auto& all = StandUpMoveTemplates(Service<Resources>());
-    const bool street = StreetCareer(Stores(), fighter.Name);
-    bool instant = false;
     std::vector<Moves> moves;
-    const auto take = [&](const std::vector<int>& ids, bool special) {
+    const auto take = [&](const std::vector<int>& ids) {
         for (const Moves& move : all)
             for (int id : ids)
-                if (move.Attack_Int == id) {
-                    moves.push_back(move);
-                    instant = instant || (special && (move.instantKO || move.instantKND));
-                }
+                if (move.Attack_Int == id) moves.push_back(move);
     };
-    take(fighter.SuperPunchesList, true);
-    take(fighter.SuperKicksList, false);
-    if (street) InstantMoves_BlockerGO->SetActive(instant);
+    take(fighter.SuperPunchesList);
+    take(fighter.SuperKicksList);
     const std::string owner = MovesOwner();
     for (const Moves& move : all)
         if (move.Price > 0 && kEquippedMove(Stores(), owner, move.Name).Exists()) moves.push_back(move);
@@ -173,7 +165,7 @@ void Moves_Custom::FillRow(std::vector<Moves> moves) {
     row = std::move(moves);
     Selected_StandupBtn = 0;
     List<CardFace> faces;
-    for (const Moves& move : row) faces.push_back(FaceOf(move, StoredLevel(move), false));
+    for (const Moves& move : row) faces.push_back(FaceOf(move, false));
     moveButtons->Fill(faces);
     ShowSelected();
 }
@@ -191,7 +183,7 @@ void Moves_Custom::Move_StandUp_Btn_Pressed(int ButtonInt) {
 
 void Moves_Custom::ShowSelected() {
     for (int card = 0; card < moveButtons->Count(); ++card) {
-        CardFace face = FaceOf(row[card], 1, card == Selected_StandupBtn);
+        CardFace face = FaceOf(row[card], card == Selected_StandupBtn);
         moveButtons->Redraw(card, face);
     }
     const bool any = Selected_StandupBtn < static_cast<int>(row.size());
@@ -201,6 +193,9 @@ void Moves_Custom::ShowSelected() {
         return;
     }
     const Moves& move = row[Selected_StandupBtn];
+    // A template fighter's instant knock-outs are barred while its career is in the streets.
+    InstantMoves_BlockerGO->SetActive(!MY_OwnFighters_Bool && (move.instantKO || move.instantKND) &&
+                                      StreetCareer(Stores(), Script_Prefab_Player1->Name));
     load_Level_Move_Int = StoredLevel(move);
     const BarScale scale{Max_Base_Damage, Max_Base_StaminaCost, Max_KnockoutValueF};
     const float damage =
@@ -295,7 +290,7 @@ void GroundMoves::ShowStyle(const Fighting_Styles& style, const std::string& fig
     fighterName = fighter;
     stock = FighterTemplate(Service<Resources>(), fighter);
     List<CardFace> faces;
-    for (const Moves& move : moves) faces.push_back(FaceOf(move, 1, false, "GroundSprites/"));
+    for (const Moves& move : moves) faces.push_back(FaceOf(move, false, "GroundSprites/"));
     moveButtons->Fill(faces);
     Move_StandUp_Btn_Pressed(0);
 }
@@ -303,7 +298,7 @@ void GroundMoves::ShowStyle(const Fighting_Styles& style, const std::string& fig
 void GroundMoves::Move_StandUp_Btn_Pressed(int ButtonInt) {
     if (ButtonInt < 0 || ButtonInt >= static_cast<int>(moves.size())) return;
     for (int card = 0; card < moveButtons->Count(); ++card)
-        moveButtons->Redraw(card, FaceOf(moves[card], 1, card == ButtonInt, "GroundSprites/"));
+        moveButtons->Redraw(card, FaceOf(moves[card], card == ButtonInt, "GroundSprites/"));
     const Moves& move = moves[ButtonInt];
     const int level = kMoveLevel(Stores(), fighterName, move.Name).Find().value_or(1);
     GoldPrice_Move->SetText(std::to_string(GroundUpgradePrice(level)));

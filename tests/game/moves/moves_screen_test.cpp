@@ -17,6 +17,7 @@
 #include "game/economy/wallet.h"
 #include "game/fight/spawn_script.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
 #include "game/moves/custom_moves.h"
 #include "game/moves/load_moves.h"
 #include "game/moves/move_records.h"
@@ -167,6 +168,39 @@ TEST_F(MovesView, PerksOpenATierEachTenStagesGreetItOnceAndOneOfATierIsEquipped)
     EXPECT_EQ(Stores().Obscured().Get<int>("Hits_25_InRow_GivesStaminaBoost", 0), 0);
     EXPECT_EQ(Stores().Obscured().Get<int>("ExtraTimeBlock_Bool", 0), 1) << "another tier keeps its perk";
     EXPECT_TRUE(game.Find("Perk5/Equipped").Active() && !game.Find("Perk4/Equipped").Active());
+}
+
+TEST(MovesViewOfATemplateFighter, ShowsItsOwnMovesWithoutStylesAndTheStoreStaysClosed) {
+    TestGame game;
+    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    Storage& stores = game.Service<Storage>();
+    kWelcomePackReceived(stores).Set(true);
+    kCareerExplained(stores).Set(true);
+    Roster(stores).Add("Ebbo");
+    kCareerFighter(stores).Set("Ebbo");
+    kEquippedMove(stores, "Ebbo", "Lights Out").Set("Lights Out");
+    game.Load("Career");
+    game.Do("wait 0.4\n tap MovesButton\n wait 0.3");
+
+    const Moves_Custom& screen = game.Get<Moves_Custom>("MovesView");
+    EXPECT_FALSE(screen.MY_OwnFighters_Bool);
+    EXPECT_FALSE(game.Find("StyleLeft").Active() || game.Find("StyleOffer").Active());
+    std::vector<std::string> names;
+    for (const Moves& move : screen.Row()) names.push_back(move.Name);
+    // The specials in the order of the moves, then the combos, then the equipped custom moves.
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + 3),
+              (std::vector<std::string>{"Check Hook", "Piston Cross", "Rocket Cross"}));
+    EXPECT_EQ(names.back(), "Lights Out");
+    EXPECT_EQ(game.Get<Text>("StyleName").Shown(), "CLASSIC");
+    EXPECT_TRUE(game.Find("NotYourFighterBlocker").ActiveSelf());
+
+    // In a street career its instant knock-out is barred, and the bar goes with the move.
+    CareerFile(stores, "Ebbo").Stage().Set(5);
+    game.Get<Moves_Custom>("MovesView").Move_StandUp_Btn_Pressed(static_cast<int>(names.size()) - 1);
+    EXPECT_TRUE(game.Find("InstantMovesBlocker").Active());
+    game.Get<Moves_Custom>("MovesView").Move_StandUp_Btn_Pressed(0);
+    EXPECT_FALSE(game.Find("InstantMovesBlocker").Active());
 }
 
 /// The fight scene of a career bout of the fighter that the player made.
