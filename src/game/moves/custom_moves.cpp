@@ -122,6 +122,14 @@ std::string CustomMovesInventory::MovesOwner() const {
     return multiplayer ? kMultiplayerFighter(Stores()).Get() : kCareerFighter(Stores()).Get();
 }
 
+CardFace CustomMovesInventory::FaceOf(int slot, bool selected) const {
+    const Moves& move = *owned[slot];
+    return {.caption = move.Name,
+            .picture = "MoveSprites/" + move.Name,
+            .equipped = kEquippedMove(Stores(), MovesOwner(), move.Name).Exists(),
+            .selected = selected};
+}
+
 void CustomMovesInventory::OnEnable() {
     UpdateMoves();
 }
@@ -133,9 +141,7 @@ void CustomMovesInventory::UpdateMoves() {
     for (const Moves& move : Templates(GetWorld())) {
         if (move.Price <= 0 || !kPurchasedMove(Stores(), owner, move.Name).Exists()) continue;
         owned.push_back(&move);
-        faces.push_back({.caption = move.Name,
-                         .picture = "MoveSprites/" + move.Name,
-                         .equipped = kEquippedMove(Stores(), owner, move.Name).Exists()});
+        faces.push_back(FaceOf(static_cast<int>(owned.size()) - 1, false));
     }
     slots->Fill(faces);
     nothingOwned->SetActive(owned.empty());
@@ -150,11 +156,7 @@ void CustomMovesInventory::SelectCustomMove(int slot) {
     const std::string owner = MovesOwner();
     const int level = kMoveLevel(Stores(), owner, move.Name).Find().value_or(1);
     const bool equipped = kEquippedMove(Stores(), owner, move.Name).Exists();
-    for (int card = 0; card < slots->Count(); ++card)
-        slots->Redraw(card, {.caption = owned[card]->Name,
-                             .picture = "MoveSprites/" + owned[card]->Name,
-                             .equipped = kEquippedMove(Stores(), owner, owned[card]->Name).Exists(),
-                             .selected = card == slot});
+    for (int card = 0; card < slots->Count(); ++card) slots->Redraw(card, FaceOf(card, card == slot));
     equipText->SetText(equipped ? "UNEQUIP" : "EQUIP");
     const FighterStats* fighter = MC->Script_Prefab_Player1.get();
     const float damage =

@@ -5,6 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/moves/moves_screen.h"
 
 namespace game {
@@ -71,6 +72,7 @@ public:
 private:
     void OnEnable() override;
     std::string MovesOwner() const;
+    CardFace FaceOf(int slot, bool selected) const;
 
     std::vector<const Moves*> owned;
     int currentMoveID = 0;
