@@ -1,6 +1,6 @@
 #include "game/career/load_career_fighters.h"
 
-#include "game/career/ability_rows.h"
+#include "game/moves/ability_rows.h"
 
 #include "engine/core/declare.h"
 #include "engine/render/texture.h"

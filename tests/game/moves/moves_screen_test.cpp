@@ -18,6 +18,7 @@
 #include "game/fight/spawn_script.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
+#include "game/moves/ability_rows.h"
 #include "game/moves/custom_moves.h"
 #include "game/moves/load_moves.h"
 #include "game/moves/move_records.h"
@@ -201,6 +202,23 @@ TEST(MovesViewOfATemplateFighter, ShowsItsOwnMovesWithoutStylesAndTheStoreStaysC
     EXPECT_TRUE(game.Find("InstantMovesBlocker").Active());
     game.Get<Moves_Custom>("MovesView").Move_StandUp_Btn_Pressed(0);
     EXPECT_FALSE(game.Find("InstantMovesBlocker").Active());
+}
+
+TEST(AbilityRows, PlayerOneShowsWhatTheCareerEarnedAndATapTellsWhatItDoes) {
+    TestGame game;
+    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    game.Do("set obscured ExtraBlock_Bool 1\n set obscured ComboBoost_Gives_More_Damage 1");
+    game.Load("CharacterScene");
+    game.Wait(1.0f);
+    EXPECT_TRUE(game.Find("Ability1_0").Active() && game.Find("Ability1_1").Active());
+    EXPECT_FALSE(game.Find("Ability1_2").Active());
+    // The opponent has earned nothing: its six slots stand empty and take no tap.
+    const auto& abilities = game.Get<LoadSpecialAbilities>("Versus");
+    EXPECT_EQ(abilities.ShowCounterPlayer2, 0);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(abilities.Player2Abilites[slot]->Get<Button>()->interactable);
+
+    game.Do("tap Ability1_1\n wait 0.1");
+    EXPECT_EQ(game.Get<Text>("AbilityTitle1").Shown(), "COMBO POWER");
 }
 
 /// The fight scene of a career bout of the fighter that the player made.

@@ -1,4 +1,4 @@
-#include "game/career/ability_rows.h"
+#include "game/moves/ability_rows.h"
 
 #include "engine/core/declare.h"
 #include "engine/ui/button.h"
