@@ -40,6 +40,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Each time the panel opens.
+    void OnEnable() override { CheckIfYourFighter(); }
 };
 
 }  // namespace game

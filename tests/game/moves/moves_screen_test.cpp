@@ -152,7 +152,7 @@ TEST_F(MovesView, WithEveryCustomMoveBoughtTheStoreOffersNothingAndSellsNothing)
 
 TEST_F(MovesView, PerksOpenATierEachTenStagesGreetItOnceAndOneOfATierIsEquipped) {
     CareerFile(Stores(), kMine).Stage().Set(25);
-    game.Do("tap PerksButton\n wait 0.2");
+    game.Do("tap PERKS\n wait 0.2");
     auto& perks = game.Get<CareerSpecialAbillities>("PerksView");
     for (int perk = 0; perk < 18; ++perk) EXPECT_EQ(perks.perkButtons[perk]->interactable, perk < 6) << perk;
     EXPECT_TRUE(game.Find("NewTierGreeting").Active());
