@@ -29,8 +29,8 @@ constexpr float kHandOverDelay = 0.1f;
 
 RC_COMPONENT(Career) {
     RC_FIELDS(roster, roadMap, bags, medical, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT,
-              matchSlots, CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, railViews, BoutView, fighterShown, leave,
-              portraitAnimator, CustomizationAnimator);
+              matchSlots, CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, railViews, BoutView,
+              fighterShown, leave, portraitAnimator, CustomizationAnimator);
     RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
                   Select_New_CareerFighter, ReturnToThumbnail, Back);
     RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
