@@ -98,8 +98,8 @@ std::string Progress(PlayerDatabase& database, const Request& request) {
           {"battle_pass_id", season.number},
           {"current_stage", progress.stage},
           {"total_wins", progress.winsInStage},
-          {"claimed_free", player ? ClaimedList(transaction, *player, season.number, kFreeRow) : "[]"},
-          {"claimed_premium", player ? ClaimedList(transaction, *player, season.number, kPremiumRow) : "[]"},
+          {"claimed_free", player ? ClaimedList(transaction, *player, season.number, kSeasonFreeRow) : "[]"},
+          {"claimed_premium", player ? ClaimedList(transaction, *player, season.number, kSeasonPremiumRow) : "[]"},
           {"premium_unlocked", player && PremiumOpen(transaction, *player, season.number) ? 1 : 0}}},
         {"battle_pass_info",
          {{{"id", season.number},
@@ -162,7 +162,7 @@ void CreditSeasonPass(PlayerDatabase::Transaction& transaction, std::int64_t pla
     if (!request.Has("reward_type") && !request.Has("reward_stage")) return;
     const std::string& row = request.Word("reward_type");
     const int stage = request.Integer("reward_stage");
-    const bool known = row == kFreeRow || (row == kPremiumRow && PremiumOpen(transaction, player, season));
+    const bool known = row == kSeasonFreeRow || (row == kSeasonPremiumRow && PremiumOpen(transaction, player, season));
     if (!known || stage < 0 || stage >= ProgressAfter(WinsOf(transaction, player, season)).stage) return;
     transaction->Query("INSERT OR IGNORE INTO season_claims VALUES (?, ?, ?, ?)", player, season, row, stage).Step();
 }

@@ -50,10 +50,6 @@ struct StageProgress {
 };
 StageProgress ProgressAfter(int wins);
 
-/// The row names of a claim.
-inline constexpr std::string_view kFreeRow = "free";
-inline constexpr std::string_view kPremiumRow = "premium";
-
 }  // namespace server
 
 namespace server {

@@ -26,7 +26,7 @@ void AutoPanelOpenerSystem::OnStart() {
     if (visits.Add(1) <= battlePassCounter) return;
     SetAllActive(allPanels, false);
     battlePassSystem->Show();
-    // TODO: BattlePassSystem::CheckBattlePass
+    opened();
     visits.Set(0);
 }
 
@@ -65,8 +65,7 @@ RC_COMPONENT(MainMenu) {
 }
 
 RC_COMPONENT(AutoPanelOpenerSystem) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(battlePassSystem, battlePassCounter, allPanels);
+    RC_FIELDS(battlePassSystem, battlePassCounter, allPanels, opened);
 }
 
 RC_COMPONENT(AutoOpenPanel) {

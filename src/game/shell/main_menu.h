@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/actions.h"
 #include "game/core/game_component.h"
 
 /// What the menu scenes do as they are entered.
@@ -28,6 +29,8 @@ public:
     int battlePassCounter = 3;
     /// Hidden to make way for it.
     List<Handle<Object>> allPanels;
+    /// Starts the season pass's check as it opens.
+    Actions opened;
 
 private:
     void OnStart() override;
