@@ -3,6 +3,7 @@
 #include "engine/core/declare.h"
 #include "game/backend/backend_records.h"
 #include "game/career/career_records.h"
+#include "game/career/daily_reward.h"
 #include "game/core/game_mode.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/shell/shell_records.h"
@@ -13,6 +14,17 @@ namespace game {
 void MainMenu::OnWake() {
     if (CurrentGameMode(Stores()) != GameMode::None) SetGameMode(Stores(), GameMode::QuickFight);
     kOnlineRewardsChecked(Stores()).Set(0);
+}
+
+void MainMenu::OnStart() {
+    if (!dailyReward) return;
+    // A file that is missing, also after a missed day deleted it, starts the ladder anew with today's step open.
+    if (!dailyReward->InitRewardSystem()) {
+        dailyReward->CreateSaveFile();
+        dailyReward->InitRewardSystem();
+    }
+    dailyReward->LoadRSData();
+    dailyReward->CheckForAvailableReward();
 }
 
 Routine MainMenu::SelectGameModeQF(float waitTime) {
@@ -61,6 +73,7 @@ void Reset_Saves::ResetAll() {
 
 RC_COMPONENT(MainMenu) {
     RC_FIELDS(quickFightBtn, quickBrawlBtn);
+    RC_OPTIONAL(dailyReward);
     RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, QuitGame);
 }
 

@@ -6,11 +6,14 @@
 /// What the menu scenes do as they are entered.
 namespace game {
 
-/// Forgets the last bout's mode.
+class RewardSystem;
+
+/// Forgets the last bout's mode, and offers the daily ladder's step of the day to a player who returns.
 class MainMenu : public GameComponent {
 public:
     Handle<Object> quickFightBtn;
     Handle<Object> quickBrawlBtn;
+    Handle<RewardSystem> dailyReward;
 
     void SelectQFGameMode() { Run(SelectGameModeQF(1.0f)); }
     Routine SelectGameModeQF(float waitTime);
@@ -19,6 +22,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
 };
 
 /// Opens the season pass on one visit in `battlePassCounter` + 1.
