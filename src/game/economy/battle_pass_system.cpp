@@ -247,7 +247,7 @@ bool BattlePassSystem::Grant(const SeasonSlotReward& reward) {
     if (reward.kind == SeasonReward::EQ_Gloves || reward.kind == SeasonReward::EQ_Shorts) {
         // The name comes from the backend and becomes part of a save address and a picture's path.
         if (!IsSafeItemName(reward.name)) {
-            LogError("The season's gear \"{}\" is no item's name", reward.name);
+            LogInfo("The season's gear \"{}\" is no item's name, so it is not paid", reward.name);
             return false;
         }
         const ItemKind list = reward.kind == SeasonReward::EQ_Gloves ? ItemKind::Shorts : ItemKind::Gloves;

@@ -6,6 +6,7 @@
 #include "game/career/daily_reward.h"
 #include "game/core/game_mode.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/services/games_service.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/ui/switches.h"
 
@@ -35,7 +36,8 @@ Routine MainMenu::SelectGameModeQF(float waitTime) {
 void AutoPanelOpenerSystem::OnStart() {
     const Slot<int> visits = kSeasonPassVisits(Stores());
     if (!visits.Exists()) return visits.Set(0);
-    if (visits.Add(1) <= battlePassCounter) return;
+    // Signed out there is no season to show, so the visits count on until the player signs in.
+    if (visits.Add(1) <= battlePassCounter || !Service<GamesService>().SignedIn()) return;
     SetAllActive(allPanels, false);
     battlePassSystem->Show();
     opened();

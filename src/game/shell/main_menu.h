@@ -25,7 +25,7 @@ private:
     void OnStart() override;
 };
 
-/// Opens the season pass on one visit in `battlePassCounter` + 1.
+/// Opens the season pass on one visit in `battlePassCounter` + 1, for a player who is signed in.
 class AutoPanelOpenerSystem : public GameComponent {
 public:
     /// The season pass's main panel.

@@ -1,0 +1,141 @@
+// The season pass panel against the built-in backend and against one that answers as the test says.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/text.h"
+#include "server/protocol.h"
+#include "server/server.h"
+#include "support/live_backend.h"
+#include "support/new_player.h"
+#include "support/scripted_server.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+constexpr std::string_view kPlayerId = "0f0e0d0c0b0a09080706050403020100";
+constexpr const char* kOpen = "call SeasonPass:BattlePassSystem.StartBattlePass\nwait 1";
+
+/// An install signed in to the one account, with the season pass on screen.
+class Device {
+public:
+    explicit Device(const std::string& backend, int wins = 0)
+        : game([&](WorldConfig& config) {
+              config.profileDir = profile.Path();
+              config.backend = backend;
+          }) {
+        profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: Boxer", kPlayerId));
+        CreateLightweight(game.World());
+        game.Do("set obscured Gold 100");
+        OpenPanel(wins);
+    }
+
+    /// After reporting `wins` won bouts, as the win board does.
+    void OpenPanel(int wins = 0) {
+        game.LoadText(
+            "[{name: SignIn, PlayLogin: {}}, {use: shell/menu_scene}, {use: backend/database},"
+            " {use: economy/season_pass}]");
+        // As the main menu does, the device takes the cloud's copy before it uploads anything.
+        game.Do("call UploadDB.SynchronizeWithDB\nwait 1");
+        for (int bout = 0; bout < wins; ++bout) game.Do("call UploadDB.UploadGC_BattlePass_Points\nwait 0.3");
+        game.Find("SeasonPass").Show();
+        game.Do(kOpen);
+    }
+    std::string Do(const std::string& script) { return game.Do(script); }
+
+    TempDir profile;
+    TestGame game;
+};
+
+Form AsPlayer(Form fields) {
+    fields.insert(fields.begin(), {server::kUserIdField, std::string(kPlayerId)});
+    return fields;
+}
+
+class SeasonPassPanel : public testing::Test, public LiveBackend {
+protected:
+    std::string Progress() { return Post(server::kSeasonPassProgressPath, AsPlayer({})).body; }
+};
+
+TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
+    Device first(Address(), 5);
+    // Four stages of one win each are passed; the fifth has one of its two.
+    EXPECT_EQ(first.Do("get obscured _BattlePassStage\nget obscured _BattlePassPoints"), "4\n1");
+    EXPECT_EQ(first.Do("get obscured _BattlePassRewardStage3\nget obscured _BattlePassRewardStage4"), "0\nabsent");
+    EXPECT_THAT(first.Do("texts"), HasSubstr("1/2"));
+
+    // Stage 0 pays 10 Gold, once however often it is claimed; stage 4, still under way, pays nothing.
+    first.Do("tap FreeRow/Item1\ncall SeasonPass:BattlePassSystem.AttemptClaim 0\nwait 0.5");
+    EXPECT_THAT(first.Do("texts"), HasSubstr("REWARD CLAIMED"));
+    first.Do("key escape\nwait 0.3\ntap FreeRow/Item1\ntap FreeRow/Item5\nwait 1");
+    EXPECT_EQ(first.Do("get obscured Gold\nget obscured _BattlePassRewardStage0"), "110\n1");
+    EXPECT_THAT(Progress(), HasSubstr(R"("claimed_free":"[0]")"));
+    // The premium row stays shut: the backend has not opened it.
+    first.Do("call SeasonPass:BattlePassSystem.AttemptClaimPREMIUM 0\nwait 0.5");
+    EXPECT_EQ(first.Do("get obscured Gold\nget obscured _BattlePassRewardStagePremium0"), "110\nabsent");
+
+    Device second(Address());
+    second.Do("call UploadDB.SynchronizeWithDB\nwait 1");
+    second.OpenPanel();
+    EXPECT_EQ(second.Do("get obscured _BattlePassRewardStage0"), "1");
+    second.Do("tap FreeRow/Item1\nwait 0.5");
+    EXPECT_EQ(second.Do("get obscured Gold"), "110");
+    // Once the backend lists the claim, the first device stops sending it.
+    EXPECT_THAT(first.Do("get obscured _BattlePassUnsentClaims"), testing::EndsWith(":free:0"));
+    first.OpenPanel();
+    EXPECT_EQ(first.Do("get obscured _BattlePassUnsentClaims\nget obscured Gold"), "\n110");
+}
+
+/// The stages of a season whose backend never lists a claim. Stage 0's premium gear has a name that would leave its
+/// folder.
+std::string ForgetfulReply() {
+    const std::string stage =
+        R"({"required_wins":1,"free_reward_type":"Gold","free_reward_value":"25","premium_reward_type":"EQ_Shorts","premium_reward_value":"%s"})";
+    std::string stages;
+    for (const char* gear : {"../../Gold", "Gloves Camo", "Gloves Tiger"}) {
+        std::string one = stage;
+        one.replace(one.find("%s"), 2, gear);
+        stages += (stages.empty() ? "" : ",") + one;
+    }
+    return R"({"user_progress":{"battle_pass_id":7,"current_stage":2,"total_wins":0,"claimed_free":"[]",)"
+           R"("claimed_premium":"[]","premium_unlocked":1},"battle_pass_info":[{"bp_start_date":"2026-01-05T00:00:00+00:00",)"
+           R"("bp_end_date":"2099-01-01T00:00:00+00:00"}],"stage_info":[)" +
+           stages + "]}";
+}
+
+TEST(SeasonPassClaims, AClaimTheBackendHasNotListedStaysClaimedAndIsSentAgainAfterARestart) {
+    ScriptedServer server([](const std::string& request) -> std::optional<std::string> {
+        if (request.find(server::kSeasonPassProgressPath) != std::string::npos)
+            return ScriptedServer::Reply(ForgetfulReply());
+        const bool upload = request.find("upload") != std::string::npos;
+        return ScriptedServer::Reply(std::string(upload ? server::kSaved : server::kNoRecords));
+    });
+    const auto claimsSent = [&] {
+        return std::ranges::count_if(server.Requests(), [](const std::string& request) {
+            return request.find("reward_type=free&reward_stage=0") != std::string::npos;
+        });
+    };
+    Device device(server.Address());
+    device.Do("tap FreeRow/Item1\nwait 1\nkey escape\nwait 0.3");
+    EXPECT_EQ(device.Do("get obscured Gold"), "125");
+    EXPECT_EQ(claimsSent(), 1);
+
+    // Unsafe gear pays nothing and stays claimable; gear that is safe fills the gloves list, as "EQ_Shorts" does.
+    device.Do("tap PremiumRow/Item1\ntap PremiumRow/Item2\nwait 0.5\nkey escape\nwait 0.3");
+    EXPECT_EQ(device.Do("get obscured _BattlePassRewardStagePremium0\nget obscured _BattlePassRewardStagePremium1"),
+              "0\n1");
+    EXPECT_EQ(device.Do("get saves \"ALL_MY_GLOVES.txt?tag=Gloves Camo\""), "Gloves Camo");
+
+    device.game.Restart();
+    device.OpenPanel();
+    EXPECT_EQ(device.Do("get obscured _BattlePassRewardStage0"), "1");
+    device.Do("tap FreeRow/Item1\nwait 1");
+    EXPECT_EQ(device.Do("get obscured Gold"), "125");
+    EXPECT_EQ(claimsSent(), 2);
+}
+
+}  // namespace
+}  // namespace game
