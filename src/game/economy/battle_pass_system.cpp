@@ -126,9 +126,12 @@ void BattlePassSystem::ShowSeason(const SeasonProgress& reply) {
     if (reply.end <= Time().WallNow()) {
         LogDebug("Battle pass is over!");
         seasonOverPanel->Show();
+        seasonOverTimeText->SetText("SOON!");
         return;
     }
     LogDebug("Battle pass is still active!");
+    // A season that has begun since an earlier check takes the place of the notice.
+    seasonOverPanel->Hide();
     season = reply;
     seasonLeftoverTimeText->SetText(TimeLeftText(Time().WallNow(), season->end));
     if (!std::exchange(startDateOnce, true)) Run(CountDown());
