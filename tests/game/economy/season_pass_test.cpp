@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
+#include "engine/storage/storage.h"
+#include "game/career/bag_slots.h"
 #include "server/protocol.h"
 #include "server/server.h"
 #include "support/live_backend.h"
@@ -89,21 +91,20 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     EXPECT_EQ(first.Do("get obscured _BattlePassUnsentClaims\nget obscured Gold"), "\n110");
 }
 
-/// The stages of a season whose backend never lists a claim. Stage 0's premium gear has a name that would leave its
-/// folder.
+/// A season that the player has finished, on a backend that never lists a claim. Stage 0's premium gear has a name
+/// that would leave its folder, and the last stage pays a fighter pack.
 std::string ForgetfulReply() {
-    const std::string stage =
-        R"({"required_wins":1,"free_reward_type":"Gold","free_reward_value":"25","premium_reward_type":"EQ_Shorts","premium_reward_value":"%s"})";
-    std::string stages;
-    for (const char* gear : {"../../Gold", "Gloves Camo", "Gloves Tiger"}) {
-        std::string one = stage;
-        one.replace(one.find("%s"), 2, gear);
-        stages += (stages.empty() ? "" : ",") + one;
-    }
-    return R"({"user_progress":{"battle_pass_id":7,"current_stage":2,"total_wins":0,"claimed_free":"[]",)"
+    const auto stage = [](std::string_view free, std::string_view gear) {
+        return fmt::format(
+            R"({{"required_wins":1,"free_reward_type":"{}","free_reward_value":"25","premium_reward_type":"EQ_Shorts",)"
+            R"("premium_reward_value":"{}"}})",
+            free, gear);
+    };
+    return R"({"user_progress":{"battle_pass_id":7,"current_stage":3,"total_wins":0,"claimed_free":"[]",)"
            R"("claimed_premium":"[]","premium_unlocked":1},"battle_pass_info":[{"bp_start_date":"2026-01-05T00:00:00+00:00",)"
            R"("bp_end_date":"2099-01-01T00:00:00+00:00"}],"stage_info":[)" +
-           stages + "]}";
+           stage("Gold", "../../Gold") + "," + stage("Gold", "Gloves Camo") + "," +
+           stage("FighterPackBRONZE", "Gloves Tiger") + "]}";
 }
 
 TEST(SeasonPassClaims, AClaimTheBackendHasNotListedStaysClaimedAndIsSentAgainAfterARestart) {
@@ -128,6 +129,9 @@ TEST(SeasonPassClaims, AClaimTheBackendHasNotListedStaysClaimedAndIsSentAgainAft
     EXPECT_EQ(device.Do("get obscured _BattlePassRewardStagePremium0\nget obscured _BattlePassRewardStagePremium1"),
               "0\n1");
     EXPECT_EQ(device.Do("get saves \"ALL_MY_GLOVES.txt?tag=Gloves Camo\""), "Gloves Camo");
+    // The last stage of a finished season can be claimed too; its pack waits in the career's first free bag slot.
+    device.Do("tap FreeRow/Item3\nwait 1\nkey escape\nwait 0.3");
+    EXPECT_EQ(BagSlot(device.game.Service<Storage>(), 0).Bag().Get(), "Season Pack BRONZE");
 
     device.game.Restart();
     device.OpenPanel();
