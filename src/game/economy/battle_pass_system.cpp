@@ -12,9 +12,8 @@
 #include "game/backend/backend.h"
 #include "game/backend/database_first_session_manager.h"
 #include "game/backend/upload_db.h"
-#include "game/career/bag_slots.h"
-#include "game/career/reward_bag.h"
 #include "game/economy/account_records.h"
+#include "game/economy/fighter_store_records.h"
 #include "game/economy/season_pass_records.h"
 #include "game/economy/store_parts.h"
 #include "game/economy/wallet.h"
@@ -47,10 +46,7 @@ Currency WalletCurrency(SeasonReward kind) {
     }
 }
 
-/// The career bag that stands for a fighter pack of the pass.
-std::string PackBag(SeasonReward kind) {
-    return fmt::format("Season Pack {}", PackRank(kind));
-}
+constexpr const char* kFighterStoreScene = "Store";
 
 /// The picture of a reward; none for gear whose name cannot be trusted in a path.
 std::string PictureOf(const SeasonSlotReward& reward) {
@@ -262,14 +258,13 @@ bool BattlePassSystem::Grant(const SeasonSlotReward& reward) {
         return true;
     }
     if (IsFighterPack(reward.kind)) {
-        // The pack waits in the career's bag slots as a bag that holds a fighter of its rank.
-        const std::shared_ptr<const RewardBag> bag = FindBag(Service<Resources>(), PackBag(reward.kind));
-        if (!bag) {
-            LogError("There is no bag \"{}\"", PackBag(reward.kind));
-            return false;
-        }
-        DropBag(stores, *bag);
-        return true;
+        // The store opens the pack's bag when it next starts. It keeps one waiting bag, so a second pack is not
+        // claimed until that one has been opened: the store is opened for it instead.
+        const Slot<std::string> waiting = kSeasonFighterBag(stores);
+        const bool free = !waiting.Exists() || waiting.Get().empty();
+        if (free) waiting.Set(std::string(PackRank(reward.kind)));
+        GetWorld().LoadScene(kFighterStoreScene);
+        return free;
     }
     // A fighter named by the pass pays nothing.
     return reward.kind == SeasonReward::Fighter;

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
-#include "engine/storage/storage.h"
-#include "game/career/bag_slots.h"
 #include "server/protocol.h"
 #include "server/server.h"
 #include "support/live_backend.h"
@@ -129,9 +127,9 @@ TEST(SeasonPassClaims, AClaimTheBackendHasNotListedStaysClaimedAndIsSentAgainAft
     EXPECT_EQ(device.Do("get obscured _BattlePassRewardStagePremium0\nget obscured _BattlePassRewardStagePremium1"),
               "0\n1");
     EXPECT_EQ(device.Do("get saves \"ALL_MY_GLOVES.txt?tag=Gloves Camo\""), "Gloves Camo");
-    // The last stage of a finished season can be claimed too; its pack waits in the career's first free bag slot.
-    device.Do("tap FreeRow/Item3\nwait 1\nkey escape\nwait 0.3");
-    EXPECT_EQ(BagSlot(device.game.Service<Storage>(), 0).Bag().Get(), "Season Pack BRONZE");
+    // The last stage of a finished season can be claimed too: its pack waits for the fighter store, which opens.
+    device.Do("tap FreeRow/Item3\nuntil scene Store 5");
+    EXPECT_EQ(device.Do("get obscured _BattlePassFighterReward\nget obscured _BattlePassRewardStage2"), "BRONZE\n1");
 
     device.game.Restart();
     device.OpenPanel();
