@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/repeater.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/appearance/owned_items.h"
 #include "game/backend/backend.h"
@@ -29,6 +30,7 @@ RC_COMPONENT(BattlePassStageView) {
 RC_COMPONENT(BattlePassSystem) {
     RC_FIELDS(seasonLeftoverTimeText, seasonOverPanel, seasonOverTimeText, premiumIcon, premiumBPMask, stageMarks,
               gridFree, gridPremium, rewardPanel, rewardIcon, rewardAmountText, claimed);
+    RC_OPTIONAL(reel, premiumShutNote);
     RC_OPERATIONS(StartBattlePass, AttemptClaim, AttemptClaimPREMIUM, DEBUG_ResetBattlePassData);
 }
 
@@ -138,6 +140,7 @@ void BattlePassSystem::ShowSeason(const SeasonProgress& reply) {
     if (completed) currentStage = stageCount - 1;
     WriteClaimRecords();
     Redraw();
+    if (const Handle<ItemCard> card = gridFree->CardOf(currentStage); card && reel) reel->CenterOn(card->Owner());
 }
 
 void BattlePassSystem::WriteClaimRecords() {
@@ -187,6 +190,7 @@ void BattlePassSystem::Redraw() {
 
     const bool premium = kSeasonPassPremium(Stores()).Get() == 1;
     premiumBPMask->SetActive(!premium);
+    if (premiumShutNote) premiumShutNote->SetActive(!premium);
     premiumIcon->SetActive(premium);
     DrawRow(false);
     DrawRow(true);

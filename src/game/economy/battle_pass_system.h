@@ -9,6 +9,7 @@
 namespace engine {
 class Image;
 class Repeater;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -43,11 +44,14 @@ public:
     Handle<Object> seasonOverPanel;
     Handle<Text> seasonOverTimeText;
     Handle<Object> premiumIcon;
-    /// Lies over the premium row while it is shut.
+    /// Lies over the premium row while it is shut, and says so beside it.
     Handle<Object> premiumBPMask;
+    Handle<Object> premiumShutNote;
     Handle<Repeater> stageMarks;
     Handle<ItemGrid> gridFree;
     Handle<ItemGrid> gridPremium;
+    /// Scrolls both rows; each check brings the stage under way into the middle.
+    Handle<ScrollView> reel;
     /// The claim's pop-up.
     Handle<Object> rewardPanel;
     Handle<Image> rewardIcon;

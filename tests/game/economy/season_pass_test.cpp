@@ -67,7 +67,9 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     EXPECT_EQ(first.Do("get obscured _BattlePassRewardStage3\nget obscured _BattlePassRewardStage4"), "0\nabsent");
     EXPECT_THAT(first.Do("texts"), HasSubstr("1/2"));
 
-    // Stage 0 pays 10 Gold, once however often it is claimed; stage 4, still under way, pays nothing.
+    // Stage 0 pays 10 Gold, once however often it is claimed; stage 4, still under way, pays nothing. The rows open on
+    // the stage under way, so the player scrolls back to the first.
+    first.Do("call Reel/View:ScrollView.ScrollToStart\nwait 0.3");
     first.Do("tap FreeRow/Item1\ncall SeasonPass:BattlePassSystem.AttemptClaim 0\nwait 0.5");
     EXPECT_THAT(first.Do("texts"), HasSubstr("REWARD CLAIMED"));
     first.Do("key escape\nwait 0.3\ntap FreeRow/Item1\ntap FreeRow/Item5\nwait 1");
@@ -81,7 +83,7 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     second.Do("call UploadDB.SynchronizeWithDB\nwait 1");
     second.OpenPanel();
     EXPECT_EQ(second.Do("get obscured _BattlePassRewardStage0"), "1");
-    second.Do("tap FreeRow/Item1\nwait 0.5");
+    second.Do("call Reel/View:ScrollView.ScrollToStart\nwait 0.3\ntap FreeRow/Item1\nwait 0.5");
     EXPECT_EQ(second.Do("get obscured Gold"), "110");
     // Once the backend lists the claim, the first device stops sending it.
     EXPECT_THAT(first.Do("get obscured _BattlePassUnsentClaims"), testing::EndsWith(":free:0"));
