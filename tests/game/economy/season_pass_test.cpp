@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
+#include "engine/storage/storage.h"
+#include "game/economy/wallet.h"
 #include "server/protocol.h"
+#include "server/season_pass.h"
 #include "server/server.h"
 #include "support/live_backend.h"
 #include "support/new_player.h"
+#include "support/process.h"
 #include "support/scripted_server.h"
 #include "support/test_game.h"
 
@@ -139,6 +143,85 @@ TEST(SeasonPassClaims, AClaimTheBackendHasNotListedStaysClaimedAndIsSentAgainAft
     device.Do("tap FreeRow/Item1\nwait 1");
     EXPECT_EQ(device.Do("get obscured Gold"), "125");
     EXPECT_EQ(claimsSent(), 2);
+}
+
+/// What the first `stages` stages of the season pay in one currency, for the claims that a save records.
+int PaidIn(Storage& stores, std::string_view kind, int stages) {
+    int paid = 0;
+    for (int stage = 0; stage < stages; ++stage) {
+        const server::SeasonStage& offered = server::SeasonStages()[stage];
+        if (offered.freeType == kind && stores.Obscured().Get(fmt::format("_BattlePassRewardStage{}", stage), 0) == 1)
+            paid += *ParseInt(offered.freeValue);
+    }
+    return paid;
+}
+
+TEST(SeasonPassClaims, AGameKilledWhileClaimingKeepsEachClaimWholeOrNotAtAllAndReportsIt) {
+    constexpr int kPassed = 6;
+    const TempDir profile;
+    profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: Boxer", kPlayerId));
+    const std::vector<std::string> flags{"--headless", "--profile", profile.Path(), "--script", "-"};
+    const auto open = [](Process& game) {
+        game.Write("load MainMenu\nwait 2\ntap SeasonPassButton\nwait 1.5\nget obscured _BattlePassStage\n");
+        return game.ReadLine();
+    };
+    {
+        Process settingUp("ringcraft", flags);
+        // Nine wins pass the first six stages, which pay Gold, Cash, a boost, blueprints, medical packs and Gold.
+        // The panel is opened by its button on each visit, and never by itself.
+        std::string wins =
+            "until text PRIVACY 5\ntap DECLINE\nset obscured BattlePassCounter -1000\nload MainMenu\nwait 2\n";
+        for (int bout = 0; bout < 9; ++bout) wins += "call UploadDB.UploadGC_BattlePass_Points\nwait 0.3\n";
+        settingUp.Write(wins);
+        ASSERT_EQ(open(settingUp), std::to_string(kPassed));
+        settingUp.Write("quit\n");
+        settingUp.ReadLine();
+    }
+    std::map<Currency, int> before;
+    {
+        Storage stores(profile.Path());
+        for (const Currency currency :
+             {Currency::Gold, Currency::Silver, Currency::Boosts, Currency::Blueprints, Currency::MedicalPacks})
+            before[currency] = Wallet(stores).Balance(currency);
+    }
+    // Each round claims every stage again, one after another, and is killed after a different number of them.
+    for (const int claims : {1, 3, 6}) {
+        Process game("ringcraft", flags);
+        ASSERT_EQ(open(game), std::to_string(kPassed));
+        for (int stage = 0; stage < claims; ++stage)
+            game.Write(fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}\nwait 0.0{}\n", stage, stage % 3));
+        game.Write("get obscured Gold\n");
+        game.ReadLine();
+        game.Kill();
+
+        Storage stores(profile.Path());
+        const Wallet wallet(stores);
+        EXPECT_EQ(wallet.Balance(Currency::Gold), before[Currency::Gold] + PaidIn(stores, "Gold", kPassed)) << claims;
+        EXPECT_EQ(wallet.Balance(Currency::Silver), before[Currency::Silver] + PaidIn(stores, "Cash", kPassed));
+        EXPECT_EQ(wallet.Balance(Currency::Boosts), before[Currency::Boosts] + PaidIn(stores, "Boost", kPassed));
+        EXPECT_EQ(wallet.Balance(Currency::Blueprints),
+                  before[Currency::Blueprints] + PaidIn(stores, "Blueprints", kPassed));
+        EXPECT_EQ(wallet.Balance(Currency::MedicalPacks),
+                  before[Currency::MedicalPacks] + PaidIn(stores, "Medical", kPassed));
+    }
+
+    // Claimed once more, every stage has been paid exactly once, and the backend has heard of each claim, also of
+    // those whose report a kill cut off.
+    Process game("ringcraft", flags);
+    ASSERT_EQ(open(game), std::to_string(kPassed));
+    for (int stage = 0; stage < kPassed; ++stage)
+        game.Write(fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}\nwait 0.1\n", stage));
+    game.Write("wait 2\nquit\n");
+    game.ReadLine();
+    {
+        Storage stores(profile.Path());
+        EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), before[Currency::Gold] + 25);
+        EXPECT_EQ(Wallet(stores).Balance(Currency::Silver), before[Currency::Silver] + 1000);
+        EXPECT_EQ(Wallet(stores).Balance(Currency::MedicalPacks), before[Currency::MedicalPacks] + 2);
+    }
+    const server::Server backend({.data = profile.Path()});
+    const std::string progress = PostTo(backend.Address(), server::kSeasonPassProgressPath, AsPlayer({})).body;
+    EXPECT_THAT(progress, HasSubstr(R"("claimed_free":"[0,1,2,3,4,5]")"));
 }
 
 }  // namespace
