@@ -170,10 +170,11 @@ void BattlePassSystem::WriteClaimRecords() {
             kSeasonFreeClaim(stores, stage).Delete();
             if (premium) kSeasonPremiumClaim(stores, stage).Delete();
         }
-    for (const PendingClaim& claim : unsent)
-        SendClaimData(
-            claim.premium, claim.stage,
-            (claim.premium ? season->stages.at(claim.stage).premium : season->stages.at(claim.stage).free).kind);
+    for (const PendingClaim& claim : unsent) {
+        if (claim.stage < 0 || claim.stage >= static_cast<int>(season->stages.size())) continue;
+        const SeasonStageInfo& stage = season->stages[claim.stage];
+        SendClaimData(claim.premium, claim.stage, (claim.premium ? stage.premium : stage.free).kind);
+    }
 }
 
 void BattlePassSystem::Redraw() {
