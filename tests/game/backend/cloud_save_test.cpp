@@ -110,6 +110,7 @@ TEST_F(CloudSaveTest, QuittingSendsAllFourChannelsAndAnEmptyProfileGetsThemBack)
         owned("My_LW_Fighter_Purchased_Moves.txt", move),
         owned("ALL_MY_COACHESMy_LW_Fighter.txt", AllStyles(resources).back().FightingStyle),
         owned("Ebbo_SpecialReputationItems.txt", "Gold Chain"),
+        owned("Ebbo_SpecialReputationItems.txt", "Golden Robe"),
     };
     for (const std::string& value : values) first.Do("set " + value);
     first.game.Restart();
@@ -117,6 +118,9 @@ TEST_F(CloudSaveTest, QuittingSendsAllFourChannelsAndAnEmptyProfileGetsThemBack)
     Device second(address);
     second.Do(kDownloadAll);
     for (const std::string& value : values) EXPECT_NO_THROW(second.Do("expect " + value)) << value;
+    // A special item of the catalogue brings its reputation; one that it lacks brings none.
+    EXPECT_EQ(second.Do(R"(get saves "Ebbo_SpecialReputationItems.txt?tag=Golden Robe_Reputation")"), "90");
+    EXPECT_FALSE(second.Stores().Saves().Has("Ebbo_SpecialReputationItems.txt?tag=Gold Chain_Reputation"));
     // Ebbo's file held a single tag; the rest came from his template.
     EXPECT_EQ(second.Do("get saves Ebbo.txt?tag=Surname"),
               FighterTemplate(second.game.Service<Resources>(), "Ebbo").Surname);
