@@ -18,17 +18,15 @@ using testing_support::ContactWatch;
 
 constexpr float kShortest = 155;
 constexpr float kTallest = 210;
-// Surfaces may pass 1 cm into each other, as far as skin and cloth give. Some contacts still go deeper than that, so
-// each kind has a ceiling in centimetres, a little above the deepest that it reaches now; a change that takes one
-// deeper fails, and each ceiling comes down as its contacts are mended, until all are at the give.
+// Surfaces may pass 1 cm into each other, as far as skin and cloth give, and no deeper, in anything that people do.
 constexpr float kGive = 1;
-constexpr float kMovesDeepest = kGive;
-constexpr float kEndingDeepest = kGive;
 
-/// Fails unless the deepest contact that `watch` saw is within `centimetres`, and tells where it was.
-void ExpectNoDeeper(const ContactWatch& watch, float centimetres, const std::string& what) {
+/// Fails unless the deepest contact that `watch` saw is within the give, and tells where it was. The depth, in
+/// centimetres, goes to the test's report under `what`.
+void ExpectNoDeeper(const ContactWatch& watch, const std::string& what) {
     const ContactWatch::Worst& worst = watch.Deepest();
-    EXPECT_GT(worst.gap * 100, -centimetres) << what << ": " << worst.who << ", " << worst.bones;
+    testing::Test::RecordProperty(what, std::to_string(-worst.gap * 100));
+    EXPECT_GT(worst.gap * 100, -kGive) << what << ": " << worst.who << ", " << worst.bones;
 }
 
 class Bout : public LiveBout {
@@ -57,7 +55,7 @@ class Contacts : public testing::TestWithParam<Heights> {};
 
 INSTANTIATE_TEST_SUITE_P(, Contacts, testing::Values(Heights{kShortest, kTallest}, Heights{kTallest, kShortest}));
 
-TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
+TEST_P(Contacts, NoMoveGoesDeeperThanTheGive) {
     const auto [attacker, defender] = GetParam();
     Bout game(attacker, defender);
     for (const Moves& move : game.bout.loadMoves->All_Moves) {
@@ -73,7 +71,7 @@ TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
                 return game.human.Attack() == kNoAttack && game.human.IsIdle(rig::kFalls) &&
                        game.human.IsIdle(rig::kSpecials) && game.computer.IsIdle(rig::kReactions);
             });
-            ExpectNoDeeper(watch, kMovesDeepest, move.Name + " at " + std::to_string(distance));
+            ExpectNoDeeper(watch, move.Name + " at " + std::to_string(distance));
         }
     }
 }
@@ -83,8 +81,6 @@ TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
 struct Act {
     std::string name;
     std::function<void(Bout&)> begin;
-    /// The ceiling, in centimetres.
-    float deepest;
 };
 
 void FillBar(Bout& game) {
@@ -101,36 +97,31 @@ std::function<void(Bout&)> Submits(void (Tackle::*submission)()) {
     };
 }
 
-const Act kActs[] = {
-    {"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }, kGive},
-    {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }, kGive},
-    {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }, kGive},
-    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, kGive},
-    {"throw-down",
-     [](Bout& game) {
-         game.bout.ControllerScript->GroundFunction_ThrowDown();
-         FillBar(game);
-     },
-     15},
-    {"trip",
-     [](Bout& game) {
-         game.bout.ControllerScript->GroundFunction_TripTakedown();
-         FillBar(game);
-     },
-     kGive},
-    {"armbar", Submits(&Tackle::Submission1), 7},
-    {"kneebar", Submits(&Tackle::Submission5), kGive},
-    {"guillotine", Submits(&Tackle::Submission4), kGive},
-    {"escape from below",
-     [](Bout& game) {
-         game.bout.ControllerScript->GroundFunction();
-         FillBar(game);
-         game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
-         game.computer.ground.Submission2(0);
-     },
-     kGive}};
+const Act kActs[] = {{"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }},
+                     {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }},
+                     {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }},
+                     {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }},
+                     {"throw-down",
+                      [](Bout& game) {
+                          game.bout.ControllerScript->GroundFunction_ThrowDown();
+                          FillBar(game);
+                      }},
+                     {"trip",
+                      [](Bout& game) {
+                          game.bout.ControllerScript->GroundFunction_TripTakedown();
+                          FillBar(game);
+                      }},
+                     {"armbar", Submits(&Tackle::Submission1)},
+                     {"kneebar", Submits(&Tackle::Submission5)},
+                     {"guillotine", Submits(&Tackle::Submission4)},
+                     {"escape from below", [](Bout& game) {
+                          game.bout.ControllerScript->GroundFunction();
+                          FillBar(game);
+                          game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
+                          game.computer.ground.Submission2(0);
+                      }}};
 
-TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanItsCeiling) {
+TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanTheGive) {
     const auto [attacker, defender] = GetParam();
     for (const Act& act : kActs) {
         Bout game(attacker, defender, GameMode::QuickFight);
@@ -140,18 +131,18 @@ TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanItsCeiling) {
         act.begin(game);
         game.Step(2);
         game.Watch(watch, 25, [&] { return game.Fighting(); });
-        ExpectNoDeeper(watch, act.deepest, act.name);
+        ExpectNoDeeper(watch, act.name);
     }
 }
 
-TEST_P(Contacts, TheEndingWithRefereeAndCornersGoesNoDeeperThanItsCeiling) {
+TEST_P(Contacts, TheEndingWithRefereeAndCornersGoesNoDeeperThanTheGive) {
     const auto [winner, loser] = GetParam();
     Bout game(winner, loser, GameMode::QuickFight);
     game.FaceDummy(1.1f);
     ContactWatch watch(game.World());
     game.LandFinishingBlow(game.human);
     game.Watch(watch, 40);
-    ExpectNoDeeper(watch, kEndingDeepest, "the ending");
+    ExpectNoDeeper(watch, "the ending");
 }
 
 }  // namespace
