@@ -1,3 +1,5 @@
+#include "devtools/bot/staged_bout.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/clip_data.h"
 #include "engine/core/resources.h"
 #include "game/combat/ai_combat.h"
@@ -5,7 +7,10 @@
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/health_script.h"
 #include "game/combat/tackle.h"
+#include "game/combat/touch_script.h"
 #include "game/fight/fighting_form.h"
+#include "game/fight/spawn_script.h"
+#include "game/fight/start_script.h"
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
 #include "support/body_hull.h"
@@ -29,12 +34,19 @@ void ExpectNoDeeper(const ContactWatch& watch, const std::string& what) {
     EXPECT_GT(worst.gap * 100, -kGive) << what << ": " << worst.who << ", " << worst.bones;
 }
 
+/// Gives the two fighters, and the figures that stand in for them in the show, the builds of these heights.
+void MatchBuilds(CombatScene& fight, float player1, float player2) {
+    const RigScales scales = MatchHeights(player1, player2);
+    fight.Human().object.SetLocalScale(Vec3(scales.player1));
+    fight.Computer().object.SetLocalScale(Vec3(scales.player2));
+    if (const Handle<Object>& stand = fight.spawnScript->secondaryModel) stand->SetLocalScale(Vec3(scales.player1));
+    if (const Handle<Object>& stand = fight.spawnScript->secondaryModelAI) stand->SetLocalScale(Vec3(scales.player2));
+}
+
 class Bout : public LiveBout {
 public:
     Bout(float human, float computer, GameMode mode = GameMode::Tryout) : LiveBout({.mode = mode}) {
-        const RigScales scales = MatchHeights(human, computer);
-        this->human.object.SetLocalScale(Vec3(scales.player1));
-        this->computer.object.SetLocalScale(Vec3(scales.player2));
+        MatchBuilds(bout, human, computer);
     }
 
     /// Runs frames until `done` holds or `seconds` pass, measuring every one.
@@ -135,13 +147,65 @@ TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanTheGive) {
     }
 }
 
-TEST_P(Contacts, TheEndingWithRefereeAndCornersGoesNoDeeperThanTheGive) {
+/// The show from the opening shot to the first bell: the walk-ins with their entourages, the announcer and the corner
+/// crews at the ropes, the interview, and the two fighters lined up with the referee between them.
+TEST_P(Contacts, TheShowBeforeTheFirstBellGoesNoDeeperThanTheGive) {
+    const auto [player1, player2] = GetParam();
+    TestGame game;
+    game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
+    devtools::LaunchBout(game.World(), {.map = "BigArena"});
+    game.Step(2);
+    CombatScene& fight = game.Get<CombatScene>();
+    MatchBuilds(fight, player1, player2);
+    ContactWatch watch(game.World());
+    bool greeted = false;
+    const bool belled = game.WaitUntil(
+        [&] {
+            watch.Sample();
+            greeted = greeted || fight.StartScriptS->Ref->Active();
+            return fight.touchscript->Enabled();
+        },
+        60);
+    ASSERT_TRUE(belled && greeted) << "the show never came to the bell with the referee in the ring";
+    ExpectNoDeeper(watch, "the show");
+}
+
+/// Knocks the computer out, as the last blow of a round or of the bout.
+void KnockOut(Bout& game) {
+    game.FaceDummy(1.1f);
+    game.LandFinishingBlow(game.human);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.computer.health.gameOver; }, 2));
+}
+
+/// The break after a round with the corner crews at work on the stools, and the walk back to the middle; then the end
+/// of the bout, from the knock-out through the replay to the board, with the referee raising the winner's hand and
+/// the corner crews lined up behind.
+TEST_P(Contacts, TheBreakAndTheEndingGoNoDeeperThanTheGive) {
     const auto [winner, loser] = GetParam();
     Bout game(winner, loser, GameMode::QuickFight);
-    game.FaceDummy(1.1f);
+    {
+        ContactWatch watch(game.World());
+        KnockOut(game);
+        ASSERT_TRUE(game.Watch(watch, 30, [&] { return game.Fighting(); })) << "the break never ended";
+        ExpectNoDeeper(watch, "the break");
+    }
+    KnockOut(game);
+    game.WaitUntil([&] { return game.Find("SkipBtn").Active(); }, 4);
+    game.Do("wait 0.5\ntap \"NEXT ROUND\"");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Fighting(); }, 5));
+
     ContactWatch watch(game.World());
-    game.LandFinishingBlow(game.human);
-    game.Watch(watch, 40);
+    KnockOut(game);
+    ASSERT_TRUE(game.Watch(watch, 12, [&] { return game.Find("recordingPanel").Active(); })) << "no replay";
+    game.Watch(watch, 10);
+    game.Do("tap CONTINUE");
+    const Animator& referee = *game.bout.StartScriptS->Ref->Get<Animator>();
+    bool raised = false;
+    const bool boarded = game.Watch(watch, 20, [&] {
+        raised = raised || referee.IsInState(0, "RaiseLeft");
+        return game.Find("WinBoard").Active();
+    });
+    EXPECT_TRUE(boarded && raised) << "the bout never came to the board with the winner's hand raised";
     ExpectNoDeeper(watch, "the ending");
 }
 
