@@ -1,6 +1,7 @@
 #include "devtools/bot/staged_bout.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/clip_data.h"
+#include "engine/assets/neck_reach.h"
 #include "engine/core/resources.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/controller.h"
@@ -170,6 +171,17 @@ TEST_P(Contacts, TheShowBeforeTheFirstBellGoesNoDeeperThanTheGive) {
     ExpectNoDeeper(watch, "the show");
 }
 
+/// Fails unless a head turned so from the chest keeps within a neck's reach, with a degree for the rounding of the
+/// stored clips.
+void ExpectWithinNeckReach(Quat face, const std::string& where) {
+    constexpr float kSlack = 1;
+    const engine::HeadAngles angles = engine::AnglesOf(face);
+    EXPECT_LE(std::abs(angles.right), engine::kHeadTurn + kSlack) << where;
+    EXPECT_LE(angles.down, engine::kHeadDown + kSlack) << where;
+    EXPECT_GE(angles.down, -engine::kHeadUp - kSlack) << where;
+    EXPECT_LE(std::abs(angles.tip), engine::kHeadTip + kSlack) << where;
+}
+
 /// Knocks the computer out, as the last blow of a round or of the bout.
 void KnockOut(Bout& game) {
     game.FaceDummy(1.1f);
@@ -179,7 +191,7 @@ void KnockOut(Bout& game) {
 
 /// The break after a round with the corner crews at work on the stools, and the walk back to the middle; then the end
 /// of the bout, from the knock-out through the replay to the board, with the referee raising the winner's hand and
-/// the corner crews lined up behind.
+/// the corner crews lined up behind, while the winner's head keeps within a neck's reach as it celebrates.
 TEST_P(Contacts, TheBreakAndTheEndingGoNoDeeperThanTheGive) {
     const auto [winner, loser] = GetParam();
     Bout game(winner, loser, GameMode::QuickFight);
@@ -200,28 +212,20 @@ TEST_P(Contacts, TheBreakAndTheEndingGoNoDeeperThanTheGive) {
     game.Watch(watch, 10);
     game.Do("tap CONTINUE");
     const Animator& referee = *game.bout.StartScriptS->Ref->Get<Animator>();
+    const Object& chest = *game.human.object.Find("mixamorig:Spine2");
+    const Object& head = *game.human.object.Find("mixamorig:Head");
     bool raised = false;
     const bool boarded = game.Watch(watch, 20, [&] {
         raised = raised || referee.IsInState(0, "RaiseLeft");
-        return game.Find("WinBoard").Active();
+        // The winner celebrates as he is drawn, his head where the contacts left it.
+        ExpectWithinNeckReach(glm::conjugate(chest.Rotation()) * head.Rotation(), "the winner's head");
+        return HasFailure() || game.Find("WinBoard").Active();
     });
     EXPECT_TRUE(boarded && raised) << "the bout never came to the board with the winner's hand raised";
     ExpectNoDeeper(watch, "the ending");
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 TEST(Heads, StayWithinTheNeckReachInEveryClip) {
-    // Degrees from the chest: turned to either side, lowered, raised, tipped; and what rounding in the files allows.
-    constexpr float kTurn = 75;
-    constexpr float kDown = 45;
-    constexpr float kRaised = 35;
-    constexpr float kTip = 30;
-    constexpr float kSlack = 1;
     TestGame game;
     Resources& resources = game.Service<Resources>();
     const List<std::string> names = resources.ListFiles("Clips", ".clip", true);
@@ -239,17 +243,7 @@ TEST(Heads, StayWithinTheNeckReachInEveryClip) {
                 const auto at = [&](std::ptrdiff_t part) {
                     return take.rotations[frame * clip.bones.size() + static_cast<std::size_t>(part)].Unpacked();
                 };
-                const Quat face = glm::normalize(at(neck) * at(head));
-                const Vec3 ahead = face * kForward;
-                const float right = glm::degrees(std::atan2(ahead.x, ahead.z));
-                const float down = glm::degrees(std::asin(std::clamp(-ahead.y, -1.0f, 1.0f)));
-                const Vec3 up =
-                    glm::conjugate(AngleAxis(right, engine::kUp) * AngleAxis(down, kRight)) * face * engine::kUp;
-                const float tip = glm::degrees(std::atan2(up.x, up.y));
-                EXPECT_LE(std::abs(right), kTurn + kSlack) << name << " frame " << frame;
-                EXPECT_LE(down, kDown + kSlack) << name << " frame " << frame;
-                EXPECT_GE(down, -kRaised - kSlack) << name << " frame " << frame;
-                EXPECT_LE(std::abs(tip), kTip + kSlack) << name << " frame " << frame;
+                ExpectWithinNeckReach(glm::normalize(at(neck) * at(head)), name + " frame " + std::to_string(frame));
                 if (HasFailure()) return;
             }
     }
