@@ -3,7 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/world.h"
 #include "engine/storage/storage.h"
+
+namespace engine {
+class World;
+}
 #include "game/fighter/fighter_file.h"
 
 namespace game {
@@ -35,6 +40,9 @@ constexpr const ItemKindInfo& InfoOf(ItemKind kind) {
     return kItemKinds[static_cast<size_t>(kind)];
 }
 
+/// What the item adds to its wearer's reputation; 0 for an item that the catalogue lacks.
+float ItemReputation(engine::World& world, ItemKind kind, std::string_view name);
+
 /// The lists of cosmetic items that the player owns. Gloves and shorts also have a list for each fighter.
 class OwnedItems {
 public:
@@ -58,5 +66,8 @@ public:
 private:
     engine::Storage* stores;
 };
+
+/// What wearing the item of that name adds to a fighter's reputation; 0 for a name that the catalogue lacks.
+float WornReputation(engine::World& world, ItemKind kind, std::string_view item);
 
 }  // namespace game
