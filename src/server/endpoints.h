@@ -21,6 +21,9 @@ void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
 void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
 void AddOnline(Endpoints& endpoints);
+void AddReferrals(Endpoints& endpoints, PlayerDatabase& database);
 void AddSeasonPass(Endpoints& endpoints);
+/// `gameVersion` is the newest version of the game, as the operator names it.
+void AddVersion(Endpoints& endpoints, std::string gameVersion);
 
 }  // namespace server

@@ -46,6 +46,25 @@ inline constexpr std::string_view kAnalyticsEventPath = "/vkr_android/log_event.
 inline constexpr const char* kAnalyticsEventField = "event";
 inline constexpr const char* kAnalyticsParametersField = "parameters";
 
+/// The newest version of the game, which alone may play online: the reply is
+/// `[{"type":"game_version","value":"1.2.3"}]`.
+inline constexpr std::string_view kMiscPath = "/vkr_android/get_misc.php";
+inline constexpr const char* kMiscTypeField = "type";
+inline constexpr std::string_view kGameVersionType = "game_version";
+
+/// Referral codes. Every player's code is issued by the backend; the init and claim replies are a `ReferralInit`
+/// object, whose `paid` is the Gold that this very claim pays and the game credits.
+inline constexpr std::string_view kReferralInitPath = "/vkr_android/referral_init.php";
+inline constexpr std::string_view kReferralCheckPath = "/vkr_android/referral_check.php";
+inline constexpr std::string_view kReferralClaimPath = "/vkr_android/referral_claim.php";
+inline constexpr const char* kReferralCodeField = "referral_code";
+/// The wallet as the currencies channel carries it, sent with a claim.
+inline constexpr const char* kGeneralValuesField = "general_values";
+/// The referral check's answer for a code that may be redeemed; anything else means it may not.
+inline constexpr std::string_view kReferralValid = "valid";
+/// Part of the refusal to a player of whom the backend holds nothing.
+inline constexpr std::string_view kNoSuchPlayer = "does not exist";
+
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";

@@ -111,7 +111,9 @@ public:
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
         AddOnline(endpoints);
+        AddReferrals(endpoints, database);
         AddSeasonPass(endpoints);
+        AddVersion(endpoints, options.gameVersion.empty() ? RINGCRAFT_VERSION : options.gameVersion);
         Configure();
         Bind(options);
         thread = std::thread([this] {
