@@ -21,6 +21,7 @@ void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
 void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
 void AddOnline(Endpoints& endpoints);
+void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);
 void AddReferrals(Endpoints& endpoints, PlayerDatabase& database);
 void AddSeasonPass(Endpoints& endpoints);
 /// `gameVersion` is the newest version of the game, as the operator names it.

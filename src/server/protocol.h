@@ -65,6 +65,17 @@ inline constexpr std::string_view kReferralValid = "valid";
 /// Part of the refusal to a player of whom the backend holds nothing.
 inline constexpr std::string_view kNoSuchPlayer = "does not exist";
 
+/// The cross-promotion of the maker's games. A device asks what is promoted and reports the games launched on it and
+/// the install rewards it has received; each post names the device by a digest and a game by its promotion number.
+/// The check's reply is ten fields, each ended by "@": the highest game launched, the promoted game, its store link,
+/// "true" (a video offer), the repeat interval, the first showing, the game whose reward was received, the picture's
+/// link, how often to show the offer at most, and the video's link.
+inline constexpr std::string_view kPromotionCheckPath = "/promotion/check.php";
+inline constexpr std::string_view kPromotionLaunchedPath = "/promotion/launched.php";
+inline constexpr std::string_view kPromotionRewardedPath = "/promotion/rewarded.php";
+inline constexpr const char* kPromotionDeviceField = "DeviceID";
+inline constexpr const char* kPromotionGameField = "This_Game_Version";
+
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";

@@ -111,6 +111,7 @@ public:
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
         AddOnline(endpoints);
+        AddPromotion(endpoints, database);
         AddReferrals(endpoints, database);
         AddSeasonPass(endpoints);
         AddVersion(endpoints, options.gameVersion.empty() ? RINGCRAFT_VERSION : options.gameVersion);
