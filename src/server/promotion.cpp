@@ -51,9 +51,9 @@ void AddPromotion(Endpoints& endpoints, PlayerDatabase& database) {
             "SELECT promoted, store_link, repeat_interval, first_showing, picture_link, most_showings, video_link"
             " FROM promotion_campaign");
         if (!campaign.Step()) return fmt::format("{}@0@@true@0@0@{}@@0@@", launched, rewarded);
-        return fmt::format("{}@{}@{}@true@{}@{}@{}@{}@{}@{}@", launched, campaign.Integer(0),
-                           Field(campaign.Text(1)), campaign.Integer(2), campaign.Integer(3), rewarded,
-                           Field(campaign.Text(4)), campaign.Integer(5), Field(campaign.Text(6)));
+        return fmt::format("{}@{}@{}@true@{}@{}@{}@{}@{}@{}@", launched, campaign.Integer(0), Field(campaign.Text(1)),
+                           campaign.Integer(2), campaign.Integer(3), rewarded, Field(campaign.Text(4)),
+                           campaign.Integer(5), Field(campaign.Text(6)));
     };
 
     endpoints[kPromotionLaunchedPath] = [&database](const Request& request) {
@@ -61,9 +61,10 @@ void AddPromotion(Endpoints& endpoints, PlayerDatabase& database) {
         const int game = Game(request);
         PlayerDatabase::Transaction transaction(database);
         transaction
-            ->Query("INSERT INTO promotion_devices (device, launched) VALUES (?, ?) ON CONFLICT (device)"
-                    " DO UPDATE SET launched = MAX(launched, excluded.launched)",
-                    device, game)
+            ->Query(
+                "INSERT INTO promotion_devices (device, launched) VALUES (?, ?) ON CONFLICT (device)"
+                " DO UPDATE SET launched = MAX(launched, excluded.launched)",
+                device, game)
             .Step();
         transaction.Commit();
         return std::string(kSaved);

@@ -15,6 +15,7 @@
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
 #include "game/services/games_service.h"
+#include "game/services/links.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -100,7 +101,7 @@ public:
 
     void ShareReferralLink() {
         if (!referralInit) return;
-        const std::string page = Service<Resources>().Yaml("links.yaml")["GamePageAddress"].Text();
+        const std::string page = GamePageAddress(GetWorld());
         const std::string text = fmt::format(
             "Hey! I'm playing this awesome game and I need your help! Use my referral code: {0} and get {1} free "
             "GOLD! Link to the game: {2}",
