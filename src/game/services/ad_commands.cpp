@@ -22,6 +22,7 @@
 #include "game/economy/wallet.h"
 #include "game/results/result_records.h"
 #include "game/services/ad_records.h"
+#include "game/services/analytics.h"
 #include "game/services/house_ads.h"
 
 namespace game {
@@ -65,9 +66,12 @@ public:
 
     void ShowInterstitialAd() {
         LogDebug("Loading the interstitial ad.");
-        Service<HouseAds>().Request(AdKind::Interstitial, {.failed = [](const std::string& error) {
-                                        LogError("interstitial ad failed to load an ad with error : {}", error);
-                                    }});
+        Service<HouseAds>().Request(AdKind::Interstitial,
+                                    {.failed =
+                                         [](const std::string& error) {
+                                             LogError("interstitial ad failed to load an ad with error : {}", error);
+                                         },
+                                     .paid = PaidHandler("Interstitial")});
     }
 
     void MessagePanel(std::string message) {
@@ -124,7 +128,17 @@ private:
                                                    },
                                                    EndsWhen::Destroyed);
                                            },
-                                       .closed = [] { LogDebug("Rewarded ad full screen content closed."); }});
+                                       .closed = [] { LogDebug("Rewarded ad full screen content closed."); },
+                                       .paid = PaidHandler("RewardAd")});
+    }
+
+    /// Forwards what an impression earned to analytics, for all ads together and for its own type.
+    std::function<void(std::int64_t, const std::string&)> PaidHandler(std::string type) {
+        return [this, type](std::int64_t micros, const std::string& currency) {
+            LogDebug("{} ad paid {} {}.", type == "RewardAd" ? "Rewarded" : "Interstitial", micros, currency);
+            for (const std::string_view each : {std::string_view("All"), std::string_view(type)})
+                SendEvent(Service<Analytics>(), static_cast<float>(micros), currency, each);
+        };
     }
 
     /// Pays in one frame, so a kill keeps the whole grant or none of it.

@@ -128,6 +128,7 @@ void HouseAds::Handle(const Answer& answer) {
         case Answer::Loaded:
             Show(*request, answer.ad);
             if (reports.loaded) reports.loaded();
+            if (reports.paid) reports.paid(kHouseAdPaidMicros, kHouseAdCurrency);
             break;
         case Answer::Earned:
             if (reports.earned) reports.earned();

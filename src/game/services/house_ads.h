@@ -47,7 +47,13 @@ struct AdReports {
     /// A rewarded ad watched to its end; an ad closed before that reports only `closed`.
     std::function<void()> earned;
     std::function<void()> closed;
+    /// What an impression earned, as a network tells it: millionths of the currency's unit, and the currency's code.
+    std::function<void(std::int64_t micros, const std::string& currency)> paid;
 };
+
+/// A house ad earns nothing: each impression pays 0 in the code of no currency.
+inline constexpr std::int64_t kHouseAdPaidMicros = 0;
+inline constexpr const char* kHouseAdCurrency = "XXX";
 
 /// The game's own ads: full-screen ads made of its material, served like a network's. A load takes a moment of game
 /// time; the answer comes from the service's own thread and is handed to the main loop, which `Pump` runs once a frame.
