@@ -19,6 +19,7 @@ using Endpoints = std::map<std::string_view, Endpoint>;
 // Each feature, in a file of its own, declares its tables and adds its endpoints.
 void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
 void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
+void AddDeviceSync(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
 void AddOnline(Endpoints& endpoints);
 void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);

@@ -76,6 +76,17 @@ inline constexpr std::string_view kPromotionRewardedPath = "/promotion/rewarded.
 inline constexpr const char* kPromotionDeviceField = "DeviceID";
 inline constexpr const char* kPromotionGameField = "This_Game_Version";
 
+/// The older sync, keyed by a digest of the device's id and needing no sign-in: three texts of "/"-ended tokens.
+/// "/boxing/upload.php" stores the same record as "/wyx/upload.php", since a device with none posts there first.
+inline constexpr std::string_view kDeviceSyncGetPath = "/wyx/get.php";
+inline constexpr std::string_view kDeviceSyncUploadPath = "/wyx/upload.php";
+inline constexpr std::string_view kDeviceSyncFirstUploadPath = "/boxing/upload.php";
+inline constexpr const char* kDeviceIdField = "DeviceID";
+inline constexpr const char* kDeviceSyncValueField = "value";
+inline constexpr std::array<const char*, 3> kDeviceSyncTexts{"GameProgress", "Fighters", "Others"};
+/// The reply to a device of which the backend holds nothing.
+inline constexpr std::string_view kNoSuchDevice = "User does not exists";
+
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";

@@ -110,6 +110,7 @@ public:
         AddAnalytics(endpoints, database);
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
+        AddDeviceSync(endpoints, database);
         AddOnline(endpoints);
         AddPromotion(endpoints, database);
         AddReferrals(endpoints, database);
