@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/world.h"
 #include "engine/storage/storage.h"
 #include "game/fighter/fighter_file.h"
 
@@ -34,6 +35,9 @@ inline constexpr std::array kItemKinds{
 constexpr const ItemKindInfo& InfoOf(ItemKind kind) {
     return kItemKinds[static_cast<size_t>(kind)];
 }
+
+/// What the item adds to its wearer's reputation; 0 for an item that the catalogue lacks.
+float ItemReputation(engine::World& world, ItemKind kind, std::string_view name);
 
 /// The lists of cosmetic items that the player owns. Gloves and shorts also have a list for each fighter.
 class OwnedItems {

@@ -48,4 +48,9 @@ Receipt BuyAndWear(World& world, ItemKind kind, const SkinScript& item, std::str
     return Buy(world, offer);
 }
 
+float ItemReputation(World& world, ItemKind kind, std::string_view name) {
+    const Handle<SkinScript> item = FindItem(world, kind, name);
+    return item ? item->Reputation : 0.0f;
+}
+
 }  // namespace game

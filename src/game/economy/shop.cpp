@@ -50,6 +50,7 @@ Receipt Buy(engine::World& world, const Offer& offer) {
     const Wallet wallet(stores);
     for (const CurrencyAmount& price : offer.prices) wallet.Add(price.currency, -price.amount);
     if (offer.grant) offer.grant(stores);
+    if (!offer.announced) return receipt;
     kChangedData(stores).Set(1);
     Notices<PurchaseMade>::Of(world).Publish({offer.item, offer.prices, offer.upload});
     return receipt;

@@ -50,6 +50,9 @@ struct Offer {
     /// The part of the cloud save that the grant changes. The cloud save uploads it after the purchase, together with
     /// the parts that carry the prices' currencies.
     CloudChannel upload = CloudChannel::Currencies;
+    /// False for a purchase whose screen uploads when it is done with it, such as a fighter bag, which is claimed or
+    /// sold next: then "_ChangedData" stays as it is and no notice goes out.
+    bool announced = true;
 };
 
 struct Receipt {
@@ -68,7 +71,8 @@ struct Receipt {
 /// each price.
 Receipt Check(engine::Storage& stores, const Offer& offer);
 
-/// Checks, then takes every price, grants, sets "_ChangedData" and publishes `PurchaseMade`. The stores commit a
+/// Checks, then takes every price, grants, and unless the offer is not `announced` sets "_ChangedData" and publishes
+/// `PurchaseMade`. The stores commit a
 /// frame's writes as one, so a game killed at any moment keeps the whole purchase or none of it. The same item at the
 /// same prices within `kDoubleTapSeconds` of its purchase is `Outcome::Repeated`, whichever screen asks.
 Receipt Buy(engine::World& world, const Offer& offer);

@@ -100,6 +100,7 @@ inline constexpr FighterWriteOptions kWriteHired{.eyes = true, .allShapes = true
 inline constexpr FighterWriteOptions kWriteCareerReward{.FinalValues = false, .eyes = true, .gearLists = true};
 inline constexpr FighterWriteOptions kWriteBeltReward{
     .FinalValues = false, .eyes = true, .allShapes = true, .gearLists = true};
+inline constexpr FighterWriteOptions kWriteStoreFighter{.FinalValues = false, .eyes = true, .allShapes = true};
 
 /// A fighter's save file, with the one reader and the one writer of its record. It need not exist yet.
 class FighterFile : public engine::SaveFile {

@@ -12,10 +12,10 @@ void SettleCareerFighter(engine::Storage& stores) {
 
 Roster::Roster(engine::Storage& stores) : stores(&stores), registry(stores.Saves(), "ALL_MY_FIGHTERS.txt") {}
 
-void Roster::Recruit(const FighterStats& stock) const {
+void Roster::Recruit(const FighterStats& stock, const FighterWriteOptions& options) const {
     Add(stock.Name);
     const FighterFile file(*stores, stock.Name);
-    if (!file[fighter_tag::kName].Exists()) file.Write(stock, kWriteCareerReward);
+    if (!file[fighter_tag::kName].Exists()) file.Write(stock, options);
 }
 
 void Roster::Release(std::string_view saveName) const {

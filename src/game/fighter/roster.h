@@ -6,6 +6,7 @@
 
 #include "engine/storage/storage.h"
 #include "game/core/bout_keys.h"
+#include "game/fighter/fighter_file.h"
 
 namespace game {
 
@@ -33,8 +34,9 @@ public:
 
     /// Registers the name alone; the caller sees to the save file.
     void Add(std::string_view saveName) const { registry.Set(saveName, saveName); }
-    /// Registers a won fighter and, unless it has a save file already, writes one with a tenth of its attributes.
-    void Recruit(const FighterStats& stock) const;
+    /// Registers a won fighter and, unless it has a save file already, writes one, by default with a tenth of its
+    /// attributes.
+    void Recruit(const FighterStats& stock, const FighterWriteOptions& options = kWriteCareerReward) const;
     /// Forgets the fighter and deletes its save file.
     void Release(std::string_view saveName) const;
 
