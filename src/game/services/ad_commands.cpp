@@ -74,6 +74,20 @@ public:
                                      .paid = PaidHandler("Interstitial")});
     }
 
+    // The banner strip, which screens ask for and every change of scene hides. None while ads are off.
+    void RequestBanner() {
+        if (AdsOff()) return;
+        Service<HouseAds>().HideBanner();
+        Service<HouseAds>().ShowBanner();
+    }
+    void ShowBanner() {
+        if (!AdsOff()) Service<HouseAds>().ShowBanner();
+    }
+    void HideBanner() {
+        if (!AdsOff()) Service<HouseAds>().HideBanner();
+    }
+    void TestBanner() { RequestBanner(); }
+
     void MessagePanel(std::string message) {
         if (!panel) {
             Object& made = GetWorld().Instantiate(GetWorld().Template("Services/AdMessage"));
@@ -97,6 +111,9 @@ private:
     }
 
     void OnFrame() override { Service<HouseAds>().Pump(); }
+    void OnSceneLoaded() override { Service<HouseAds>().HideBanner(); }
+
+    bool AdsOff() { return kNoCommercial(Stores()).Get() != 0; }
 
     void ShowFinalFightAd() {
         if (kNoCommercial(Stores()).Get() != 0 || kNoCommercialVip(Stores()).Get() == 1) return;
@@ -203,6 +220,7 @@ private:
 
 RC_COMPONENT(AdCommands) {
     RC_OPERATIONS(ShowRewardAd, ShowRewardAd_Currencies, ShowInterstitialAd);
+    RC_OPERATIONS(RequestBanner, ShowBanner, HideBanner, TestBanner);
 }
 
 /// The ad buttons of a screen, which reach the ad object of the run.
@@ -214,10 +232,28 @@ public:
     void ADS_ShowInterstitialAd() {
         if (Handle<Object> ads = GetWorld().Find("Ads")) ads->Get<AdCommands>()->ShowInterstitialAd();
     }
+    void ADS_ShowBanner() {
+        if (Handle<Object> ads = GetWorld().Find("Ads")) ads->Get<AdCommands>()->ShowBanner();
+    }
+
+    /// The screen shows the banner while it stands.
+    bool bannerOnStart = false;
+
+private:
+    void OnStart() override {
+        if (bannerOnStart) Run(BannerAfterTheLoad());
+    }
+
+    /// After the change of scene, which hides the banner.
+    Routine BannerAfterTheLoad() {
+        co_await NextFrame();
+        ADS_ShowBanner();
+    }
 };
 
 RC_COMPONENT(AdButtonFunctions) {
-    RC_OPERATIONS(ADS_ShowRewardAd, ADS_ShowInterstitialAd);
+    RC_FIELDS(bannerOnStart);
+    RC_OPERATIONS(ADS_ShowRewardAd, ADS_ShowInterstitialAd, ADS_ShowBanner);
 }
 
 /// A screen's currency ads: an ad for a fixed amount of one currency, offered by a panel that opens by itself at every

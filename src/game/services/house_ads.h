@@ -30,7 +30,8 @@ void AtEveryBoutEnd(const engine::Component& owner, std::function<void()> call);
 inline constexpr engine::ObscuredKey<int> kAdServe{"_AdServe"};
 enum class AdServe { Succeed = 0, Fail = 1, Stall = 2 };
 
-enum class AdKind { Interstitial, Rewarded };
+/// A banner is a strip along the bottom of the screen, over any scene, until it is hidden.
+enum class AdKind { Interstitial, Rewarded, Banner };
 
 /// What a loaded ad shows: one of the game's modes, promoted.
 struct HouseAd {
@@ -73,8 +74,12 @@ public:
     void Request(AdKind kind, AdReports reports);
     /// Whether a request of `kind` is loading or showing.
     bool Busy(AdKind kind) const;
-    /// Whether an ad is on screen.
+    /// Whether a full-screen ad is on screen.
     bool Showing() const { return static_cast<bool>(shown); }
+    /// Shows the banner held, or loads one, which shows once it has loaded.
+    void ShowBanner();
+    void HideBanner();
+    bool BannerShown() const;
     /// Runs on the main loop what the service's thread has answered, and sends the loads whose moment has come.
     void Pump();
 
@@ -109,6 +114,7 @@ private:
     std::vector<Pending> pending;
     std::uint64_t nextId = 1;
     engine::Handle<engine::Object> shown;
+    engine::Handle<engine::Object> banner;
 
     // Shared with the service's thread.
     std::mutex mutex;

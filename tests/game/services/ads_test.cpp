@@ -124,5 +124,20 @@ TEST(AdRevenue, EachImpressionIsToldForAllAdsAndForItsType) {
     }
 }
 
+TEST(Banner, ShowsWhereAScreenAsksUntilTheSceneChangesAndNeverWithAdsOff) {
+    for (const auto& [serve, noCommercial, shown] :
+         {std::tuple{"0", "0", true}, {"1", "0", false}, {"0", "1", false}, {"0", "2", false}}) {
+        TestGame game;
+        Ready(game, serve).Do(std::string("set obscured NoCommercial ") + noCommercial);
+        game.LoadText(std::string(kScene) + "\n- {name: Screen, AdButtonFunctions: {bannerOnStart: true}}");
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Service<HouseAds>().BannerShown(), shown) << serve << " " << noCommercial;
+        EXPECT_FALSE(AdShown(game));
+        game.Load("Gallery");
+        game.Wait(1.5f);
+        EXPECT_FALSE(game.Service<HouseAds>().BannerShown());
+    }
+}
+
 }  // namespace
 }  // namespace game
