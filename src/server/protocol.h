@@ -87,6 +87,11 @@ inline constexpr std::array<const char*, 3> kDeviceSyncTexts{"GameProgress", "Fi
 /// The reply to a device of which the backend holds nothing.
 inline constexpr std::string_view kNoSuchDevice = "User does not exists";
 
+/// Where the downloaded content lies, for plain GET requests: the archive of pictures and the intro video.
+inline constexpr std::string_view kContentFolder = "/content/";
+inline constexpr std::string_view kContentArchive = "HalvornFiles.zip";
+inline constexpr std::string_view kContentIntroVideo = "HalvornIntro/Intro.mp4";
+
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "engine/url/origin.h"
 #include "server/doorman.h"
 #include "server/endpoints.h"
+#include "server/protocol.h"
 
 namespace server {
 namespace {
@@ -106,7 +108,8 @@ std::string ReadBody(const httplib::ContentReader& reader) {
 
 class Server::Listener {
 public:
-    explicit Listener(const ServerOptions& options) : http(NewHttpServer(options)), database(options.data) {
+    explicit Listener(const ServerOptions& options)
+        : http(NewHttpServer(options)), downloads(options.downloads), database(options.data) {
         AddAnalytics(endpoints, database);
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
@@ -146,6 +149,11 @@ private:
             if (refusal) Refuse(response, *refusal);
             return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
         });
+        if (!downloads.empty())
+            http->Get(std::string(kContentFolder) + "(.+)",
+                      [this](const httplib::Request& request, httplib::Response& response) {
+                          ServeContent(request.matches[1], response);
+                      });
         http->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& reader) { Answer(request.path, reader, response); });
     }
@@ -173,8 +181,33 @@ private:
                               bracketed ? "[" + options.host + "]" : options.host, doorman->Port());
     }
 
+    /// A file of the downloads, by a path that stays inside their folder; links out of it are not followed.
+    void ServeContent(const std::string& path, httplib::Response& response) const {
+        namespace fs = std::filesystem;
+        bool plain = !path.empty() && path.find_first_of(std::string_view("\\\0:", 3)) == std::string::npos;
+        for (std::size_t from = 0; plain && from <= path.size();) {
+            const std::size_t to = std::min(path.find('/', from), path.size());
+            const std::string_view part = std::string_view(path).substr(from, to - from);
+            plain = !part.empty() && part != "." && part != "..";
+            from = to + 1;
+        }
+        std::error_code error;
+        const fs::path file = downloads / path;
+        const fs::path real = fs::weakly_canonical(file, error);
+        const fs::path root = fs::weakly_canonical(downloads, error);
+        const bool inside =
+            !error && std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end();
+        if (!plain || !inside || !fs::is_regular_file(real, error))
+            return Refuse(response, Refusal(Status::NotFound, "no such file"));
+        std::ifstream in(real, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        response.set_content(std::move(bytes), "application/octet-stream");
+    }
+
     /// What can be refused before a byte of the body is read.
     std::optional<Refusal> Screen(const httplib::Request& request) const {
+        if (request.method == "GET" && request.path.starts_with(kContentFolder) && !downloads.empty())
+            return std::nullopt;
         if (!endpoints.contains(request.path)) return Refusal(Status::NotFound, "no such endpoint");
         if (request.method != "POST") return Refusal(Status::MethodNotAllowed, "endpoints take posts only");
         if (HasLengthsThatDisagree(request))
@@ -197,6 +230,7 @@ private:
     }
 
     std::unique_ptr<httplib::Server> http;
+    std::filesystem::path downloads;
     PlayerDatabase database;
     Endpoints endpoints;
     socket_t socket = INVALID_SOCKET;

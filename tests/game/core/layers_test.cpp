@@ -63,6 +63,8 @@ const Exception kExceptions[] = {
     {"game/versus/selection_scene.cpp", "game/moves/boosts.h"},
     // The cloud's equipment channel redresses the fighter on show.
     {"game/backend/sync/equipment_channel.cpp", "game/appearance/skin_script.h"},
+    // The device sync lists the cosmetics that everyone has from the start, as the catalogue marks them.
+    {"game/backend/device_sync.cpp", "game/appearance/skin_script.h"},
 };
 
 struct Source {
