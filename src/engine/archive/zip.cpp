@@ -119,7 +119,8 @@ std::string WriteZip(const std::vector<ZipEntry>& entries) {
         const auto size = static_cast<std::uint32_t>(entry.bytes.size());
         const auto offset = static_cast<std::uint32_t>(out.size());
         Put32(out, kLocalHeader);
-        for (const std::uint32_t half : {20u, 0u, 0u, 0u, 0u}) Put16(out, half);
+        // Version 2.0, no flags, stored, at midnight of the first of January 1980.
+        for (const std::uint32_t half : {20u, 0u, 0u, 0u, 33u}) Put16(out, half);
         Put32(out, crc);
         Put32(out, size);
         Put32(out, size);
@@ -129,7 +130,7 @@ std::string WriteZip(const std::vector<ZipEntry>& entries) {
         out += entry.bytes;
 
         Put32(directory, kCentralHeader);
-        for (const std::uint32_t half : {20u, 20u, 0u, 0u, 0u, 0u}) Put16(directory, half);
+        for (const std::uint32_t half : {20u, 20u, 0u, 0u, 0u, 33u}) Put16(directory, half);
         Put32(directory, crc);
         Put32(directory, size);
         Put32(directory, size);

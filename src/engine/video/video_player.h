@@ -38,6 +38,8 @@ public:
     void Play();
     /// Plays a file of the profile's, such as a download, in place of the resource.
     void PlayFile(std::filesystem::path path);
+    /// Takes that file for the next plays.
+    void UseFile(std::filesystem::path path) { fromFile = std::move(path); }
     void Stop();
     bool IsPlaying() const { return playing; }
     /// Null until a video has played; keeps the last picture afterwards.
