@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "engine/net/http.h"
 #include "engine/platform/machine.h"
+#include "engine/platform/private_file.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/video/video_player.h"
@@ -48,20 +49,6 @@ bool IsWebAddress(std::string_view link) {
     return link.starts_with("https://") || link.starts_with("http://");
 }
 
-/// Writes under a passing name and renames once whole, so that a kill never leaves half a file under the real one.
-bool WriteWhole(const fs::path& file, std::string_view bytes) {
-    const fs::path part = fs::path(file) += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code error;
-    fs::rename(part, file, error);
-    return !error;
-}
-
 /// Fetches the offers' media, at most once a run on its own behalf. It outlives the scenes, and looks at its
 /// downloads once a frame.
 class PromotionMedia : public System {
@@ -97,7 +84,8 @@ private:
         const HttpReply& reply = download.call->Reply();
         if (!reply.Succeeded() || reply.body.empty())
             return LogWarning("A promotion's media could not be downloaded: {}", reply.error);
-        if (!WriteWhole(download.file, reply.body)) return LogWarning("A promotion's media could not be saved.");
+        if (!TryWritePrivateFile(download.file, reply.body))
+            return LogWarning("A promotion's media could not be saved.");
         download.ready(world.Service<Storage>(), download.game).Set(download.game);
         LogDebug("Downloaded {}", download.file.filename().string());
     }

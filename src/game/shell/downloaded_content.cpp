@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/archive/zip.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/http.h"
+#include "engine/platform/private_file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
@@ -53,21 +55,6 @@ std::optional<fs::path> Destination(const fs::path& folder, std::string_view nam
     return path;
 }
 
-/// Writes under a passing name and renames once whole, so that a kill never leaves half a file under the real name.
-bool WriteWhole(const fs::path& file, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    const fs::path part = fs::path(file) += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    fs::rename(part, file, error);
-    return !error;
-}
-
 std::string ContentPath(std::string_view file) {
     return fmt::format("{}{}", server::kContentFolder, file);
 }
@@ -100,7 +87,7 @@ private:
         TimerF += Time().Delta();
         Bar(TimeM * TimerF);
         if (TimerF <= RandomTimeF + 0.25f) return;
-        RandomTimeF = static_cast<float>(Rng().Int(250, 1750) / 1000);
+        RandomTimeF = static_cast<float>(std::uniform_int_distribution(250, 1749)(pulse) / 1000);
         TimeM = 1.0f / (TimerF + RandomTimeF);
         TimerF = 0.0f;
     }
@@ -123,7 +110,8 @@ private:
             Bar(++SyncCounter % 2 == 1 ? 0.0f : 1.0f);
             const fs::path target = *Destination(folder, entry.name);
             std::error_code error;
-            if (entry.IsFolder() ? !fs::create_directories(target, error) && error : !WriteWhole(target, entry.bytes)) {
+            if (entry.IsFolder() ? !fs::create_directories(target, error) && error
+                                 : !TryWritePrivateFile(target, entry.bytes)) {
                 StopBarBool = true;
                 co_return LogWarning("The downloaded content could not be written.");
             }
@@ -138,6 +126,8 @@ private:
         if (ProgressDownloadBar) ProgressDownloadBar->fill = std::clamp(fill, 0.0f, 1.0f);
     }
 
+    /// Its own, so that a loading bar takes nothing from the draws that decide the game.
+    std::minstd_rand pulse;
     bool StopBarBool = false;
     float TimerF = 0.0f;
     float RandomTimeF = 0.0f;
@@ -169,7 +159,7 @@ private:
     Routine Start2(fs::path file) {
         const auto call = Service<Backend>().Fetch(ContentPath(server::kContentIntroVideo), kMostVideoBytes);
         co_await UntilDone(call);
-        if (call->Reply().Succeeded() && !call->Reply().body.empty() && WriteWhole(file, call->Reply().body))
+        if (call->Reply().Succeeded() && !call->Reply().body.empty() && TryWritePrivateFile(file, call->Reply().body))
             co_return PlayMovie(file);
         co_await Seconds(0.05f);
         withoutVideo();

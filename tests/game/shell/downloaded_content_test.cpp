@@ -49,7 +49,7 @@ TEST(DownloadedContent, TheArchiveIsUnpackedOnceAndTheIntroKeptWhole) {
     downloads.StartUp();
     EXPECT_TRUE(downloads.Has("Rules/Seq0.png"));
     EXPECT_TRUE(downloads.Has("Movies/Intro.mp4"));
-    EXPECT_FALSE(downloads.Has("Movies/Intro.mp4.part"));
+    EXPECT_FALSE(downloads.Has("Movies/Intro.mp4.draft"));
     downloads.game.Do("expect obscured DownloadContent2 1");
 
     fs::remove(downloads.profile.Path() / "Rules/Seq0.png");
