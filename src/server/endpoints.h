@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +26,8 @@ void AddOnline(Endpoints& endpoints);
 void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);
 void AddReferrals(Endpoints& endpoints, PlayerDatabase& database);
 void AddSeasonPass(Endpoints& endpoints);
+/// The bytes of a file of the content that games download, by a plain relative path inside `downloads`.
+std::string ContentFile(const std::filesystem::path& downloads, std::string_view path);
 /// `gameVersion` is the newest version of the game, as the operator names it.
 void AddVersion(Endpoints& endpoints, std::string gameVersion);
 

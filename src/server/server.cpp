@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -181,27 +180,12 @@ private:
                               bracketed ? "[" + options.host + "]" : options.host, doorman->Port());
     }
 
-    /// A file of the downloads, by a path that stays inside their folder; links out of it are not followed.
     void ServeContent(const std::string& path, httplib::Response& response) const {
-        namespace fs = std::filesystem;
-        bool plain = !path.empty() && path.find_first_of(std::string_view("\\\0:", 3)) == std::string::npos;
-        for (std::size_t from = 0; plain && from <= path.size();) {
-            const std::size_t to = std::min(path.find('/', from), path.size());
-            const std::string_view part = std::string_view(path).substr(from, to - from);
-            plain = !part.empty() && part != "." && part != "..";
-            from = to + 1;
+        try {
+            response.set_content(ContentFile(downloads, path), "application/octet-stream");
+        } catch (const Refusal& refusal) {
+            Refuse(response, refusal);
         }
-        std::error_code error;
-        const fs::path file = downloads / path;
-        const fs::path real = fs::weakly_canonical(file, error);
-        const fs::path root = fs::weakly_canonical(downloads, error);
-        const bool inside =
-            !error && std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end();
-        if (!plain || !inside || !fs::is_regular_file(real, error))
-            return Refuse(response, Refusal(Status::NotFound, "no such file"));
-        std::ifstream in(real, std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        response.set_content(std::move(bytes), "application/octet-stream");
     }
 
     /// What can be refused before a byte of the body is read.
