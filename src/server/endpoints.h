@@ -25,7 +25,7 @@ void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
 void AddOnline(Endpoints& endpoints);
 void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);
 void AddReferrals(Endpoints& endpoints, PlayerDatabase& database);
-void AddSeasonPass(Endpoints& endpoints);
+void AddSeasonPass(Endpoints& endpoints, PlayerDatabase& database);
 /// The bytes of a file of the content that games download, by a plain relative path inside `downloads`.
 std::string ContentFile(const std::filesystem::path& downloads, std::string_view path);
 /// `gameVersion` is the newest version of the game, as the operator names it.

@@ -116,7 +116,7 @@ public:
         AddOnline(endpoints);
         AddPromotion(endpoints, database);
         AddReferrals(endpoints, database);
-        AddSeasonPass(endpoints);
+        AddSeasonPass(endpoints, database);
         AddVersion(endpoints, options.gameVersion.empty() ? RINGCRAFT_VERSION : options.gameVersion);
         Configure();
         Bind(options);

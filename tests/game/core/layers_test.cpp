@@ -63,6 +63,8 @@ const Exception kExceptions[] = {
     {"game/versus/versus_side.cpp", "game/appearance/inventory_item.h"},
     {"game/versus/fighter_info.cpp", "game/career/cinematic_script.h"},
     {"game/versus/selection_scene.cpp", "game/moves/boosts.h"},
+    // The main menu, where a returning player lands, takes the daily ladder through its steps.
+    {"game/shell/main_menu.cpp", "game/career/daily_reward.h"},
     // The cloud's equipment channel redresses the fighter on show.
     {"game/backend/sync/equipment_channel.cpp", "game/appearance/skin_script.h"},
     // The device sync lists the cosmetics that everyone has from the start, as the catalogue marks them.
