@@ -1,5 +1,9 @@
 #include "game/services/links.h"
 
+#include <chrono>
+#include <future>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -12,6 +16,8 @@ constexpr std::string_view kStoreLink = "market://";
 
 struct OpenedLinks {
     std::string last;
+    /// Kept until the opener is done: dropping one would wait for it on the main loop.
+    std::vector<std::future<int>> openers;
 };
 
 }  // namespace
@@ -26,9 +32,13 @@ bool OpenLink(engine::World& world, std::string_view address) {
         engine::LogWarning("Only web addresses are opened.");
         return false;
     }
-    world.Service<OpenedLinks>().last = target;
+    OpenedLinks& opened = world.Service<OpenedLinks>();
+    opened.last = target;
+    std::erase_if(opened.openers, [](const std::future<int>& opener) {
+        return opener.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     // The opener runs no shell, and the address goes as one argument of its own.
-    if (!world.Config().headless) (void)engine::RunProgram({"xdg-open", target});
+    if (!world.Config().headless) opened.openers.push_back(engine::RunProgram({"xdg-open", target}));
     return true;
 }
 
