@@ -18,6 +18,8 @@
 #include "game/fight/spawn_script.h"
 #include "game/fight/start_script.h"
 #include "game/services/ad_records.h"
+#include "game/shell/load_level.h"
+#include "game/training/training_records.h"
 
 namespace game {
 namespace {
@@ -550,6 +552,22 @@ void TrainingSystem::SendUpdatedAB() {
     accumulatedAbilityPointsText->SetText("0");
     finishTraining_EarnedPoints->SetText("0");
     finishTraining_TotalPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::AbillityPoints)));
+}
+
+}  // namespace game
+
+namespace game {
+
+RC_COMPONENT(TrainingEntry) {
+    RC_FIELDS(loader);
+    RC_OPERATIONS(EnterTraining);
+}
+
+void TrainingEntry::EnterTraining(const std::string& location) {
+    kTrainingLocation(Stores()).Set(location);
+    // The fight set-up reads the mode as the scene loads, so it is written before.
+    SetGameMode(Stores(), GameMode::Training);
+    loader->LoadLevelFunc(kTrainingExplained(Stores()).Exists() ? kTrainingScene : kTrainingExplainerScene);
 }
 
 }  // namespace game
