@@ -5,6 +5,10 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/storage.h"
+
+namespace engine {
+class World;
+}
 #include "game/fighter/fighter_file.h"
 
 namespace game {
@@ -62,5 +66,8 @@ public:
 private:
     engine::Storage* stores;
 };
+
+/// What wearing the item of that name adds to a fighter's reputation; 0 for a name that the catalogue lacks.
+float WornReputation(engine::World& world, ItemKind kind, std::string_view item);
 
 }  // namespace game

@@ -31,6 +31,13 @@ List<Handle<SkinScript>> Catalogue(World& world, ItemKind kind) {
     return items;
 }
 
+float WornReputation(World& world, ItemKind kind, std::string_view item) {
+    if (item.empty()) return 0.0f;
+    const Handle<Object> found = world.Template(std::string(InfoOf(kind).folder) + "/" + std::string(item));
+    const Handle<SkinScript> record = found ? found->Get<SkinScript>() : Handle<SkinScript>{};
+    return record ? record->Reputation : 0.0f;
+}
+
 Receipt BuyAndWear(World& world, ItemKind kind, const SkinScript& item, std::string_view fighter) {
     const std::optional<CurrencyAmount> price = item.Price();
     Offer offer{

@@ -2,9 +2,11 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/text.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/career/career_reward_system.h"
 #include "game/career/career_stage_swiping.h"
+#include "game/career/medical_center.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/economy/shop.h"
@@ -18,11 +20,17 @@
 #include "game/shell/ui/switches.h"
 
 namespace game {
+namespace {
+
+/// The screens that show the hub's fighter wait this long for it to be shown.
+constexpr float kHandOverDelay = 0.1f;
+
+}  // namespace
 
 RC_COMPONENT(Career) {
-    RC_FIELDS(roster, roadMap, bags, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT, matchSlots,
-              CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, BoutView, leave, portraitAnimator,
-              CustomizationAnimator);
+    RC_FIELDS(roster, roadMap, bags, medical, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT,
+              matchSlots, CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, railViews, BoutView,
+              fighterShown, leave, portraitAnimator, CustomizationAnimator);
     RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
                   Select_New_CareerFighter, ReturnToThumbnail, Back);
     RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
@@ -53,8 +61,14 @@ void Career::CreatePlayer1(int index) {
     kCareerFighter(Stores()).Set(Script_Prefab_Player1->Name);
     kPlayer1(Stores()).Set(Script_Prefab_Player1->Name);
     RecalcStats();
-    Player1GO->Show(*Script_Prefab_Player1);
-    // TODO: hand the fighter to Create_CustomizeCharacter, Moves_Custom, CustomMovesStore and MedicalCenterSystem
+    Object& model = Player1GO->Show(*Script_Prefab_Player1);
+    if (medical) {
+        const Handle<Object> body = model.Find(model_part::kBody);
+        medical->playerMesh = body ? body->Get<MeshRenderer>() : Handle<MeshRenderer>{};
+        medical->CheckInjuryLevel();
+    }
+    After(kHandOverDelay, [this] { fighterShown(); });
+    // TODO: hand the fighter to Create_CustomizeCharacter
 }
 
 void Career::RecalcStats() {
@@ -100,8 +114,11 @@ void Career::Select_New_CareerFighter() {
 }
 
 void Career::Back() {
-    if (!AttributesView->ActiveSelf()) return leave->LoadLevelFunc(kMainMenuScene);
-    AttributesView->Hide();
+    bool closed = false;
+    for (const Handle<Object>& view : railViews)
+        if (view->ActiveSelf()) closed = (view->Hide(), true);
+    if (AttributesView->ActiveSelf()) closed = (AttributesView->Hide(), true);
+    if (!closed) return leave->LoadLevelFunc(kMainMenuScene);
     BoutView->Show();
 }
 

@@ -16,6 +16,7 @@ class FighterCard;
 class FighterStand;
 class LoadLevel;
 class LoadCustomPlayers;
+class MedicalCenterSystem;
 
 /// The fighter's side of the career screen: its model, card and record, and the choice among the owned fighters.
 /// Whichever fighter it shows is the career fighter.
@@ -24,6 +25,8 @@ public:
     Handle<LoadCustomPlayers> roster;
     Handle<CareerStageSwiping> roadMap;
     Handle<CareerRewardSystem> bags;
+    /// Shown each fighter that the hub shows, for his injury.
+    Handle<MedicalCenterSystem> medical;
     Handle<FighterStand> Player1GO;
     List<Handle<FighterCard>> cards;
     Handle<Text> C_TotalFights;
@@ -36,8 +39,11 @@ public:
     /// The selection view's steps, shown only while there is another fighter to step to.
     Handle<Object> BtnLeftSwipe;
     Handle<Object> BtnRightSwipe;
-    /// The way back closes the attributes before it leaves the career.
+    /// The way back closes the attributes, or another of the views that the rail opens, before it leaves the career.
     Handle<Object> AttributesView;
+    List<Handle<Object>> railViews;
+    /// 0.1 s after the hub has shown a fighter, for the screens that show the same one.
+    Actions fighterShown;
     Handle<Object> BoutView;
     Handle<LoadLevel> leave;
     /// The model's state machines in the portrait view and in the selection view.
@@ -60,8 +66,8 @@ public:
     void ShowCurrentFighter();
     void Select_New_CareerFighter();
     void ReturnToThumbnail();
-    /// The header's way back and Escape: the attributes close as their DONE does, or else the player leaves for the
-    /// menu.
+    /// The header's way back and Escape: the attributes or the rail's view close as their DONE does, or else the
+    /// player leaves for the menu.
     void Back();
     /// Opens the selection view, for 0 to 2, and steps right. All weight classes share one list.
     void ChangeWeightClass(int WeightClassInt);

@@ -209,6 +209,9 @@ enum class OnStage {
     Celebrated,
 };
 
+/// Whose armed buff a bout spends.
+enum class BuffFor { None, CareerFighter, HiredFighter };
+
 /// What the selection screen before a bout does.
 enum class Selection {
     /// Nothing: the mode is not chosen there.
@@ -305,6 +308,8 @@ struct ModeTraits {
     bool eventPanel = false;
     /// Between a run's bouts, the board's way out shows as soon as the board does.
     bool exitAtOnce = false;
+    /// The fighter whose armed buff the bout spends; a title bout spends the career fighter's in any mode.
+    BuffFor armedBuff = BuffFor::None;
 
     /// Player 1 is the career fighter, not the fighter chosen for the bout.
     bool careerFighter = false;

@@ -29,4 +29,17 @@ private:
     engine::Slot<int> slot;
 };
 
+/// A career fighter's levels on the reputation ladders, by the ladder's tag; a tag is absent until the first purchase
+/// on its ladder. The cloud save does not carry it.
+inline engine::SaveFile ReputationLevelsFile(engine::Storage& stores, std::string_view fighter) {
+    return stores.Saves().File(std::string(fighter) + "_ReputationItems.txt");
+}
+
+/// The special items granted by name, beyond those of the catalogue: "ReputationItem0" to "ReputationItem98", each with
+/// its reputation under the same tag and the suffix.
+inline constexpr int kGrantedItemSlots = 99;
+inline std::string GrantedItemTag(int slot) {
+    return "ReputationItem" + std::to_string(slot);
+}
+
 }  // namespace game

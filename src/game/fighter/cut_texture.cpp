@@ -26,7 +26,8 @@ Asset<Texture> AlphaBlend(const Texture& aBottom, const Texture& aTop) {
     if (aBottom.Size() != aTop.Size()) Fail("AlphaBlend only works with two equal sized images");
     ImageData blended(aTop.Width(), aTop.Height());
     std::ranges::transform(aTop.Pixels().pixels, aBottom.Pixels().pixels, blended.pixels.begin(), Over);
-    return Texture::FromImage(std::move(blended));
+    // The cut laid on top names the whole, as the face reads to whatever asks which cut it wears.
+    return Texture::FromImage(std::move(blended), aTop.Name());
 }
 
 }  // namespace game::CutTexture

@@ -18,7 +18,6 @@ BoutFacts::Side SideOf(const FighterStats& fighter, float strength, const Boxer&
 
 }  // namespace
 
-// TODO: MedicalStatus::SaveInjuryStatus subscribes to BoutSettled, after a lost career or title bout.
 const Receipt& Ending::Settle() {
     if (receipt) return *receipt;
     const BoutFacts facts = Facts();

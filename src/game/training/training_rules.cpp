@@ -15,12 +15,6 @@ constexpr std::array<int, kLevelOfLowestThreshold + 1> kGymThresholds{7, 6, 5, 4
 
 }  // namespace
 
-TrainingPlace ParseTrainingPlace(std::string_view location) {
-    if (location == "Gym") return TrainingPlace::Gym;
-    if (location == "Backyard") return TrainingPlace::Backyard;
-    return TrainingPlace::Elsewhere;
-}
-
 std::string_view NameOf(Drill drill) {
     return kDrillNames[static_cast<std::size_t>(drill)];
 }
@@ -31,9 +25,9 @@ std::optional<Drill> ParseDrill(std::string_view name) {
     return std::nullopt;
 }
 
-int PointsNeeded(TrainingPlace place, std::optional<int> level, int current) {
+int PointsNeeded(std::optional<TrainingPlace> place, std::optional<int> level, int current) {
     if (!level) return kPointsNeededWithoutLevels;
-    if (place == TrainingPlace::Elsewhere) return current;
+    if (!place) return current;
     const auto index = static_cast<std::size_t>(std::clamp(*level, 0, kLevelOfLowestThreshold));
     return place == TrainingPlace::Gym ? kGymThresholds[index] : kBackyardThresholds[index];
 }
@@ -94,9 +88,9 @@ int RoundHalfEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-float BoostOf(const engine::List<float>& boosts, int level) {
-    if (boosts.empty()) return 1.0f;
-    return boosts.Clamped(level - 1);
+float BoostOf(TrainingPlace place, int level) {
+    constexpr float kPercent = 100.0f;
+    return 1.0f + static_cast<float>(PromisedBoost(place, std::max(level, 1)).value_or(0)) / kPercent;
 }
 
 int BoostedPoints(float boost, int accumulated) {

@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "engine/core/list.h"
+#include "game/facilities/gym_levels.h"
 
 /// The arithmetic of the training scene: how many repetitions earn an ability point at each facility level, what a
 /// counted repetition does to a drill's bar, streak and points, where the sliding markers of the sit-up and crunch
 /// drills stand, and what a ticket training rolls and adds. None of it knows a scene.
 namespace game {
-
-enum class TrainingPlace { Backyard, Gym, Elsewhere };
-TrainingPlace ParseTrainingPlace(std::string_view location);
 
 enum class Drill { Bag, Weights, Situps, Crunch, Sparring };
 inline constexpr int kDrillCount = 5;
@@ -28,7 +26,7 @@ inline constexpr int kLevelOfLowestThreshold = 5;
 
 /// The repetition threshold of every drill: a point is earned by the repetition that takes a drill's counter above it.
 /// `level` is the stored facility level, or nothing when no levels are on file. Another place keeps `current`.
-int PointsNeeded(TrainingPlace place, std::optional<int> level, int current);
+int PointsNeeded(std::optional<TrainingPlace> place, std::optional<int> level, int current);
 
 /// Streak length and extra points of each drill's celebration.
 struct StreakRule {
@@ -88,8 +86,8 @@ inline constexpr float kLiftLockSeconds = 0.8f;
 
 /// Rounded to the nearest whole number, a half to the even neighbour.
 int RoundHalfEven(float value);
-/// The session's points after the facility boost of `level` (1 up), from the per-level multipliers.
-float BoostOf(const engine::List<float>& boosts, int level);
+/// The multiplier of the session's points at a place's level: the share more that the facility screen promises.
+float BoostOf(TrainingPlace place, int level);
 int BoostedPoints(float boost, int accumulated);
 /// The multiplier of the n-th training-points ad of a scene visit (first = 1).
 float TrainingAdMultiplier(int adsSeen);

@@ -82,7 +82,7 @@ void SlidingMarker::OnFrame() {
 }
 
 RC_COMPONENT(TrainingSystem) {
-    RC_FIELDS(bout, pointsNeeded, ticketsCount, earnedAbilityPoints, accumulatedAbilityPoints, AbilityPointBoosts,
+    RC_FIELDS(bout, pointsNeeded, ticketsCount, earnedAbilityPoints, accumulatedAbilityPoints,
               AbilityPointPerchentageBoost, endSession, countdown, timer, speed, current);
     RC_FIELDS(menuPanel, locationText, ticketsText, accumulatedAbilityPointsText, drills, menuCam, countdownPanel,
               countdownCounter, abInfoCD, abRecieved, noTicketsPanel, finishPanel, finishTraining_EarnedPoints,
@@ -101,14 +101,14 @@ void TrainingSystem::OnStart() {
     SetGameMode(Stores(), GameMode::Training);
     ReadLevels();
     const std::string location = kTrainingLocation(Stores()).Get();
-    const TrainingPlace place = ParseTrainingPlace(location);
-    if (kTrainingLocation(Stores()).Exists() && place != TrainingPlace::Elsewhere) {
+    const std::optional<TrainingPlace> place = TrainingPlaceNamed(location);
+    if (kTrainingLocation(Stores()).Exists() && place) {
         const bool gym = place == TrainingPlace::Gym;
         for (int i = 0; i < trainingLocations.Count(); ++i) trainingLocations[i]->SetActive(i == (gym ? 1 : 0));
         bout->Player1->SetPosition((gym ? gym_SparringPos1 : sparring_SparringPos1)->Position());
         bout->Player2->SetPosition((gym ? gym_SparringPos2 : sparring_SparringPos2)->Position());
     }
-    locationText->SetText(place == TrainingPlace::Gym ? Tr("GYM") : Tr("BACKYARD"));
+    locationText->SetText(place == TrainingPlace::Backyard ? Tr("BACKYARD") : Tr("GYM"));
     ReadTickets();
     UpdateTrainingInfo();
     DrawColor();
@@ -140,9 +140,9 @@ void TrainingSystem::OnFrame() {
 
 void TrainingSystem::ReadLevels() {
     const SaveFile levels = Stores().Saves().File(kTrainingLevelsFile);
-    const TrainingPlace place = ParseTrainingPlace(kTrainingLocation(Stores()).Get());
+    const std::optional<TrainingPlace> place = TrainingPlaceNamed(kTrainingLocation(Stores()).Get());
     std::optional<int> level;
-    if (levels.Exists()) level = levels.Get(place == TrainingPlace::Gym ? "Gym" : "Backyard", 1);
+    if (levels.Exists()) level = levels.Get(NameOf(place.value_or(TrainingPlace::Backyard)), 1);
     pointsNeeded = PointsNeeded(place, level, pointsNeeded);
 }
 
@@ -252,7 +252,7 @@ void TrainingSystem::EnterDrill(Drill drill) {
         trainee.anim.Rebind();
         trainee.anim.SetFloat("IdleFloat", 4.0f);
     } else if (drill == Drill::Sparring) {
-        const bool gym = ParseTrainingPlace(kTrainingLocation(Stores()).Get()) == TrainingPlace::Gym;
+        const bool gym = TrainingPlaceNamed(kTrainingLocation(Stores()).Get()) == TrainingPlace::Gym;
         trainee.object.SetPosition((gym ? gym_SparringPos1 : sparring_SparringPos1)->Position());
         bout->Computer().object.SetPosition((gym ? gym_SparringPos2 : sparring_SparringPos2)->Position());
         totalBlocks = 0;
@@ -520,12 +520,8 @@ void TrainingSystem::CountBlock() {
 
 void TrainingSystem::UpdateFinishedSession() {
     const SaveFile levels = Stores().Saves().File(kTrainingLevelsFile);
-    const TrainingPlace place = ParseTrainingPlace(kTrainingLocation(Stores()).Get());
-    if (!levels.Exists())
-        AbilityPointPerchentageBoost = BoostOf(AbilityPointBoosts, 1);
-    else if (place != TrainingPlace::Elsewhere)
-        AbilityPointPerchentageBoost =
-            BoostOf(AbilityPointBoosts, levels.Get(place == TrainingPlace::Gym ? "Gym" : "Backyard", 1));
+    const std::optional<TrainingPlace> place = TrainingPlaceNamed(kTrainingLocation(Stores()).Get());
+    if (place) AbilityPointPerchentageBoost = BoostOf(*place, levels.Exists() ? levels.Get(NameOf(*place), 1) : 1);
     const int boosted = BoostedPoints(AbilityPointPerchentageBoost, accumulatedAbilityPoints);
     finishTraining_EarnedPoints->SetText(std::to_string(boosted));
     if (adPanel_EarnedPoints) adPanel_EarnedPoints->SetText(std::to_string(boosted));

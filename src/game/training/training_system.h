@@ -65,8 +65,6 @@ public:
     int ticketsCount = 0;
     int earnedAbilityPoints = 0;
     int accumulatedAbilityPoints = 0;
-    /// The multiplier of the session's points by facility level, from level 1.
-    List<float> AbilityPointBoosts;
     float AbilityPointPerchentageBoost = 1.0f;
     bool endSession = false;
     int countdown = kCountdownSteps;

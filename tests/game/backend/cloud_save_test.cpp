@@ -6,6 +6,8 @@
 #include "game/backend/backend.h"
 #include "game/backend/replies.h"
 #include "game/backend/sync/channel.h"
+#include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/moves/fighting_styles.h"
@@ -108,6 +110,7 @@ TEST_F(CloudSaveTest, QuittingSendsAllFourChannelsAndAnEmptyProfileGetsThemBack)
         owned("My_LW_Fighter_Purchased_Moves.txt", move),
         owned("ALL_MY_COACHESMy_LW_Fighter.txt", AllStyles(resources).back().FightingStyle),
         owned("Ebbo_SpecialReputationItems.txt", "Gold Chain"),
+        owned("Ebbo_SpecialReputationItems.txt", "Golden Robe"),
     };
     for (const std::string& value : values) first.Do("set " + value);
     first.game.Restart();
@@ -115,6 +118,9 @@ TEST_F(CloudSaveTest, QuittingSendsAllFourChannelsAndAnEmptyProfileGetsThemBack)
     Device second(address);
     second.Do(kDownloadAll);
     for (const std::string& value : values) EXPECT_NO_THROW(second.Do("expect " + value)) << value;
+    // A special item of the catalogue brings its reputation; one that it lacks brings none.
+    EXPECT_EQ(second.Do(R"(get saves "Ebbo_SpecialReputationItems.txt?tag=Golden Robe_Reputation")"), "90");
+    EXPECT_FALSE(second.Stores().Saves().Has("Ebbo_SpecialReputationItems.txt?tag=Gold Chain_Reputation"));
     // Ebbo's file held a single tag; the rest came from his template.
     EXPECT_EQ(second.Do("get saves Ebbo.txt?tag=Surname"),
               FighterTemplate(second.game.Service<Resources>(), "Ebbo").Surname);
@@ -288,6 +294,49 @@ TEST(CloudSave, APurchaseUploadsWhatItChangedOnce) {
         device.Do(std::string(taps) + "\nwait 1");
         EXPECT_EQ(posted(), uploads) << taps;
     }
+}
+
+TEST(CloudSave, TheCentresUploadTheSlotsBoughtAndWhatAClaimPaid) {
+    ScriptedServer server([](const std::string& request) {
+        return ScriptedServer::Reply(request.find("/get_") != std::string::npos ? "No records" : "Saved");
+    });
+    Device device(server.Address());
+    device.Do(std::string(kDownloadAll) + "\nset obscured Gold 1000\nset obscured Blueprints 10");
+    kCareerFighter(device.Stores()).Set(std::string(kMyLightweight));
+    kWelcomePackReceived(device.Stores()).Set(true);
+    kCareerExplained(device.Stores()).Set(true);
+    device.game.Load("Career");
+    device.Do("wait 0.5");
+    std::size_t seen = server.Requests().size();
+    const auto posted = [&] {
+        std::multiset<std::string> paths;
+        const std::vector<std::string> requests = server.Requests();
+        for (std::size_t i = std::exchange(seen, requests.size()); i < requests.size(); ++i) {
+            const std::string path = Split(requests[i], ' ').at(1);
+            paths.insert(path.substr(path.rfind('/') + 1));
+        }
+        return paths;
+    };
+    using Paths = std::multiset<std::string>;
+    const std::pair<const char*, Paths> steps[] = {
+        {"call Facilities:BuffCenterSystem.UnlockCenter 1", {"upload.php", "upload_user_centers.php"}},
+        {"call Facilities:BuffCenterSystem.ClaimPointsFromCenter 1", {"upload.php"}},
+        {"call Facilities:TrainingCenterSystem.BuildCenter 1", {"upload.php", "upload_user_centers.php"}},
+        {"call Facilities:GymLevelingSystem.UpgradeTrainingLevel Backyard", {"upload.php", "upload_user_centers.php"}},
+    };
+    for (const auto& [call, uploads] : steps) {
+        device.Do(std::string(call) + "\nwait 1");
+        EXPECT_EQ(posted(), uploads) << call;
+    }
+    // The last upload of the buildings carries both centres' slots and the backyard's level.
+    const std::vector<std::string> requests = server.Requests();
+    const auto last = std::ranges::find_if(requests.rbegin(), requests.rend(), [](const std::string& request) {
+        return request.find("upload_user_centers") != std::string::npos;
+    });
+    ASSERT_NE(last, requests.rend());
+    EXPECT_THAT(*last, HasSubstr("Unlocked"));
+    EXPECT_THAT(*last, HasSubstr("Built"));
+    EXPECT_THAT(*last, HasSubstr("Backyard%22%3A2"));
 }
 
 TEST(CloudSave, EachBalanceTravelsInTheChannelThatAPurchaseNamesForIt) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(TrainingRules, ThresholdFollowsPlaceAndLevel) {
     struct Case {
-        TrainingPlace place;
+        std::optional<TrainingPlace> place;
         std::optional<int> level;
         int expected;
     };
@@ -20,11 +20,12 @@ TEST(TrainingRules, ThresholdFollowsPlaceAndLevel) {
         {TrainingPlace::Gym, 5, 2},
         {TrainingPlace::Gym, 6, 2},
         {TrainingPlace::Backyard, 0, 8},
-        {TrainingPlace::Elsewhere, 3, 11},
+        {std::nullopt, 3, 11},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PointsNeeded(c.place, c.level, 11), c.expected)
-            << static_cast<int>(c.place) << " level " << c.level.value_or(-1);
+            << static_cast<int>(c.place.value_or(TrainingPlace::Gym)) << c.place.has_value() << " level "
+            << c.level.value_or(-1);
 }
 
 TEST(TrainingRules, PointComesWithTheRepetitionPastTheThreshold) {
@@ -95,11 +96,12 @@ TEST(TrainingRules, SessionRoundsHalvesToEven) {
     EXPECT_FLOAT_EQ(TrainingAdMultiplier(2), 1.3f);
     EXPECT_FLOAT_EQ(TrainingAdMultiplier(5), 1.1f);
 
-    const engine::List<float> boosts{1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
-    EXPECT_FLOAT_EQ(BoostOf(boosts, 1), 1.0f);
-    EXPECT_FLOAT_EQ(BoostOf(boosts, 6), 1.5f);
-    EXPECT_EQ(BoostedPoints(BoostOf(boosts, 6), 9), 14);
-    EXPECT_EQ(BoostedPoints(BoostOf({}, 3), 9), 9);
+    // The facility's promise: the Gym from 10% more, the Backyard from 15%.
+    EXPECT_FLOAT_EQ(BoostOf(TrainingPlace::Gym, 1), 1.1f);
+    EXPECT_FLOAT_EQ(BoostOf(TrainingPlace::Gym, 6), 1.15f);
+    EXPECT_FLOAT_EQ(BoostOf(TrainingPlace::Backyard, 5), 1.35f);
+    EXPECT_FLOAT_EQ(BoostOf(TrainingPlace::Backyard, 0), 1.15f);
+    EXPECT_EQ(BoostedPoints(BoostOf(TrainingPlace::Gym, 6), 20), 23);
 }
 
 TEST(TrainingRules, TicketTrainingGainsAndPortions) {

@@ -140,13 +140,13 @@ TEST_F(TrainingScene, ADrillEndsAfterAMinuteAndItsPointsReachTheSessionPaidOnce)
     EXPECT_TRUE(Shows("NoTickets"));
     EXPECT_EQ(Training().accumulatedAbilityPoints, 1);
 
-    // Level 6 at the Gym multiplies by 1.5: one point rounds to the even 2.
+    // Level 6 at the Gym promises 15% more, which one point rounds away.
     Training().UpdateFinishedSession();
-    EXPECT_EQ(Training().finishTraining_TotalPoints->text, "12");
+    EXPECT_EQ(Training().finishTraining_TotalPoints->text, "11");
     Training().SendUpdatedAB();
     Training().SendUpdatedAB();
     game.Step();
-    EXPECT_EQ(Wallet(Stores()).Balance(Currency::AbillityPoints), 12);
+    EXPECT_EQ(Wallet(Stores()).Balance(Currency::AbillityPoints), 11);
     EXPECT_EQ(Training().accumulatedAbilityPoints, 0);
 }
 

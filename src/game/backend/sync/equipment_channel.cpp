@@ -2,6 +2,7 @@
 #include "game/appearance/skin_script.h"
 #include "game/backend/sync/channel_records.h"
 #include "game/economy/account_records.h"
+#include "game/economy/reputation_rules.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/roster.h"
 #include "game/moves/fighting_styles.h"
@@ -160,9 +161,10 @@ bool RestoreEquipment(World& world, const Json& record) {
     });
     ForEachOwned(Member(record, kReputationItems), kItemNames,
                  [&](const std::string& fighter, const std::string& item) {
-                     // TODO: also store ReputationItem::reputation of "ReputationPrefabs/" + item, once there is that
-                     // catalogue.
-                     ReputationItemsFile(stores, fighter).Set(item, item);
+                     const SaveFile items = ReputationItemsFile(stores, fighter);
+                     items.Set(item, item);
+                     if (const ReputationItem* known = FindReputationItem(world, item))
+                         items.Set(item + std::string(kItemReputationSuffix), known->reputation);
                  });
     return true;
 }

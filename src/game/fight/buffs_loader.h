@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "game/combat/combat_scene.h"
+
+namespace game {
+
+struct Buff;
+
+/// Spends the buff armed on the bout's fighter: once both damage tables are final, it scales them as the buff says and
+/// disarms it. A bout of a mode that spends no buff leaves it armed.
+class BuffsLoader : public CombatComponent {
+public:
+    /// From the scene's start to the look for an armed buff, and from there to its effect.
+    float findAfter = 0.5f;
+    float applyAfter = 2.0f;
+
+    /// Looks for the armed buff and, if there is one, applies it `applyAfter` later.
+    void SetCurrentBuff();
+
+    /// The buff being applied; none until one is found.
+    const Buff* currentBuff = nullptr;
+
+private:
+    void OnStart() override;
+    void SetNewBuffEffect(const std::string& fighter);
+};
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/text.h"
+#include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
+#include "game/economy/buffs.h"
+#include "game/economy/wallet.h"
+#include "game/facilities/centres.h"
+#include "game/fighter/fighter_file.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+constexpr int kHour = 3600;
+// The terms of the hub's first slots: the buff center's takes 25 Gold and pays 2 buffs every 4 hours, the training
+// centre's 3 Blueprints and 20 Gold and pays 10 points every 2 hours.
+constexpr int kBuffSlotGold = 25;
+constexpr int kBuffSlotPeriod = 4 * kHour;
+constexpr int kTrainingSlotPeriod = 2 * kHour;
+
+/// A welcomed player on the career hub.
+class Centres : public testing::Test {
+protected:
+    Centres() {
+        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+        kWelcomePackReceived(Stores()).Set(true);
+        kCareerExplained(Stores()).Set(true);
+        Visit();
+    }
+
+    Storage& Stores() { return game.Service<Storage>(); }
+    Wallet Money() { return Wallet(Stores()); }
+    BuffCenterSystem& Buffs() { return game.Get<BuffCenterSystem>(); }
+    TrainingCenterSystem& Training() { return game.Get<TrainingCenterSystem>(); }
+    FacilitySlot BuffSlot(int slot) { return {Stores(), kBuffCenter, slot}; }
+    bool Shows(const std::string& object) { return game.Find(object).ActiveSelf(); }
+    int Stocked() {
+        int total = 0;
+        for (const Buff& buff : AllBuffs()) total += BuffInventory(Stores()).Count(buff.Name);
+        return total;
+    }
+
+    void Visit() {
+        game.Load("Career");
+        game.Wait(0.2f);
+    }
+    void ComeBackAfter(double seconds) {
+        game.Restart(seconds);
+        Visit();
+    }
+    void UnlockAndClaimBuffSlot() {
+        Money().Set(Currency::Gold, kBuffSlotGold);
+        Buffs().UnlockCenter(1);
+        game.Wait(0.5f);
+        Buffs().ClaimPointsFromCenter(1);
+        game.Step();
+    }
+
+    TestGame game;
+};
+
+TEST_F(Centres, AFirstVisitKeepsEachFileAndLocksEverySlot) {
+    for (std::string_view file : {"BuffCenter.txt", "TrainingCenter.txt"})
+        EXPECT_EQ(Stores().Saves().File(file).Get<std::string>("Level 0"), "Level 0");
+    EXPECT_TRUE(Shows("BuffCenterSystem1/Blocker"));
+    EXPECT_TRUE(Shows("BuffCenterSystem1/UnlockButton"));
+    EXPECT_FALSE(Shows("TrainingCenterSystem1/UnlockButton"));
+    EXPECT_TRUE(Shows("TrainingCenterSystem1/Blocker/BuildButton"));
+}
+
+TEST_F(Centres, AnUnlockTakesTheWholePriceOrNothing) {
+    Money().Set(Currency::Gold, kBuffSlotGold - 1);
+    Buffs().UnlockCenter(1);
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Locked);
+    EXPECT_EQ(Money().Balance(Currency::Gold), kBuffSlotGold - 1);
+    EXPECT_TRUE(Shows("miniGoldShop"));
+
+    Money().Set(Currency::Gold, kBuffSlotGold);
+    Buffs().UnlockCenter(1);
+    EXPECT_EQ(Money().Balance(Currency::Gold), 0);
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Ready);
+    EXPECT_TRUE(Shows("BuffCenterSystem1/ClaimButton"));
+    EXPECT_FALSE(Shows("BuffCenterSystem1/Blocker"));
+}
+
+TEST_F(Centres, AClaimPaysItsBuffsOnceAndIsSavedWithItsWaitAtOnce) {
+    Money().Set(Currency::Gold, kBuffSlotGold);
+    Buffs().UnlockCenter(1);
+    game.Wait(0.5f);
+    // A double tap: the second lands before the first has been answered.
+    Buffs().ClaimPointsFromCenter(1);
+    Buffs().ClaimPointsFromCenter(1);
+    EXPECT_EQ(Stocked(), 2);
+    EXPECT_TRUE(Shows("BuffRunDialog"));
+    EXPECT_FALSE(Shows("BuffCenterSystem1/ClaimButton"));
+    // Leaving at once does not skip the wait.
+    const std::optional<SavedCountdown> saved = BuffSlot(1).Timer().Saved({});
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->remainingSeconds, kBuffSlotPeriod);
+    ComeBackAfter(0.5);
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Running);
+    EXPECT_EQ(Stocked(), 2);
+}
+
+TEST_F(Centres, APeriodRunsOnAwayAndWithAClockSetBack) {
+    UnlockAndClaimBuffSlot();
+    game.Wait(100);
+    ComeBackAfter(kHour);
+    EXPECT_NEAR(Buffs().Remaining(1), kBuffSlotPeriod - 100 - kHour, 1);
+    EXPECT_THAT(game.Get<Text>("BuffCenterSystem1/Countdown").Shown(), testing::StartsWith("02:58:"));
+
+    ComeBackAfter(-kHour);
+    EXPECT_NEAR(Buffs().Remaining(1), kBuffSlotPeriod - 100, 2);
+
+    // A period that ran out while away ends on the first tick, and the slot pays again.
+    ComeBackAfter(kBuffSlotPeriod);
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Running);
+    game.Wait(1.1f);
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Ready);
+    EXPECT_TRUE(Shows("BuffCenterSystem1/ClaimButton"));
+    EXPECT_FALSE(BuffSlot(1).Timer().Saved({}));
+    Buffs().ClaimPointsFromCenter(1);
+    EXPECT_EQ(Stocked(), 4);
+}
+
+TEST_F(Centres, ThePeriodShowsZeroForASecondBeforeTheSlotTurnsReady) {
+    UnlockAndClaimBuffSlot();
+    const Text& countdown = game.Get<Text>("BuffCenterSystem1/Countdown");
+    game.Wait(1);
+    EXPECT_EQ(countdown.Shown(), "03:59:59");
+    game.Wait(kBuffSlotPeriod - 1);
+    EXPECT_EQ(countdown.Shown(), "00:00:00");
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Running);
+    game.Wait(1);
+    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Ready);
+    EXPECT_TRUE(Shows("BuffCenterSystem1/ClaimButton"));
+}
+
+TEST_F(Centres, ATrainingSlotIsBuiltThenUnlockedAndPaysTheCareerFightersPoints) {
+    Money().Set(Currency::Blueprints, 2);
+    Training().BuildCenter(1);
+    EXPECT_EQ(FacilitySlot(Stores(), kTrainingCenter, 1).Stage(), SlotStage::Unbuilt);
+
+    Money().Set(Currency::Blueprints, 3);
+    Training().BuildCenter(1);
+    EXPECT_EQ(Money().Balance(Currency::Blueprints), 0);
+    EXPECT_EQ(Stores().Saves().File("TrainingCenter.txt").Get<std::string>("Level 1"), "Built");
+    EXPECT_TRUE(Shows("TrainingCenterSystem1/UnlockButton"));
+    EXPECT_FALSE(Shows("TrainingCenterSystem1/Blocker"));
+
+    // The unlock button shows where the finger built: the second tap of a double tap buys nothing.
+    Money().Set(Currency::Gold, 20);
+    Training().UnlockCenter(1);
+    EXPECT_EQ(FacilitySlot(Stores(), kTrainingCenter, 1).Stage(), SlotStage::Built);
+    EXPECT_EQ(Money().Balance(Currency::Gold), 20);
+    game.Wait(0.5f);
+    Training().UnlockCenter(1);
+    EXPECT_EQ(Money().Balance(Currency::Gold), 0);
+    game.Wait(0.5f);
+    Money().Set(Currency::AbillityPoints, 35);
+    Training().ClaimPointsFromCenter(1);
+    const std::string fighter = kCareerFighter(Stores()).Get();
+    EXPECT_EQ(FighterFile(Stores(), fighter)[fighter_tag::kAbillityPoints].Get(), 45);
+    EXPECT_EQ(Stores().Obscured().Get<int>("AbillityPoints"), 45);
+    EXPECT_EQ(FacilitySlot(Stores(), kTrainingCenter, 1).Timer().Saved({}).value_or(SavedCountdown{}).remainingSeconds,
+              kTrainingSlotPeriod);
+}
+
+TEST_F(Centres, ASlotUnlockedOnAnotherDeviceCanBeClaimedAtOnce) {
+    Stores().Saves().File("BuffCenter.txt").Set("Level 3", std::string("Unlocked"));
+    Visit();
+    EXPECT_TRUE(Shows("BuffCenterSystem3/ClaimButton"));
+    Buffs().ClaimPointsFromCenter(3);
+    EXPECT_EQ(Stocked(), 7);
+}
+
+}  // namespace
+}  // namespace game
