@@ -20,6 +20,7 @@
 #include "game/services/ad_records.h"
 #include "game/shell/load_level.h"
 #include "game/training/training_records.h"
+#include "game/venues/arena_script.h"
 
 namespace game {
 namespace {
@@ -88,7 +89,8 @@ RC_COMPONENT(TrainingSystem) {
               countdownCounter, abInfoCD, abRecieved, noTicketsPanel, finishPanel, finishTraining_EarnedPoints,
               finishTraining_TotalPoints, fadePanel, backBtn, fightBackBtn, trainingLocations);
     RC_FIELDS(sparring_SparringPos1, sparring_SparringPos2, gym_SparringPos1, gym_SparringPos2, punchingBagStartPos,
-              allStreakWords, moveName, weightButton, situpsCCI, crunchCCI, crunchColor, sparring_TotalBlocks);
+              allStreakWords, moveName, partnerRestPos, sparringOnly, hiddenInTraining, weightButton, situpsCCI,
+              crunchCCI, crunchColor, sparring_TotalBlocks);
     RC_OPTIONAL(adPanel, adPanel_EarnedPoints, adPanel_PotentialPoints, bag);
     RC_FIELDS(countdownSound, startEndSound, earnedABSound, bonusPointSound, fasterSound, missSound, partnerIntro,
               partnerFight, partnerEnd);
@@ -105,9 +107,14 @@ void TrainingSystem::OnStart() {
     if (kTrainingLocation(Stores()).Exists() && place) {
         const bool gym = place == TrainingPlace::Gym;
         for (int i = 0; i < trainingLocations.Count(); ++i) trainingLocations[i]->SetActive(i == (gym ? 1 : 0));
+        // The scene stands in the gym; the backyard is a venue of its own.
+        if (const Handle<Arena_Script> arena = bout->Owner().Get<Arena_Script>(); arena && !gym)
+            arena->Build(std::string(NameOf(TrainingPlace::Backyard)));
         bout->Player1->SetPosition((gym ? gym_SparringPos1 : sparring_SparringPos1)->Position());
         bout->Player2->SetPosition((gym ? gym_SparringPos2 : sparring_SparringPos2)->Position());
     }
+    for (const Handle<Object>& object : hiddenInTraining) object->Hide();
+    for (const Handle<Object>& object : sparringOnly) object->Hide();
     locationText->SetText(place == TrainingPlace::Backyard ? Tr("BACKYARD") : Tr("GYM"));
     ReadTickets();
     UpdateTrainingInfo();
@@ -204,6 +211,7 @@ void TrainingSystem::ResetDrill() {
 }
 
 void TrainingSystem::ShowMenu() {
+    for (const Handle<Object>& object : sparringOnly) object->Hide();
     menuCam->Show();
     menuPanel->Show();
     backBtn->Hide();
@@ -233,6 +241,7 @@ void TrainingSystem::ChangeScreen(const std::string& name) {
         view.Owner().Show();
         for (const Handle<Object>& shown : view.shown) shown->Show();
         (*drill == Drill::Sparring ? fightBackBtn : backBtn)->Show();
+        for (const Handle<Object>& object : sparringOnly) object->SetActive(*drill == Drill::Sparring);
         EnterDrill(*drill);
     }
     fadePanel->Hide();
@@ -246,12 +255,14 @@ void TrainingSystem::EnterDrill(Drill drill) {
     countdownCounter->SetText(std::to_string(countdown));
     abInfoCD->Hide();
     Boxer& trainee = bout->Human();
-    if (drill == Drill::Bag) {
+    if (drill != Drill::Sparring) {
+        bout->Computer().object.SetPosition(partnerRestPos->Position());
+        bout->Computer().object.SetRotation(partnerRestPos->Rotation());
         trainee.object.SetPosition(punchingBagStartPos->Position());
         trainee.object.SetRotation(punchingBagStartPos->Rotation());
         trainee.anim.Rebind();
         trainee.anim.SetFloat("IdleFloat", 4.0f);
-    } else if (drill == Drill::Sparring) {
+    } else {
         const bool gym = TrainingPlaceNamed(kTrainingLocation(Stores()).Get()) == TrainingPlace::Gym;
         trainee.object.SetPosition((gym ? gym_SparringPos1 : sparring_SparringPos1)->Position());
         bout->Computer().object.SetPosition((gym ? gym_SparringPos2 : sparring_SparringPos2)->Position());

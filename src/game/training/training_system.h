@@ -102,6 +102,12 @@ public:
     Handle<Object> gym_SparringPos1;
     Handle<Object> gym_SparringPos2;
     Handle<Object> punchingBagStartPos;
+    /// Where the partner waits while the trainee does the other drills.
+    Handle<Object> partnerRestPos;
+    /// Shown only in the sparring bout, such as the bout's gauges.
+    List<Handle<Object>> sparringOnly;
+    /// The parts of the fight scene that training has no use for.
+    List<Handle<Object>> hiddenInTraining;
     List<std::string> allStreakWords;
 
     // The bag.
