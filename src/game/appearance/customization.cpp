@@ -222,8 +222,9 @@ void PlayerInfoScript::LoadMySavedPlayer(const std::string& SaveFileName) {
     const std::string name = file[tag::kShownName].Get(), surname = file[tag::kSurname].Get();
     PlayerNameText->SetText(name);
     PlayerSurnameText->SetText(surname);
-    _PlayerName->text = name;
-    _PlayerSurName->text = surname;
+    // The fields start from the stored texts, which a refused input then falls back to.
+    _PlayerName->text = PlayerName = name;
+    _PlayerSurName->text = PlayerSurName = surname;
     ShowCountry(file[tag::kCountryName].Get());
 }
 
