@@ -157,6 +157,8 @@ void Customize_Body::Body_Weight_New(float Bodyweight) {
     }
     file[tag::kFat].Set(fat);
     file[tag::kMuscle].Set(muscle);
+    if (fatSlider) fatSlider->SetValue(fat);
+    if (muscleSlider) muscleSlider->SetValue(muscle);
     if (Bodyweight < 0.5f) return Redress();
     SetShape(2, fat);
     SetShape(3, muscle);
