@@ -53,7 +53,6 @@ constexpr int kHeightMorph = 0;
 
 /// The height control runs from this down by the weight class's span.
 constexpr float kTallest = 195.0f;
-constexpr float kModelledHeight = 182.5f;
 
 /// Length in the units that a text field counts.
 size_t TypedLength(const std::string& text) {
