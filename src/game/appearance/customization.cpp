@@ -95,10 +95,8 @@ void Customize_Body::RefreshAll() {
 void Customize_Body::Redress() {
     if (!FighterFile(Stores(), Fighter_File_Name).Exists()) return;
     if (!FindFighterTemplate(Service<Resources>(), Fighter_File_Name)) return;
-    DressOptions look = kMenuLook;
-    look.tattoo = true;
     const FighterStats fighter = LoadOwnFighter(GetWorld(), Fighter_File_Name);
-    preview->Show(fighter, look);
+    preview->Show(fighter);
     SetHeight(fighter.Height);
 }
 

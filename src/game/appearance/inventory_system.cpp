@@ -123,9 +123,7 @@ void InventorySystem::Dress(const std::optional<Selection>& trying) {
     if (!FindFighterTemplate(Service<Resources>(), fighter)) return;
     FighterStats look = LoadOwnFighter(GetWorld(), fighter);
     if (trying) look.*RowOf(trying->kind).worn = trying->item->NameString;
-    DressOptions options = kMenuLook;
-    options.tattoo = true;
-    Object& model = preview->Show(look, options);
+    Object& model = preview->Show(look);
     if (look.Height > 0) model.SetLocalScale(Vec3(look.Height / kModelledHeight));
 }
 
