@@ -35,12 +35,22 @@ const GridKind& RowOf(ItemKind kind) {
     return *std::ranges::find(kGrids, kind, &GridKind::kind);
 }
 
+/// The hair colours that a fighter can have, in the order of their stored numbers.
+constexpr int kHairColors = static_cast<int>(FighterStats::HairColor::Cyan) + 1;
+
+Color HairColor(int index) {
+    FighterStats fighter;
+    fighter.ColorSwitchInt = index;
+    fighter.ColorSwitchFunc();
+    return fighter.HairColorSetup;
+}
+
 }  // namespace
 
 RC_COMPONENT(InventorySystem) {
     RC_FIELDS(multiplayerBool, preview);
     RC_OPTIONAL(hairSlotGrid, beardSlotGrid, skinSlotGrid, normalSlotGrid, tattooSlotGrid, glovesSlotGrid,
-                shortsSlotGrid, buyButton, bought, refused, goldShort);
+                shortsSlotGrid, colorSlotGrid, eyeSlotGrid, allEyes, buyButton, bought, refused, goldShort);
     RC_OPERATIONS(Pick, BuySelected, Build);
 }
 
@@ -87,13 +97,48 @@ void InventorySystem::Build() {
         }
         grid->Fill(faces);
     }
+    BuildSwatches(file);
     if (buyButton) buyButton->SetActive(selected.has_value());
 }
 
+void InventorySystem::BuildSwatches(const FighterFile& file) {
+    if (colorSlotGrid) {
+        const int worn = file[fighter_tag::kHairColor].Get();
+        List<CardFace> faces;
+        for (int color = 0; color < kHairColors; ++color)
+            faces.push_back({.picture = "UI/Glow", .tint = HairColor(color), .equipped = color == worn});
+        colorSlotGrid->Fill(faces);
+    }
+    if (eyeSlotGrid) {
+        const std::string worn = file[fighter_tag::kEyesName].Get();
+        List<CardFace> faces;
+        for (const std::string& eyes : allEyes)
+            faces.push_back(
+                {.caption = eyes.substr(eyes.find(' ') + 1), .picture = "Eyes/" + eyes, .equipped = eyes == worn});
+        eyeSlotGrid->Fill(faces);
+    }
+}
+
 void InventorySystem::Pick(const std::string& kind, int position) {
+    fighter = EditedFighter(Stores(), multiplayerBool);
+    const FighterFile file(Stores(), fighter);
+    // Colours and eyes cost nothing: every fighter has them all.
+    if (kind == "COLOR" || kind == "EYES") {
+        if (kind == "COLOR" && position >= 0 && position < kHairColors) {
+            file[fighter_tag::kHairColor].Set(position);
+            file[fighter_tag::kBeardColor].Set(position);
+            file[fighter_tag::kHairColorChoice].Set(position);
+        } else if (kind == "EYES" && position >= 0 && position < static_cast<int>(allEyes.size())) {
+            file[fighter_tag::kEyesName].Set(allEyes[position]);
+        } else {
+            return;
+        }
+        selected.reset();
+        Dress();
+        return Build();
+    }
     const auto row = std::ranges::find(kGrids, kind, &GridKind::type);
     if (row == kGrids.end()) return;
-    fighter = EditedFighter(Stores(), multiplayerBool);
     const List<Handle<SkinScript>> items = Items(row->kind);
     if (!items.HasIndex(position)) return;
     const Handle<SkinScript>& item = items[position];

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/actions.h"
 #include "game/appearance/owned_items.h"
@@ -21,13 +22,17 @@ public:
     Handle<FighterStand> preview;
     Handle<ItemGrid> hairSlotGrid, beardSlotGrid, skinSlotGrid, normalSlotGrid, tattooSlotGrid, glovesSlotGrid,
         shortsSlotGrid;
+    /// Swatches of the hair colours, and the eyes of the names in `allEyes`.
+    Handle<ItemGrid> colorSlotGrid, eyeSlotGrid;
+    std::vector<std::string> allEyes;
     /// Shown while an item that the player lacks is tried on.
     Handle<Object> buyButton;
     Actions bought;
     Actions refused;
     Actions goldShort;
 
-    /// `kind` is HAIR, BEARD, SKINS, NORMALS, TATTOO, GLOVES or SHORTS; `position` is the card's in its grid.
+    /// `kind` is HAIR, BEARD, SKINS, NORMALS, TATTOO, GLOVES, SHORTS, COLOR or EYES; `position` is the card's in its
+    /// grid.
     void Pick(const std::string& kind, int position);
     void BuySelected();
     /// Fills every grid again from the catalogue and the fighter's file.
@@ -40,6 +45,7 @@ private:
     };
 
     void OnStart() override;
+    void BuildSwatches(const FighterFile& file);
     List<Handle<SkinScript>> Items(ItemKind kind);
     bool Owned(ItemKind kind, const SkinScript& item);
     Handle<ItemGrid> GridOf(ItemKind kind) const;
