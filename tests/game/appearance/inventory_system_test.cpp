@@ -25,7 +25,9 @@ struct Looks {
             - {use: ui/item_grid, name: Hairs}
             - {use: ui/item_grid, name: Tattoos}
             - {name: Buy}
-            - {name: Editor, InventorySystem: {preview: Stand, hairSlotGrid: Hairs, tattooSlotGrid: Tattoos, buyButton: Buy}})");
+            - name: Editor
+              InventorySystem: {preview: Stand, hairSlotGrid: Hairs, tattooSlotGrid: Tattoos, buyButton: Buy,
+                                allEyes: [Eye Brown, Eye Blue]})");
         FighterFile(stores(), kMyLightweight)[tag::kHairName].Set(std::string("Bald"));
         inventory = &game.Get<InventorySystem>("Editor");
         inventory->goldShort.Add([this] { ++goldShorts; });
@@ -90,6 +92,24 @@ TEST(InventorySystem, AWornTattooIsDrawnOnTheSkin) {
     const auto body = looks.game.Get<FighterStand>("Stand").Model()->Find("Mesh")->Get<MeshRenderer>();
     ASSERT_TRUE(body->SharedMaterial()->tattoo);
     EXPECT_EQ(body->SharedMaterial()->tattoo->Name(), "Armbands");
+}
+
+TEST(InventorySystem, ColoursAndEyesCostNothingAndAPositionOutsideChangesNothing) {
+    Looks looks;
+    const Wallet wallet(looks.stores());
+    wallet.Set(Currency::Silver, 0);
+    looks.inventory->Pick("COLOR", 9);
+    looks.inventory->Pick("EYES", 1);
+    EXPECT_EQ(looks.File()[tag::kHairColor].Get(), 9);
+    EXPECT_EQ(looks.File()[tag::kBeardColor].Get(), 9);
+    EXPECT_EQ(looks.File()[tag::kEyesName].Get(), "Eye Blue");
+
+    const auto before = looks.File().Tags();
+    for (const char* kind : {"COLOR", "EYES", "HAIR"})
+        for (int position : {-1, 99}) looks.inventory->Pick(kind, position);
+    looks.inventory->Pick("HATS", 0);
+    EXPECT_EQ(looks.File().Tags(), before);
+    EXPECT_EQ(looks.File()[tag::kHairColor].Get(), 9);
 }
 
 }  // namespace
