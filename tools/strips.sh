@@ -51,6 +51,7 @@ set obscured Player2 "Tank"
 set obscured Map "$venue"
 set obscured FirstTimeBrawlInfo 1
 set obscured OptionsFirstTime 1
+set obscured _AdServe 1
 set obscured Options_CamSettings $view
 load MMA_GameScene
 wait 1
