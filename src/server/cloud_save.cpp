@@ -3,21 +3,13 @@
 #include "engine/json/json.h"
 #include "server/endpoints.h"
 #include "server/protocol.h"
+#include "server/season_pass.h"
 
 namespace server {
 namespace {
 
-/// An upload may mention a season-pass claim or a won bout.
-void CheckSeasonPassFields(const Request& request) {
-    // TODO: credit these to the player once season_pass.cpp keeps progress.
-    if (request.Has("reward_type")) request.Word("reward_type");
-    for (const std::string_view name : {"reward_stage", "fight_won"})
-        if (request.Has(name)) request.Integer(name);
-}
-
 std::string Upload(const Channel& channel, const Request& request, PlayerDatabase& database) {
     const std::string& userId = request.UserId();
-    CheckSeasonPassFields(request);
     // The records are kept as the very text that came, in the form in which a download's row holds them.
     std::string members;
     for (const std::string_view field : channel.fields)
@@ -26,6 +18,9 @@ std::string Upload(const Channel& channel, const Request& request, PlayerDatabas
     PlayerDatabase::Transaction transaction(database);
     const std::int64_t player = transaction.FindOrAddPlayer(userId);
     transaction->Query("REPLACE INTO cloud_saves VALUES (?, ?, ?)", player, channel.name, members).Step();
+    // An upload may also report a won bout or a season-pass claim, which count only if the record is stored.
+    CreditSeasonPass(transaction, player, request,
+                     std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
     transaction.Commit();
     return std::string(kSaved);
 }
@@ -51,6 +46,7 @@ void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database) {
     database.Declare(
         "CREATE TABLE IF NOT EXISTS cloud_saves (player INTEGER NOT NULL REFERENCES players, channel TEXT NOT NULL,"
         " members TEXT NOT NULL, PRIMARY KEY (player, channel))");
+    DeclareSeasonPass(database);
     for (const Channel* channel : {&kCurrencies, &kFighters, &kEquipment, &kFacilities}) {
         endpoints[channel->uploadPath] = [channel, &database](const Request& request) {
             return Upload(*channel, request, database);

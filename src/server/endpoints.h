@@ -21,6 +21,6 @@ void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
 void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
 void AddOnline(Endpoints& endpoints);
-void AddSeasonPass(Endpoints& endpoints);
+void AddSeasonPass(Endpoints& endpoints, PlayerDatabase& database);
 
 }  // namespace server

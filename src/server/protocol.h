@@ -48,6 +48,9 @@ inline constexpr const char* kAnalyticsParametersField = "parameters";
 
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
+/// The rows of the season pass, as an upload's "reward_type" names the row of a claim.
+inline constexpr std::string_view kSeasonFreeRow = "free";
+inline constexpr std::string_view kSeasonPremiumRow = "premium";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";
 inline constexpr std::string_view kBoutResultPath = "/wyx/mp_fight.php";
 inline constexpr std::string_view kBeltResultPath = "/wyx/mp_belt_fight.php";

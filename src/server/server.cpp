@@ -111,7 +111,7 @@ public:
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
         AddOnline(endpoints);
-        AddSeasonPass(endpoints);
+        AddSeasonPass(endpoints, database);
         Configure();
         Bind(options);
         thread = std::thread([this] {

@@ -10,8 +10,9 @@ namespace {
 
 /// Two bodies whose roots are further apart than this, in metres of an unscaled body, cannot touch.
 constexpr float kOutOfReach = 3.0f;
-/// Passes of the contacts: each mends what the last one's pushes moved into touch.
-constexpr int kPasses = 24;
+/// Passes of the contacts: each mends what the last one's pushes moved into touch. A limb caught between two parts of
+/// the other body, such as the referee's forearm under the winner's raised arm, takes some forty before it slips out.
+constexpr int kPasses = 64;
 /// How deep two surfaces may pass before they are pushed apart, as far as skin and cloth give, in metres.
 constexpr float kGive = 0.002f;
 /// The joints above a capsule's bone that turn to move it, its own included.

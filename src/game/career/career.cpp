@@ -20,11 +20,17 @@
 #include "game/shell/ui/switches.h"
 
 namespace game {
+namespace {
+
+/// The screens that show the hub's fighter wait this long for it to be shown.
+constexpr float kHandOverDelay = 0.1f;
+
+}  // namespace
 
 RC_COMPONENT(Career) {
     RC_FIELDS(roster, roadMap, bags, medical, Player1GO, cards, C_TotalFights, C_TotalWins, C_TotalLoses, C_TotalPCT,
-              matchSlots, CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, railViews, BoutView, leave,
-              portraitAnimator, CustomizationAnimator);
+              matchSlots, CareerSelectionGO, BtnLeftSwipe, BtnRightSwipe, AttributesView, railViews, BoutView,
+              fighterShown, leave, portraitAnimator, CustomizationAnimator);
     RC_OPERATIONS(LoadNewFighter, CheckFighterStats, RecalcStats, SetSlots, ShowCurrentFighter,
                   Select_New_CareerFighter, ReturnToThumbnail, Back);
     RC_OPERATIONS(ChangeWeightClass, Player1SwipeR, Player1SwipeL, Check_WeightClass_Right, Check_WeightClass_Left);
@@ -61,7 +67,8 @@ void Career::CreatePlayer1(int index) {
         medical->playerMesh = body ? body->Get<MeshRenderer>() : Handle<MeshRenderer>{};
         medical->CheckInjuryLevel();
     }
-    // TODO: hand the fighter to Create_CustomizeCharacter, Moves_Custom and CustomMovesStore
+    After(kHandOverDelay, [this] { fighterShown(); });
+    // TODO: hand the fighter to Create_CustomizeCharacter
 }
 
 void Career::RecalcStats() {

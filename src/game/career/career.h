@@ -42,6 +42,8 @@ public:
     /// The way back closes the attributes, or another of the views that the rail opens, before it leaves the career.
     Handle<Object> AttributesView;
     List<Handle<Object>> railViews;
+    /// 0.1 s after the hub has shown a fighter, for the screens that show the same one.
+    Actions fighterShown;
     Handle<Object> BoutView;
     Handle<LoadLevel> leave;
     /// The model's state machines in the portrait view and in the selection view.

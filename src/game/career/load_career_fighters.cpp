@@ -1,5 +1,7 @@
 #include "game/career/load_career_fighters.h"
 
+#include "game/moves/ability_rows.h"
+
 #include "engine/core/declare.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -49,7 +51,7 @@ RC_RECORD(ShowCorner) {
 
 RC_COMPONENT(Load_Career_Fighters) {
     RC_FIELDS(player1, player2, celebration, scalesToCareerStage, Unlock_Challange_Sprites, prevClockValue);
-    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator);
+    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator, abilities);
     RC_OPERATIONS(BeginTauntPos);
 }
 
@@ -109,6 +111,11 @@ void Load_Career_Fighters::CreatePlayer1() {
     player1.card->Show(fighter, FighterFile(Stores(), fighter.Name).Boosts());
     ShowUnlockBorder();
     CheckSpecialMoves(true);
+    if (abilities) {
+        FighterStats withPerks = fighter;
+        abilities->LoadSpecialAbillities(withPerks);
+        abilities->ShowAbilitesPlayer1(withPerks);
+    }
     Object& model = player1.stand->Show(fighter);
     if (!celebration) return;
     // TODO: the online belt's texture, from MultiplayerBeltFightRewards::allMPBelts
@@ -121,6 +128,7 @@ void Load_Career_Fighters::CreatePlayer2() {
     kPlayer2(Stores()).Set(fighter.Name);
     if (player2.card) player2.card->Show(fighter);
     CheckSpecialMoves(false);
+    if (abilities) abilities->ShowAbilitesPlayer2(fighter);
     player2.stand->Show(fighter);
 }
 

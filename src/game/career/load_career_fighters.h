@@ -14,6 +14,7 @@ namespace game {
 
 class FighterCard;
 class FighterStand;
+class LoadSpecialAbilities;
 
 /// Where one fighter of a show is put.
 struct ShowCorner {
@@ -42,6 +43,8 @@ public:
     /// rumble one.
     Handle<Image> UnlockBorder_Challenge;
     List<Asset<Texture>> Unlock_Challange_Sprites;
+    /// The rows of both fighters' special abilities; player 1 also has those that the career has earned.
+    Handle<LoadSpecialAbilities> abilities;
     /// The dial's needle. It turns clockwise by the opponent's strength in percent of player 1's, up to 200 degrees.
     Handle<Object> powerCalculator;
 

@@ -17,9 +17,13 @@
 namespace game {
 namespace {
 
-/// The paired clips are made for fighters this far apart.
+/// The paired clips are made for fighters of one build this far apart.
 constexpr float kClinchGap = 0.8f;
 constexpr float kTakedownGap = 1.35f;
+/// On the ground the one on top kneels with his hips this far ahead of his mark, over the hips of the one below, which
+/// lie this far behind his own; in metres of an unscaled body.
+constexpr float kTopReach = 1.65f;
+constexpr float kBelowReach = 0.3f;
 /// "SubmissionInt" of the fighter who holds; the one who is held has the next number.
 constexpr int kOffensivePose = 200;
 constexpr int kDefensivePose = 202;
@@ -75,11 +79,18 @@ void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch) {
         bout.cornerMinigameS->StartStay_Clinch_Attacker(byHuman);
 }
 
+float TakedownGap(float attackerScale, float defenderScale) {
+    // The holds reach for the body of the one below, so the clips' distance grows with his build; a taller attacker
+    // stands further off still, so that he comes down over the other's hips rather than on his chest.
+    const float overHips = kTakedownGap + (attackerScale - 1.0f) * kTopReach - (defenderScale - 1.0f) * kBelowReach;
+    return std::max(kTakedownGap * defenderScale, overHips);
+}
+
 void BringDown(CombatScene& bout, Boxer& attacker, Takedown takedown) {
     static const List<std::string> kTriggerStems{"Slam", "ThrowDown", "TripTakeDown"};
     const std::string& stem = kTriggerStems[static_cast<int>(takedown) - static_cast<int>(Takedown::Slam)];
     Boxer& defender = &attacker == &bout.Human() ? bout.Computer() : bout.Human();
-    LockTogether(bout, attacker, defender, kTakedownGap);
+    LockTogether(bout, attacker, defender, TakedownGap(attacker.object.LocalScale().x, defender.object.LocalScale().x));
     attacker.anim.SetTrigger(stem + "Attacker");
     defender.anim.SetTrigger(stem + "Defender");
 }

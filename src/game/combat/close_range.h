@@ -17,6 +17,10 @@ bool InHoldRange(float distance);
 
 void StartClinch(CombatScene& bout, Boxer& attacker, Clinch clinch);
 
+/// How far apart a takedown stands the fighters, by the scales of their builds: far enough that the one on top comes
+/// down over the other's hips, whoever is the taller.
+float TakedownGap(float attackerScale, float defenderScale);
+
 /// Plays a takedown that nobody resists.
 void BringDown(CombatScene& bout, Boxer& attacker, Takedown takedown);
 

@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_movement.h"
+#include "game/combat/close_range.h"
 #include "game/combat/controller.h"
 #include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
@@ -90,7 +91,12 @@ void Tackle::ContinueGroundDelay() {
 }
 
 void Tackle::ContinueGroundIdle() {
-    Self().PlaceAt(*TackleFinalPos);
+    // The mark stands the clips' distance ahead of the opponent by his build alone; the gap depends on both builds.
+    const Object& opponent = Opponent().object;
+    const Vec3 ahead = Normalized(TackleFinalPos->Position() - opponent.Position());
+    Self().object.SetPosition(opponent.Position() +
+                              ahead * TakedownGap(Self().object.LocalScale().x, opponent.LocalScale().x));
+    Self().object.SetRotation(TackleFinalPos->Rotation());
 }
 
 void Tackle::DelayShoBorder() {

@@ -13,7 +13,7 @@ struct LastPurchase {
     double at = -kDoubleTapSeconds;
 
     bool RepeatedBy(const Offer& offer, double now) const {
-        return now - at < kDoubleTapSeconds && offer.item == item && offer.prices == prices;
+        return now - at < kDoubleTapSeconds && offer.item == item && (offer.prices == prices || offer.stepped);
     }
 };
 

@@ -50,6 +50,9 @@ struct Offer {
     /// The part of the cloud save that the grant changes. The cloud save uploads it after the purchase, together with
     /// the parts that carry the prices' currencies.
     CloudChannel upload = CloudChannel::Currencies;
+    /// One step of something that rises, such as a move's level: the next step within a double tap is the same tap
+    /// again, although it costs more.
+    bool stepped = false;
     /// False for a purchase whose screen uploads when it is done with it, such as a fighter bag, which is claimed or
     /// sold next: then "_ChangedData" stays as it is and no notice goes out.
     bool announced = true;

@@ -20,8 +20,9 @@ RC_RECORD(CardFace) {
 }
 
 RC_COMPONENT(ItemCard) {
-    RC_FIELDS(caption, picture, price, priceCurrency, priceAmount, ownedMark, equippedMark, lockedMark, selectedMark,
-              shortColor);
+    RC_FIELDS(caption, picture, ownedMark, lockedMark, selectedMark, shortColor);
+    // A card of rewards has no price and is never worn.
+    RC_OPTIONAL(price, priceCurrency, priceAmount, equippedMark);
 }
 
 RC_COMPONENT(ItemGrid) {
@@ -47,8 +48,8 @@ void ItemCard::ColourPrice() {
 void ItemCard::Show(const CardFace& face) {
     caption->SetText(face.caption);
     picture->SetPicture(face.picture);
-    const bool priced = face.price && !face.owned;
-    price->SetActive(priced);
+    const bool priced = face.price && !face.owned && price;
+    if (price) price->SetActive(priced);
     if (priced) {
         priceCurrency->SetPicture(PictureOf(face.price->currency));
         priceAmount->SetText(DottedThousands(face.price->amount));
@@ -56,7 +57,7 @@ void ItemCard::Show(const CardFace& face) {
     shownPrice = priced ? face.price : std::nullopt;
     if (shownPrice) ColourPrice();
     ownedMark->SetActive(face.owned && !face.equipped);
-    equippedMark->SetActive(face.equipped);
+    if (equippedMark) equippedMark->SetActive(face.equipped);
     lockedMark->SetActive(face.locked);
     selectedMark->SetActive(face.selected);
 }

@@ -36,7 +36,7 @@ class ItemCard : public GameComponent {
 public:
     Handle<Text> caption;
     Handle<Image> picture;
-    /// The price, with the picture of its currency.
+    /// The price, with the picture of its currency; none on a card of rewards.
     Handle<Object> price;
     Handle<Image> priceCurrency;
     Handle<Text> priceAmount;

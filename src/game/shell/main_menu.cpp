@@ -3,8 +3,10 @@
 #include "engine/core/declare.h"
 #include "game/backend/backend_records.h"
 #include "game/career/career_records.h"
+#include "game/career/daily_reward.h"
 #include "game/core/game_mode.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/services/games_service.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/ui/switches.h"
 
@@ -15,6 +17,17 @@ void MainMenu::OnWake() {
     kOnlineRewardsChecked(Stores()).Set(0);
 }
 
+void MainMenu::OnStart() {
+    if (!dailyReward) return;
+    // A file that is missing, also after a missed day deleted it, starts the ladder anew with today's step open.
+    if (!dailyReward->InitRewardSystem()) {
+        dailyReward->CreateSaveFile();
+        dailyReward->InitRewardSystem();
+    }
+    dailyReward->LoadRSData();
+    dailyReward->CheckForAvailableReward();
+}
+
 Routine MainMenu::SelectGameModeQF(float waitTime) {
     co_await Seconds(waitTime);
     SetAllActive({quickFightBtn, quickBrawlBtn}, true);
@@ -23,10 +36,11 @@ Routine MainMenu::SelectGameModeQF(float waitTime) {
 void AutoPanelOpenerSystem::OnStart() {
     const Slot<int> visits = kSeasonPassVisits(Stores());
     if (!visits.Exists()) return visits.Set(0);
-    if (visits.Add(1) <= battlePassCounter) return;
+    // Signed out there is no season to show, so the visits count on until the player signs in.
+    if (visits.Add(1) <= battlePassCounter || !Service<GamesService>().SignedIn()) return;
     SetAllActive(allPanels, false);
     battlePassSystem->Show();
-    // TODO: BattlePassSystem::CheckBattlePass
+    opened();
     visits.Set(0);
 }
 
@@ -61,12 +75,12 @@ void Reset_Saves::ResetAll() {
 
 RC_COMPONENT(MainMenu) {
     RC_FIELDS(quickFightBtn, quickBrawlBtn);
+    RC_OPTIONAL(dailyReward);
     RC_OPERATIONS(SelectQFGameMode, SelectGameModeQF, QuitGame);
 }
 
 RC_COMPONENT(AutoPanelOpenerSystem) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(battlePassSystem, battlePassCounter, allPanels);
+    RC_FIELDS(battlePassSystem, battlePassCounter, allPanels, opened);
 }
 
 RC_COMPONENT(AutoOpenPanel) {

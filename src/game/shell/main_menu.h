@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/core/actions.h"
 #include "game/core/game_component.h"
 
 /// What the menu scenes do as they are entered.
 namespace game {
 
-/// Forgets the last bout's mode.
+class RewardSystem;
+
+/// Forgets the last bout's mode, and offers the daily ladder's step of the day to a player who returns.
 class MainMenu : public GameComponent {
 public:
     Handle<Object> quickFightBtn;
     Handle<Object> quickBrawlBtn;
+    Handle<RewardSystem> dailyReward;
 
     void SelectQFGameMode() { Run(SelectGameModeQF(1.0f)); }
     Routine SelectGameModeQF(float waitTime);
@@ -18,9 +22,10 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
 };
 
-/// Opens the season pass on one visit in `battlePassCounter` + 1.
+/// Opens the season pass on one visit in `battlePassCounter` + 1, for a player who is signed in.
 class AutoPanelOpenerSystem : public GameComponent {
 public:
     /// The season pass's main panel.
@@ -28,6 +33,8 @@ public:
     int battlePassCounter = 3;
     /// Hidden to make way for it.
     List<Handle<Object>> allPanels;
+    /// Starts the season pass's check as it opens.
+    Actions opened;
 
 private:
     void OnStart() override;

@@ -12,6 +12,7 @@
 #include "game/fighter/load_custom_players.h"
 #include "game/fighter/roster.h"
 #include "game/leagues/league_records.h"
+#include "game/moves/ability_rows.h"
 #include "game/moves/boosts.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
@@ -128,6 +129,11 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     ShowCards();
     // Of a mode's gear, the screen shows the war zone's.
     player1Side->Show(fighter, SpecialMovesOf(fighter, true), TraitsOf(competition).gear == Gear::WarZone);
+    if (abilities) {
+        FighterStats withPerks = fighter;
+        abilities->LoadSpecialAbillities(withPerks);
+        abilities->ShowAbilitesPlayer1(withPerks);
+    }
     CheckPairing();
 }
 
@@ -139,6 +145,7 @@ void SelectionScene::CreatePlayer2(Asset<FighterStats> List_Player) {
     kPlayer2(Stores()).Set(fighter.Name);
     ShowCards();
     player2Side->Show(fighter, SpecialMovesOf(fighter, false), false);
+    if (abilities) abilities->ShowAbilitesPlayer2(fighter);
     CheckPairing();
 }
 
@@ -254,7 +261,7 @@ void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {
 RC_COMPONENT(SelectionScene) {
     RC_FIELDS(roster, player1Side, player2Side, powerCalculator, minAngle, maxAngle,
               TournamentOrChallenegeSelectionScene);
-    RC_OPTIONAL(background, brawlingBG);
+    RC_OPTIONAL(background, brawlingBG, abilities);
     RC_OPERATIONS(CheckGameMode, Player1SwipeL, Player1SwipeR, Player2SwipeL, Player2SwipeR, SwipeL_WeightClass_player1,
                   SwipeR_WeightClass_player1, SwipeL_WeightClass_player2, SwipeR_WeightClass_player2);
     RC_OPERATIONS(SelectFighterSpecific, SelectFighterSpecificP2, GenerateSlots, ClearSlots, CalculatePower,

@@ -11,6 +11,7 @@ class Texture;
 namespace game {
 
 class LoadCustomPlayers;
+class LoadSpecialAbilities;
 
 /// The versus screen. In the quick modes it picks both fighters; in a competition it shows the two who are drawn.
 /// Whoever it has shown last fights the next bout.
@@ -27,6 +28,8 @@ public:
     bool TournamentOrChallenegeSelectionScene = false;
     Handle<Image> background;
     Asset<Texture> brawlingBG;
+    /// The rows of both fighters' special abilities; player 1 also has those that the career has earned.
+    Handle<LoadSpecialAbilities> abilities;
 
     /// The fighters on show; empty until a side has been built.
     Asset<FighterStats> Script_Prefab_Player1;

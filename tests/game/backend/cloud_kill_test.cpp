@@ -275,7 +275,10 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
         KillTiming timing(seed * 100'003 + round);
         timing.AtStart(game);
         const auto reached = game.Ask(
-            "set obscured CompletedTutorial 1\nuntil scene MovieScene 5\nwait 0.1\ntouch down 1 0.5 0.5\n"
+            // The season pass, which would open itself now and then and set the points to the backend's count, is
+            // kept shut.
+            "set obscured CompletedTutorial 1\nset obscured BattlePassCounter -1000000\nuntil scene MovieScene 5\nwait "
+            "0.1\ntouch down 1 0.5 0.5\n"
             "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 3");
         std::string gets;
         for (const auto& [key, value] : stored) {

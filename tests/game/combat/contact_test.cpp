@@ -1,11 +1,17 @@
+#include "devtools/bot/staged_bout.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/clip_data.h"
+#include "engine/assets/neck_reach.h"
 #include "engine/core/resources.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/controller.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/combat/health_script.h"
 #include "game/combat/tackle.h"
+#include "game/combat/touch_script.h"
 #include "game/fight/fighting_form.h"
+#include "game/fight/spawn_script.h"
+#include "game/fight/start_script.h"
 #include "game/moves/load_moves.h"
 #include "game/results/ending.h"
 #include "support/body_hull.h"
@@ -18,25 +24,30 @@ using testing_support::ContactWatch;
 
 constexpr float kShortest = 155;
 constexpr float kTallest = 210;
-// Surfaces may pass 1 cm into each other, as far as skin and cloth give. Some contacts still go deeper than that, so
-// each kind has a ceiling in centimetres, a little above the deepest that it reaches now; a change that takes one
-// deeper fails, and each ceiling comes down as its contacts are mended, until all are at the give.
+// Surfaces may pass 1 cm into each other, as far as skin and cloth give, and no deeper, in anything that people do.
 constexpr float kGive = 1;
-constexpr float kMovesDeepest = kGive;
-constexpr float kEndingDeepest = kGive;
 
-/// Fails unless the deepest contact that `watch` saw is within `centimetres`, and tells where it was.
-void ExpectNoDeeper(const ContactWatch& watch, float centimetres, const std::string& what) {
+/// Fails unless the deepest contact that `watch` saw is within the give, and tells where it was. The depth, in
+/// centimetres, goes to the test's report under `what`.
+void ExpectNoDeeper(const ContactWatch& watch, const std::string& what) {
     const ContactWatch::Worst& worst = watch.Deepest();
-    EXPECT_GT(worst.gap * 100, -centimetres) << what << ": " << worst.who << ", " << worst.bones;
+    testing::Test::RecordProperty(what, std::to_string(-worst.gap * 100));
+    EXPECT_GT(worst.gap * 100, -kGive) << what << ": " << worst.who << ", " << worst.bones;
+}
+
+/// Gives the two fighters, and the figures that stand in for them in the show, the builds of these heights.
+void MatchBuilds(CombatScene& fight, float player1, float player2) {
+    const RigScales scales = MatchHeights(player1, player2);
+    fight.Human().object.SetLocalScale(Vec3(scales.player1));
+    fight.Computer().object.SetLocalScale(Vec3(scales.player2));
+    if (const Handle<Object>& stand = fight.spawnScript->secondaryModel) stand->SetLocalScale(Vec3(scales.player1));
+    if (const Handle<Object>& stand = fight.spawnScript->secondaryModelAI) stand->SetLocalScale(Vec3(scales.player2));
 }
 
 class Bout : public LiveBout {
 public:
     Bout(float human, float computer, GameMode mode = GameMode::Tryout) : LiveBout({.mode = mode}) {
-        const RigScales scales = MatchHeights(human, computer);
-        this->human.object.SetLocalScale(Vec3(scales.player1));
-        this->computer.object.SetLocalScale(Vec3(scales.player2));
+        MatchBuilds(bout, human, computer);
     }
 
     /// Runs frames until `done` holds or `seconds` pass, measuring every one.
@@ -57,7 +68,7 @@ class Contacts : public testing::TestWithParam<Heights> {};
 
 INSTANTIATE_TEST_SUITE_P(, Contacts, testing::Values(Heights{kShortest, kTallest}, Heights{kTallest, kShortest}));
 
-TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
+TEST_P(Contacts, NoMoveGoesDeeperThanTheGive) {
     const auto [attacker, defender] = GetParam();
     Bout game(attacker, defender);
     for (const Moves& move : game.bout.loadMoves->All_Moves) {
@@ -73,7 +84,7 @@ TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
                 return game.human.Attack() == kNoAttack && game.human.IsIdle(rig::kFalls) &&
                        game.human.IsIdle(rig::kSpecials) && game.computer.IsIdle(rig::kReactions);
             });
-            ExpectNoDeeper(watch, kMovesDeepest, move.Name + " at " + std::to_string(distance));
+            ExpectNoDeeper(watch, move.Name + " at " + std::to_string(distance));
         }
     }
 }
@@ -83,8 +94,6 @@ TEST_P(Contacts, NoMoveGoesDeeperThanItsCeiling) {
 struct Act {
     std::string name;
     std::function<void(Bout&)> begin;
-    /// The ceiling, in centimetres.
-    float deepest;
 };
 
 void FillBar(Bout& game) {
@@ -101,36 +110,31 @@ std::function<void(Bout&)> Submits(void (Tackle::*submission)()) {
     };
 }
 
-const Act kActs[] = {
-    {"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }, kGive},
-    {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }, kGive},
-    {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }, kGive},
-    {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }, kGive},
-    {"throw-down",
-     [](Bout& game) {
-         game.bout.ControllerScript->GroundFunction_ThrowDown();
-         FillBar(game);
-     },
-     15},
-    {"trip",
-     [](Bout& game) {
-         game.bout.ControllerScript->GroundFunction_TripTakedown();
-         FillBar(game);
-     },
-     kGive},
-    {"armbar", Submits(&Tackle::Submission1), 7},
-    {"kneebar", Submits(&Tackle::Submission5), kGive},
-    {"guillotine", Submits(&Tackle::Submission4), kGive},
-    {"escape from below",
-     [](Bout& game) {
-         game.bout.ControllerScript->GroundFunction();
-         FillBar(game);
-         game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
-         game.computer.ground.Submission2(0);
-     },
-     kGive}};
+const Act kActs[] = {{"clinch", [](Bout& game) { game.bout.ControllerScript->ClinchFunction(); }},
+                     {"defensive clinch", [](Bout& game) { game.bout.ControllerScript->DefensiveClinchFunction(); }},
+                     {"clinch knee", [](Bout& game) { game.bout.ControllerScript->Clinch_Knee_Kick(); }},
+                     {"slam that is fought off", [](Bout& game) { game.bout.ControllerScript->GroundFunction(); }},
+                     {"throw-down",
+                      [](Bout& game) {
+                          game.bout.ControllerScript->GroundFunction_ThrowDown();
+                          FillBar(game);
+                      }},
+                     {"trip",
+                      [](Bout& game) {
+                          game.bout.ControllerScript->GroundFunction_TripTakedown();
+                          FillBar(game);
+                      }},
+                     {"armbar", Submits(&Tackle::Submission1)},
+                     {"kneebar", Submits(&Tackle::Submission5)},
+                     {"guillotine", Submits(&Tackle::Submission4)},
+                     {"escape from below", [](Bout& game) {
+                          game.bout.ControllerScript->GroundFunction();
+                          FillBar(game);
+                          game.WaitUntil([&] { return game.bout.AI_CombatScript->GroundBool2; }, 5);
+                          game.computer.ground.Submission2(0);
+                      }}};
 
-TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanItsCeiling) {
+TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanTheGive) {
     const auto [attacker, defender] = GetParam();
     for (const Act& act : kActs) {
         Bout game(attacker, defender, GameMode::QuickFight);
@@ -140,33 +144,88 @@ TEST_P(Contacts, NoClinchTakedownOrSubmissionGoesDeeperThanItsCeiling) {
         act.begin(game);
         game.Step(2);
         game.Watch(watch, 25, [&] { return game.Fighting(); });
-        ExpectNoDeeper(watch, act.deepest, act.name);
+        ExpectNoDeeper(watch, act.name);
     }
 }
 
-TEST_P(Contacts, TheEndingWithRefereeAndCornersGoesNoDeeperThanItsCeiling) {
-    const auto [winner, loser] = GetParam();
-    Bout game(winner, loser, GameMode::QuickFight);
-    game.FaceDummy(1.1f);
+/// The show from the opening shot to the first bell: the walk-ins with their entourages, the announcer and the corner
+/// crews at the ropes, the interview, and the two fighters lined up with the referee between them.
+TEST_P(Contacts, TheShowBeforeTheFirstBellGoesNoDeeperThanTheGive) {
+    const auto [player1, player2] = GetParam();
+    TestGame game;
+    game.LoadText("- {name: FirstStart, CreateNewPlayer: }");
+    devtools::LaunchBout(game.World(), {.map = "BigArena"});
+    game.Step(2);
+    CombatScene& fight = game.Get<CombatScene>();
+    MatchBuilds(fight, player1, player2);
     ContactWatch watch(game.World());
-    game.LandFinishingBlow(game.human);
-    game.Watch(watch, 40);
-    ExpectNoDeeper(watch, kEndingDeepest, "the ending");
+    bool greeted = false;
+    const bool belled = game.WaitUntil(
+        [&] {
+            watch.Sample();
+            greeted = greeted || fight.StartScriptS->Ref->Active();
+            return fight.touchscript->Enabled();
+        },
+        60);
+    ASSERT_TRUE(belled && greeted) << "the show never came to the bell with the referee in the ring";
+    ExpectNoDeeper(watch, "the show");
 }
 
-}  // namespace
-}  // namespace game
+/// Fails unless a head turned so from the chest keeps within a neck's reach, with a degree for the rounding of the
+/// stored clips.
+void ExpectWithinNeckReach(Quat face, const std::string& where) {
+    constexpr float kSlack = 1;
+    const engine::HeadAngles angles = engine::AnglesOf(face);
+    EXPECT_LE(std::abs(angles.right), engine::kHeadTurn + kSlack) << where;
+    EXPECT_LE(angles.down, engine::kHeadDown + kSlack) << where;
+    EXPECT_GE(angles.down, -engine::kHeadUp - kSlack) << where;
+    EXPECT_LE(std::abs(angles.tip), engine::kHeadTip + kSlack) << where;
+}
 
-namespace game {
-namespace {
+/// Knocks the computer out, as the last blow of a round or of the bout.
+void KnockOut(Bout& game) {
+    game.FaceDummy(1.1f);
+    game.LandFinishingBlow(game.human);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.computer.health.gameOver; }, 2));
+}
+
+/// The break after a round with the corner crews at work on the stools, and the walk back to the middle; then the end
+/// of the bout, from the knock-out through the replay to the board, with the referee raising the winner's hand and
+/// the corner crews lined up behind, while the winner's head keeps within a neck's reach as it celebrates.
+TEST_P(Contacts, TheBreakAndTheEndingGoNoDeeperThanTheGive) {
+    const auto [winner, loser] = GetParam();
+    Bout game(winner, loser, GameMode::QuickFight);
+    {
+        ContactWatch watch(game.World());
+        KnockOut(game);
+        ASSERT_TRUE(game.Watch(watch, 30, [&] { return game.Fighting(); })) << "the break never ended";
+        ExpectNoDeeper(watch, "the break");
+    }
+    KnockOut(game);
+    game.WaitUntil([&] { return game.Find("SkipBtn").Active(); }, 4);
+    game.Do("wait 0.5\ntap \"NEXT ROUND\"");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Fighting(); }, 5));
+
+    ContactWatch watch(game.World());
+    KnockOut(game);
+    ASSERT_TRUE(game.Watch(watch, 12, [&] { return game.Find("recordingPanel").Active(); })) << "no replay";
+    game.Watch(watch, 10);
+    game.Do("tap CONTINUE");
+    const Animator& referee = *game.bout.StartScriptS->Ref->Get<Animator>();
+    const Object& chest = *game.human.object.Find("mixamorig:Spine2");
+    const Object& head = *game.human.object.Find("mixamorig:Head");
+    bool raised = false;
+    const bool boarded = game.Watch(watch, 20, [&] {
+        raised = raised || referee.IsInState(0, "RaiseLeft");
+        // The winner celebrates as he is drawn, his head where the contacts left it.
+        ExpectWithinNeckReach(glm::conjugate(chest.Rotation()) * head.Rotation(), "the winner's head");
+        return HasFailure() || game.Find("WinBoard").Active();
+    });
+    EXPECT_TRUE(boarded && raised) << "the bout never came to the board with the winner's hand raised";
+    ExpectNoDeeper(watch, "the ending");
+}
 
 TEST(Heads, StayWithinTheNeckReachInEveryClip) {
-    // Degrees from the chest: turned to either side, lowered, raised, tipped; and what rounding in the files allows.
-    constexpr float kTurn = 75;
-    constexpr float kDown = 45;
-    constexpr float kRaised = 35;
-    constexpr float kTip = 30;
-    constexpr float kSlack = 1;
     TestGame game;
     Resources& resources = game.Service<Resources>();
     const List<std::string> names = resources.ListFiles("Clips", ".clip", true);
@@ -184,17 +243,7 @@ TEST(Heads, StayWithinTheNeckReachInEveryClip) {
                 const auto at = [&](std::ptrdiff_t part) {
                     return take.rotations[frame * clip.bones.size() + static_cast<std::size_t>(part)].Unpacked();
                 };
-                const Quat face = glm::normalize(at(neck) * at(head));
-                const Vec3 ahead = face * kForward;
-                const float right = glm::degrees(std::atan2(ahead.x, ahead.z));
-                const float down = glm::degrees(std::asin(std::clamp(-ahead.y, -1.0f, 1.0f)));
-                const Vec3 up =
-                    glm::conjugate(AngleAxis(right, engine::kUp) * AngleAxis(down, kRight)) * face * engine::kUp;
-                const float tip = glm::degrees(std::atan2(up.x, up.y));
-                EXPECT_LE(std::abs(right), kTurn + kSlack) << name << " frame " << frame;
-                EXPECT_LE(down, kDown + kSlack) << name << " frame " << frame;
-                EXPECT_GE(down, -kRaised - kSlack) << name << " frame " << frame;
-                EXPECT_LE(std::abs(tip), kTip + kSlack) << name << " frame " << frame;
+                ExpectWithinNeckReach(glm::normalize(at(neck) * at(head)), name + " frame " + std::to_string(frame));
                 if (HasFailure()) return;
             }
     }

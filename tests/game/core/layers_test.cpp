@@ -20,16 +20,18 @@ const std::set<std::string> kFightScene = {"combat",  "fight", "moves",    "pres
                                            "results", "sound", "tutorial", "venues"};
 
 /// Components that any screen places or calls, as a kit: the scene loader and its screens, the button sound, the
-/// switch, the music, the cloud save, the balance displays, the achievements, the timed slot's view, and a fighter's
-/// card, stand, list and face.
+/// switch, the music, the cloud save, the balance displays, the store's cards and grids, the achievements, the timed
+/// slot's view, and a fighter's card, stand, list, face and row of special abilities.
 const std::set<std::string> kKits = {
     "game/backend/database_first_session_manager.h",
     "game/backend/upload_db.h",
     "game/economy/currency_displays.h",
+    "game/economy/store_parts.h",
     "game/fighter/facial_morphs.h",
     "game/fighter/fighter_card.h",
     "game/fighter/fighter_stand.h",
     "game/fighter/load_custom_players.h",
+    "game/moves/ability_rows.h",
     "game/services/play_achievements.h",
     "game/shell/dynamic_performance_manager.h",
     "game/shell/load_level.h",
@@ -61,6 +63,8 @@ const Exception kExceptions[] = {
     {"game/versus/versus_side.cpp", "game/appearance/inventory_item.h"},
     {"game/versus/fighter_info.cpp", "game/career/cinematic_script.h"},
     {"game/versus/selection_scene.cpp", "game/moves/boosts.h"},
+    // The main menu, where a returning player lands, takes the daily ladder through its steps.
+    {"game/shell/main_menu.cpp", "game/career/daily_reward.h"},
     // The cloud's equipment channel redresses the fighter on show.
     {"game/backend/sync/equipment_channel.cpp", "game/appearance/skin_script.h"},
 };

@@ -1,5 +1,7 @@
 #include "game/economy/shop.h"
 
+#include <chrono>
+
 #include "engine/ui/text.h"
 #include "game/core/notices.h"
 #include "game/economy/shop_records.h"
@@ -204,13 +206,16 @@ TEST(Shop, AGameKilledAtAnyMomentKeepsEachPurchaseWholeOrNotAtAll) {
                                          profile.Path(), "--script",  "-"};
     {
         Process settingUp("ringcraft", flags);
-        settingUp.Write("until scene MainMenu 60\nset obscured Silver 1000000\nwait 0.1\nquit\n");
+        settingUp.Write("until scene MainMenu 60\nset obscured Silver 100000000\nwait 0.1\nquit\n");
         settingUp.ReadLine();
     }
     Process game("ringcraft", flags);
     game.Write("load GoldShop\nwait 0.5\nget obscured Silver\n");
-    ASSERT_EQ(game.ReadLine(), "1000000");
-    for (int pack = 0; pack < 24; ++pack) {
+    ASSERT_EQ(game.ReadLine(), "100000000");
+    // The game writes to the disk a few times a second of real time, and a script's waits take next to none of it:
+    // the purchases go on for long enough that some of them must have reached the disk.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600)) {
         game.Write("call StoreScript.BuyTickets 0\nwait 0.45\nget obscured Silver\n");
         game.ReadLine();
     }
@@ -219,9 +224,10 @@ TEST(Shop, AGameKilledAtAnyMomentKeepsEachPurchaseWholeOrNotAtAll) {
 
     Storage stores(profile.Path());
     const int tickets = FighterFile(stores, "My_LW_Fighter")[fighter_tag::kTrainingTickets].Get();
+    EXPECT_GT(tickets, 0);
     EXPECT_EQ(tickets % 5, 0);
     EXPECT_EQ(Wallet(stores).Key(Currency::TrainingTickets).Get(), tickets);
-    EXPECT_EQ(1000000 - Wallet(stores).Balance(Currency::Silver), tickets / 5 * 1000);
+    EXPECT_EQ(100000000 - Wallet(stores).Balance(Currency::Silver), tickets / 5 * 1000);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/career/career_records.h"
@@ -158,6 +161,21 @@ TEST(FightNight, TheThirdMarkerEndsARingBoutAndTheBreaksRestoreBothFighters) {
     game.Do("tap CONTINUE");
     WatchUntil(game, "WinBoard", 14);
     EXPECT_TRUE(game.Get<Ending>().Settled().value().wonByKnockOut);
+}
+
+TEST(FightNight, TheCornerCrewsLinedUpForTheVerdictEachStandTheirOwnWay) {
+    LiveBout game;
+    game.bout.EndingS->roundCounterP1 = 2;
+    KnockOut(game, game.human);
+    WatchUntil(game, "recordingPanel", 12);
+    game.Do("tap CONTINUE");
+    WatchUntil(game, "endStaff", 10);
+    // Past the staggered starts, and before the verdict sets them cheering or despairing.
+    game.Wait(0.5f);
+    std::set<std::string_view> stances;
+    for (const char* member : {"BlueCoach", "BlueCutman", "RedCoach", "RedCutman"})
+        stances.insert(game.Find(member).Get<Animator>()->StateName());
+    EXPECT_EQ(stances.size(), 4u);
 }
 
 // They come up a moment into the first bout, when the player may be in the middle of a flurry of taps.

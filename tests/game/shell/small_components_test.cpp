@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/natural_sort.h"
+#include "support/live_backend.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -61,13 +62,22 @@ TEST(PlaySoundWithDelay, HushesTheCrowdForTheBellOfTheCelebrationAndLetsItRoarAg
     EXPECT_FLOAT_EQ(game.Get<AudioSource>("Podium").volume, 0.4f);
 }
 
-TEST(AutoPanelOpenerSystem, OpensOnEveryThirdVisitAfterTheFirst) {
-    TestGame game;
-    for (bool opens : {false, false, false, true, false, false, true}) {
-        game.LoadText(
-            "[{name: Menu, AutoPanelOpenerSystem: {battlePassSystem: Pass, battlePassCounter: 2}}, {name: Pass, "
-            "active: false}]");
-        EXPECT_EQ(game.Find("Pass").Active(), opens);
+TEST(AutoPanelOpenerSystem, OpensOnEveryThirdVisitAfterTheFirstForAPlayerWhoIsSignedIn) {
+    LiveBackend backend;
+    TempDir profile;
+    profile.Write("account.yaml", "playerId: \"00112233445566778899aabbccddeeff\"\ndisplayName: Boxer");
+    for (const bool signedIn : {true, false}) {
+        TestGame game([&](WorldConfig& config) {
+            if (!signedIn) return;
+            config.profileDir = profile.Path();
+            config.backend = backend.Address();
+        });
+        for (bool opens : {false, false, false, true, false, false, true}) {
+            game.LoadText(
+                "[{name: SignIn, PlayLogin: {}}, {name: Menu, AutoPanelOpenerSystem: {battlePassSystem: Pass, "
+                "battlePassCounter: 2}}, {name: Pass, active: false}]");
+            EXPECT_EQ(game.Find("Pass").Active(), opens && signedIn) << signedIn;
+        }
     }
 }
 

@@ -59,6 +59,4 @@ public:
     void SetGridSize();
 };
 
-// TODO: StringForButton::SelectMove and InfoBorderSendAnimation, which relay to the custom-move and ability screens.
-
 }  // namespace game

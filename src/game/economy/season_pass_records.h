@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/storage/storage.h"
+
+namespace game {
+
+/// The season pass as the last reply of the backend left it; `kSeasonPassPoints` holds the wins towards this stage.
+inline constexpr engine::ObscuredKey<int> kSeasonPassStage{"_BattlePassStage"};
+inline constexpr engine::ObscuredKey<int> kSeasonPassPremium{"_BattlePassPremium"};
+/// A stage's reward in each row: 0 claimable, 1 claimed, absent not reached.
+inline constexpr engine::ObscuredKey<int> kSeasonFreeClaim{"_BattlePassRewardStage{}"};
+inline constexpr engine::ObscuredKey<int> kSeasonPremiumClaim{"_BattlePassRewardStagePremium{}"};
+/// The claims paid on this device that the backend has not listed yet, which are sent again until it does.
+inline constexpr engine::ObscuredKey<std::string> kSeasonUnsentClaims{"_BattlePassUnsentClaims"};
+
+inline constexpr int kSeasonPassMaxStages = 28;
+
+}  // namespace game

@@ -1,0 +1,228 @@
+// The season pass panel against the built-in backend and against one that answers as the test says.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/text.h"
+#include "engine/storage/storage.h"
+#include "game/economy/wallet.h"
+#include "server/protocol.h"
+#include "server/season_pass.h"
+#include "server/server.h"
+#include "support/live_backend.h"
+#include "support/new_player.h"
+#include "support/process.h"
+#include "support/scripted_server.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+constexpr std::string_view kPlayerId = "0f0e0d0c0b0a09080706050403020100";
+constexpr const char* kOpen = "call SeasonPass:BattlePassSystem.StartBattlePass\nwait 1";
+
+/// An install signed in to the one account, with the season pass on screen.
+class Device {
+public:
+    explicit Device(const std::string& backend, int wins = 0)
+        : game([&](WorldConfig& config) {
+              config.profileDir = profile.Path();
+              config.backend = backend;
+          }) {
+        profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: Boxer", kPlayerId));
+        CreateLightweight(game.World());
+        game.Do("set obscured Gold 100");
+        OpenPanel(wins);
+    }
+
+    /// After reporting `wins` won bouts, as the win board does.
+    void OpenPanel(int wins = 0) {
+        game.LoadText(
+            "[{name: SignIn, PlayLogin: {}}, {use: shell/menu_scene}, {use: backend/database},"
+            " {use: economy/season_pass}]");
+        // As the main menu does, the device takes the cloud's copy before it uploads anything.
+        game.Do("call UploadDB.SynchronizeWithDB\nwait 1");
+        for (int bout = 0; bout < wins; ++bout) game.Do("call UploadDB.UploadGC_BattlePass_Points\nwait 0.3");
+        game.Find("SeasonPass").Show();
+        game.Do(kOpen);
+    }
+    std::string Do(const std::string& script) { return game.Do(script); }
+
+    TempDir profile;
+    TestGame game;
+};
+
+Form AsPlayer(Form fields) {
+    fields.insert(fields.begin(), {server::kUserIdField, std::string(kPlayerId)});
+    return fields;
+}
+
+class SeasonPassPanel : public testing::Test, public LiveBackend {
+protected:
+    std::string Progress() { return Post(server::kSeasonPassProgressPath, AsPlayer({})).body; }
+};
+
+TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
+    Device first(Address(), 5);
+    // Four stages of one win each are passed; the fifth has one of its two.
+    EXPECT_EQ(first.Do("get obscured _BattlePassStage\nget obscured _BattlePassPoints"), "4\n1");
+    EXPECT_EQ(first.Do("get obscured _BattlePassRewardStage3\nget obscured _BattlePassRewardStage4"), "0\nabsent");
+    EXPECT_THAT(first.Do("texts"), HasSubstr("1/2"));
+
+    // Stage 0 pays 10 Gold, once however often it is claimed; stage 4, still under way, pays nothing. The rows open on
+    // the stage under way, so the player scrolls back to the first.
+    first.Do("call Reel/View:ScrollView.ScrollToStart\nwait 0.3");
+    first.Do("tap FreeRow/Item1\ncall SeasonPass:BattlePassSystem.AttemptClaim 0\nwait 0.5");
+    EXPECT_THAT(first.Do("texts"), HasSubstr("REWARD CLAIMED"));
+    first.Do("key escape\nwait 0.3\ntap FreeRow/Item1\ntap FreeRow/Item5\nwait 1");
+    EXPECT_EQ(first.Do("get obscured Gold\nget obscured _BattlePassRewardStage0"), "110\n1");
+    EXPECT_THAT(Progress(), HasSubstr(R"("claimed_free":"[0]")"));
+    // The premium row stays shut: the backend has not opened it.
+    first.Do("call SeasonPass:BattlePassSystem.AttemptClaimPREMIUM 0\nwait 0.5");
+    EXPECT_EQ(first.Do("get obscured Gold\nget obscured _BattlePassRewardStagePremium0"), "110\nabsent");
+
+    Device second(Address());
+    second.Do("call UploadDB.SynchronizeWithDB\nwait 1");
+    second.OpenPanel();
+    EXPECT_EQ(second.Do("get obscured _BattlePassRewardStage0"), "1");
+    second.Do("call Reel/View:ScrollView.ScrollToStart\nwait 0.3\ntap FreeRow/Item1\nwait 0.5");
+    EXPECT_EQ(second.Do("get obscured Gold"), "110");
+    // Once the backend lists the claim, the first device stops sending it.
+    EXPECT_THAT(first.Do("get obscured _BattlePassUnsentClaims"), testing::EndsWith(":free:0"));
+    first.OpenPanel();
+    EXPECT_EQ(first.Do("get obscured _BattlePassUnsentClaims\nget obscured Gold"), "\n110");
+}
+
+/// A season that the player has finished, on a backend that never lists a claim. Stage 0's premium gear has a name
+/// that would leave its folder, and the last stage pays a fighter pack.
+std::string ForgetfulReply() {
+    const auto stage = [](std::string_view free, std::string_view gear) {
+        return fmt::format(
+            R"({{"required_wins":1,"free_reward_type":"{}","free_reward_value":"25","premium_reward_type":"EQ_Shorts",)"
+            R"("premium_reward_value":"{}"}})",
+            free, gear);
+    };
+    return R"({"user_progress":{"battle_pass_id":7,"current_stage":3,"total_wins":0,"claimed_free":"[]",)"
+           R"("claimed_premium":"[]","premium_unlocked":1},"battle_pass_info":[{"bp_start_date":"2026-01-05T00:00:00+00:00",)"
+           R"("bp_end_date":"2099-01-01T00:00:00+00:00"}],"stage_info":[)" +
+           stage("Gold", "../../Gold") + "," + stage("Gold", "Gloves Camo") + "," +
+           stage("FighterPackBRONZE", "Gloves Tiger") + "]}";
+}
+
+TEST(SeasonPassClaims, AClaimTheBackendHasNotListedStaysClaimedAndIsSentAgainAfterARestart) {
+    ScriptedServer server([](const std::string& request) -> std::optional<std::string> {
+        if (request.find(server::kSeasonPassProgressPath) != std::string::npos)
+            return ScriptedServer::Reply(ForgetfulReply());
+        const bool upload = request.find("upload") != std::string::npos;
+        return ScriptedServer::Reply(std::string(upload ? server::kSaved : server::kNoRecords));
+    });
+    const auto claimsSent = [&] {
+        return std::ranges::count_if(server.Requests(), [](const std::string& request) {
+            return request.find("reward_type=free&reward_stage=0") != std::string::npos;
+        });
+    };
+    Device device(server.Address());
+    device.Do("tap FreeRow/Item1\nwait 1\nkey escape\nwait 0.3");
+    EXPECT_EQ(device.Do("get obscured Gold"), "125");
+    EXPECT_EQ(claimsSent(), 1);
+
+    // Unsafe gear pays nothing and stays claimable; gear that is safe fills the gloves list, as "EQ_Shorts" does.
+    device.Do("tap PremiumRow/Item1\ntap PremiumRow/Item2\nwait 0.5\nkey escape\nwait 0.3");
+    EXPECT_EQ(device.Do("get obscured _BattlePassRewardStagePremium0\nget obscured _BattlePassRewardStagePremium1"),
+              "0\n1");
+    EXPECT_EQ(device.Do("get saves \"ALL_MY_GLOVES.txt?tag=Gloves Camo\""), "Gloves Camo");
+    // The last stage of a finished season can be claimed too: its pack waits for the fighter store, which opens.
+    device.Do("tap FreeRow/Item3\nuntil scene Store 5");
+    EXPECT_EQ(device.Do("get obscured _BattlePassFighterReward\nget obscured _BattlePassRewardStage2"), "BRONZE\n1");
+
+    device.game.Restart();
+    device.OpenPanel();
+    EXPECT_EQ(device.Do("get obscured _BattlePassRewardStage0"), "1");
+    device.Do("tap FreeRow/Item1\nwait 1");
+    EXPECT_EQ(device.Do("get obscured Gold"), "125");
+    EXPECT_EQ(claimsSent(), 2);
+}
+
+/// What the first `stages` stages of the season pay in one currency, for the claims that a save records.
+int PaidIn(Storage& stores, std::string_view kind, int stages) {
+    int paid = 0;
+    for (int stage = 0; stage < stages; ++stage) {
+        const server::SeasonStage& offered = server::SeasonStages()[stage];
+        if (offered.freeType == kind && stores.Obscured().Get(fmt::format("_BattlePassRewardStage{}", stage), 0) == 1)
+            paid += *ParseInt(offered.freeValue);
+    }
+    return paid;
+}
+
+TEST(SeasonPassClaims, AGameKilledWhileClaimingKeepsEachClaimWholeOrNotAtAllAndReportsIt) {
+    constexpr int kPassed = 6;
+    const TempDir profile;
+    profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: Boxer", kPlayerId));
+    const std::vector<std::string> flags{"--headless", "--profile", profile.Path(), "--script", "-"};
+    const auto open = [](Process& game) {
+        game.Write("load MainMenu\nwait 2\ntap SeasonPassButton\nwait 1.5\nget obscured _BattlePassStage\n");
+        return game.ReadLine();
+    };
+    {
+        Process settingUp("ringcraft", flags);
+        // Nine wins pass the first six stages, which pay Gold, Cash, a boost, blueprints, medical packs and Gold.
+        // The panel is opened by its button on each visit, and never by itself.
+        std::string wins =
+            "until text PRIVACY 5\ntap DECLINE\nset obscured BattlePassCounter -1000\nload MainMenu\nwait 2\n";
+        for (int bout = 0; bout < 9; ++bout) wins += "call UploadDB.UploadGC_BattlePass_Points\nwait 0.3\n";
+        settingUp.Write(wins);
+        ASSERT_EQ(open(settingUp), std::to_string(kPassed));
+        settingUp.Write("quit\n");
+        settingUp.ReadLine();
+    }
+    std::map<Currency, int> before;
+    {
+        Storage stores(profile.Path());
+        for (const Currency currency :
+             {Currency::Gold, Currency::Silver, Currency::Boosts, Currency::Blueprints, Currency::MedicalPacks})
+            before[currency] = Wallet(stores).Balance(currency);
+    }
+    // Each round claims every stage again, one after another, and is killed after a different number of them.
+    for (const int claims : {1, 3, 6}) {
+        Process game("ringcraft", flags);
+        ASSERT_EQ(open(game), std::to_string(kPassed));
+        for (int stage = 0; stage < claims; ++stage)
+            game.Write(fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}\nwait 0.0{}\n", stage, stage % 3));
+        game.Write("get obscured Gold\n");
+        game.ReadLine();
+        game.Kill();
+
+        Storage stores(profile.Path());
+        const Wallet wallet(stores);
+        EXPECT_EQ(wallet.Balance(Currency::Gold), before[Currency::Gold] + PaidIn(stores, "Gold", kPassed)) << claims;
+        EXPECT_EQ(wallet.Balance(Currency::Silver), before[Currency::Silver] + PaidIn(stores, "Cash", kPassed));
+        EXPECT_EQ(wallet.Balance(Currency::Boosts), before[Currency::Boosts] + PaidIn(stores, "Boost", kPassed));
+        EXPECT_EQ(wallet.Balance(Currency::Blueprints),
+                  before[Currency::Blueprints] + PaidIn(stores, "Blueprints", kPassed));
+        EXPECT_EQ(wallet.Balance(Currency::MedicalPacks),
+                  before[Currency::MedicalPacks] + PaidIn(stores, "Medical", kPassed));
+    }
+
+    // Claimed once more, every stage has been paid exactly once, and the backend has heard of each claim, also of
+    // those whose report a kill cut off.
+    Process game("ringcraft", flags);
+    ASSERT_EQ(open(game), std::to_string(kPassed));
+    for (int stage = 0; stage < kPassed; ++stage)
+        game.Write(fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}\nwait 0.1\n", stage));
+    game.Write("wait 2\nquit\n");
+    game.ReadLine();
+    {
+        Storage stores(profile.Path());
+        EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), before[Currency::Gold] + 25);
+        EXPECT_EQ(Wallet(stores).Balance(Currency::Silver), before[Currency::Silver] + 1000);
+        EXPECT_EQ(Wallet(stores).Balance(Currency::MedicalPacks), before[Currency::MedicalPacks] + 2);
+    }
+    const server::Server backend({.data = profile.Path()});
+    const std::string progress = PostTo(backend.Address(), server::kSeasonPassProgressPath, AsPlayer({})).body;
+    EXPECT_THAT(progress, HasSubstr(R"("claimed_free":"[0,1,2,3,4,5]")"));
+}
+
+}  // namespace
+}  // namespace game
