@@ -63,16 +63,17 @@ bot on
 strip begin $out/$name-tour.png 0.25
 $(tour)
 strip end
+bot boxing
 field Player2:HealthScript.DoNot_KO_HIM_Now false
 field Player2:InputScript.DodgeChance 0
 strip begin $out/$name-ending.png 0.25
 $(for _ in 1 2 3 4 5 6; do printf 'field Player2:HealthScript.life 1\nfield Player2:HealthScript.RecorveryDamage 0\nwait 4\n'; done)
 bot off
-wait 6
+wait 2
 call Ending.SwitchReplayRight
-wait 5
+wait 4
 call Ending.SwitchReplayRight
-wait 5
+wait 4
 call Ending.SkipRecording
 wait 20
 strip end
