@@ -70,7 +70,7 @@ void BoxingBot::EndFrame() {
     hands->Move(Footwork::Stand);
     if (busyFor > 0) return;
     if (paused || bout->cornerMinigameS->Running() == Struggle::None) {
-        if (getsThroughScreens) GetThroughScreens();
+        if (getsThroughScreens || !bout->EndingS->WinnerPlayer) GetThroughScreens();
     } else if (fightsBack)
         Struggle();
 }
@@ -164,7 +164,8 @@ void BoxingBot::Pause(float least, float most) {
     busyFor = random.Real(least, most);
 }
 
-/// "boxing" fights as "on" does, but leaves the screens between and after the rounds to the script, to watch them.
+/// "boxing" plays as "on" does until the bout is decided, and then leaves the replay and the closing scenes to the
+/// script, to watch them.
 RC_COMMAND(Bot, "bot on|off|boxing") {
     command.world.Service<BoxingBot>().SetPlaying(command.Text(0) != "off", command.Text(0) == "on");
 }

@@ -16,7 +16,8 @@ class BoxingBot : public engine::System {
 public:
     explicit BoxingBot(engine::World& world);
 
-    /// Playing, it also gets through the screens between and after the rounds, unless `screens` says not to.
+    /// Playing, it also gets through the screens between the rounds, and after the bout is decided unless `screens`
+    /// says not to.
     void SetPlaying(bool on, bool screens = true);
 
     /// What it plays with, from the next bout on.
