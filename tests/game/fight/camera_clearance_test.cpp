@@ -359,6 +359,15 @@ TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
             Watcher watcher(game, true);
             Tour(game, watcher);
             EXPECT_GT(watcher.frames, 1000) << venue.name;
+            // In a corner the views on either side of the pair come and go as the fighters sway: the camera keeps to
+            // one rather than hang between them over the ropes, pressed in against a fighter.
+            const Watcher::Framing& framing = watcher.framing;
+            const std::string view = fmt::format("{}, {} view", venue.name, side ? "side" : "back");
+            EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
+            EXPECT_GT(framing.nearest, 0.95f) << framing.nearestWhere;
+            // The tour carries each pair through itself as it swaps their places, and one hides the other a while.
+            EXPECT_LT(framing.longestHidden, 1.0f) << framing.longestWhere;
+            EXPECT_EQ(framing.headless, 0) << view;
             if (HasFailure()) return;
         }
     }
