@@ -8,7 +8,8 @@
 # For each venue, in the back and the side view of the options: the fighters fight, and are walked into each of the
 # four corners and along each side's ropes (OUT/VENUE-VIEW-tour*.png); then player 2 is knocked out, and the strip
 # runs through the knock-out, every replay camera, the closing scene and the verdict (OUT/VENUE-VIEW-ending*.png).
-# The default venues are a big and a small arena, two streets and the war zone. Runs three bouts at a time.
+# The default venues are a big and a small arena, two streets and the war zone, and OUT is strips/. Runs three bouts
+# at a time, each on a fresh profile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
