@@ -5,24 +5,12 @@
 
 #include <map>
 #include <random>
-#include <set>
 
-#include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "engine/storage/save_database.h"
-#include "game/economy/fighter_store_records.h"
-#include "game/economy/fighter_store_rules.h"
-#include "game/economy/wallet.h"
-#include "game/fighter/fighter_file.h"
-#include "game/fighter/fighter_templates.h"
-#include "game/fighter/roster.h"
-#include "game/moves/move_records.h"
-#include "game/moves/move_rules.h"
-#include "game/moves/moves.h"
-#include "game/moves/purchase_records.h"
 #include "support/killed_game.h"
+#include "support/store_ledger.h"
 #include "support/temp_dir.h"
-#include "support/test_game.h"
 
 namespace game {
 namespace {
@@ -305,68 +293,6 @@ private:
     std::mt19937 random;
 };
 
-/// What the store's and the moves screens' purchases have left in a save: the Gold, the fighters, the bag paid for
-/// and not yet claimed, and the Gold worth of the moves bought and levelled.
-struct Holdings {
-    int gold = 0;
-    std::set<std::string> fighters;
-    std::optional<BagRank> pendingBag;
-    int movesWorth = 0;
-    std::vector<std::string> broken;
-};
-
-constexpr int kBagCosts[] = {250, 450, 900};
-
-Holdings HoldingsIn(const fs::path& profile, Resources& resources) {
-    Storage stores(profile);
-    Holdings held;
-    held.gold = Wallet(stores).Balance(Currency::Gold);
-    held.pendingBag = BagRankNamed(kPaidFighterBag(stores).Get());
-    for (const std::string& name : Roster(stores).Names()) {
-        held.fighters.insert(name);
-        if (!FighterFile(stores, name)[fighter_tag::kName].Exists()) held.broken.push_back(name + " has no file");
-        for (const auto* moves : {&StandUpMoveTemplates(resources), &GroundMoveTemplates(resources)})
-            for (const Moves& move : *moves) {
-                const bool owned = kPurchasedMove(stores, name, move.Name).Exists();
-                if (owned) held.movesWorth += move.Price;
-                if (move.Price > 0 && owned != kEquippedMove(stores, name, move.Name).Exists())
-                    held.broken.push_back(fmt::format("{}'s {} is owned or equipped alone", name, move.Name));
-            }
-        for (const Moves& move : StandUpMoveTemplates(resources)) {
-            const int level = kMoveLevel(stores, name, move.Name).Find().value_or(1);
-            for (int from = 1; from < level; ++from) held.movesWorth += UpgradePrice(from);
-        }
-    }
-    return held;
-}
-
-/// Whether the Gold that went between two saves is paid for by what came: each new fighter at his price or a bag's,
-/// the bag left pending, the moves, and for each sale asked for at most the part of a bag that a sale does not give
-/// back.
-bool GoldAddsUp(const Holdings& before, const Holdings& after, int sales,
-                const std::map<std::string, int>& fighterPrices) {
-    const auto bagWorth = [](const std::optional<BagRank>& bag) { return bag ? kBagCosts[static_cast<int>(*bag)] : 0; };
-    const int spent = before.gold - after.gold - (after.movesWorth - before.movesWorth) -
-                      (bagWorth(after.pendingBag) - bagWorth(before.pendingBag));
-    std::set<int> costs{0};
-    for (const std::string& name : after.fighters) {
-        if (before.fighters.contains(name)) continue;
-        const auto price = fighterPrices.find(name);
-        std::set<int> next;
-        for (int sum : costs) {
-            if (price != fighterPrices.end()) next.insert(sum + price->second);
-            for (int bag : kBagCosts) next.insert(sum + bag);
-        }
-        costs = std::move(next);
-    }
-    // Each sale asked for may have lost one bag's unrefunded part, or nothing if it found no bag.
-    std::set<int> losses{0};
-    for (int sold = 0; sold < sales; ++sold)
-        for (int sum : std::set<int>(losses))
-            for (int bag : kBagCosts) losses.insert(sum + bag - SaleValue(bag));
-    return std::ranges::any_of(costs, [&](int cost) { return losses.contains(spent - cost); });
-}
-
 /// Rounds of store play, each killed at a random moment of real time, with the save checked after each kill: every
 /// purchase, sale and claim whole or absent, and nothing paid twice.
 void StoreKillAndCheck(int kills) {
@@ -374,11 +300,7 @@ void StoreKillAndCheck(int kills) {
     // A fresh profile now and then, so that the store does not run out of fighters.
     constexpr int kRoundsOnAProfile = 40;
     const int seed = Setting("RINGCRAFT_KILL_SEED", 1);
-    TestGame templates;
-    Resources& resources = templates.Service<Resources>();
-    std::map<std::string, int> fighterPrices;
-    for (const FighterStats* fighter : AllFighterTemplates(resources))
-        if (fighter->Avaible_Store) fighterPrices[fighter->Name] = fighter->Price;
+    StoreLedger ledger;
 
     int checked = 0;
     int doubledOrLost = 0;
@@ -401,7 +323,7 @@ void StoreKillAndCheck(int kills) {
         }
         std::vector<std::string> arguments = flags;
         arguments[6] = profile->Path();
-        const Holdings before = HoldingsIn(profile->Path(), resources);
+        const Holdings before = ledger.Read(profile->Path());
         StorePlayer player(seed * 100'003 + round);
         {
             KilledGame game(arguments);
@@ -411,12 +333,12 @@ void StoreKillAndCheck(int kills) {
             kill += killed;
             endedByThemselves += !killed;
         }
-        const Holdings after = HoldingsIn(profile->Path(), resources);
+        const Holdings after = ledger.Read(profile->Path());
         ++checked;
         withPurchases += after.gold != before.gold;
         broken += !after.broken.empty();
         EXPECT_THAT(after.broken, testing::IsEmpty()) << "after round " << round;
-        const bool addsUp = GoldAddsUp(before, after, player.sales, fighterPrices);
+        const bool addsUp = ledger.AddsUp(before, after, player.sales);
         doubledOrLost += !addsUp;
         EXPECT_TRUE(addsUp) << "after round " << round << ": Gold " << before.gold << " -> " << after.gold
                             << ", moves worth " << before.movesWorth << " -> " << after.movesWorth << ", fighters "

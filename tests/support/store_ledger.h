@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/economy/fighter_store_rules.h"
+#include "support/test_game.h"
+
+namespace testing_support {
+
+/// What the fighter store's and the moves screens' purchases have left in a save: the Gold, the fighters, the bag paid
+/// for and not yet claimed, and the Gold worth of the moves bought and levelled.
+struct Holdings {
+    int gold = 0;
+    std::set<std::string> fighters;
+    std::optional<game::BagRank> pendingBag;
+    int movesWorth = 0;
+    /// Purchases found half made: a fighter without his file, a move owned and not equipped or the other way.
+    std::vector<std::string> broken;
+};
+
+/// Reads saves left by a killed game and tells whether the Gold spent between two of them is paid for.
+class StoreLedger {
+public:
+    StoreLedger();
+
+    Holdings Read(const std::filesystem::path& profile);
+    /// Whether the Gold that went between two saves is paid for by what came: each new fighter at his price or a
+    /// bag's, the bag left pending, the moves, and for each sale asked for at most the part of a bag that a sale does
+    /// not give back.
+    bool AddsUp(const Holdings& before, const Holdings& after, int sales) const;
+
+private:
+    TestGame templates;
+    std::map<std::string, int> fighterPrices;
+};
+
+}  // namespace testing_support
+
+using testing_support::Holdings;
+using testing_support::StoreLedger;
