@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/resources.h"
+#include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
 #include "game/economy/fighter_store_records.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
@@ -37,8 +40,10 @@ Holdings StoreLedger::Read(const std::filesystem::path& profile) {
     Holdings held;
     held.gold = Wallet(stores).Balance(Currency::Gold);
     held.pendingBag = BagRankNamed(kPaidFighterBag(stores).Get());
+    held.medicalPacks = Wallet(stores).Balance(Currency::MedicalPacks);
     for (const std::string& name : Roster(stores).Names()) {
         held.fighters.insert(name);
+        if (FighterFile(stores, name)[fighter_tag::kInjuryLevel].Exists()) held.injured.insert(name);
         if (!FighterFile(stores, name)[fighter_tag::kName].Exists()) held.broken.push_back(name + " has no file");
         for (const auto* moves : {&StandUpMoveTemplates(resources), &GroundMoveTemplates(resources)})
             for (const Moves& move : *moves) {
@@ -77,6 +82,24 @@ bool StoreLedger::AddsUp(const Holdings& before, const Holdings& after, int sale
         for (int sum : std::set<int>(losses))
             for (int bag : kBagCosts) losses.insert(sum + bag - SaleValue(bag));
     return std::ranges::any_of(costs, [&](int cost) { return losses.contains(spent - cost); });
+}
+
+bool StoreLedger::HealsAddUp(const Holdings& before, const Holdings& after) {
+    if (!std::ranges::includes(before.injured, after.injured)) return false;
+    const int healed = static_cast<int>(before.injured.size() - after.injured.size());
+    const int spent = before.medicalPacks - after.medicalPacks;
+    return healed == 0 ? spent == 0 : spent >= healed && spent <= healed * kInjuryPacks;
+}
+
+void StoreLedger::Injure(const std::filesystem::path& profile, int packs) {
+    Storage stores(profile);
+    const FighterFile file(stores, kCareerFighter(stores).Get());
+    file[fighter_tag::kInjuryLevel].Set(std::string("Cut3"));
+    file[fighter_tag::kInjuryLevelMorph].Set(60.0f);
+    Wallet(stores).Set(Currency::MedicalPacks, packs);
+    kWelcomePackReceived(stores).Set(true);
+    kCareerExplained(stores).Set(true);
+    if (!stores.Flush()) throw std::runtime_error("the save was refused");
 }
 
 }  // namespace testing_support

@@ -19,6 +19,9 @@ struct Holdings {
     std::set<std::string> fighters;
     std::optional<game::BagRank> pendingBag;
     int movesWorth = 0;
+    /// The fighters with an injury, and the packs that heal them.
+    std::set<std::string> injured;
+    int medicalPacks = 0;
     /// Purchases found half made: a fighter without his file, a move owned and not equipped or the other way.
     std::vector<std::string> broken;
 };
@@ -33,6 +36,12 @@ public:
     /// bag's, the bag left pending, the moves, and for each sale asked for at most the part of a bag that a sale does
     /// not give back.
     bool AddsUp(const Holdings& before, const Holdings& after, int sales) const;
+    /// Whether packs went exactly when injuries did, and no more than the full price of the heals.
+    static bool HealsAddUp(const Holdings& before, const Holdings& after);
+    /// Between two games: gives the career fighter an injury that costs `kInjuryPacks` packs to heal, and packs.
+    static void Injure(const std::filesystem::path& profile, int packs);
+
+    static constexpr int kInjuryPacks = 6;
 
 private:
     TestGame templates;

@@ -255,7 +255,7 @@ public:
 
 private:
     bool Step(KilledGame& game) {
-        switch (Pick(5)) {
+        switch (Pick(6)) {
             case 0:
                 return game
                     .Ask(fmt::format("load Store\nwait 0.3\ncall Store_Fighter.PickSlot {}\n{}wait 0.5\n"
@@ -278,6 +278,11 @@ private:
                     .has_value();
             case 3:
                 return game.Ask("load Career\nwait 0.5\n" + Tapped("call Moves_Custom.UpgradeMove") + "wait 0.45")
+                    .has_value();
+            case 4:
+                return game
+                    .Ask("load Career\nwait 0.4\ncall MedicalCenterSystem.CheckInjuryLevel\n" +
+                         Tapped("call MedicalCenterSystem.HealFighter") + "wait 0.5")
                     .has_value();
             default: return game.Ask("wait 0.2").has_value();
         }
@@ -307,6 +312,8 @@ void StoreKillAndCheck(int kills) {
     int broken = 0;
     int endedByThemselves = 0;
     int withPurchases = 0;
+    int healsDoubledOrLost = 0;
+    int healed = 0;
     std::mt19937 random(seed);
     std::optional<TempDir> profile;
     for (int kill = 0, round = 0; kill < kills; ++round) {
@@ -323,6 +330,8 @@ void StoreKillAndCheck(int kills) {
         }
         std::vector<std::string> arguments = flags;
         arguments[6] = profile->Path();
+        // Each round finds the career fighter injured, with packs to heal him.
+        StoreLedger::Injure(profile->Path(), 100);
         const Holdings before = ledger.Read(profile->Path());
         StorePlayer player(seed * 100'003 + round);
         {
@@ -338,6 +347,12 @@ void StoreKillAndCheck(int kills) {
         withPurchases += after.gold != before.gold;
         broken += !after.broken.empty();
         EXPECT_THAT(after.broken, testing::IsEmpty()) << "after round " << round;
+        const bool healsAddUp = StoreLedger::HealsAddUp(before, after);
+        healsDoubledOrLost += !healsAddUp;
+        healed += static_cast<int>(before.injured.size() - after.injured.size());
+        EXPECT_TRUE(healsAddUp) << "after round " << round << ": packs " << before.medicalPacks << " -> "
+                                << after.medicalPacks << ", injured " << before.injured.size() << " -> "
+                                << after.injured.size();
         const bool addsUp = ledger.AddsUp(before, after, player.sales);
         doubledOrLost += !addsUp;
         EXPECT_TRUE(addsUp) << "after round " << round << ": Gold " << before.gold << " -> " << after.gold
@@ -347,9 +362,10 @@ void StoreKillAndCheck(int kills) {
     }
     fmt::print(
         "{} kills and {} games that ended by themselves; {} saves checked, {} of them with Gold spent since the last, "
-        "{} doubled or lost, {} with a purchase half made\n",
-        kills, endedByThemselves, checked, withPurchases, doubledOrLost, broken);
+        "{} doubled or lost, {} with a purchase half made; {} heals stored, {} with packs and injuries apart\n",
+        kills, endedByThemselves, checked, withPurchases, doubledOrLost, broken, healed, healsDoubledOrLost);
     EXPECT_EQ(doubledOrLost, 0);
+    EXPECT_EQ(healsDoubledOrLost, 0);
 }
 
 TEST(StoreKill, DISABLED_EachPurchaseSaleAndClaimIsWholeOrAbsent) {
