@@ -8,8 +8,10 @@
 #include "engine/core/resources.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
+#include "game/economy/buffs.h"
 #include "game/economy/fighter_store_records.h"
 #include "game/economy/wallet.h"
+#include "game/facilities/facility_slots.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -41,6 +43,8 @@ Holdings StoreLedger::Read(const std::filesystem::path& profile) {
     held.gold = Wallet(stores).Balance(Currency::Gold);
     held.pendingBag = BagRankNamed(kPaidFighterBag(stores).Get());
     held.medicalPacks = Wallet(stores).Balance(Currency::MedicalPacks);
+    for (const Buff& buff : AllBuffs()) held.buffs += BuffInventory(stores).Count(buff.Name);
+    held.buffSlotRunning = FacilitySlot(stores, kBuffCenter, 1).Status() == SlotStatus::Running;
     for (const std::string& name : Roster(stores).Names()) {
         held.fighters.insert(name);
         if (FighterFile(stores, name)[fighter_tag::kInjuryLevel].Exists()) held.injured.insert(name);
@@ -99,6 +103,17 @@ void StoreLedger::Injure(const std::filesystem::path& profile, int packs) {
     Wallet(stores).Set(Currency::MedicalPacks, packs);
     kWelcomePackReceived(stores).Set(true);
     kCareerExplained(stores).Set(true);
+    if (!stores.Flush()) throw std::runtime_error("the save was refused");
+}
+
+bool StoreLedger::ClaimAddsUp(const Holdings& before, const Holdings& after) {
+    if (before.buffSlotRunning) return after.buffs == before.buffs;
+    return after.buffs - before.buffs == (after.buffSlotRunning ? kBuffSlotYield : 0);
+}
+
+void StoreLedger::ReadyBuffSlot(const std::filesystem::path& profile) {
+    Storage stores(profile);
+    FacilitySlot(stores, kBuffCenter, 1).Unlock();
     if (!stores.Flush()) throw std::runtime_error("the save was refused");
 }
 

@@ -22,6 +22,9 @@ struct Holdings {
     /// The fighters with an injury, and the packs that heal them.
     std::set<std::string> injured;
     int medicalPacks = 0;
+    /// The buffs in stock, and whether the buff centre's first slot runs a period since its last claim.
+    int buffs = 0;
+    bool buffSlotRunning = false;
     /// Purchases found half made: a fighter without his file, a move owned and not equipped or the other way.
     std::vector<std::string> broken;
 };
@@ -40,6 +43,12 @@ public:
     static bool HealsAddUp(const Holdings& before, const Holdings& after);
     /// Between two games: gives the career fighter an injury that costs `kInjuryPacks` packs to heal, and packs.
     static void Injure(const std::filesystem::path& profile, int packs);
+    /// Whether the buff centre's claim has paid exactly when its slot started a period, and paid its yield once.
+    static bool ClaimAddsUp(const Holdings& before, const Holdings& after);
+    /// Between two games: opens the buff centre's first slot, ready to claim.
+    static void ReadyBuffSlot(const std::filesystem::path& profile);
+
+    static constexpr int kBuffSlotYield = 2;
 
     static constexpr int kInjuryPacks = 6;
 

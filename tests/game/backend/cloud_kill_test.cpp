@@ -255,7 +255,7 @@ public:
 
 private:
     bool Step(KilledGame& game) {
-        switch (Pick(6)) {
+        switch (Pick(7)) {
             case 0:
                 return game
                     .Ask(fmt::format("load Store\nwait 0.3\ncall Store_Fighter.PickSlot {}\n{}wait 0.5\n"
@@ -284,6 +284,11 @@ private:
                     .Ask("load Career\nwait 0.4\ncall MedicalCenterSystem.CheckInjuryLevel\n" +
                          Tapped("call MedicalCenterSystem.HealFighter") + "wait 0.5")
                     .has_value();
+            case 5:
+                return game
+                    .Ask("load Career\nwait 0.4\n" + Tapped("call BuffCenterSystem.ClaimPointsFromCenter 1") +
+                         "wait 0.5")
+                    .has_value();
             default: return game.Ask("wait 0.2").has_value();
         }
     }
@@ -303,7 +308,7 @@ private:
 void StoreKillAndCheck(int kills) {
     constexpr int kStartingGold = 10'000'000;
     // A fresh profile now and then, so that the store does not run out of fighters.
-    constexpr int kRoundsOnAProfile = 40;
+    constexpr int kRoundsOnAProfile = 8;
     const int seed = Setting("RINGCRAFT_KILL_SEED", 1);
     StoreLedger ledger;
 
@@ -314,6 +319,8 @@ void StoreKillAndCheck(int kills) {
     int withPurchases = 0;
     int healsDoubledOrLost = 0;
     int healed = 0;
+    int claimsDoubledOrLost = 0;
+    int claims = 0;
     std::mt19937 random(seed);
     std::optional<TempDir> profile;
     for (int kill = 0, round = 0; kill < kills; ++round) {
@@ -332,6 +339,7 @@ void StoreKillAndCheck(int kills) {
         arguments[6] = profile->Path();
         // Each round finds the career fighter injured, with packs to heal him.
         StoreLedger::Injure(profile->Path(), 100);
+        StoreLedger::ReadyBuffSlot(profile->Path());
         const Holdings before = ledger.Read(profile->Path());
         StorePlayer player(seed * 100'003 + round);
         {
@@ -353,6 +361,11 @@ void StoreKillAndCheck(int kills) {
         EXPECT_TRUE(healsAddUp) << "after round " << round << ": packs " << before.medicalPacks << " -> "
                                 << after.medicalPacks << ", injured " << before.injured.size() << " -> "
                                 << after.injured.size();
+        const bool claimAddsUp = StoreLedger::ClaimAddsUp(before, after);
+        claimsDoubledOrLost += !claimAddsUp;
+        claims += after.buffSlotRunning;
+        EXPECT_TRUE(claimAddsUp) << "after round " << round << ": buffs " << before.buffs << " -> " << after.buffs
+                                 << ", slot running " << after.buffSlotRunning;
         const bool addsUp = ledger.AddsUp(before, after, player.sales);
         doubledOrLost += !addsUp;
         EXPECT_TRUE(addsUp) << "after round " << round << ": Gold " << before.gold << " -> " << after.gold
@@ -362,10 +375,14 @@ void StoreKillAndCheck(int kills) {
     }
     fmt::print(
         "{} kills and {} games that ended by themselves; {} saves checked, {} of them with Gold spent since the last, "
-        "{} doubled or lost, {} with a purchase half made; {} heals stored, {} with packs and injuries apart\n",
-        kills, endedByThemselves, checked, withPurchases, doubledOrLost, broken, healed, healsDoubledOrLost);
+        "{} doubled or lost, {} with a purchase half made; {} heals stored, {} with packs and injuries apart; {} buff "
+        "claims stored, {} with the yield and the "
+        "period apart\n",
+        kills, endedByThemselves, checked, withPurchases, doubledOrLost, broken, healed, healsDoubledOrLost, claims,
+        claimsDoubledOrLost);
     EXPECT_EQ(doubledOrLost, 0);
     EXPECT_EQ(healsDoubledOrLost, 0);
+    EXPECT_EQ(claimsDoubledOrLost, 0);
 }
 
 TEST(StoreKill, DISABLED_EachPurchaseSaleAndClaimIsWholeOrAbsent) {
