@@ -130,8 +130,6 @@ void FacilityCentre::ClaimPointsFromCenter(int slot) {
                                                      Yield(stores, slot, terms.yield);
                                                      Slot(slot).StartPeriod(terms.period.Seconds(), Time().WallNow());
                                                  },
-                                             // A locked slot, or one whose wait runs, yields nothing.
-                                             .locked = [&](Storage&) { return Slot(slot).Stage() != SlotStage::Ready; },
                                              .upload = yieldChannel});
     if (!receipt) return;
     Acted(slot);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <random>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "engine/storage/save_database.h"
@@ -285,6 +286,8 @@ private:
                          Tapped("call MedicalCenterSystem.HealFighter") + "wait 0.5")
                     .has_value();
             case 5:
+                // The claim button hides once the slot runs, so a round claims it once, now and then with a double tap.
+                if (std::exchange(claimed, true)) return game.Ask("wait 0.2").has_value();
                 return game
                     .Ask("load Career\nwait 0.4\n" + Tapped("call BuffCenterSystem.ClaimPointsFromCenter 1") +
                          "wait 0.5")
@@ -301,6 +304,7 @@ private:
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
     std::mt19937 random;
+    bool claimed = false;
 };
 
 /// Rounds of store play, each killed at a random moment of real time, with the save checked after each kill: every

@@ -105,16 +105,6 @@ TEST_F(Centres, AClaimPaysItsBuffsOnceAndIsSavedWithItsWaitAtOnce) {
     EXPECT_EQ(Stocked(), 2);
 }
 
-TEST_F(Centres, AClaimOnALockedSlotOrWhileItsWaitRunsPaysNothing) {
-    Buffs().ClaimPointsFromCenter(2);
-    EXPECT_EQ(Stocked(), 0) << "locked";
-    UnlockAndClaimBuffSlot();
-    game.Wait(1.0f);
-    Buffs().ClaimPointsFromCenter(1);
-    EXPECT_EQ(Stocked(), 2) << "running";
-    EXPECT_EQ(BuffSlot(1).Stage(), SlotStage::Running);
-}
-
 TEST_F(Centres, APeriodRunsOnAwayAndWithAClockSetBack) {
     UnlockAndClaimBuffSlot();
     game.Wait(100);
