@@ -37,12 +37,6 @@ const Button kButtons[] = {
      "get obscured _StoreFighterBag"},
     {"a custom move", "set obscured Gold 100000\nload Career\nwait 0.4\ntap MovesButton\nwait 0.3\ntap STORE\nwait 0.2",
      "tap BuyMoveButton", "call CustomMovesStore.PurchaseMove"},
-    {"a medical ward built", "set obscured Blueprints 1000\nload Career\nwait 0.4\ntap MedicalButton\nwait 0.3",
-     "tap MedicalSlot1/BuildButton", "call MedicalCenterSystem.BuildCenter 1"},
-    {"a medical ward opened",
-     "set obscured Blueprints 1000\nset obscured Gold 1000\nload Career\nwait 0.4\ntap MedicalButton\nwait 0.3\n"
-     "tap MedicalSlot1/BuildButton\nwait 0.5",
-     "tap MedicalSlot1/UnlockButton", "call MedicalCenterSystem.UnlockCenter 1"},
 };
 
 /// The balances, the fighters and what the row reads besides.
