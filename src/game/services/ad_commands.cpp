@@ -24,6 +24,7 @@
 #include "game/services/ad_records.h"
 #include "game/services/analytics.h"
 #include "game/services/house_ads.h"
+#include "game/training/training_rules.h"
 
 namespace game {
 
@@ -170,8 +171,7 @@ private:
     }
 
     // TODO: AdCommands::Grant pays "Boost" with the boosts screen, and "Energy-Multiplayer" with the online hub.
-    // TODO: AdCommands::Grant pays "Training", "HyperTraining", "TrainingTicket", "TrainingPoints",
-    // "HyperTrainingPoints" and "ManualTraining" with the training screens.
+    // TODO: AdCommands::Grant pays "ManualTraining" with the training centre's screen.
     // TODO: AdCommands::ShowRebuyAd grants RivalsSystem::StartRivals again with the rivals screen.
     void Grant(const std::string& reward) {
         RewardedAdPaid paid{.reward = reward};
@@ -200,6 +200,13 @@ private:
                 if (reputationShare > 0 && earned.Exists()) earned.Change(reputationShare);
                 for (const auto& figure : {kDoubleCash, kDoubleGold, kDoubleReputation}) figure(stores).Delete();
             };
+        } else if (reward == "Training" || reward == "TrainingTicket" || reward == "HyperTraining") {
+            // The tickets of a ticket training that the training then spends, or one for the training scene.
+            const int tickets = reward == "HyperTraining" ? kHyperTrainingTickets : kNormalTrainingTickets;
+            pay = [tickets](Storage& stores) { Wallet(stores).Add(Currency::TrainingTickets, tickets); };
+        } else if (reward == "TrainingPoints" || reward == "HyperTrainingPoints") {
+            // The training screens multiply what they hold on hearing it.
+            pay = [](Storage&) {};
         } else if (reward == "ExtraBag") {
             // The career's bags exchange themselves on hearing it, in this frame.
             pay = [](Storage&) {};

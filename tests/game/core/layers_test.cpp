@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 /// The feature folders whose components make up the fight scene together: the scene hands each component a `bout`
 /// that holds the others, so they call one another freely.
-const std::set<std::string> kFightScene = {"combat",  "fight", "moves",    "presentation",
-                                           "results", "sound", "tutorial", "venues"};
+const std::set<std::string> kFightScene = {"combat", "fight",    "moves",    "presentation", "results",
+                                           "sound",  "training", "tutorial", "venues"};
 
 /// Components that any screen places or calls, as a kit: the scene loader and its screens, the button sound, the
 /// switch, the music, the cloud save, the balance displays, the store's cards and grids, the achievements, the timed
