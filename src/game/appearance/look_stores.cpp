@@ -1,6 +1,7 @@
 #include "game/appearance/look_stores.h"
 
 #include "engine/core/declare.h"
+#include "engine/ui/text.h"
 #include "game/appearance/skin_script.h"
 #include "game/economy/shop.h"
 #include "game/economy/store_parts.h"
@@ -14,6 +15,7 @@ void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Field<&Store::Show>("Show", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::Hide>("Hide", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::pager>("pager", engine::FieldInfo::Use::Optional);
+    declare.template Field<&Store::countText>("countText", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::bought>("bought");
     declare.template Field<&Store::refused>("refused");
     declare.template Field<&Store::goldShort>("goldShort", engine::FieldInfo::Use::Optional);
@@ -87,6 +89,7 @@ void LookSwipeStore::ShowItem() {
     // Whatever moved the position, the card shows the item that BUY would take.
     position = std::clamp(position, 0, available.Count() - 1);
     if (pager) pager->Mark(position, available.Count());
+    if (countText) countText->SetText(fmt::format("{}/{}", position + 1, available.Count()));
     const SkinScript& item = *available[position];
     card->Show({.caption = item.NameString, .picture = item.IconName(), .price = ShownPrice(item)});
 }

@@ -6,6 +6,10 @@
 #include "game/appearance/owned_items.h"
 #include "game/core/game_component.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class ItemCard;
@@ -22,6 +26,8 @@ public:
     List<Handle<Object>> Hide;
     Handle<ItemCard> card;
     Handle<Pager> pager;
+    /// Where the shown item stands among those left, as "3/12".
+    Handle<Text> countText;
     Actions bought;
     Actions refused;
     /// Wired only where a Gold shortfall opens the gold shop; the Cash price is still tried after it.
