@@ -8,6 +8,7 @@
 #include "engine/platform/machine.h"
 #include "game/combat/touch_script.h"
 #include "game/core/bout_keys.h"
+#include "game/services/consent.h"
 #include "game/shell/graphics_quality.h"
 
 namespace devtools {
@@ -106,6 +107,8 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
         showScene();
     });
     World& world = *made;
+    // A fresh profile's first screen asks the privacy question; answered, it no longer stands over the bout.
+    world.Service<game::Consent>().Answer(false);
     const SceneLoad fight{std::string(game::kFightScene), Milliseconds([&] {
                               LaunchBout(world, {});
                               showScene();

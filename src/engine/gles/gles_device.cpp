@@ -27,8 +27,10 @@ public:
             if (view.target) DrawView(view, frame, stats);
 
         Bind(offscreen);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (!Covered(frame)) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         flat.Draw(frame.underlay, size, stats);
         for (const ViewPlan& view : frame.views)
             if (!view.target) DrawView(view, frame, stats);
@@ -64,6 +66,15 @@ private:
     void Resize(glm::ivec2 newSize) {
         if (std::exchange(size, newSize) != newSize && output == FrameOutput::Offscreen)
             offscreen = Texture::RenderTarget(size.x, size.y);
+    }
+
+    /// Whether the first thing drawn on the screen is a camera's opaque picture over all of it, which leaves nothing of
+    /// a clear to see.
+    bool Covered(const FramePlan& frame) const {
+        if (!frame.underlay.Batches().empty()) return false;
+        const auto first = std::ranges::find_if(frame.views, [](const ViewPlan& view) { return !view.target; });
+        return first != frame.views.end() && first->viewport == glm::ivec4(0, 0, size.x, size.y) &&
+               first->background.a >= 1.0f;
     }
 
     /// An empty target is the window.

@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-/// A box at least this many pixels across gets full detail; each halving takes the next level.
-constexpr float kFullDetailPixels = 420.0f;
+/// A box at least this many pixels across gets full detail; each halving takes the next level. Below it the coarser
+/// levels lose nothing that the picture shows, and every triangle left out is one less to set up.
+constexpr float kFullDetailPixels = 840.0f;
 constexpr int kCoarsest = 99;
 /// Things smaller than this share of the picture's height cast no shadow, which keeps the map sharp for the rest.
 constexpr float kSmallestCaster = 0.3f;

@@ -92,6 +92,7 @@ void FacilityCentre::BuildCenter(int slot) {
     const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Build", centre->name, slot),
                                              .prices = {{Currency::Blueprints, Terms(slot).blueprints}},
                                              .grant = [&](Storage&) { Slot(slot).Build(); },
+                                             .owned = [&](Storage&) { return Slot(slot).Bought() != Building::None; },
                                              .upload = CloudChannel::Facilities});
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
@@ -103,10 +104,15 @@ void FacilityCentre::BuildCenter(int slot) {
 
 void FacilityCentre::UnlockCenter(int slot) {
     if (!Valid(slot) || JustActed(slot)) return;
-    const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Unlock", centre->name, slot),
-                                             .prices = {{Currency::Gold, Terms(slot).gold}},
-                                             .grant = [&](Storage&) { Slot(slot).Unlock(); },
-                                             .upload = CloudChannel::Facilities});
+    const Receipt receipt = Buy(
+        GetWorld(),
+        {.item = fmt::format("{}{}Unlock", centre->name, slot),
+         .prices = {{Currency::Gold, Terms(slot).gold}},
+         .grant = [&](Storage&) { Slot(slot).Unlock(); },
+         .owned = [&](Storage&) { return Slot(slot).Bought() == Building::Unlocked; },
+         .locked =
+             [&](Storage&) { return Slot(slot).Stage() != (centre->builds ? SlotStage::Built : SlotStage::Locked); },
+         .upload = CloudChannel::Facilities});
     if (receipt.Repeated()) return;
     if (!receipt) {
         refused();
@@ -123,7 +129,8 @@ void FacilityCentre::ClaimPointsFromCenter(int slot) {
     const FacilityTerms& terms = Terms(slot);
     if (terms.claimLock > 0) return refused();
     // The yield, the running status and the period's first save are written in one frame, so that a game killed at
-    // any moment pays the claim with its wait or not at all.
+    // any moment pays the claim with its wait or not at all. The claim button, hidden while a slot runs, is the only
+    // guard against claiming early.
     const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Claim", centre->name, slot),
                                              .grant =
                                                  [&](Storage& stores) {

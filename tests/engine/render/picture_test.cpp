@@ -84,6 +84,17 @@ TEST_F(Picture, ShowsChangedPixelsAndClipsTheFlatLayers) {
     EXPECT_EQ(Shot(), (std::array{kBlack, kRed, kBlue, kBlue}));
 }
 
+TEST_F(Picture, WhatNoCameraCoversStaysBlackAfterAFullFrame) {
+    Camera& camera = game.Get<Camera>();
+    camera.background = kGreen.ToColor();
+    EXPECT_EQ(Shot(), (std::array{kGreen, kRed, kGreen, kGreen}));
+    camera.viewport = {0.0f, 0.0f, 0.5f, 1.0f};
+    EXPECT_EQ(Shot()[1], kBlack);
+    camera.viewport = {0.0f, 0.0f, 1.0f, 1.0f};
+    camera.background.a = 0.5f;
+    EXPECT_EQ(Shot()[0], Pixel(0, 128, 0));
+}
+
 TEST_F(Picture, ACaptureIsUprightAndKeepsAClearBackground) {
     Camera& camera = game.Get<Camera>();
     camera.background.a = 0.0f;
