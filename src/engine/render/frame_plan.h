@@ -100,9 +100,33 @@ struct FramePlan {
     std::vector<std::shared_ptr<const Texture>> loaded;
 };
 
+/// Milliseconds of one frame, each stage waited for before the next begins. Only kept while stages are timed.
+struct StageTimes {
+    /// On the processor: culling, skinning, the overlay's shapes and text.
+    double planning = 0;
+    /// Shadow maps, the scenes and their post passes of cameras drawn into pictures.
+    double pictures = 0;
+    /// The shadow map and the scene of the cameras drawn on the screen.
+    double scene = 0;
+    /// Their post passes: the stretch to the screen, edge smoothing and grading.
+    double post = 0;
+    /// The flat shapes under and over the cameras: the HUD and the menus.
+    double flat = 0;
+
+    StageTimes& operator+=(const StageTimes& other) {
+        planning += other.planning;
+        pictures += other.pictures;
+        scene += other.scene;
+        post += other.post;
+        flat += other.flat;
+        return *this;
+    }
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    StageTimes stages;
 };
 
 /// Turns plans into pictures.
@@ -117,6 +141,8 @@ public:
     virtual ImageData ReadFrame() = 0;
     /// Returns when everything asked for has been drawn.
     virtual void Finish() = 0;
+    /// While on, each stage of a frame is waited for and timed, which makes the frame slower.
+    virtual void TimeStages(bool on) = 0;
 };
 
 }  // namespace engine
