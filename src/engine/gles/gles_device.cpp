@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "engine/gles/flat_pass.h"
 #include "engine/gles/post_pass.h"
@@ -36,9 +37,23 @@ public:
         }
         flat.Draw(frame.underlay, size, stats);
         Lap(stats.stages.flat);
+        DrawList painted;
+        const DrawList* overlay = &frame.overlay;
+        const auto paintOverlay = [&] {
+            if (!frame.paintOverlay || overlay == &painted) return;
+            // Sent on, the scene is shaded on the driver's threads while this one paints.
+            glFlush();
+            const auto start = Clock::now();
+            frame.paintOverlay(painted);
+            overlay = &painted;
+            if (timed) stats.stages.planning += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            lap = Clock::now();
+        };
         for (const ViewPlan& view : frame.views)
-            if (!view.target) DrawView(view, frame, stats, &stats.stages);
-        flat.Draw(frame.overlay, size, stats);
+            if (!view.target) DrawView(view, frame, stats, &stats.stages, paintOverlay);
+        paintOverlay();
+        Bind(offscreen);
+        flat.Draw(*overlay, size, stats);
         Lap(stats.stages.flat);
         // After what this frame shows.
         cache.ReadyOne(frame.loaded);
@@ -101,10 +116,13 @@ private:
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.TextureOf(target), 0);
     }
 
-    /// Adds the times of the scene and of the post pass to `stages`, if given.
-    void DrawView(const ViewPlan& view, const FramePlan& frame, FrameStats& stats, StageTimes* stages = nullptr) {
+    /// Adds the times of the scene and of the post pass to `stages`, if given. `meanwhile` runs after the scene is
+    /// asked for and before its picture is read.
+    void DrawView(const ViewPlan& view, const FramePlan& frame, FrameStats& stats, StageTimes* stages = nullptr,
+                  const std::function<void()>& meanwhile = {}) {
         const GLuint picture = scene.Draw(view, frame.mipmapLimit, stats);
         if (stages) Lap(stages->scene);
+        if (meanwhile) meanwhile();
         Bind(view.target ? view.target : offscreen);
         post.Draw(view, picture, stats);
         if (stages) Lap(stages->post);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,9 @@ struct FramePlan {
     DrawList underlay;
     std::vector<ViewPlan> views;
     DrawList overlay;
+    /// When set, the overlay is yet to be painted: the device calls this while the driver shades the first scene on
+    /// the screen, so that the processor lays out and paints the overlay meanwhile rather than before.
+    std::function<void(DrawList&)> paintOverlay;
     /// Every picture that the scene has loaded, shown or not, so that the device readies each before it first shows:
     /// a wound or a corner's kit that appears mid-bout then costs that frame nothing.
     std::vector<std::shared_ptr<const Texture>> loaded;
@@ -102,7 +106,7 @@ struct FramePlan {
 
 /// Milliseconds of one frame, each stage waited for before the next begins. Only kept while stages are timed.
 struct StageTimes {
-    /// On the processor: culling, skinning, the overlay's shapes and text.
+    /// On the processor: culling, skinning, and the overlay's shapes and text.
     double planning = 0;
     /// Shadow maps, the scenes and their post passes of cameras drawn into pictures.
     double pictures = 0;
