@@ -11,9 +11,10 @@
 #include "game/career/career.h"
 #include "game/career/career_stage_swiping.h"
 #include "game/core/bout_keys.h"
-#include "game/economy/facility_records.h"
 #include "game/economy/medical_records.h"
 #include "game/economy/shop.h"
+#include "game/economy/wallet.h"
+#include "game/facilities/facility_declare.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
@@ -29,32 +30,15 @@ RC_RECORD(InjuryLevel) {
     RC_OPTIONAL(look);
 }
 
-RC_RECORD(MedicalBuilding) {
-    RC_FIELDS(blueprints, gold, packs, period);
-}
-
 RC_COMPONENT(MedicalCenterSystem) {
-    RC_FIELDS(injuries, healTime, buildings, hub, injuredPanel, healthyPanel, injuredStand, cleanStand,
+    RC_FIELDS(injuries, healTime, slots, views, hub, injuredPanel, healthyPanel, injuredStand, cleanStand,
               categorySeverity, treatmentCost, healBtn, slotHeal_Countdown, slotHeal_CountdownGO, healProgress,
               afterHealCloseBtn, injuryMark, limeGreen);
-    RC_FIELDS(blueprintBlocker, unlockButtons, claimButtons, blueprintCost, goldCost, medicalRewards, countdowns, built,
-              unlocked, claimed, healed, refused, shortOfGold);
-    RC_OPERATIONS(CheckInjuryLevel, HealFighter, BuildCenter, UnlockCenter, ClaimPointsFromCenter);
+    RC_FIELDS(built, unlocked, claimed, healed, refused, goldShort);
+    RC_OPERATIONS(CheckInjuryLevel, HealFighter, RefreshCenters, BuildCenter, UnlockCenter, ClaimPointsFromCenter);
 }
 
 namespace {
-
-SaveFile CentreFile(Storage& stores) {
-    return stores.Saves().File(kMedicalCenterFile);
-}
-
-Slot<std::string> BuildingTag(Storage& stores, int slot) {
-    return CentreFile(stores).At<std::string>(kBuildingSlotTags[slot]);
-}
-
-TimedSlot Building(Storage& stores, int slot) {
-    return {stores, kMedicalBuildingKeys, slot};
-}
 
 TimedSlot HealTimer(Storage& stores, std::string_view fighter) {
     return {stores, kHealTimerKeys, fighter};
@@ -88,20 +72,21 @@ std::string MinutesAndSeconds(int seconds) {
 
 }  // namespace
 
+MedicalCenterSystem::MedicalCenterSystem()
+    : FacilityCentre(kMedicalCenter, ChannelCarrying(Currency::MedicalPacks).value_or(CloudChannel::Currencies)) {}
+
 void MedicalCenterSystem::OnStart() {
-    const SaveFile file = CentreFile(Stores());
-    if (!file.Exists()) file.Set(kBuildingSlotTags[0], std::string(kBuildingSlotTags[0]));
-    const Date now = Time().WallNow();
-    for (int slot = 1; slot <= kBuildings; ++slot) {
-        const TimedSlot building = Building(Stores(), slot);
-        if (building.Status() == SlotStatus::Running) {
-            // A period whose first second was never saved is over.
-            const std::optional<SavedCountdown> saved = building.Saved(now);
-            remaining[slot - 1] = saved ? saved->Remaining() : 0;
-        }
-        RefreshCenters(slot);
-    }
+    FacilityCentre::OnStart();
     Every(1.0f, 1.0f, [this] { Tick(); });
+}
+
+void MedicalCenterSystem::Yield(Storage& stores, int /*slot*/, int amount) {
+    Wallet(stores).Add(Currency::MedicalPacks, amount);
+}
+
+void MedicalCenterSystem::Built(int /*slot*/) {
+    if (const auto achievements = Owner().Get<PlayAchievements>())
+        achievements->ClaimAchievement(AchievementNames::SafetyFirst);
 }
 
 void MedicalCenterSystem::CheckInjuryLevel() {
@@ -170,23 +155,6 @@ void MedicalCenterSystem::ShowHealTimer() {
 
 void MedicalCenterSystem::Tick() {
     const Date now = Time().WallNow();
-    for (int slot = 1; slot <= kBuildings; ++slot) {
-        std::optional<int>& left = remaining[slot - 1];
-        if (!left) continue;
-        const TimedSlot building = Building(Stores(), slot);
-        const CountdownTick tick = TickCountdown(*left);
-        if (tick.finished) {
-            LogDebug("Timer {} Complete!", slot);
-            building.SetStatus(SlotStatus::Ready);
-            building.ForgetCountdown();
-            left.reset();
-        } else {
-            left = tick.remaining;
-            building.SaveCountdown(*left, now);
-        }
-        RefreshCenters(slot);
-    }
-
     if (!healRemaining || fighter.empty()) return;
     if (!Injured(Stores(), fighter)) {
         healRemaining.reset();
@@ -255,93 +223,6 @@ void MedicalCenterSystem::PlayHeal() {
             injuryLevel = 0;
         });
     });
-}
-
-void MedicalCenterSystem::RefreshCenters(int slot) {
-    if (slot < 1 || slot > kBuildings || !buildings.HasIndex(slot - 1)) return;
-    const int index = slot - 1;
-    const MedicalBuilding& building = buildings[index];
-    const std::optional<std::string> tag = BuildingTag(Stores(), slot).Find();
-    const bool running = Building(Stores(), slot).Status() == SlotStatus::Running;
-    const bool unlocked = tag == kBuildingUnlocked;
-    blueprintBlocker[index]->SetActive(!tag);
-    unlockButtons[index]->SetActive(tag == kBuildingBuilt);
-    claimButtons[index]->SetActive(unlocked && !running);
-    countdowns[index]->Owner().SetActive(unlocked && running);
-    blueprintCost[index]->SetText(std::to_string(building.blueprints));
-    goldCost[index]->SetText(std::to_string(building.gold));
-    medicalRewards[index]->SetText(std::to_string(building.packs));
-    const std::optional<int>& left = remaining[index];
-    countdowns[index]->SetText(ClockText(left.value_or(building.period.Seconds()), ClockFace::HoursMinutesSeconds));
-}
-
-void MedicalCenterSystem::BuildCenter(int slot) {
-    if (slot < 1 || slot > kBuildings || !buildings.HasIndex(slot - 1)) return;
-    const Offer build{
-        .item = fmt::format("MedicalCenter{} built", slot),
-        .prices = {{Currency::Blueprints, buildings[slot - 1].blueprints}},
-        .grant = [slot](Storage& stores) { BuildingTag(stores, slot).Set(std::string(kBuildingBuilt)); },
-        .owned = [slot](Storage& stores) { return BuildingTag(stores, slot).Exists(); },
-        .upload = CloudChannel::Facilities,
-    };
-    const Receipt receipt = Buy(GetWorld(), build);
-    if (receipt.Repeated()) return;
-    if (!receipt) return refused();
-    RefreshCenters(slot);
-    built();
-    if (const auto achievements = Owner().Get<PlayAchievements>())
-        achievements->ClaimAchievement(AchievementNames::SafetyFirst);
-}
-
-void MedicalCenterSystem::UnlockCenter(int slot) {
-    if (slot < 1 || slot > kBuildings || !buildings.HasIndex(slot - 1)) return;
-    const Offer unlock{
-        .item = fmt::format("MedicalCenter{} unlocked", slot),
-        .prices = {{Currency::Gold, buildings[slot - 1].gold}},
-        .grant =
-            [slot](Storage& stores) {
-                BuildingTag(stores, slot).Set(std::string(kBuildingUnlocked));
-                Building(stores, slot).SetStatus(SlotStatus::Ready);
-            },
-        .owned = [slot](Storage& stores) { return BuildingTag(stores, slot).Get() == kBuildingUnlocked; },
-        .locked = [slot](Storage& stores) { return BuildingTag(stores, slot).Get() != kBuildingBuilt; },
-        .upload = CloudChannel::Facilities,
-    };
-    const Receipt receipt = Buy(GetWorld(), unlock);
-    if (receipt.Repeated()) return;
-    if (!receipt) {
-        if (receipt.ShortOfGold()) shortOfGold();
-        return refused();
-    }
-    RefreshCenters(slot);
-    unlocked();
-}
-
-void MedicalCenterSystem::ClaimPointsFromCenter(int slot) {
-    if (slot < 1 || slot > kBuildings || !buildings.HasIndex(slot - 1)) return;
-    const MedicalBuilding& building = buildings[slot - 1];
-    const int period = building.period.Seconds();
-    // The packs, the status and the first second of the period are stored in one frame.
-    const Offer claim{
-        .item = fmt::format("MedicalCenter{} claimed", slot),
-        .grant =
-            [slot, packs = building.packs, period, now = Time().WallNow()](Storage& stores) {
-                Wallet(stores).Add(Currency::MedicalPacks, packs);
-                const TimedSlot timer = Building(stores, slot);
-                timer.SetStatus(SlotStatus::Running);
-                timer.SaveCountdown(period, now);
-            },
-        .locked =
-            [slot](Storage& stores) {
-                return BuildingTag(stores, slot).Get() != kBuildingUnlocked ||
-                       Building(stores, slot).Status() == SlotStatus::Running;
-            },
-    };
-    const Receipt receipt = Buy(GetWorld(), claim);
-    if (!receipt) return;
-    remaining[slot - 1] = period;
-    RefreshCenters(slot);
-    claimed();
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/core/actions.h"
-#include "game/core/game_component.h"
 #include "game/economy/medical_rules.h"
+#include "game/facilities/facility_centre.h"
 #include "game/timing/timer_rules.h"
 
 namespace engine {
@@ -18,29 +17,18 @@ namespace game {
 class Career;
 class FighterStand;
 
-/// One of the medical centre's buildings: built for Blueprints, unlocked for Gold, then yielding medical packs once a
-/// period.
-struct MedicalBuilding {
-    int blueprints = 0;
-    int gold = 0;
-    int packs = 0;
-    TimerLength period;
-};
-
 /// The career hub's medical centre. It shows the injury that the last lost bout left on the fighter on show, heals it
-/// for medical packs or for free once the heal timer has run out, and runs the four buildings that yield the packs.
+/// for medical packs or for free once the heal timer has run out. Its four wards are a centre like the others: built
+/// for Blueprints, unlocked for Gold, then yielding medical packs once a period (their `slots` and `views`).
 /// Each fighter has his own heal timer, which starts the first time the centre sees him injured.
-class MedicalCenterSystem : public GameComponent {
+class MedicalCenterSystem : public FacilityCentre {
 public:
-    static constexpr int kBuildings = 4;
+    MedicalCenterSystem();
 
     /// By level; level 0 is the clean face.
     List<InjuryLevel> injuries;
     /// Whole minutes under an hour.
     TimerLength healTime{.minutes = 15};
-    /// Slots 1 to 4.
-    List<MedicalBuilding> buildings;
-
     /// The hub, whose fighter the centre treats; it sets `playerMesh` to its model's body before each check.
     Handle<Career> hub;
     Handle<MeshRenderer> playerMesh;
@@ -62,38 +50,21 @@ public:
     Handle<Object> injuryMark;
     Color limeGreen{0.6f, 1.0f, 0.2f, 1.0f};
 
-    /// Each by slot, 1 to 4 in order.
-    List<Handle<Object>> blueprintBlocker;
-    List<Handle<Object>> unlockButtons;
-    List<Handle<Object>> claimButtons;
-    List<Handle<Text>> blueprintCost;
-    List<Handle<Text>> goldCost;
-    List<Handle<Text>> medicalRewards;
-    List<Handle<Text>> countdowns;
-
-    /// The sounds and panels of each outcome.
-    Actions built;
-    Actions unlocked;
-    Actions claimed;
     Actions healed;
-    Actions refused;
-    Actions shortOfGold;
 
     /// Shows the injury of the career fighter on the hub's model and fills the treatment.
     void CheckInjuryLevel();
     /// Heals at once for the price that the fighter's own heal timer has come down to.
     void HealFighter();
-    void BuildCenter(int slot);
-    void UnlockCenter(int slot);
-    void ClaimPointsFromCenter(int slot);
 
     /// What healing the fighter on show costs now.
     int HealPriceNow() const;
 
 private:
     void OnStart() override;
+    void Yield(Storage& stores, int slot, int amount) override;
+    void Built(int slot) override;
     void Tick();
-    void RefreshCenters(int slot);
     void ShowHealTimer();
     /// Clears the injury and its timer in this frame, then plays the heal.
     void HealFighterAuto();
@@ -104,7 +75,6 @@ private:
     int injuryLevel = 0;
     std::string fighter;
     std::optional<int> healRemaining;
-    std::array<std::optional<int>, kBuildings> remaining;
 };
 
 }  // namespace game

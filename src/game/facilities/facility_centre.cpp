@@ -92,6 +92,7 @@ void FacilityCentre::BuildCenter(int slot) {
     const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Build", centre->name, slot),
                                              .prices = {{Currency::Blueprints, Terms(slot).blueprints}},
                                              .grant = [&](Storage&) { Slot(slot).Build(); },
+                                             .owned = [&](Storage&) { return Slot(slot).Bought() != Building::None; },
                                              .upload = CloudChannel::Facilities});
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
@@ -103,10 +104,15 @@ void FacilityCentre::BuildCenter(int slot) {
 
 void FacilityCentre::UnlockCenter(int slot) {
     if (!Valid(slot) || JustActed(slot)) return;
-    const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Unlock", centre->name, slot),
-                                             .prices = {{Currency::Gold, Terms(slot).gold}},
-                                             .grant = [&](Storage&) { Slot(slot).Unlock(); },
-                                             .upload = CloudChannel::Facilities});
+    const Receipt receipt = Buy(
+        GetWorld(),
+        {.item = fmt::format("{}{}Unlock", centre->name, slot),
+         .prices = {{Currency::Gold, Terms(slot).gold}},
+         .grant = [&](Storage&) { Slot(slot).Unlock(); },
+         .owned = [&](Storage&) { return Slot(slot).Bought() == Building::Unlocked; },
+         .locked =
+             [&](Storage&) { return Slot(slot).Stage() != (centre->builds ? SlotStage::Built : SlotStage::Locked); },
+         .upload = CloudChannel::Facilities});
     if (receipt.Repeated()) return;
     if (!receipt) {
         refused();
@@ -130,6 +136,8 @@ void FacilityCentre::ClaimPointsFromCenter(int slot) {
                                                      Yield(stores, slot, terms.yield);
                                                      Slot(slot).StartPeriod(terms.period.Seconds(), Time().WallNow());
                                                  },
+                                             // A slot that is running, or not yet bought, has nothing to claim.
+                                             .locked = [&](Storage&) { return Slot(slot).Stage() != SlotStage::Ready; },
                                              .upload = yieldChannel});
     if (!receipt) return;
     Acted(slot);

@@ -8,7 +8,6 @@
 #include "game/combat/face_cuts.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/medical_rules.h"
-#include "game/fight/bout_records.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/results/settlement.h"
@@ -28,7 +27,8 @@ void MedicalStatus::OnWake() {
 void MedicalStatus::SaveInjuryStatus(const BoutSettled& settled) {
     const GameMode mode = settled.facts.mode;
     if (settled.receipt.won) return;
-    if (mode != GameMode::Career && !(mode == GameMode::QuickFight && IsTitleBout(Stores(), mode))) return;
+    // The settlement has already closed a lost title, so the receipt, not the stores, says it was one.
+    if (mode != GameMode::Career && !(mode == GameMode::QuickFight && settled.receipt.titleBout)) return;
     const Handle<FaceCuts> cuts = bout->Human().object.Get<FaceCuts>();
     if (!cuts || !cuts->face) return;
 

@@ -13,6 +13,8 @@
 #include "game/economy/medical_records.h"
 #include "game/economy/medical_rules.h"
 #include "game/economy/wallet.h"
+#include "game/events/event_records.h"
+#include "game/facilities/facility_slots.h"
 #include "game/fighter/fighter_file.h"
 #include "support/live_bout.h"
 #include "support/test_game.h"
@@ -58,7 +60,7 @@ protected:
     FighterFile File() { return {Stores(), kFighter}; }
     Wallet Purse() { return Wallet(Stores()); }
     TimedSlot HealTimer() { return {Stores(), kHealTimerKeys, kFighter}; }
-    TimedSlot Building(int slot) { return {Stores(), kMedicalBuildingKeys, slot}; }
+    TimedSlot Building(int slot) { return FacilitySlot(Stores(), kMedicalCenter, slot).Timer(); }
     bool Shows(const std::string& path) { return game.Find(path).Active(); }
     void Visit(double secondsAway = 0) {
         game.Restart(secondsAway);
@@ -120,52 +122,58 @@ TEST_F(MedicalCenter, AHealTimerThatRanOutWhileAwayHealsForFreeAtTheFirstTick) {
     game.Do("wait 3\n expect text HEALED!");
 }
 
-TEST_F(MedicalCenter, ABuildingIsBuiltUnlockedAndYieldsOncePerPeriod) {
+TEST_F(MedicalCenter, AWardIsBuiltUnlockedAndYieldsOncePerPeriod) {
     Visit();
+    // The wards stand beside the other centres, one tap away from the treatment.
+    game.Do("tap WardsButton\n wait 0.3");
+    EXPECT_TRUE(Shows("MedicalCenterPage"));
     Purse().Set(Currency::Blueprints, 4);
-    game.Do("tap MedicalSlot1/BuildButton");
+    game.Do("tap MedicalCenterSystem1/Blocker/BuildButton");
     EXPECT_FALSE(Stores().Saves().File(kMedicalCenterFile).Has("Level 1")) << "one Blueprint short";
     EXPECT_EQ(Stores().Saves().File(kMedicalCenterFile).Get<std::string>("Level 0"), "Level 0");
 
     Purse().Set(Currency::Blueprints, 5);
     Purse().Set(Currency::Gold, 20);
-    game.Do("tap MedicalSlot1/BuildButton\n wait 0.5");
+    game.Do("tap MedicalCenterSystem1/Blocker/BuildButton\n wait 0.5");
     EXPECT_EQ(Stores().Saves().File(kMedicalCenterFile).Get<std::string>("Level 1"), "Built");
-    game.Do("tap MedicalSlot1/UnlockButton\n wait 0.5");
+    game.Do("tap MedicalCenterSystem1/UnlockButton\n wait 0.5");
     EXPECT_EQ(Purse().Balance(Currency::Blueprints), 0);
     EXPECT_EQ(Purse().Balance(Currency::Gold), 0);
     EXPECT_EQ(Stores().Saves().File(kMedicalCenterFile).Get<std::string>("Level 1"), "Unlocked");
 
     const int before = Purse().Balance(Currency::MedicalPacks);
-    game.Do("tap MedicalSlot1/ClaimButton\n call MedicalCenterSystem.ClaimPointsFromCenter 1");
+    game.Do("tap MedicalCenterSystem1/ClaimButton\n call MedicalCenterSystem.ClaimPointsFromCenter 1");
     EXPECT_EQ(Purse().Balance(Currency::MedicalPacks), before + 2);
     // The period is stored with the packs, before its first second.
     EXPECT_EQ(Building(1).Status(), SlotStatus::Running);
     EXPECT_EQ(Building(1).Saved({})->remainingSeconds, 4 * 3600);
-    EXPECT_FALSE(Shows("MedicalSlot1/ClaimButton"));
+    EXPECT_FALSE(Shows("MedicalCenterSystem1/ClaimButton"));
 
     Visit(4 * 3600 - 10);
-    game.Wait(1.0f);
-    EXPECT_FALSE(Shows("MedicalSlot1/ClaimButton")) << "some seconds are left";
-    EXPECT_THAT(game.Get<Text>("MedicalSlot1/Countdown").Shown(), testing::StartsWith("00:00:0"));
+    game.Do("tap WardsButton\n wait 1");
+    EXPECT_FALSE(Shows("MedicalCenterSystem1/ClaimButton")) << "some seconds are left";
+    EXPECT_THAT(game.Get<Text>("MedicalCenterSystem1/Countdown").Shown(), testing::StartsWith("00:00:0"));
     game.Wait(11.0f);
-    EXPECT_TRUE(Shows("MedicalSlot1/ClaimButton"));
+    EXPECT_TRUE(Shows("MedicalCenterSystem1/ClaimButton"));
     EXPECT_EQ(Building(1).Status(), SlotStatus::Ready);
 }
 
 struct LostBout {
     const char* name;
+    GameMode mode;
+    bool title;
     bool won;
     std::optional<std::string> saved;
 };
 
 class InjuryAfterABout : public testing::TestWithParam<LostBout> {};
 
-TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) {
+TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerOrTitleBoutOnly) {
     const LostBout& way = GetParam();
-    LiveBout game({.mode = GameMode::Career, .player1 = std::string(kFighter), .careerStage = 3});
+    LiveBout game({.mode = way.mode, .player1 = std::string(kFighter), .careerStage = 3});
     Storage& stores = game.Service<Storage>();
     kCareerFighter(stores).Set(std::string(kFighter));
+    if (way.title) kTitleBout(stores).Set(1);
     game.FaceDummy();
     Notices<CutOpened>::Of(game.World()).Publish({.side = 1, .level = 3});
     const auto cuts = game.human.object.Get<FaceCuts>();
@@ -173,6 +181,9 @@ TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) 
     ASSERT_TRUE(cuts->face);
     ASSERT_TRUE(cuts->face->OwnMaterial().cuts);
     game.LandFinishingBlow(way.won ? game.human : game.computer);
+    // In a quick bout the human rises from his first knock-downs and the bout goes on past the first round, so its end
+    // comes after about a minute of the game's clock and a visit to the corner.
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Over(); }, 120));
     // Through the ending as far as the board, past the prompts on the way.
     const Handle<Button> prompts[] = {game.Get<Button>("CloseOverBoost"), game.Get<Button>("SkipReplay")};
     bool boarded = false;
@@ -191,8 +202,11 @@ TEST_P(InjuryAfterABout, IsSavedWithTheSettlementOfALostCareerBoutAndNotOfAWin) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Bouts, InjuryAfterABout,
-                         testing::Values(LostBout{"LostCareer", false, "Cut3"},
-                                         LostBout{"WonCareer", true, std::nullopt}),
+                         testing::Values(LostBout{"LostCareer", GameMode::Career, false, false, "Cut3"},
+                                         LostBout{"WonCareer", GameMode::Career, false, true, std::nullopt},
+                                         // The corner treated the cut between rounds: the worst cut.
+                                         LostBout{"LostTitle", GameMode::QuickFight, true, false, "Cut5"},
+                                         LostBout{"LostQuick", GameMode::QuickFight, false, false, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

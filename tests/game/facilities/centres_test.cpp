@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
+#include "game/career/medical_center.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/buffs.h"
+#include "game/economy/medical_records.h"
 #include "game/economy/wallet.h"
 #include "game/facilities/centres.h"
 #include "game/fighter/fighter_file.h"
@@ -176,6 +180,99 @@ TEST_F(Centres, ASlotUnlockedOnAnotherDeviceCanBeClaimedAtOnce) {
     Buffs().ClaimPointsFromCenter(3);
     EXPECT_EQ(Stocked(), 7);
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A timer of the hub: how to start it, where it is stored, and whether it has run out.
+struct HubTimer {
+    const char* name;
+    int period;
+    std::function<void(TestGame&)> start;
+    std::function<TimedSlot(Storage&)> stored;
+    std::function<bool(Storage&)> over;
+
+    friend void PrintTo(const HubTimer& timer, std::ostream* out) { *out << timer.name; }
+};
+
+void Claim(TestGame& game, FacilityCentre& centre, bool builds) {
+    Wallet(game.Service<Storage>()).Set(Currency::Blueprints, 100);
+    Wallet(game.Service<Storage>()).Set(Currency::Gold, 1000);
+    if (builds) centre.BuildCenter(1);
+    game.Wait(0.5f);
+    centre.UnlockCenter(1);
+    game.Wait(0.5f);
+    centre.ClaimPointsFromCenter(1);
+}
+
+HubTimer CentreTimer(const char* name, const Centre& centre, int period, FacilityCentre& (*of)(TestGame&)) {
+    return {name, period, [&centre, of](TestGame& game) { Claim(game, of(game), centre.builds); },
+            [&centre](Storage& stores) { return FacilitySlot(stores, centre, 1).Timer(); },
+            [&centre](Storage& stores) { return FacilitySlot(stores, centre, 1).Stage() == SlotStage::Ready; }};
+}
+
+std::string Fighter(Storage& stores) {
+    return kCareerFighter(stores).Get();
+}
+
+const HubTimer kHubTimers[] = {
+    CentreTimer("BuffCenter", kBuffCenter, 4 * kHour,
+                [](TestGame& game) -> FacilityCentre& { return game.Get<BuffCenterSystem>(); }),
+    CentreTimer("TrainingCenter", kTrainingCenter, 2 * kHour,
+                [](TestGame& game) -> FacilityCentre& { return game.Get<TrainingCenterSystem>(); }),
+    CentreTimer("Ward", kMedicalCenter, 4 * kHour,
+                [](TestGame& game) -> FacilityCentre& { return game.Get<MedicalCenterSystem>(); }),
+    {"Heal", 15 * 60, [](TestGame&) {},
+     [](Storage& stores) { return TimedSlot(stores, kHealTimerKeys, Fighter(stores)); },
+     [](Storage& stores) { return !FighterFile(stores, Fighter(stores))[fighter_tag::kInjuryLevel].Exists(); }},
+};
+
+class TimersAcrossQuitting : public testing::TestWithParam<HubTimer> {};
+
+/// Each timer of the hub runs on by the wall clock while the game is closed, a clock set back lengthens it, and one
+/// that ran out while the game was closed is over at the next visit.
+TEST_P(TimersAcrossQuitting, RunOnWhileClosedAndLengthenWithAClockSetBack) {
+    const HubTimer& timer = GetParam();
+    TestGame game;
+    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    // The stores are opened again at each visit.
+    const auto stores = [&]() -> Storage& { return game.Service<Storage>(); };
+    kWelcomePackReceived(stores()).Set(true);
+    kCareerExplained(stores()).Set(true);
+    FighterFile(stores(), Fighter(stores()))[fighter_tag::kInjuryLevel].Set(std::string("Cut2"));
+    const auto visit = [&](double secondsAway) {
+        game.Restart(secondsAway);
+        game.Load("Career");
+        game.Wait(0.2f);
+        game.Do("call MedicalCenterSystem.CheckInjuryLevel");
+        game.Wait(1.0f);
+    };
+    visit(0);
+    timer.start(game);
+    game.Wait(100);
+    const auto left = [&] {
+        const std::optional<SavedCountdown> saved = timer.stored(stores()).Saved({});
+        return saved ? saved->remainingSeconds : -1;
+    };
+    EXPECT_NEAR(left(), timer.period - 100, 2);
+
+    constexpr int kAway = 600;
+    visit(kAway);
+    EXPECT_NEAR(left(), timer.period - 100 - kAway - 1, 3);
+    visit(-kAway);
+    EXPECT_NEAR(left(), timer.period - 100 - 2, 4);
+    EXPECT_FALSE(timer.over(stores()));
+
+    visit(timer.period);
+    game.Wait(1.0f);
+    EXPECT_TRUE(timer.over(stores()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, TimersAcrossQuitting, testing::ValuesIn(kHubTimers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
