@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,8 +20,15 @@ using Endpoints = std::map<std::string_view, Endpoint>;
 // Each feature, in a file of its own, declares its tables and adds its endpoints.
 void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
 void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
+void AddDeviceSync(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
 void AddOnline(Endpoints& endpoints);
+void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);
+void AddReferrals(Endpoints& endpoints, PlayerDatabase& database);
 void AddSeasonPass(Endpoints& endpoints, PlayerDatabase& database);
+/// The bytes of a file of the content that games download, by a plain relative path inside `downloads`.
+std::string ContentFile(const std::filesystem::path& downloads, std::string_view path);
+/// `gameVersion` is the newest version of the game, as the operator names it.
+void AddVersion(Endpoints& endpoints, std::string gameVersion);
 
 }  // namespace server

@@ -46,6 +46,52 @@ inline constexpr std::string_view kAnalyticsEventPath = "/vkr_android/log_event.
 inline constexpr const char* kAnalyticsEventField = "event";
 inline constexpr const char* kAnalyticsParametersField = "parameters";
 
+/// The newest version of the game, which alone may play online: the reply is
+/// `[{"type":"game_version","value":"1.2.3"}]`.
+inline constexpr std::string_view kMiscPath = "/vkr_android/get_misc.php";
+inline constexpr const char* kMiscTypeField = "type";
+inline constexpr std::string_view kGameVersionType = "game_version";
+
+/// Referral codes. Every player's code is issued by the backend; the init and claim replies are a `ReferralInit`
+/// object, whose `paid` is the Gold that this very claim pays and the game credits.
+inline constexpr std::string_view kReferralInitPath = "/vkr_android/referral_init.php";
+inline constexpr std::string_view kReferralCheckPath = "/vkr_android/referral_check.php";
+inline constexpr std::string_view kReferralClaimPath = "/vkr_android/referral_claim.php";
+inline constexpr const char* kReferralCodeField = "referral_code";
+/// The wallet as the currencies channel carries it, sent with a claim.
+inline constexpr const char* kGeneralValuesField = "general_values";
+/// The referral check's answer for a code that may be redeemed; anything else means it may not.
+inline constexpr std::string_view kReferralValid = "valid";
+/// Part of the refusal to a player of whom the backend holds nothing.
+inline constexpr std::string_view kNoSuchPlayer = "does not exist";
+
+/// The cross-promotion of the maker's games. A device asks what is promoted and reports the games launched on it and
+/// the install rewards it has received; each post names the device by a digest and a game by its promotion number.
+/// The check's reply is ten fields, each ended by "@": the highest game launched, the promoted game, its store link,
+/// "true" (a video offer), the repeat interval, the first showing, the game whose reward was received, the picture's
+/// link, how often to show the offer at most, and the video's link.
+inline constexpr std::string_view kPromotionCheckPath = "/promotion/check.php";
+inline constexpr std::string_view kPromotionLaunchedPath = "/promotion/launched.php";
+inline constexpr std::string_view kPromotionRewardedPath = "/promotion/rewarded.php";
+inline constexpr const char* kPromotionDeviceField = "DeviceID";
+inline constexpr const char* kPromotionGameField = "This_Game_Version";
+
+/// The older sync, keyed by a digest of the device's id and needing no sign-in: three texts of "/"-ended tokens.
+/// "/boxing/upload.php" stores the same record as "/wyx/upload.php", since a device with none posts there first.
+inline constexpr std::string_view kDeviceSyncGetPath = "/wyx/get.php";
+inline constexpr std::string_view kDeviceSyncUploadPath = "/wyx/upload.php";
+inline constexpr std::string_view kDeviceSyncFirstUploadPath = "/boxing/upload.php";
+inline constexpr const char* kDeviceIdField = "DeviceID";
+inline constexpr const char* kDeviceSyncValueField = "value";
+inline constexpr std::array<const char*, 3> kDeviceSyncTexts{"GameProgress", "Fighters", "Others"};
+/// The reply to a device of which the backend holds nothing.
+inline constexpr std::string_view kNoSuchDevice = "User does not exists";
+
+/// Where the downloaded content lies, for plain GET requests: the archive of pictures and the intro video.
+inline constexpr std::string_view kContentFolder = "/content/";
+inline constexpr std::string_view kContentArchive = "HalvornFiles.zip";
+inline constexpr std::string_view kContentIntroVideo = "HalvornIntro/Intro.mp4";
+
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";
 /// The rows of the season pass, as an upload's "reward_type" names the row of a claim.

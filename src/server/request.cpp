@@ -37,6 +37,14 @@ const std::string& Request::Bounded(std::string_view name, std::size_t maxBytes)
     return *value;
 }
 
+const std::string& Request::Passage(std::string_view name) const {
+    const std::string* value = Find(name);
+    if (!value) RefuseField(name, "is missing");
+    if (value->size() > kMaxRecordBytes)
+        RefuseField(name, fmt::format("is longer than {} bytes", kMaxRecordBytes), Status::TooLarge);
+    return *value;
+}
+
 const std::string& Request::Word(std::string_view name) const {
     return Bounded(name, kMaxWordBytes);
 }

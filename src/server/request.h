@@ -41,6 +41,8 @@ public:
     /// A short text that is not empty.
     const std::string& Word(std::string_view name) const;
     int Integer(std::string_view name) const;
+    /// A text of up to a record's length, which may be empty.
+    const std::string& Passage(std::string_view name) const;
     /// The text of a JSON object.
     const std::string& Record(std::string_view name) const;
     const std::string& UserId() const;

@@ -12,6 +12,7 @@
 #include "engine/url/origin.h"
 #include "server/doorman.h"
 #include "server/endpoints.h"
+#include "server/protocol.h"
 
 namespace server {
 namespace {
@@ -106,12 +107,17 @@ std::string ReadBody(const httplib::ContentReader& reader) {
 
 class Server::Listener {
 public:
-    explicit Listener(const ServerOptions& options) : http(NewHttpServer(options)), database(options.data) {
+    explicit Listener(const ServerOptions& options)
+        : http(NewHttpServer(options)), downloads(options.downloads), database(options.data) {
         AddAnalytics(endpoints, database);
         AddCloudSave(endpoints, database);
         AddDeveloperMode(endpoints, database);
+        AddDeviceSync(endpoints, database);
         AddOnline(endpoints);
+        AddPromotion(endpoints, database);
+        AddReferrals(endpoints, database);
         AddSeasonPass(endpoints, database);
+        AddVersion(endpoints, options.gameVersion.empty() ? RINGCRAFT_VERSION : options.gameVersion);
         Configure();
         Bind(options);
         thread = std::thread([this] {
@@ -142,6 +148,11 @@ private:
             if (refusal) Refuse(response, *refusal);
             return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
         });
+        if (!downloads.empty())
+            http->Get(std::string(kContentFolder) + "(.+)",
+                      [this](const httplib::Request& request, httplib::Response& response) {
+                          ServeContent(request.matches[1], response);
+                      });
         http->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& reader) { Answer(request.path, reader, response); });
     }
@@ -169,8 +180,18 @@ private:
                               bracketed ? "[" + options.host + "]" : options.host, doorman->Port());
     }
 
+    void ServeContent(const std::string& path, httplib::Response& response) const {
+        try {
+            response.set_content(ContentFile(downloads, path), "application/octet-stream");
+        } catch (const Refusal& refusal) {
+            Refuse(response, refusal);
+        }
+    }
+
     /// What can be refused before a byte of the body is read.
     std::optional<Refusal> Screen(const httplib::Request& request) const {
+        if (request.method == "GET" && request.path.starts_with(kContentFolder) && !downloads.empty())
+            return std::nullopt;
         if (!endpoints.contains(request.path)) return Refusal(Status::NotFound, "no such endpoint");
         if (request.method != "POST") return Refusal(Status::MethodNotAllowed, "endpoints take posts only");
         if (HasLengthsThatDisagree(request))
@@ -193,6 +214,7 @@ private:
     }
 
     std::unique_ptr<httplib::Server> http;
+    std::filesystem::path downloads;
     PlayerDatabase database;
     Endpoints endpoints;
     socket_t socket = INVALID_SOCKET;

@@ -16,6 +16,10 @@ struct ServerOptions {
     std::filesystem::path privateKey;
     /// How long a client has to send its whole request before its connection is dropped.
     std::chrono::milliseconds patience{10'000};
+    /// The newest version of the game, which alone may play online. Empty: the version of this server.
+    std::string gameVersion;
+    /// The content that games download, served to GET requests under "/content/". Empty serves none.
+    std::filesystem::path downloads;
 };
 
 /// The backend. It answers on threads of its own from construction to destruction.

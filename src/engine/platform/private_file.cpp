@@ -18,4 +18,15 @@ void WritePrivateFile(const std::filesystem::path& file, std::string_view text) 
     std::filesystem::rename(draft, file);
 }
 
+bool TryWritePrivateFile(const std::filesystem::path& file, std::string_view text) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    try {
+        WritePrivateFile(file, text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace engine

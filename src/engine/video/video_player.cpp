@@ -34,13 +34,18 @@ void VideoPlayer::Play() {
     Stop();
     playing = true;
     position = length = 0.0f;
-    const std::optional<std::filesystem::path> file = Service<Resources>().Find(video);
+    const std::optional<std::filesystem::path> file = fromFile ? fromFile : Service<Resources>().Find(video);
     if (file) decoder = VideoDecoder::Open(*file);
     if (!decoder) return LogWarning("The video \"{}\" cannot be played", video);
 
     length = decoder->Length();
     Show(decoder->PictureAt(0.0));
     if (speaker) soundTrack = std::async(std::launch::async, VideoDecoder::ReadSound, *file);
+}
+
+void VideoPlayer::PlayFile(std::filesystem::path path) {
+    fromFile = std::move(path);
+    Play();
 }
 
 void VideoPlayer::Stop() {

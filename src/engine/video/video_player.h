@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ public:
 
     /// From the start.
     void Play();
+    /// Plays a file of the profile's, such as a download, in place of the resource.
+    void PlayFile(std::filesystem::path path);
+    /// Takes that file for the next plays.
+    void UseFile(std::filesystem::path path) { fromFile = std::move(path); }
     void Stop();
     bool IsPlaying() const { return playing; }
     /// Null until a video has played; keeps the last picture afterwards.
@@ -46,6 +51,7 @@ private:
     void OnFrame() override;
     void Show(std::optional<ImageData> image);
 
+    std::optional<std::filesystem::path> fromFile;
     bool playing = false;
     float position = 0.0f;
     float length = 0.0f;

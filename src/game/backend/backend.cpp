@@ -59,6 +59,12 @@ std::shared_ptr<const HttpCall> Backend::Post(std::string_view path, Form form) 
     return http.Send({.url = address->append(path), .form = std::move(form)});
 }
 
+std::shared_ptr<const HttpCall> Backend::Fetch(std::string_view path, std::size_t mostBytes) {
+    std::optional<std::string> address = Address();
+    if (!address) return HttpCall::Failed("There is no backend");
+    return http.Send({.url = address->append(path), .timeout = std::chrono::seconds(120), .maxReplyBytes = mostBytes});
+}
+
 std::shared_ptr<const HttpCall> Backend::PostAsPlayer(std::string_view path, Form form) {
     const auto& games = world.Service<GamesService>();
     if (!games.SignedIn()) return HttpCall::Failed("The player is not signed in");

@@ -52,6 +52,8 @@ public:
     void ServeInProcess(OwnServerStarter start) { startOwnServer = std::move(start); }
 
     std::shared_ptr<const engine::HttpCall> Post(std::string_view path, engine::Form form);
+    /// A plain GET of a file, such as the downloaded content, of at most `mostBytes`.
+    std::shared_ptr<const engine::HttpCall> Fetch(std::string_view path, std::size_t mostBytes);
     /// Puts the signed-in player's `user_id` before the other fields.
     std::shared_ptr<const engine::HttpCall> PostAsPlayer(std::string_view path, engine::Form form = {});
 

@@ -51,7 +51,6 @@ void HealthScript::BlockHit() {
     // The computer's blows weigh what it hits with, not what its record shows.
     energy += BlockStaminaChange(AIBool ? spawn.Script_Prefab_Player1.Power : spawn.PowerP2);
     ++Self().attacks.TotalBlocks;
-    // TODO: TrainingSystem counts player 1's blocks in sparring.
 
     if (Self().Injured()) {
         if (WearGuard() && AIBool) bout->Ai_Movment_Script->NoMoreBlocks();
@@ -79,7 +78,6 @@ void HealthScript::LandHit() {
     InputScript& attacker = Opponent().attacks;
     ++attacker.RoundHits;
     ++attacker.TotalPunches;
-    // TODO: TrainingSystem counts the hits on player 2 in sparring.
     if (!TutorialBool) NoteHit();
 
     if (!AIBool)

@@ -48,6 +48,8 @@ void ItemCard::ColourPrice() {
 void ItemCard::Show(const CardFace& face) {
     caption->SetText(face.caption);
     picture->SetPicture(face.picture);
+    if (!tintless) tintless = picture->color;
+    picture->color = face.tint.value_or(*tintless);
     const bool priced = face.price && !face.owned && price;
     if (price) price->SetActive(priced);
     if (priced) {

@@ -22,6 +22,8 @@ struct CardFace {
     std::string caption;
     /// A texture, such as "Currencies/Gold".
     std::string picture;
+    /// Tints the picture, as a swatch of a colour does.
+    std::optional<Color> tint;
     /// None for an item that is not for sale.
     std::optional<CurrencyAmount> price;
     bool owned = false;
@@ -55,6 +57,8 @@ private:
     std::optional<CurrencyAmount> shownPrice;
     /// The amount's own colour, taken before it is first changed.
     std::optional<Color> amountColor;
+    /// The picture's own colour, for faces without a tint.
+    std::optional<Color> tintless;
     std::uint64_t seenRevision = 0;
 };
 

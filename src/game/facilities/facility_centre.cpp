@@ -129,15 +129,14 @@ void FacilityCentre::ClaimPointsFromCenter(int slot) {
     const FacilityTerms& terms = Terms(slot);
     if (terms.claimLock > 0) return refused();
     // The yield, the running status and the period's first save are written in one frame, so that a game killed at
-    // any moment pays the claim with its wait or not at all.
+    // any moment pays the claim with its wait or not at all. The claim button, hidden while a slot runs, is the only
+    // guard against claiming early.
     const Receipt receipt = Buy(GetWorld(), {.item = fmt::format("{}{}Claim", centre->name, slot),
                                              .grant =
                                                  [&](Storage& stores) {
                                                      Yield(stores, slot, terms.yield);
                                                      Slot(slot).StartPeriod(terms.period.Seconds(), Time().WallNow());
                                                  },
-                                             // A slot that is running, or not yet bought, has nothing to claim.
-                                             .locked = [&](Storage&) { return Slot(slot).Stage() != SlotStage::Ready; },
                                              .upload = yieldChannel});
     if (!receipt) return;
     Acted(slot);

@@ -56,6 +56,8 @@ void SpawnScript::OnSceneLoaded() {
     context = ReadBoutContext(GetWorld());
     // The course is the same whatever mode the last bout left behind.
     if (TutorialBool) context.mode = GameMode::QuickFight;
+    // The training scene's own set-up is in training form, whatever the stored mode says.
+    if (Training) context.mode = GameMode::Training;
     Training = context.mode == GameMode::Training;
     MultiplayerBool = context.mode == GameMode::Multiplayer;
     if (MultiplayerBool && backBtn) backBtn->Hide();

@@ -34,7 +34,8 @@ struct DressOptions {
     bool clothes = true;
     /// In the prison and rumble challenges, player 1 gets that challenge's gloves.
     bool gameModeGear = true;
-    bool tattoo = false;
+    /// Draws the record's tattoo on the skin.
+    bool tattoo = true;
     /// Hides the hair, beards and shorts that are not worn instead of destroying them, so that the model can be dressed
     /// again.
     bool redressable = false;

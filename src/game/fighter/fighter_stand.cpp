@@ -12,7 +12,6 @@ RC_COMPONENT(FighterStand) {
 }
 
 Object& FighterStand::Show(const FighterStats& fighter, const DressOptions& options) {
-    constexpr float kModelledHeight = 182.5f;
     if (model) {
         model->Hide();
         model->Destroy();

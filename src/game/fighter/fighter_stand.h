@@ -8,6 +8,9 @@
 namespace game {
 
 /// A place on which one dressed, animated fighter stands, facing along the object's Z axis.
+/// The height that a fighter model is made for, in centimetres.
+inline constexpr float kModelledHeight = 182.5f;
+
 class FighterStand : public GameComponent {
 public:
     /// The state machine that its models run.

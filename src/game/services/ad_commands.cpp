@@ -22,7 +22,9 @@
 #include "game/economy/wallet.h"
 #include "game/results/result_records.h"
 #include "game/services/ad_records.h"
+#include "game/services/analytics.h"
 #include "game/services/house_ads.h"
+#include "game/training/training_rules.h"
 
 namespace game {
 
@@ -65,10 +67,27 @@ public:
 
     void ShowInterstitialAd() {
         LogDebug("Loading the interstitial ad.");
-        Service<HouseAds>().Request(AdKind::Interstitial, {.failed = [](const std::string& error) {
-                                        LogError("interstitial ad failed to load an ad with error : {}", error);
-                                    }});
+        Service<HouseAds>().Request(AdKind::Interstitial,
+                                    {.failed =
+                                         [](const std::string& error) {
+                                             LogError("interstitial ad failed to load an ad with error : {}", error);
+                                         },
+                                     .paid = PaidHandler("Interstitial")});
     }
+
+    // The banner strip, which screens ask for and every change of scene hides. None while ads are off.
+    void RequestBanner() {
+        if (AdsOff()) return;
+        Service<HouseAds>().HideBanner();
+        Service<HouseAds>().ShowBanner();
+    }
+    void ShowBanner() {
+        if (!AdsOff()) Service<HouseAds>().ShowBanner();
+    }
+    void HideBanner() {
+        if (!AdsOff()) Service<HouseAds>().HideBanner();
+    }
+    void TestBanner() { RequestBanner(); }
 
     void MessagePanel(std::string message) {
         if (!panel) {
@@ -93,6 +112,9 @@ private:
     }
 
     void OnFrame() override { Service<HouseAds>().Pump(); }
+    void OnSceneLoaded() override { Service<HouseAds>().HideBanner(); }
+
+    bool AdsOff() { return kNoCommercial(Stores()).Get() != 0; }
 
     void ShowFinalFightAd() {
         if (kNoCommercial(Stores()).Get() != 0 || kNoCommercialVip(Stores()).Get() == 1) return;
@@ -124,7 +146,17 @@ private:
                                                    },
                                                    EndsWhen::Destroyed);
                                            },
-                                       .closed = [] { LogDebug("Rewarded ad full screen content closed."); }});
+                                       .closed = [] { LogDebug("Rewarded ad full screen content closed."); },
+                                       .paid = PaidHandler("RewardAd")});
+    }
+
+    /// Forwards what an impression earned to analytics, for all ads together and for its own type.
+    std::function<void(std::int64_t, const std::string&)> PaidHandler(std::string type) {
+        return [this, type](std::int64_t micros, const std::string& currency) {
+            LogDebug("{} ad paid {} {}.", type == "RewardAd" ? "Rewarded" : "Interstitial", micros, currency);
+            for (const std::string_view each : {std::string_view("All"), std::string_view(type)})
+                SendEvent(Service<Analytics>(), static_cast<float>(micros), currency, each);
+        };
     }
 
     /// Pays in one frame, so a kill keeps the whole grant or none of it.
@@ -139,8 +171,7 @@ private:
     }
 
     // TODO: AdCommands::Grant pays "Boost" with the boosts screen, and "Energy-Multiplayer" with the online hub.
-    // TODO: AdCommands::Grant pays "Training", "HyperTraining", "TrainingTicket", "TrainingPoints",
-    // "HyperTrainingPoints" and "ManualTraining" with the training screens.
+    // TODO: AdCommands::Grant pays "ManualTraining" with the training centre's screen.
     // TODO: AdCommands::ShowRebuyAd grants RivalsSystem::StartRivals again with the rivals screen.
     void Grant(const std::string& reward) {
         RewardedAdPaid paid{.reward = reward};
@@ -169,6 +200,13 @@ private:
                 if (reputationShare > 0 && earned.Exists()) earned.Change(reputationShare);
                 for (const auto& figure : {kDoubleCash, kDoubleGold, kDoubleReputation}) figure(stores).Delete();
             };
+        } else if (reward == "Training" || reward == "TrainingTicket" || reward == "HyperTraining") {
+            // The tickets of a ticket training that the training then spends, or one for the training scene.
+            const int tickets = reward == "HyperTraining" ? kHyperTrainingTickets : kNormalTrainingTickets;
+            pay = [tickets](Storage& stores) { Wallet(stores).Add(Currency::TrainingTickets, tickets); };
+        } else if (reward == "TrainingPoints" || reward == "HyperTrainingPoints") {
+            // The training screens multiply what they hold on hearing it.
+            pay = [](Storage&) {};
         } else if (reward == "ExtraBag") {
             // The career's bags exchange themselves on hearing it, in this frame.
             pay = [](Storage&) {};
@@ -189,6 +227,7 @@ private:
 
 RC_COMPONENT(AdCommands) {
     RC_OPERATIONS(ShowRewardAd, ShowRewardAd_Currencies, ShowInterstitialAd);
+    RC_OPERATIONS(RequestBanner, ShowBanner, HideBanner, TestBanner);
 }
 
 /// The ad buttons of a screen, which reach the ad object of the run.
@@ -200,10 +239,28 @@ public:
     void ADS_ShowInterstitialAd() {
         if (Handle<Object> ads = GetWorld().Find("Ads")) ads->Get<AdCommands>()->ShowInterstitialAd();
     }
+    void ADS_ShowBanner() {
+        if (Handle<Object> ads = GetWorld().Find("Ads")) ads->Get<AdCommands>()->ShowBanner();
+    }
+
+    /// The screen shows the banner while it stands.
+    bool bannerOnStart = false;
+
+private:
+    void OnStart() override {
+        if (bannerOnStart) Run(BannerAfterTheLoad());
+    }
+
+    /// After the change of scene, which hides the banner.
+    Routine BannerAfterTheLoad() {
+        co_await NextFrame();
+        ADS_ShowBanner();
+    }
 };
 
 RC_COMPONENT(AdButtonFunctions) {
-    RC_OPERATIONS(ADS_ShowRewardAd, ADS_ShowInterstitialAd);
+    RC_FIELDS(bannerOnStart);
+    RC_OPERATIONS(ADS_ShowRewardAd, ADS_ShowInterstitialAd, ADS_ShowBanner);
 }
 
 /// A screen's currency ads: an ad for a fixed amount of one currency, offered by a panel that opens by itself at every

@@ -76,4 +76,18 @@ std::vector<std::string> Analytics::Recorded() const {
     return lines;
 }
 
+void SendEvent(Analytics& analytics, float adRevenue, const std::string& adCurrency, std::string_view type) {
+    static const std::pair<std::string_view, std::string_view> kEvents[] = {
+        {"All", "impression_revenue_total"},
+        {"Banner", "impression_revenue_banner"},
+        {"Interstitial", "impression_revenue_interstitial"},
+        {"RewardAd", "impression_revenue_reward_ad"},
+    };
+    const float revenue = adRevenue / 1'000'000.0f;
+    engine::LogDebug("Ad revenue: {}", revenue);
+    for (const auto& [named, event] : kEvents)
+        if (named == type)
+            return analytics.Log(event, {{"currency", adCurrency}, {"value", fmt::format("{}", double{revenue})}});
+}
+
 }  // namespace game

@@ -35,4 +35,8 @@ private:
     engine::World& world;
 };
 
+/// Tells analytics what an ad impression earned: `adRevenue` in millionths of the unit of `adCurrency`, for the ad
+/// type "All", "Banner", "Interstitial" or "RewardAd". Any other type sends nothing.
+void SendEvent(Analytics& analytics, float adRevenue, const std::string& adCurrency, std::string_view type);
+
 }  // namespace game

@@ -128,6 +128,7 @@ void HouseAds::Handle(const Answer& answer) {
         case Answer::Loaded:
             Show(*request, answer.ad);
             if (reports.loaded) reports.loaded();
+            if (reports.paid) reports.paid(kHouseAdPaidMicros, kHouseAdCurrency);
             break;
         case Answer::Earned:
             if (reports.earned) reports.earned();
@@ -195,7 +196,35 @@ RC_COMPONENT(HouseAdView) {
     RC_OPERATIONS(Close);
 }
 
+void HouseAds::ShowBanner() {
+    if (banner) return banner->Show();
+    if (!Busy(AdKind::Banner)) Request(AdKind::Banner, {});
+}
+
+void HouseAds::HideBanner() {
+    if (banner) banner->Hide();
+    std::erase_if(pending, [](const Pending& held) { return held.kind == AdKind::Banner; });
+}
+
+bool HouseAds::BannerShown() const {
+    return banner && banner->ActiveSelf();
+}
+
 void HouseAds::Show(Pending& request, const HouseAd& ad) {
+    if (request.kind == AdKind::Banner) {
+        // A banner needs nothing more of its request once it stands.
+        if (!banner) {
+            Object& made = world.Instantiate(world.Template("Services/Banner"));
+            made.Keep();
+            banner = &made;
+        }
+        banner->Show();
+        banner->Find("Picture")->Get<Image>()->SetPicture(ad.picture);
+        banner->Find("Title")->Get<Text>()->SetText(ad.title);
+        banner->Find("Tagline")->Get<Text>()->SetText(ad.tagline);
+        std::erase_if(pending, [&](const Pending& held) { return held.id == request.id; });
+        return;
+    }
     request.showing = true;
     if (shown) shown->Destroy();
     Object& made = world.Instantiate(world.Template("Services/HouseAd"));

@@ -30,7 +30,8 @@ void AtEveryBoutEnd(const engine::Component& owner, std::function<void()> call);
 inline constexpr engine::ObscuredKey<int> kAdServe{"_AdServe"};
 enum class AdServe { Succeed = 0, Fail = 1, Stall = 2 };
 
-enum class AdKind { Interstitial, Rewarded };
+/// A banner is a strip along the bottom of the screen, over any scene, until it is hidden.
+enum class AdKind { Interstitial, Rewarded, Banner };
 
 /// What a loaded ad shows: one of the game's modes, promoted.
 struct HouseAd {
@@ -47,7 +48,13 @@ struct AdReports {
     /// A rewarded ad watched to its end; an ad closed before that reports only `closed`.
     std::function<void()> earned;
     std::function<void()> closed;
+    /// What an impression earned, as a network tells it: millionths of the currency's unit, and the currency's code.
+    std::function<void(std::int64_t micros, const std::string& currency)> paid;
 };
+
+/// A house ad earns nothing: each impression pays 0 in the code of no currency.
+inline constexpr std::int64_t kHouseAdPaidMicros = 0;
+inline constexpr const char* kHouseAdCurrency = "XXX";
 
 /// The game's own ads: full-screen ads made of its material, served like a network's. A load takes a moment of game
 /// time; the answer comes from the service's own thread and is handed to the main loop, which `Pump` runs once a frame.
@@ -67,8 +74,12 @@ public:
     void Request(AdKind kind, AdReports reports);
     /// Whether a request of `kind` is loading or showing.
     bool Busy(AdKind kind) const;
-    /// Whether an ad is on screen.
+    /// Whether a full-screen ad is on screen.
     bool Showing() const { return static_cast<bool>(shown); }
+    /// Shows the banner held, or loads one, which shows once it has loaded.
+    void ShowBanner();
+    void HideBanner();
+    bool BannerShown() const;
     /// Runs on the main loop what the service's thread has answered, and sends the loads whose moment has come.
     void Pump();
 
@@ -103,6 +114,7 @@ private:
     std::vector<Pending> pending;
     std::uint64_t nextId = 1;
     engine::Handle<engine::Object> shown;
+    engine::Handle<engine::Object> banner;
 
     // Shared with the service's thread.
     std::mutex mutex;

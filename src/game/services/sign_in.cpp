@@ -92,3 +92,30 @@ RC_COMPONENT(PlayScriptHandler) {
 }
 
 }  // namespace game
+
+namespace game {
+
+/// Tells which account the cloud save uses, by its display name. The player's id is the key to his cloud save, so it
+/// is neither shown nor logged.
+class FindDeviceID : public GameComponent {
+public:
+    std::string username;
+
+private:
+    void OnEnable() override {
+        GamesService& games = Service<GamesService>();
+        const bool signedIn = games.SignedIn();
+        username = signedIn ? games.DisplayName() : "";
+        LogDebug("Identity shown, {}", signedIn ? "logged in!" : "not logged in!");
+        // The name is the player's own to choose, so its text takes no markup (the part sets that).
+        Text& text = *Owner().Get<Text>();
+        text.translate = !signedIn;
+        text.SetText(signedIn ? username : Tr("Not signed in!"));
+    }
+};
+
+RC_COMPONENT(FindDeviceID) {
+    RC_OPTIONAL(username);
+}
+
+}  // namespace game

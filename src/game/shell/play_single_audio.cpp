@@ -1,5 +1,6 @@
 #include "game/shell/play_single_audio.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "game/shell/music.h"
@@ -7,7 +8,8 @@
 namespace game {
 
 void PlaySingleAudio::SucessSoundRandom() {
-    if (!soundFiles.empty()) Play(Rng().Pick(soundFiles));
+    // Drawn from the sound's own source, so that what is heard never changes how the game goes.
+    if (!soundFiles.empty()) Play(Service<Audio>().Rng().Pick(soundFiles));
 }
 
 void PlaySingleAudio::Play(Asset<AudioClip> clip) {

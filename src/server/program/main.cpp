@@ -41,6 +41,12 @@ int main(int argc, char** argv) try {
     auto* key = flags.add_option("--key", options.privateKey, "PEM private key of the certificate");
     certificate->type_name("FILE")->needs(key);
     key->type_name("FILE")->needs(certificate);
+    flags
+        .add_option("--game-version", options.gameVersion,
+                    "The newest version of the game, which alone may play online; by default this server's")
+        ->type_name("VERSION");
+    flags.add_option("--downloads", options.downloads, "The folder of the content that games download")
+        ->type_name("DIR");
     CLI11_PARSE(flags, argc, argv);
 
     const std::optional<engine::HostAndPort> where = engine::ParseHostAndPort(listen);

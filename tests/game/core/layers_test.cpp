@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 /// The feature folders whose components make up the fight scene together: the scene hands each component a `bout`
 /// that holds the others, so they call one another freely.
-const std::set<std::string> kFightScene = {"combat",  "fight", "moves",    "presentation",
-                                           "results", "sound", "tutorial", "venues"};
+const std::set<std::string> kFightScene = {"combat", "fight",    "moves",    "presentation", "results",
+                                           "sound",  "training", "tutorial", "venues"};
 
 /// Components that any screen places or calls, as a kit: the scene loader and its screens, the button sound, the
 /// switch, the music, the cloud save, the balance displays, the store's cards and grids, the achievements, the timed
@@ -69,6 +69,8 @@ const Exception kExceptions[] = {
     {"game/backend/sync/equipment_channel.cpp", "game/appearance/skin_script.h"},
     // The medical centre's wards are a centre of timed slots like the buff and training centres.
     {"game/career/medical_center.h", "game/facilities/facility_centre.h"},
+    // The device sync lists the cosmetics that everyone has from the start, as the catalogue marks them.
+    {"game/backend/device_sync.cpp", "game/appearance/skin_script.h"},
 };
 
 struct Source {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.h"
 #include "engine/core/world.h"
 #include "game/core/notices.h"
 #include "game/results/settlement.h"
+#include "game/services/analytics.h"
 #include "game/services/house_ads.h"
 #include "support/test_game.h"
 
@@ -93,6 +95,47 @@ TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
         Notices<BoutSettled>::Of(game.World()).Publish(BoutSettled{});
         game.Wait(1.2f);
         EXPECT_EQ(AdShown(game), !*off) << off;
+    }
+}
+
+TEST(AdRevenue, EachImpressionIsToldForAllAdsAndForItsType) {
+    TestGame game;
+    Ready(game).Do("call AdCommands.ShowInterstitialAd\nwait 1.2\ncall AdCommands.ShowRewardAd Energy\nwait 1.5");
+    std::vector<std::string> told;
+    for (const std::string& line : engine::Split(game.Do("analytics"), '\n'))
+        if (line.find("impression_revenue") != std::string::npos) told.push_back(line.substr(line.find("\"event\"")));
+    EXPECT_THAT(told, testing::ElementsAre(
+                          R"("event":"impression_revenue_total","parameters":{"currency":"XXX","value":"0"}})",
+                          R"("event":"impression_revenue_interstitial","parameters":{"currency":"XXX","value":"0"}})",
+                          R"("event":"impression_revenue_total","parameters":{"currency":"XXX","value":"0"}})",
+                          R"("event":"impression_revenue_reward_ad","parameters":{"currency":"XXX","value":"0"}})"));
+
+    for (const auto& [micros, type, value] : {std::tuple{1500.0f, "Banner", fmt::format("{}", double{1500.0f / 1e6f})},
+                                              {16'777'217.0f, "All", fmt::format("{}", double{16'777'216.0f / 1e6f})},
+                                              {5.0f, "Video", ""}}) {
+        const std::size_t before = game.Do("analytics").size();
+        SendEvent(game.Service<Analytics>(), micros, "EUR", type);
+        const std::string added = game.Do("analytics").substr(before);
+        if (value.empty()) {
+            EXPECT_EQ(added, "");
+        } else {
+            EXPECT_THAT(added, HasSubstr(R"("currency":"EUR","value":")" + value + "\"")) << type;
+        }
+    }
+}
+
+TEST(Banner, ShowsWhereAScreenAsksUntilTheSceneChangesAndNeverWithAdsOff) {
+    for (const auto& [serve, noCommercial, shown] :
+         {std::tuple{"0", "0", true}, {"1", "0", false}, {"0", "1", false}, {"0", "2", false}}) {
+        TestGame game;
+        Ready(game, serve).Do(std::string("set obscured NoCommercial ") + noCommercial);
+        game.LoadText(std::string(kScene) + "\n- {name: Screen, AdButtonFunctions: {bannerOnStart: true}}");
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Service<HouseAds>().BannerShown(), shown) << serve << " " << noCommercial;
+        EXPECT_FALSE(AdShown(game));
+        game.Load("Gallery");
+        game.Wait(1.5f);
+        EXPECT_FALSE(game.Service<HouseAds>().BannerShown());
     }
 }
 

@@ -35,6 +35,22 @@ TEST(ButtonHoldManager, RepeatsOnlyAPressThatBeganOnIt) {
     EXPECT_EQ(taps, held);
 }
 
+TEST(UI_Timer, CountsDownFiveOrTenSecondsAndOnlyWhenStarted) {
+    for (const auto& [menu, after5, after10] : {std::tuple{false, "7", "7"}, {true, "7", ""}}) {
+        TestGame game;
+        game.LoadText(
+            fmt::format("- {{name: C, Canvas: ~, children: [{{name: Count, Text: {{text: \"12\", translate: false}}, "
+                        "UI_Timer: {{Counter: 12, Main_MenuBool: {}}}}}]}}",
+                        menu));
+        game.Do("call UI_Timer.StartSeq\nwait 2");
+        EXPECT_EQ(game.Get<Text>().text, "12");
+        game.Do("call UI_Timer.Timer\nwait 5.5");
+        EXPECT_EQ(game.Get<Text>().text, after5) << menu;
+        game.Do("wait 5");
+        EXPECT_EQ(game.Get<Text>().text, after10) << menu;
+    }
+}
+
 TEST(Sequences, PlayOnceAndHide) {
     TestGame game;
     game.LoadText(R"(

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/actions.h"
+#include "game/combat/combat_scene.h"
+#include "game/training/training_rules.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// What one drill's screen shows: its clock, bar, points and streak, and the camera and models it needs.
+class DrillView : public GameComponent {
+public:
+    Handle<Text> clockText;
+    Handle<Image> bar;
+    /// The second bar of the sparring drill, for the blocks.
+    Handle<Image> blockBar;
+    Handle<Text> pointsText;
+    Handle<Text> streakText;
+    /// The celebration of a streak, with the word that `allStreakWords` draws.
+    Handle<Object> streakPanel;
+    Handle<Text> streakWord;
+    Handle<Object> pointSlots;
+    /// Shown with the drill: its camera and the models it plays on.
+    List<Handle<Object>> shown;
+
+    void ShowBar(float fill);
+    void ShowPoints(int points);
+    void ShowStreak(int streak);
+};
+
+/// A marker that runs to and fro along a track, and the zone that a tap must catch it in (the sit-ups and the crunch).
+class SlidingMarker : public GameComponent {
+public:
+    Handle<Object> marker;
+    Handle<Object> zone;
+    MarkerTrack track;
+    float zoneEdge = kSitupZoneEdge;
+    /// Track lengths per second is `speed` ÷ the sweep.
+    float speed = 0.0f;
+    float travelled = 0.0f;
+    /// The marker covers the zone, as of this frame.
+    bool matchZone = false;
+    /// The streak of the crunch zone, which runs on across drills of one visit.
+    int crunchCounter = 0;
+
+    void PlaceZone(float edge);
+
+private:
+    void OnStart() override { PlaceZone(zoneEdge); }
+    void OnFrame() override;
+};
+
+/// The training scene: the menu of drills at the Gym or the Backyard, a ticket per drill, the five drills, and the
+/// session's points, boosted by the facility's level and paid to the career fighter once.
+class TrainingSystem : public CombatComponent {
+public:
+    int pointsNeeded = kPointsNeededWithoutLevels;
+    int ticketsCount = 0;
+    int earnedAbilityPoints = 0;
+    int accumulatedAbilityPoints = 0;
+    float AbilityPointPerchentageBoost = 1.0f;
+    bool endSession = false;
+    int countdown = kCountdownSteps;
+    int timer = 0;
+    float speed = 1.0f;
+    /// The drill under way, if one is.
+    std::string current;
+
+    Handle<Object> menuPanel;
+    Handle<Text> locationText;
+    Handle<Text> ticketsText;
+    Handle<Text> accumulatedAbilityPointsText;
+    /// In the order of `Drill`: Bag, Weights, Situps, Crunch, Sparring.
+    List<Handle<DrillView>> drills;
+    Handle<Object> menuCam;
+    Handle<Object> countdownPanel;
+    Handle<Text> countdownCounter;
+    Handle<Object> abInfoCD;
+    Handle<Text> abRecieved;
+    Handle<Object> noTicketsPanel;
+    Handle<Object> finishPanel;
+    Handle<Text> finishTraining_EarnedPoints;
+    Handle<Text> finishTraining_TotalPoints;
+    Handle<Object> adPanel;
+    Handle<Text> adPanel_EarnedPoints;
+    Handle<Text> adPanel_PotentialPoints;
+    /// Covers the screen change and swallows the taps meanwhile.
+    Handle<Object> fadePanel;
+    Handle<Object> backBtn;
+    Handle<Object> fightBackBtn;
+    /// Index 0 the Backyard, 1 the Gym.
+    List<Handle<Object>> trainingLocations;
+    Handle<Object> sparring_SparringPos1;
+    Handle<Object> sparring_SparringPos2;
+    Handle<Object> gym_SparringPos1;
+    Handle<Object> gym_SparringPos2;
+    Handle<Object> punchingBagStartPos;
+    /// Where the partner waits while the trainee does the other drills.
+    Handle<Object> partnerRestPos;
+    /// Shown only in the sparring bout, such as the bout's gauges.
+    List<Handle<Object>> sparringOnly;
+    /// The parts of the fight scene that training has no use for.
+    List<Handle<Object>> hiddenInTraining;
+    List<std::string> allStreakWords;
+
+    // The bag.
+    Handle<Text> moveName;
+    Handle<Object> bag;
+    // The weights.
+    Handle<Object> weightButton;
+    // The sit-ups and the crunch.
+    Handle<SlidingMarker> situpsCCI;
+    Handle<SlidingMarker> crunchCCI;
+    Handle<Text> crunchColor;
+    Handle<Text> sparring_TotalBlocks;
+
+    Actions countdownSound;
+    Actions startEndSound;
+    Actions earnedABSound;
+    Actions bonusPointSound;
+    Actions fasterSound;
+    Actions missSound;
+    Actions partnerIntro;
+    Actions partnerFight;
+    Actions partnerEnd;
+
+    void SelectTraining(const std::string& name);
+    void RefreshTicketInfo();
+    void UpdateTrainingInfo();
+    void UpdateFinishedSession();
+    void SendUpdatedAB();
+
+    void Punch(const std::string& type);
+    void Weights_ButtonTap();
+    void Training_SitupDone();
+    void Crunch_Tap(const std::string& color);
+    void CheckCrunchState();
+
+    /// Counted in the drills of this visit, in the order of `Drill`.
+    const DrillTally& Tally(Drill drill) const { return tallies[static_cast<std::size_t>(drill)]; }
+    int Blocks() const { return blockCounter; }
+    bool LiftLocked() const { return liftLocked; }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    DrillView& View(Drill drill) const { return *drills[static_cast<int>(drill)]; }
+    DrillTally& TallyOf(Drill drill) { return tallies[static_cast<std::size_t>(drill)]; }
+    void ReadLevels();
+    void ReadTickets();
+    void ResetDrill();
+    void ChangeScreen(const std::string& name);
+    void ShowMenu();
+    void EnterDrill(Drill drill);
+    void CountdownStep(Drill drill);
+    void ClockTick(Drill drill, int run);
+    void FinishDrill(Drill drill);
+    void Count(Drill drill);
+    void Celebrate(Drill drill);
+    void DrawMove();
+    void DrawColor();
+    void JudgePunch();
+    void CountBlock();
+    void ListenToSparring();
+
+    std::array<DrillTally, kDrillCount> tallies{};
+    int blockCounter = 0;
+    int totalBlocks = 0;
+    int adsSeen = 0;
+    /// Tells a drill's clock from the one of an earlier drill, which stops at its next tick.
+    int run = 0;
+    bool liftLocked = false;
+    bool bagLocked = false;
+    bool crunchMode = false;
+    bool paid = false;
+    std::string tappedMove;
+};
+
+}  // namespace game
+
+namespace game {
+
+class LoadLevel;
+
+/// The way into the training scene from the career hub: stores the location and sends a first visitor to the coach's
+/// training explainer first.
+class TrainingEntry : public GameComponent {
+public:
+    Handle<LoadLevel> loader;
+
+    void EnterTraining(const std::string& location);
+};
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "game/appearance/customization.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/bout_keys.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/roster.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+namespace tag = fighter_tag;
+
+constexpr const char* kScreen = R"(
+    - {name: Stand, FighterStand: {}}
+    - {name: Fat, Slider: {max: 100}}
+    - {name: Slim, Slider: {max: 100}}
+    - {name: Height, Slider: {min: 150, max: 210}}
+    - name: Editor
+      Customize_Body: {preview: Stand, fatSlider: Fat, slimSlider: Slim, heightSlider: Height}
+      PlayerInfoScript: {Country_List: [Chile, Japan, USA]}
+      Create_CustomizeCharacter: {body: ., info: .}
+    - {name: Name, Text: {}}
+    - {name: Surname, Text: {}}
+    - {name: Country, Text: {}}
+    - {name: Flag, Image: {}}
+    - {name: NameField, InputField: {label: NameTyped}, children: [{name: NameTyped, Text: {}}]}
+    - {name: SurnameField, InputField: {label: SurnameTyped}, children: [{name: SurnameTyped, Text: {}}]}
+    - {extend: Editor, PlayerInfoScript: {PlayerNameText: Name, PlayerSurnameText: Surname, Country_Text: Country,
+                                          countryImage: Flag, _PlayerName: NameField, _PlayerSurName: SurnameField}})";
+
+struct Screen {
+    explicit Screen(const std::string& fighter = std::string(kMyLightweight)) {
+        kCareerFighter(game.Service<Storage>()).Set(fighter);
+        game.LoadText(kScreen);
+        body = &game.Get<Customize_Body>("Editor");
+        info = &game.Get<PlayerInfoScript>("Editor");
+    }
+    Customize_Body* body = nullptr;
+    PlayerInfoScript* info = nullptr;
+    FighterFile File() { return FighterFile(game.Service<Storage>(), kMyLightweight); }
+    float Shape(int index) {
+        return game.Get<FighterStand>("Stand").Model()->Find("Mesh")->Get<MeshRenderer>()->ShapeWeight(index);
+    }
+
+    TestGame game;
+};
+
+TEST(Customization, OpeningCreatesTheLightweightOnlyAndLoadsHisLook) {
+    Screen screen;
+    EXPECT_TRUE(screen.File().Exists());
+    EXPECT_EQ(screen.File()[tag::kShownName].Get(), screen.game.Get<engine::Text>("Name").text);
+    EXPECT_FALSE(FighterFile(screen.game.Service<Storage>(), "My_MW_Fighter").Exists());
+    EXPECT_TRUE(screen.body->Lightweightbool);
+    EXPECT_EQ(screen.info->SwapCountryInt, 2);
+}
+
+TEST(Customization, ASliderStoresAndShowsItsShapeAndUnknownIdsChangeNothing) {
+    Screen screen;
+    screen.game.Get<engine::Slider>("Slim").value = 70;
+    screen.body->ChangeMorph(8);
+    EXPECT_FLOAT_EQ(screen.File()[tag::kSlim].Get(), 70);
+    EXPECT_FLOAT_EQ(screen.Shape(8), 70);
+
+    const auto before = screen.File().Tags();
+    for (int id : {1, 14, 18, -1}) screen.body->ChangeMorph(id);
+    EXPECT_EQ(screen.File().Tags(), before);
+
+    // A shape that the file lacks is first stored as 0, and the next move stores the slider's value.
+    screen.File().Delete(tag::kFat.name);
+    screen.game.Get<engine::Slider>("Fat").value = 40;
+    screen.body->ChangeMorph(2);
+    EXPECT_FLOAT_EQ(screen.File()[tag::kFat].Get(), 0);
+    screen.body->ChangeMorph(2);
+    EXPECT_FLOAT_EQ(screen.File()[tag::kFat].Get(), 40);
+}
+
+TEST(Customization, HeightIsTheShownOneEvenWithoutATag) {
+    Screen screen;
+    screen.File().Delete(tag::kHeight.name);
+    screen.game.Get<engine::Slider>("Height").value = 183.5f;
+    screen.body->ChangeMorph(0);
+    EXPECT_EQ(screen.File()[tag::kHeight].Get(), 184);
+
+    screen.body->Body_Height_Changing(1.0f);
+    EXPECT_EQ(screen.File()[tag::kHeight].Get(), 180);
+    screen.body->Body_Height_Changing(0.52f);
+    EXPECT_EQ(screen.File()[tag::kHeight].Get(), 187);
+}
+
+TEST(Customization, WeightTradesFatForMuscle) {
+    struct Case {
+        float weight;
+        bool middleweight;
+        float fat, muscle;
+        const char* normal;
+    };
+    const Case cases[] = {
+        {0.0f, false, 100, 0, "Smooth"}, {0.2f, false, 60, 0, "Smooth"}, {0.25f, false, 50, 0, "Toned"},
+        {1.0f, false, 0, 100, nullptr},  {0.0f, true, 50, 0, "Toned"},   {1.0f, true, 0, 50, nullptr},
+        {0.5f, false, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        screen.File()[tag::kNormalMapName].Set(std::string("Athletic"));
+        screen.body->MiddleweightBool = c.middleweight;
+        screen.body->Body_Weight_New(c.weight);
+        EXPECT_NEAR(screen.File()[tag::kFat].Get(), c.fat, 1e-3) << c.weight;
+        EXPECT_NEAR(screen.File()[tag::kMuscle].Get(), c.muscle, 1e-3) << c.weight;
+        EXPECT_EQ(screen.File()[tag::kNormalMapName].Get(), c.normal ? c.normal : "Athletic") << c.weight;
+        EXPECT_NEAR(screen.Shape(2), c.fat, 1e-3) << c.weight;
+    }
+}
+
+TEST(Customization, NamesAreTenLongAtMostAndCountriesWrapAround) {
+    Screen screen;
+    screen.info->PlayerNameFunc("Abcdefghij");
+    screen.info->SavePlayerName();
+    EXPECT_EQ(screen.File()[tag::kShownName].Get(), "Abcdefghij");
+    screen.info->PlayerNameFunc("Abcdefghijk");
+    EXPECT_EQ(screen.game.Get<engine::InputField>("NameField").text, "Abcdefghij");
+    screen.info->PlayerSurNameFunc("");
+    screen.info->SavePlayerSurname();
+    EXPECT_FALSE(screen.File()[tag::kSurname].Get().empty());
+
+    screen.info->Country_Right_Swipe();
+    EXPECT_EQ(screen.File()[tag::kCountryName].Get(), "Chile");
+    screen.info->Country_Left_Swipe();
+    EXPECT_EQ(screen.File()[tag::kCountryName].Get(), "USA");
+}
+
+TEST(Customization, AnotherFightersNameIsNeitherShownNorStored) {
+    const std::string before = "Ebbo";
+    Screen screen(before);
+    screen.info->PlayerNameFunc("Rocky");
+    screen.info->SavePlayerName();
+    screen.info->Country_Right_Swipe();
+    EXPECT_NE(screen.File()[tag::kShownName].Get(), "Rocky");
+    EXPECT_TRUE(screen.info->Fighter_File_Name.empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/backend/device_sync.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/resources.h"
+#include "game/fighter/roster.h"
+#include "game/moves/moves.h"
+#include "server/server.h"
+#include "support/new_player.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+const std::vector<std::string> kKeys{"Gold", "CurrentGameVersion"};
+
+TEST(DeviceSyncTexts, AnEmptyAccountListsItsStartersAndEverySection) {
+    TestGame game;
+    const std::string text = ProgressText(game.World(), kKeys);
+    EXPECT_THAT(text, testing::StartsWith("_SKINS/"));
+    EXPECT_THAT(text, testing::HasSubstr("/_SHORTS/_HAIRS/_TATTOOS/Gold/0/CurrentGameVersion//"));
+}
+
+TEST(DeviceSyncTexts, TheReadersStoreOnlyWhatTheyCanTrust) {
+    TestGame game;
+    CreateLightweight(game.World());
+    game.Do("set obscured !MP_USERID 7\nset obscured Current_Career_Fighter \"My_LW_Fighter\"");
+    ReadProgress(game.World(),
+                 "_SKINS/Good Skin/../Bad/_TATTOOS/Ink One/Ink?tag=Two/Gold/12/!MP_USERID/99/"
+                 "Current_Career_Fighter/Ebbo/CurrentGameVersion/9.9/",
+                 {"Gold", "CurrentGameVersion", "Current_Career_Fighter"});
+    ReadProgress(game.World(), "_SKINS/Gold/junk/", {"Gold"});
+    game.Do(R"(expect saves "ALL_MY_SKINS.txt?tag=Good Skin" "Good Skin"
+expect saves "ALL_MY_TATTOO.txt?tag=Ink One" "Ink One"
+expect obscured Gold 0
+expect obscured !MP_USERID 7
+expect obscured Current_Career_Fighter "My_LW_Fighter"
+expect obscured CurrentGameVersion "9.9")");
+    EXPECT_EQ(game.Do("get saves ALL_MY_SKINS.txt?tag=../Bad"), "absent");
+
+    const std::string move = StandUpMoveTemplates(game.Service<engine::Resources>()).front().Name;
+    ReadMoves(game.World(), fmt::format("My_LW_Fighter.txt?tag={0}/3/x?tag=y.txt?tag={0}/4/../a.txt?tag=b/5/", move));
+    game.Do(fmt::format(R"(expect saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 3)", move));
+    EXPECT_EQ(game.Do(fmt::format(R"(get saves "ALL_MY_MOVESx?tag=y.txt?tag={}")", move)), "absent");
+}
+
+TEST(DeviceProgressSync, ADeviceTakesBackTheProgressItSent) {
+    TempDir data;
+    const server::Server backend({.data = data.Path()});
+    const auto device = [&](const TempDir& profile) {
+        return std::make_unique<TestGame>([&](engine::WorldConfig& config) {
+            config.profileDir = profile.Path();
+            config.backend = backend.Address();
+        });
+    };
+    std::string move;
+    {
+        const TempDir profile;
+        const auto game = device(profile);
+        game->Load("MainMenu");
+        move = StandUpMoveTemplates(game->Service<engine::Resources>()).front().Name;
+        game->Do(fmt::format(R"(set obscured Gold 4321
+set saves "ALL_MY_SHORTS.txt?tag=Silk" "Silk"
+set saves My_LW_FighterCareer.txt?tag=CareerStage 7
+set saves My_LW_Fighter.txt?tag=Surname "Stone"
+set saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 4
+call DeviceSync.UpdateDB
+wait 2)",
+                             move));
+    }
+    const TempDir profile;
+    const auto game = device(profile);
+    game->Load("MainMenu");
+    game->Do("call DeviceSync.UpdateDB_MainMenu\nwait 2");
+    game->Do(fmt::format(R"(expect obscured Gold 4321
+expect saves "ALL_MY_SHORTS.txt?tag=Silk" "Silk"
+expect saves My_LW_FighterCareer.txt?tag=CareerStage 7
+expect saves My_LW_Fighter.txt?tag=Surname "Stone"
+expect saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 4
+expect obscured FirstTimeOnline 1)",
+                         move));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "game/career/career_records.h"
+#include "game/combat/combat_records.h"
+#include "game/core/game_mode.h"
+#include "game/core/notices.h"
+#include "game/economy/facility_records.h"
+#include "game/economy/wallet.h"
+#include "game/fight/spawn_script.h"
+#include "game/training/training_system.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using engine::Storage;
+
+/// A new player's career fighter at the Gym, level 6, with a few tickets: three repetitions earn a point.
+class TrainingScene : public testing::Test {
+protected:
+    TrainingScene() {
+        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+        kTrainingLocation(Stores()).Set("Gym");
+        Stores().Saves().File(kTrainingLevelsFile).Set("Gym", 6);
+        Wallet(Stores()).Set(Currency::TrainingTickets, 3);
+        Wallet(Stores()).Set(Currency::AbillityPoints, 10);
+        game.Load("TrainingScene");
+        game.Wait(2.0f);
+    }
+
+    Storage& Stores() { return game.Service<Storage>(); }
+    TrainingSystem& Training() { return game.Get<TrainingSystem>(); }
+    int Tickets() { return Wallet(Stores()).Balance(Currency::TrainingTickets); }
+    bool Shows(const std::string& path) { return game.Find(path).Active(); }
+
+    /// Buys the drill and waits out the fade and the countdown.
+    void Enter(const std::string& drill) {
+        Training().SelectTraining(drill);
+        game.Wait(1.6f + 3.1f);
+    }
+    void PunchCalled() {
+        Training().Punch(Training().moveName->text);
+        game.Wait(0.45f);
+    }
+
+    TestGame game;
+};
+
+TEST_F(TrainingScene, StartsInTrainingFormWithTheGymThreshold) {
+    EXPECT_EQ(Training().pointsNeeded, 2);
+    EXPECT_TRUE(game.Get<SpawnScript>().Training);
+    EXPECT_EQ(CurrentGameMode(Stores()), GameMode::Training);
+    EXPECT_EQ(Training().ticketsText->text, "3");
+}
+
+TEST_F(TrainingScene, ADrillCostsOneTicketAndADoubleTapPaysOnce) {
+    Training().SelectTraining("Bag");
+    Training().SelectTraining("Bag");
+    game.Step();
+    Training().SelectTraining("Weights");
+    EXPECT_EQ(Tickets(), 2);
+    game.Wait(1.6f);
+    EXPECT_TRUE(Shows("TrainingCanvas/BagDrill"));
+    EXPECT_FALSE(Shows("TrainingCanvas/Menu"));
+
+    // Leaving by the back button costs nothing, and the menu comes back.
+    Training().SelectTraining("Menu");
+    game.Wait(1.6f);
+    EXPECT_TRUE(Shows("TrainingCanvas/Menu"));
+    EXPECT_EQ(Tickets(), 2);
+}
+
+TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
+    Enter("Bag");
+    for (int i = 0; i < 3; ++i) PunchCalled();
+    EXPECT_EQ(Training().earnedAbilityPoints, 1);
+    EXPECT_EQ(Training().Tally(Drill::Bag).streak, 3);
+
+    const std::string called = Training().moveName->text;
+    Training().Punch(called == "Jab" ? "Hook" : "Jab");
+    game.Wait(0.45f);
+    EXPECT_EQ(Training().Tally(Drill::Bag).streak, 0);
+    EXPECT_EQ(Training().moveName->text, called);
+
+    // A second punch within the bag's lock lands on nothing.
+    Training().Punch(called);
+    game.Wait(0.3f);
+    Training().Punch(called);
+    game.Wait(0.6f);
+    EXPECT_EQ(Training().Tally(Drill::Bag).streak, 1);
+}
+
+TEST_F(TrainingScene, ALiftDuringTheLockBreaksTheStreakAndEarnsNothing) {
+    Enter("Weights");
+    Training().Weights_ButtonTap();
+    game.Wait(0.3f);
+    Training().Weights_ButtonTap();
+    EXPECT_EQ(Training().Tally(Drill::Weights).counter, 1);
+    EXPECT_EQ(Training().Tally(Drill::Weights).streak, 0);
+    game.Wait(0.6f);
+    Training().Weights_ButtonTap();
+    EXPECT_EQ(Training().Tally(Drill::Weights).counter, 2);
+}
+
+TEST_F(TrainingScene, ASitUpCountsOnlyWhileTheMarkerIsInTheZone) {
+    Enter("Situps");
+    SlidingMarker& zone = *Training().situpsCCI;
+    ASSERT_TRUE(game.WaitUntil([&] { return !zone.matchZone; }, 3.0f));
+    Training().Training_SitupDone();
+    EXPECT_EQ(Training().Tally(Drill::Situps).counter, 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return zone.matchZone; }, 3.0f));
+    Training().Training_SitupDone();
+    EXPECT_EQ(Training().Tally(Drill::Situps).counter, 1);
+}
+
+TEST_F(TrainingScene, TheCrunchTakesTheShownColourAndSpeedsUpEveryTenSeconds) {
+    Enter("Crunch");
+    const std::string shown = Training().crunchColor->text;
+    Training().Crunch_Tap(shown == "RED" ? "BLUE" : "RED");
+    EXPECT_EQ(Training().Tally(Drill::Crunch).counter, 0);
+    Training().Crunch_Tap(shown);
+    EXPECT_EQ(Training().Tally(Drill::Crunch).counter, 1);
+    game.Wait(10.6f);
+    EXPECT_FLOAT_EQ(Training().crunchCCI->speed, 1.0f + kSpeedUpStep);
+}
+
+TEST_F(TrainingScene, ADrillEndsAfterAMinuteAndItsPointsReachTheSessionPaidOnce) {
+    Wallet(Stores()).Set(Currency::TrainingTickets, 1);
+    Training().RefreshTicketInfo();
+    Enter("Weights");
+    for (int i = 0; i < 3; ++i) {
+        Training().Weights_ButtonTap();
+        game.Wait(0.85f);
+    }
+    EXPECT_EQ(Training().earnedAbilityPoints, 1);
+    game.Wait(60.0f + 2.0f + 1.6f);
+    EXPECT_TRUE(Shows("TrainingCanvas/Menu"));
+    EXPECT_TRUE(Shows("NoTickets"));
+    EXPECT_EQ(Training().accumulatedAbilityPoints, 1);
+
+    // Level 6 at the Gym promises 15% more, which one point rounds away.
+    Training().UpdateFinishedSession();
+    EXPECT_EQ(Training().finishTraining_TotalPoints->text, "11");
+    Training().SendUpdatedAB();
+    Training().SendUpdatedAB();
+    game.Step();
+    EXPECT_EQ(Wallet(Stores()).Balance(Currency::AbillityPoints), 11);
+    EXPECT_EQ(Training().accumulatedAbilityPoints, 0);
+}
+
+TEST_F(TrainingScene, SparringCountsLandedAndBlockedBlowsAndItsBackButtonDropsThem) {
+    Enter("Sparring");
+    for (int i = 0; i < 3; ++i) Notices<BlowLanded>::Of(game.World()).Publish({.side = 2});
+    for (int i = 0; i < 3; ++i) Notices<BlowBlocked>::Of(game.World()).Publish({.side = 1});
+    // The trainee's own hits taken count for nothing.
+    Notices<BlowLanded>::Of(game.World()).Publish({.side = 1});
+    EXPECT_EQ(Training().earnedAbilityPoints, 2);
+    EXPECT_EQ(Training().sparring_TotalBlocks->text, "3");
+
+    Training().SelectTraining("EndFight");
+    game.Wait(1.6f);
+    EXPECT_TRUE(Shows("TrainingCanvas/Menu"));
+    EXPECT_EQ(Training().accumulatedAbilityPoints, 0);
+    EXPECT_EQ(Tickets(), 2);
+
+    // A second bout in the same visit starts and counts again.
+    Enter("Sparring");
+    Notices<BlowLanded>::Of(game.World()).Publish({.side = 2});
+    EXPECT_EQ(Training().Tally(Drill::Sparring).counter, 1);
+}
+
+}  // namespace
+}  // namespace game
