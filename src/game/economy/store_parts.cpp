@@ -99,7 +99,8 @@ void ItemGrid::Drop(int item) {
 }
 
 void Pager::OnStart() {
-    if (pages > 0) Mark(0, pages);
+    // With no pages given, no dot shows until a store marks its own.
+    Mark(0, pages);
 }
 
 void Pager::Mark(int index, int count) {
