@@ -92,6 +92,38 @@ TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 1);
 }
 
+TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
+    const struct {
+        const char* drill;
+        bool bag, barbell, mat;
+    } cases[] = {{"Bag", true, false, false},
+                 {"Weights", false, true, false},
+                 {"Situps", false, false, true},
+                 {"Crunch", false, false, true}};
+    Wallet(Stores()).Set(Currency::TrainingTickets, 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drill);
+        Training().SelectTraining(c.drill);
+        game.Wait(1.6f);
+        EXPECT_EQ(Shows("TrainingKit/HeavyBag"), c.bag);
+        EXPECT_EQ(Shows("TrainingKit/Barbell"), c.barbell);
+        EXPECT_EQ(Shows("TrainingKit/Mat"), c.mat);
+        Training().SelectTraining("Menu");
+        game.Wait(1.6f);
+        EXPECT_FALSE(Shows("TrainingKit/HeavyBag") || Shows("TrainingKit/Barbell") || Shows("TrainingKit/Mat"));
+    }
+
+    Enter("Bag");
+    const engine::Object& swing = game.Find("TrainingKit/HeavyBag/Swing");
+    EXPECT_FLOAT_EQ(swing.LocalEuler().x, 0.0f);
+    Training().Punch(Training().moveName->text);
+    game.Wait(0.3f);
+    const float struck = swing.LocalEuler().x;
+    EXPECT_GT(struck, 5.0f);
+    game.Wait(1.0f);
+    EXPECT_LT(swing.LocalEuler().x, struck * 0.1f);
+}
+
 TEST_F(TrainingScene, ALiftDuringTheLockBreaksTheStreakAndEarnsNothing) {
     Enter("Weights");
     Training().Weights_ButtonTap();
