@@ -68,20 +68,33 @@ RC_COMMAND(Field, "field [OBJECT:]Component.name [VALUE]") {
 }
 
 /// Carries an object in a straight line to a point, holding it on its way against whatever else would move it, such
-/// as a fighter's own footwork. Put a fighter in a corner or on the ropes this way.
-RC_COMMAND(Walk, "walk OBJECT POINT SECONDS") {
+/// as a fighter's own footwork, and a second one with it in the same time if it is given. Put the fighters in a
+/// corner or on the ropes this way.
+RC_COMMAND(Walk, "walk OBJECT POINT SECONDS [OTHER] [POINT]") {
+    if (command.arguments.Count() == 4) Fail("{} needs a point to walk to", command.Text(3));
     const Wiring wiring{command.world, &command.world.Scene()};
-    Object* walker = wiring.Nearest(command.Text(0), [](Object& object) { return object.Active(); });
-    if (!walker) Fail("no object named {} is shown", command.Text(0));
-    const Vec3 from = walker->Position();
-    const Vec3 to = ValueOf(command.arguments[1]).As<Vec3>();
+    struct Leg {
+        std::string name;
+        Handle<Object> held;
+        Vec3 from{0.0f};
+        Vec3 to{0.0f};
+    };
+    List<Leg> legs;
+    for (const int word : {0, 3}) {
+        if (word >= command.arguments.Count()) break;
+        Object* walker = wiring.Nearest(command.Text(word), [](Object& object) { return object.Active(); });
+        if (!walker) Fail("no object named {} is shown", command.Text(word));
+        legs.push_back(
+            {command.Text(word), *walker, walker->Position(), ValueOf(command.arguments[word + 1]).As<Vec3>()});
+    }
     const float seconds = std::max(command.Number(2), kHeadlessFrameSeconds);
     const Clock& clock = command.world.Time();
-    const Handle<Object> held = *walker;
-    command.RunUntil([=, &clock, name = command.Text(0), start = clock.Now()] {
-        if (!held) Fail("{} is gone", name);
+    command.RunUntil([=, &clock, start = clock.Now()] {
         const float progress = std::min(static_cast<float>(clock.Now() - start) / seconds, 1.0f);
-        held->SetPosition(Lerp(from, to, progress));
+        for (const Leg& leg : legs) {
+            if (!leg.held) Fail("{} is gone", leg.name);
+            leg.held->SetPosition(Lerp(leg.from, leg.to, progress));
+        }
         return progress >= 1.0f;
     });
 }

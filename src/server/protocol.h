@@ -58,6 +58,9 @@ inline constexpr std::string_view kReferralInitPath = "/vkr_android/referral_ini
 inline constexpr std::string_view kReferralCheckPath = "/vkr_android/referral_check.php";
 inline constexpr std::string_view kReferralClaimPath = "/vkr_android/referral_claim.php";
 inline constexpr const char* kReferralCodeField = "referral_code";
+/// A claim's own token, which the device keeps until the Gold is stored. A claim that repeats a token the backend has
+/// answered is answered with the same payout again and changes nothing.
+inline constexpr const char* kClaimTokenField = "claim_token";
 /// The wallet as the currencies channel carries it, sent with a claim.
 inline constexpr const char* kGeneralValuesField = "general_values";
 /// The referral check's answer for a code that may be redeemed; anything else means it may not.

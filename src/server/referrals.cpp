@@ -59,7 +59,7 @@ std::string Describe(Transaction& transaction, std::int64_t player, std::int64_t
 }
 
 /// Pays the redeemer once, and credits the code's owner with his share, in one transaction.
-std::string Redeem(Transaction& transaction, std::int64_t redeemer, const std::string& code) {
+std::string Redeem(Transaction& transaction, std::int64_t redeemer, const std::string& code, std::int64_t& paid) {
     engine::Statement owners = transaction->Query("SELECT player FROM referral_codes WHERE code = ?", code);
     if (!owners.Step()) throw Refusal(Status::NotFound, "no player has that referral code");
     const std::int64_t owner = owners.Integer(0);
@@ -71,15 +71,16 @@ std::string Redeem(Transaction& transaction, std::int64_t redeemer, const std::s
         ->Query("UPDATE referral_codes SET unpaid = unpaid + ?, earned = earned + ? WHERE player = ?", kOwnerGold,
                 kOwnerGold, owner)
         .Step();
-    return Describe(transaction, redeemer, kRedeemGold);
+    paid = kRedeemGold;
+    return Describe(transaction, redeemer, paid);
 }
 
 /// Pays out what the player's code has earned since the last payout.
-std::string PayOut(Transaction& transaction, std::int64_t player) {
+std::string PayOut(Transaction& transaction, std::int64_t player, std::int64_t& paid) {
     CodeOf(transaction, player);
     engine::Statement unpaid = transaction->Query("SELECT unpaid FROM referral_codes WHERE player = ?", player);
     unpaid.Step();
-    const std::int64_t paid = unpaid.Integer(0);
+    paid = unpaid.Integer(0);
     transaction->Query("UPDATE referral_codes SET unpaid = 0 WHERE player = ?", player).Step();
     return Describe(transaction, player, paid);
 }
@@ -91,7 +92,9 @@ void AddReferrals(Endpoints& endpoints, PlayerDatabase& database) {
         "CREATE TABLE IF NOT EXISTS referral_codes (player INTEGER PRIMARY KEY REFERENCES players,"
         " code TEXT NOT NULL UNIQUE, unpaid INTEGER NOT NULL DEFAULT 0, earned INTEGER NOT NULL DEFAULT 0);"
         "CREATE TABLE IF NOT EXISTS referral_redeems (redeemer INTEGER PRIMARY KEY REFERENCES players,"
-        " owner INTEGER NOT NULL REFERENCES players)");
+        " owner INTEGER NOT NULL REFERENCES players);"
+        "CREATE TABLE IF NOT EXISTS referral_claims (player INTEGER NOT NULL REFERENCES players, token TEXT NOT NULL,"
+        " paid INTEGER NOT NULL, PRIMARY KEY (player, token))");
     endpoints[kReferralInitPath] = [&database](const Request& request) {
         Transaction transaction(database);
         std::string reply = Describe(transaction, KnownPlayer(transaction, request), 0);
@@ -110,9 +113,22 @@ void AddReferrals(Endpoints& endpoints, PlayerDatabase& database) {
         request.Record(kGeneralValuesField);
         Transaction transaction(database);
         const std::int64_t player = KnownPlayer(transaction, request);
+        const std::optional<std::string> token =
+            request.Has(kClaimTokenField) ? std::optional(request.Word(kClaimTokenField)) : std::nullopt;
+        if (token) {
+            // The game lost the answer before it could store the Gold: it hears the same payout again.
+            engine::Statement answered =
+                transaction->Query("SELECT paid FROM referral_claims WHERE player = ? AND token = ?", player, *token);
+            if (answered.Step()) return Describe(transaction, player, answered.Integer(0));
+        }
+        std::int64_t paid = 0;
         std::string reply = request.Has(kReferralCodeField)
-                                ? Redeem(transaction, player, request.Word(kReferralCodeField))
-                                : PayOut(transaction, player);
+                                ? Redeem(transaction, player, request.Word(kReferralCodeField), paid)
+                                : PayOut(transaction, player, paid);
+        if (token)
+            transaction
+                ->Query("INSERT INTO referral_claims (player, token, paid) VALUES (?, ?, ?)", player, *token, paid)
+                .Step();
         transaction.Commit();
         return reply;
     };

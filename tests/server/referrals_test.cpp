@@ -69,6 +69,30 @@ TEST_F(Referrals, ARedeemPaysTheRedeemerOnceAndTheOwnerOnceAtHisPayout) {
     EXPECT_EQ(again["redeem_available"], true);
 }
 
+TEST_F(Referrals, AClaimAskedAgainWithItsTokenIsAnsweredWithTheSamePayoutOnce) {
+    const std::string ann = Code("ann");
+    const auto claim = [&](const std::string& player, const std::string& token, std::optional<std::string> code) {
+        Form form{{kUserIdField, player}, {kGeneralValuesField, "{}"}, {kClaimTokenField, token}};
+        if (code) form.push_back({kReferralCodeField, *code});
+        return (*engine::ParseJson(Post(kReferralClaimPath, form)))["paid"].get<int>();
+    };
+    EXPECT_EQ(claim("bob", "t1", ann), 100);
+    // The answer was lost: asked again, with or without the code, the redeem is the one already made.
+    EXPECT_EQ(claim("bob", "t1", ann), 100);
+    EXPECT_EQ(claim("bob", "t1", std::nullopt), 100);
+    EXPECT_THROW(Redeem("bob", ann), Refusal);
+    EXPECT_EQ(Init("ann")["reward_to_claim"], 100);
+
+    EXPECT_EQ(claim("ann", "t1", std::nullopt), 100) << "a token is the player's own";
+    EXPECT_EQ(claim("ann", "t1", std::nullopt), 100);
+    EXPECT_EQ(claim("ann", "t2", std::nullopt), 0);
+    Redeem("cid", ann);
+    EXPECT_EQ(claim("ann", "t1", std::nullopt), 100);
+    EXPECT_EQ(claim("ann", "t3", std::nullopt), 100);
+    EXPECT_EQ(Init("ann")["total_earned"], 200);
+    EXPECT_THROW(claim("ann", std::string(kMaxWordBytes + 1, 't'), std::nullopt), Refusal);
+}
+
 TEST_F(Referrals, RefusesWhatWouldPayWronglyAndChangesNothing) {
     const std::string ann = Code("ann");
     EXPECT_THROW(Redeem("ann", ann), Refusal);

@@ -44,8 +44,9 @@ bool LeadsOn(const Widget& widget) {
 
 BoxingBot::BoxingBot(World& world) : world(world), random(world.Config().seed ^ 0xb0c5) {}
 
-void BoxingBot::SetPlaying(bool on) {
+void BoxingBot::SetPlaying(bool on, bool screens) {
     playing = on;
+    getsThroughScreens = screens;
     if (!on && hands) hands->Move(Footwork::Stand);
 }
 
@@ -68,9 +69,9 @@ void BoxingBot::EndFrame() {
     }
     hands->Move(Footwork::Stand);
     if (busyFor > 0) return;
-    if (paused || bout->cornerMinigameS->Running() == Struggle::None)
-        GetThroughScreens();
-    else if (fightsBack)
+    if (paused || bout->cornerMinigameS->Running() == Struggle::None) {
+        if (getsThroughScreens || !bout->EndingS->WinnerPlayer) GetThroughScreens();
+    } else if (fightsBack)
         Struggle();
 }
 
@@ -163,8 +164,10 @@ void BoxingBot::Pause(float least, float most) {
     busyFor = random.Real(least, most);
 }
 
-RC_COMMAND(Bot, "bot on|off") {
-    command.world.Service<BoxingBot>().SetPlaying(command.Text(0) == "on");
+/// "boxing" plays as "on" does until the bout is decided, and then leaves the replay and the closing scenes to the
+/// script, to watch them.
+RC_COMMAND(Bot, "bot on|off|boxing") {
+    command.world.Service<BoxingBot>().SetPlaying(command.Text(0) != "off", command.Text(0) == "on");
 }
 
 }  // namespace devtools

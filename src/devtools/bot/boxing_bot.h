@@ -16,7 +16,9 @@ class BoxingBot : public engine::System {
 public:
     explicit BoxingBot(engine::World& world);
 
-    void SetPlaying(bool on);
+    /// Playing, it also gets through the screens between the rounds, and after the bout is decided unless `screens`
+    /// says not to.
+    void SetPlaying(bool on, bool screens = true);
 
     /// What it plays with, from the next bout on.
     std::unique_ptr<Hands> (*makeHands)(engine::World&) = &Thumbs;
@@ -45,6 +47,7 @@ private:
     engine::Handle<game::CombatScene> bout;
     std::unique_ptr<Hands> hands;
     bool playing = false;
+    bool getsThroughScreens = true;
     /// Backing off to get its breath.
     bool resting = false;
     float restingFor = 0;

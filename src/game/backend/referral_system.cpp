@@ -1,5 +1,6 @@
 // The referral page: the player's own code, redeeming a friend's, and the Gold that the own code has earned.
 
+#include "engine/cipher/cipher.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr float kAskSeconds = 0.05f;
 constexpr const char* kSomethingWrong = Tr("Something went wrong! Please try again later!");
+/// The token of the claim whose Gold is not yet stored (obscured). It goes with the Gold, in the same frame.
+constexpr std::string_view kPendingClaimKey = "_ReferralClaimToken";
+constexpr std::size_t kClaimTokenBytes = 16;
 
 /// What the backend knows of the player's referrals. `paid` is the Gold that the claim just answered pays.
 struct ReferralInit {
@@ -147,6 +151,9 @@ private:
         }
         rewardAmountText->SetText(std::to_string(init->reward));
         Redraw(*init);
+        // A claim whose answer was lost, or whose Gold a kill kept from the disk, is asked again with its token and
+        // answered with the same payout.
+        if (Stores().Obscured().Has(kPendingClaimKey)) co_await Claim(Form{});
         co_await PayOutNow();
     }
 
@@ -187,9 +194,26 @@ private:
         if (lastPaid > 0) MessagePanel(Tr("Reward claimed successfully!"));
     }
 
-    /// Posts the claim and credits what its reply says it has paid.
+    /// Posts the claim and credits what its reply says it has paid. The claim's token is on the disk before the claim
+    /// leaves, and stays there until the Gold is stored with its removal, so that a claim asked again after a kill or a
+    /// lost answer is paid once. A pending token goes in place of a new claim.
     Routine Claim(Form fields) {
         lastPaid = 0;
+        Store& obscured = Stores().Obscured();
+        std::string token = obscured.Get<std::string>(kPendingClaimKey);
+        if (token.empty()) {
+            token = ToHex(SecureRandomBytes(kClaimTokenBytes));
+            obscured.Set(kPendingClaimKey, token);
+            if (!Stores().Flush()) {
+                obscured.Delete(kPendingClaimKey);
+                LogWarning("Error: the referral claim was not sent, as the save cannot be written");
+                MessagePanel(kSomethingWrong);
+                co_return;
+            }
+        } else {
+            fields.clear();
+        }
+        fields.push_back({server::kClaimTokenField, token});
         fields.push_back(
             {server::kGeneralValuesField, BuildRecords(GetWorld(), CloudChannel::Currencies).front().value});
         const auto call = Service<Backend>().PostAsPlayer(server::kReferralClaimPath, std::move(fields));
@@ -197,16 +221,23 @@ private:
         const std::optional<ReferralInit> init =
             call->Reply().Succeeded() ? ReadReferralInit(call->Reply().body) : std::nullopt;
         if (!init) {
+            // A refusal made nothing of the claim. Otherwise the backend may have made it: the token stays, the next
+            // opening of the page asks again, and a claim made already is answered with the same payout.
             LogWarning("Error: the referral claim failed: {}", Service<Backend>().ForLog(call->Reply()));
+            if (call->Reply().status / 100 == 4) obscured.Delete(kPendingClaimKey);
             {
                 MessagePanel(kSomethingWrong);
                 co_return;
             }
         }
+        if (init->paid < 1) obscured.Delete(kPendingClaimKey);
         if (init->paid > 0) {
             const int gold = init->paid;
-            Buy(GetWorld(),
-                {.item = "Referral", .grant = [gold](Storage& stores) { Wallet(stores).Add(Currency::Gold, gold); }});
+            // Named by its token, so that two claims close together are not taken for a double tap.
+            Buy(GetWorld(), {.item = "Referral " + token, .grant = [gold](Storage& stores) {
+                                 Wallet(stores).Add(Currency::Gold, gold);
+                                 stores.Obscured().Delete(kPendingClaimKey);
+                             }});
             lastPaid = gold;
             if (refGoldAmount) refGoldAmount->SetText("+" + std::to_string(gold));
             if (refGoldPanel) refGoldPanel->Show();

@@ -103,6 +103,11 @@ void RewardSystem::UnlockReward(int DayNumber) {
 }
 
 void RewardSystem::ClaimReward(int DayNumber) {
+    // Only the step that waits today pays: a second tap that lands before the button has shut finds it paid.
+    const bool waits = DayNumber == ClaimedRewardsCount &&
+                       CheckDaily(ActiveDateTime, LastClaimedRewardDateTime, ClaimedRewardsCount, MaxRewardsCount) ==
+                           DailyCheck::Unlock;
+    if (ClaimedRewardsCount < MaxRewardsCount && !waits) return;
     if (Claim_RewardButtons.HasIndex(DayNumber) && Claim_RewardButtons[DayNumber]) {
         const Handle<Button>& button = Claim_RewardButtons[DayNumber];
         if (const Handle<Text> status = StatusOf(button)) status->SetText("Claimed");

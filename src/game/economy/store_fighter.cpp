@@ -168,6 +168,9 @@ void Store_Fighter::PickSlot(int slot) {
 
 void Store_Fighter::BuyFighter() {
     if (stock.offered.empty() || settled) return;
+    // The bought fighter makes way for the next, whom the second tap of a double tap must not buy.
+    const double now = GetWorld().Time().RealNow();
+    if (now - lastPurchaseAt < kDoubleTapSeconds) return;
     const FighterStats& fighter = *stock.offered[position];
     // The price must be exceeded, not met.
     if (!AffordsFighter(Wallet(Stores()).Balance(Currency::Gold), fighter.Price)) {
@@ -183,6 +186,7 @@ void Store_Fighter::BuyFighter() {
                          .upload = CloudChannel::Fighters});
     if (receipt.Repeated()) return;
     if (!receipt) return refused();
+    lastPurchaseAt = now;
     LogDebug("Bought {}, weight class {}", fighter.Name, static_cast<int>(fighter.weightclass));
     bought();
 

@@ -97,6 +97,8 @@ private:
     bool picked = false;
     /// A sale or claim has ended this visit.
     bool settled = false;
+    /// The real time of the last fighter bought, for the double-tap guard.
+    double lastPurchaseAt = -1.0;
 };
 
 }  // namespace game

@@ -43,6 +43,14 @@ constexpr float kFighterRoom = 0.55f;
 /// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
 constexpr float kLargestCarry = 6.0f;
 
+/// A clear heading this far from the one chosen before is taken only once it has stayed the choice for a while: in a
+/// corner two views on either side of the fighters may each come and go with a fighter's sway, and a camera that
+/// went after each in turn would hang between them, out over the ropes, and be pressed in against the pair.
+constexpr float kFarChoice = 60.0f;
+constexpr float kChoiceSettleSeconds = 0.3f;
+/// A view held so is let go once the fighters turn until one hides the other in it.
+constexpr float kHeldOffTheLine = 40.0f;
+
 /// Turns longer than this are checked for a clear way round.
 constexpr float kHeadingStepToCheck = 20.0f;
 
@@ -65,6 +73,8 @@ void CameraScript::OnEnable() {
     velocity = Vec3(0.0f);
     roll = stoop = 0.0f;
     dodge = circleVelocity = Vec3(0.0f);
+    chosen.reset();
+    farChoiceFor = 0.0f;
     Orbit();
     KeepInTheRing();
     Follow(0.0f, true);
@@ -186,12 +196,10 @@ void CameraScript::KeepInTheRing() {
     const float wanted = HeadingOf(dir1);
     const float turned = MathExtensions::ShortestDifference(behind, wanted);
     const camera_room::Orbit orbit{MiddlePoint, distance, Offset.y + lift};
-    const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
-                                                          {.heading = wanted,
-                                                           .mirrored = behind - turned,
-                                                           .line = HeadingOf(Player1->Position() - Player2->Position()),
-                                                           .last = circle.x},
-                                                          [&](Vec3 spot) { return IsClear(spot); });
+    const float line = HeadingOf(Player1->Position() - Player2->Position());
+    const std::optional<OrbitChoice> choice =
+        ChooseOrbit(orbit, {.heading = wanted, .mirrored = behind - turned, .line = line, .last = circle.x},
+                    [&](Vec3 spot) { return IsClear(spot); });
     // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
     // circle, and is held within the ropes.
     Vec3 wish{MathExtensions::ShortestDifference(wanted, circle.x), dodge.y, dodge.z};
@@ -200,6 +208,20 @@ void CameraScript::KeepInTheRing() {
                 choice->height - orbit.height};
         // Turning the long way round would pass through the fighters.
         wish.x = dodge.x + MathExtensions::ShortestDifference(dodge.x, wish.x);
+        const float heading = wanted + wish.x;
+        const auto offTheLine = [&](float seen) {
+            const float along = std::abs(MathExtensions::ShortestDifference(line, seen));
+            return std::min(along, 180.0f - along) >= kHeldOffTheLine;
+        };
+        if (chosen && std::abs(MathExtensions::ShortestDifference(*chosen, heading)) > kFarChoice &&
+            offTheLine(*chosen) && (farChoiceFor += Time().Delta()) < kChoiceSettleSeconds) {
+            wish = {dodge.x + MathExtensions::ShortestDifference(dodge.x,
+                                                                 MathExtensions::ShortestDifference(wanted, *chosen)),
+                    dodge.y, dodge.z};
+        } else {
+            chosen = heading;
+            farChoiceFor = 0.0f;
+        }
     }
     dodge = wish;
     dir1 = camera_room::DirectionOf(wanted + dodge.x);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/game_component.h"
 
 namespace engine {
@@ -94,6 +96,9 @@ private:
     Vec3 circleVelocity{0.0f};
     /// The heading that the camera wanted at the last frame.
     float lastWished = 0.0f;
+    /// The heading chosen to keep the ring out of the view, and how long a choice far from it has been the choice.
+    std::optional<float> chosen;
+    float farChoiceFor = 0.0f;
     RoutineHandle zoom;
     RoutineHandle drain;
 };

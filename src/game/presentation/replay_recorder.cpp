@@ -17,6 +17,9 @@ constexpr float kAimBelowHeads = 0.3f;
 constexpr float kBodiesReach = 7.0f;
 /// A camera that has to turn aside from a body or the ropes takes about this long.
 constexpr float kTurnSeconds = 0.35f;
+/// The point between the heads moving farther than this in a frame is the replay starting over, where the camera cuts
+/// rather than sweep across the ring after the pair and show it empty.
+constexpr float kCut = 0.5f;
 
 }  // namespace
 
@@ -101,6 +104,7 @@ void ReplayCams::OnLateFrame() {
     const Vec3 first = Player1Head->Position();
     const Vec3 second = Player2Head->Position();
     const Vec3 middle = (first + second) * 0.5f;
+    if (glm::distance(middle, std::exchange(lastMiddle, middle)) > kCut) placed = false;
     const bool snap = !std::exchange(placed, true);
     if (snap) {
         yaw = ToEuler(LookRotation(first - second)).y - angle;

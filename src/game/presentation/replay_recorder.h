@@ -79,6 +79,7 @@ private:
     camera_room::Bodies bodies;
     Vec3 focus{0.0f};
     Vec3 velocity{0.0f};
+    Vec3 lastMiddle{0.0f};
 };
 
 }  // namespace game

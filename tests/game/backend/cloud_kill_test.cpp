@@ -3,27 +3,24 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdlib>
 #include <map>
-#include <mutex>
 #include <random>
-#include <thread>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "engine/storage/save_database.h"
-#include "support/process.h"
+#include "support/killed_game.h"
+#include "support/store_ledger.h"
 #include "support/temp_dir.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
+using testing_support::Setting;
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::string>;
 
-constexpr std::string_view kEndOfAnswer = "end of answer";
 constexpr const char* kCareerStage = "saves my_lw_fightercareer.txt?tag=CareerStage";
 constexpr const char* kSeasonPoints = "obscured _BattlePassPoints";
 
@@ -37,11 +34,6 @@ bool IsRestless(std::string_view key) {
     return std::ranges::any_of(kRestless, [&](std::string_view part) {
         return part.starts_with('?') ? key.ends_with(part) : key.starts_with(part);
     });
-}
-
-int Setting(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? ParseInt(value).value_or(fallback) : fallback;
 }
 
 std::string Shown(const StoredValue& value) {
@@ -72,69 +64,6 @@ bool LeftUnacknowledged(const std::optional<SaveImage>& image) {
                return row.first.second.starts_with("_CloudAcknowledged_") && Shown(row.second.value).empty();
            });
 }
-
-/// The game, driven through its console one command at a time, and killed when the test says, or when it has lived
-/// too long.
-class KilledGame {
-public:
-    using Clock = std::chrono::steady_clock;
-
-    explicit KilledGame(std::vector<std::string> arguments)
-        : process("ringcraft", std::move(arguments)), deadline(Clock::now() + kLongestLife), killer([this] {
-              std::unique_lock lock(mutex);
-              while (!over && Clock::now() < deadline) moved.wait_until(lock, deadline);
-              if (over) return;
-              // Under the lock, so that Killed waits for it.
-              killed = true;
-              process.Kill();
-          }) {
-        process.Write(fmt::format("set plain KillTestEnd \"{}\"\n", kEndOfAnswer));
-    }
-    ~KilledGame() {
-        {
-            const std::lock_guard lock(mutex);
-            over = true;
-        }
-        moved.notify_all();
-        killer.join();
-    }
-
-    /// Brings the kill forward to `delay` from now; a kill already closer stands.
-    void KillAfter(std::chrono::milliseconds delay) {
-        {
-            const std::lock_guard lock(mutex);
-            deadline = std::min(deadline, Clock::now() + delay);
-        }
-        moved.notify_all();
-    }
-    /// Whether the game was killed, rather than ending by itself on a command that failed.
-    bool Killed() {
-        const std::lock_guard lock(mutex);
-        return killed;
-    }
-
-    /// The answers to the commands; nothing once the game has gone.
-    std::optional<std::vector<std::string>> Ask(const std::string& commands) {
-        process.Write(commands + "\nget plain KillTestEnd\n");
-        std::vector<std::string> answers;
-        for (std::string line = process.ReadLine(); line != kEndOfAnswer; line = process.ReadLine()) {
-            if (process.Ended()) return std::nullopt;
-            answers.push_back(line);
-        }
-        return answers;
-    }
-
-private:
-    static constexpr auto kLongestLife = std::chrono::seconds(30);
-
-    Process process;
-    std::mutex mutex;
-    std::condition_variable moved;
-    Clock::time_point deadline;
-    bool over = false;
-    bool killed = false;
-    std::thread killer;
-};
 
 /// When to kill: now and then during the start and the main menu's downloads, but mostly within a moment of a step of
 /// play, and most of all of a bout's end, when the win board uploads.
@@ -310,6 +239,158 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
         "unacknowledged, {} doubled or lost; career stage {}\n",
         kills, endedByThemselves, checked, unacknowledged, doubledOrLost, stage == last.end() ? "0" : stage->second);
     EXPECT_EQ(doubledOrLost, 0);
+}
+
+/// Buys and claims at random in the fighter store and the moves screens, by their operations, tapping twice now and
+/// then, until the game is killed. It counts the sales it asks for, since a sale leaves nothing in the save but Gold.
+class StorePlayer {
+public:
+    explicit StorePlayer(unsigned seed) : random(seed) {}
+
+    int sales = 0;
+
+    void PlayUntilKilled(KilledGame& game) {
+        while (Step(game)) {
+        }
+    }
+
+private:
+    bool Step(KilledGame& game) {
+        switch (Pick(7)) {
+            case 0:
+                return game
+                    .Ask(fmt::format("load Store\nwait 0.3\ncall Store_Fighter.PickSlot {}\n{}wait 0.5\n"
+                                     "call Reveal:FighterPurchaseCinematic.ClaimBagReward\nwait 0.3",
+                                     Pick(4), Tapped("call Store_Fighter.BuyFighter")))
+                    .has_value();
+            case 1: {
+                // A bag bought (or the one left open by the last game) is drawn from, then claimed or sold.
+                const bool sells = Pick(2) == 0;
+                sales += sells;
+                return game
+                    .Ask(fmt::format("load Store\nwait 0.3\n{}call Store_Fighter.SelectCard 0\nwait 2.6\n{}wait 0.3",
+                                     Tapped(fmt::format("call Store_Fighter.BuyBagButton {}", Pick(3))),
+                                     sells ? Tapped("call Store_Fighter.SellReward")
+                                           : Tapped("call Reveal:FighterPurchaseCinematic.ClaimBagReward")))
+                    .has_value();
+            }
+            case 2:
+                return game.Ask("load Career\nwait 0.5\n" + Tapped("call CustomMovesStore.PurchaseMove") + "wait 0.45")
+                    .has_value();
+            case 3:
+                return game.Ask("load Career\nwait 0.5\n" + Tapped("call Moves_Custom.UpgradeMove") + "wait 0.45")
+                    .has_value();
+            case 4:
+                return game
+                    .Ask("load Career\nwait 0.4\ncall MedicalCenterSystem.CheckInjuryLevel\n" +
+                         Tapped("call MedicalCenterSystem.HealFighter") + "wait 0.5")
+                    .has_value();
+            case 5:
+                // The claim button hides once the slot runs, so a round claims it once, now and then with a double tap.
+                if (std::exchange(claimed, true)) return game.Ask("wait 0.2").has_value();
+                return game
+                    .Ask("load Career\nwait 0.4\n" + Tapped("call BuffCenterSystem.ClaimPointsFromCenter 1") +
+                         "wait 0.5")
+                    .has_value();
+            default: return game.Ask("wait 0.2").has_value();
+        }
+    }
+
+    /// The command, and now and then the same again within the double-tap guard.
+    std::string Tapped(const std::string& command) {
+        return Pick(3) == 0 ? fmt::format("{0}\n{0}\n", command) : command + "\n";
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
+
+    std::mt19937 random;
+    bool claimed = false;
+};
+
+/// Rounds of store play, each killed at a random moment of real time, with the save checked after each kill: every
+/// purchase, sale and claim whole or absent, and nothing paid twice.
+void StoreKillAndCheck(int kills) {
+    constexpr int kStartingGold = 10'000'000;
+    // A fresh profile now and then, so that the store does not run out of fighters.
+    constexpr int kRoundsOnAProfile = 8;
+    const int seed = Setting("RINGCRAFT_KILL_SEED", 1);
+    StoreLedger ledger;
+
+    int checked = 0;
+    int doubledOrLost = 0;
+    int broken = 0;
+    int endedByThemselves = 0;
+    int withPurchases = 0;
+    int healsDoubledOrLost = 0;
+    int healed = 0;
+    int claimsDoubledOrLost = 0;
+    int claims = 0;
+    std::mt19937 random(seed);
+    std::optional<TempDir> profile;
+    for (int kill = 0, round = 0; kill < kills; ++round) {
+        const std::vector<std::string> flags{"--headless", "--backend", "off",      "--seed", std::to_string(round + 1),
+                                             "--profile",  "",          "--script", "-"};
+        if (round % kRoundsOnAProfile == 0) {
+            profile.emplace();
+            std::vector<std::string> first = flags;
+            first[6] = profile->Path();
+            KilledGame settingUp(first);
+            ASSERT_TRUE(settingUp.Ask(
+                fmt::format("until scene MainMenu 60\ntap DECLINE\nset obscured Gold {}\nwait 0.1", kStartingGold)));
+            settingUp.Ask("quit");
+        }
+        std::vector<std::string> arguments = flags;
+        arguments[6] = profile->Path();
+        // Each round finds the career fighter injured, with packs to heal him.
+        StoreLedger::Injure(profile->Path(), 100);
+        StoreLedger::ReadyBuffSlot(profile->Path());
+        const Holdings before = ledger.Read(profile->Path());
+        StorePlayer player(seed * 100'003 + round);
+        {
+            KilledGame game(arguments);
+            game.KillAfter(std::chrono::milliseconds(std::uniform_int_distribution(100, 3000)(random)));
+            player.PlayUntilKilled(game);
+            const bool killed = game.Killed();
+            kill += killed;
+            endedByThemselves += !killed;
+        }
+        const Holdings after = ledger.Read(profile->Path());
+        ++checked;
+        withPurchases += after.gold != before.gold;
+        broken += !after.broken.empty();
+        EXPECT_THAT(after.broken, testing::IsEmpty()) << "after round " << round;
+        const bool healsAddUp = StoreLedger::HealsAddUp(before, after);
+        healsDoubledOrLost += !healsAddUp;
+        healed += static_cast<int>(before.injured.size() - after.injured.size());
+        EXPECT_TRUE(healsAddUp) << "after round " << round << ": packs " << before.medicalPacks << " -> "
+                                << after.medicalPacks << ", injured " << before.injured.size() << " -> "
+                                << after.injured.size();
+        const bool claimAddsUp = StoreLedger::ClaimAddsUp(before, after);
+        claimsDoubledOrLost += !claimAddsUp;
+        claims += after.buffSlotRunning;
+        EXPECT_TRUE(claimAddsUp) << "after round " << round << ": buffs " << before.buffs << " -> " << after.buffs
+                                 << ", slot running " << after.buffSlotRunning;
+        const bool addsUp = ledger.AddsUp(before, after, player.sales);
+        doubledOrLost += !addsUp;
+        EXPECT_TRUE(addsUp) << "after round " << round << ": Gold " << before.gold << " -> " << after.gold
+                            << ", moves worth " << before.movesWorth << " -> " << after.movesWorth << ", fighters "
+                            << before.fighters.size() << " -> " << after.fighters.size() << ", sales asked "
+                            << player.sales;
+    }
+    fmt::print(
+        "{} kills and {} games that ended by themselves; {} saves checked, {} of them with Gold spent since the last, "
+        "{} doubled or lost, {} with a purchase half made; {} heals stored, {} with packs and injuries apart; {} buff "
+        "claims stored, {} with the yield and the "
+        "period apart\n",
+        kills, endedByThemselves, checked, withPurchases, doubledOrLost, broken, healed, healsDoubledOrLost, claims,
+        claimsDoubledOrLost);
+    EXPECT_EQ(doubledOrLost, 0);
+    EXPECT_EQ(healsDoubledOrLost, 0);
+    EXPECT_EQ(claimsDoubledOrLost, 0);
+}
+
+TEST(StoreKill, DISABLED_EachPurchaseSaleAndClaimIsWholeOrAbsent) {
+    StoreKillAndCheck(Setting("RINGCRAFT_KILLS", 300));
 }
 
 TEST(CloudKill, DISABLED_NothingIsDoubledOrLostWithTheBuiltInBackend) {

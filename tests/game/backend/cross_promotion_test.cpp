@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/text.h"
+#include "engine/storage/storage.h"
+#include "game/economy/wallet.h"
 #include "server/protocol.h"
+#include "support/process.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -95,6 +99,55 @@ TEST(CrossPromotion, FetchesNothingButWebAddressesAndReportsOnlyItsOwnLaunch) {
     own.Start();
     EXPECT_EQ(own.Posts(server::kPromotionLaunchedPath), 1);
     EXPECT_THAT(own.game.Do("analytics"), testing::Not(HasSubstr("Gold")));
+}
+
+/// What the disk holds of the install reward for the second game: the Gold above a new player's 100, and its mark.
+std::pair<int, bool> StoredReward(const TempDir& profile) {
+    engine::Storage stores(profile.Path());
+    return {Wallet(stores).Balance(Currency::Gold) - 100, stores.Obscured().Get("_PromotionRewardPaid2", 0) == 1};
+}
+
+TEST(CrossPromotion, AGameKilledAroundTheInstallRewardKeepsItWholeOrNotAtAllAndPaysItOnce) {
+    ScriptedServer promoter([](const std::string& request) -> std::optional<std::string> {
+        if (request.starts_with("POST /promotion/check.php")) return ScriptedServer::Reply("2@2@@true@3@1@0@@3@@");
+        if (request.starts_with("POST /promotion/")) return ScriptedServer::Reply(std::string(server::kSaved));
+        return ScriptedServer::Reply("Error: no such file", 404);
+    });
+    const TempDir profile;
+    const std::vector<std::string> flags{"--headless", "--backend", promoter.Address(), "--profile", profile.Path(),
+                                         "--script",   "-"};
+    {
+        Process settingUp("ringcraft", flags);
+        settingUp.Write("until text PRIVACY 5\ntap DECLINE\nquit\n");
+        settingUp.ReadLine();
+    }
+    // Killed at once when the Gold has come, and then, should that kill have been too soon for the disk, only after
+    // long enough of real time for the disk to have it.
+    for (const auto lingering : {std::chrono::milliseconds(0), std::chrono::milliseconds(700)}) {
+        if (StoredReward(profile).second) break;
+        Process game("ringcraft", flags);
+        game.Write("load MainMenu\n");
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<std::chrono::steady_clock::time_point> paid;
+        while (!paid || std::chrono::steady_clock::now() - *paid < lingering) {
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "the reward never came";
+            game.Write("wait 0.05\nget obscured Gold\n");
+            if (!paid && game.ReadLine() == "1100")
+                paid = std::chrono::steady_clock::now();
+            else if (paid)
+                game.ReadLine();
+        }
+        game.Kill();
+        const auto [gold, marked] = StoredReward(profile);
+        EXPECT_EQ(gold, marked ? 1000 : 0) << lingering.count();
+        EXPECT_TRUE(marked || lingering.count() == 0) << "the reward never reached the disk";
+    }
+    {
+        Process game("ringcraft", flags);
+        game.Write("load MainMenu\nwait 3\nquit\n");
+        game.ReadLine();
+    }
+    EXPECT_EQ(StoredReward(profile), std::pair(1000, true));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/shell/shell_records.h"
+#include "support/killed_game.h"
 #include "support/process.h"
+#include "support/store_ledger.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -282,50 +284,44 @@ namespace {
 /// Whatever the moment of the kill, a bag is paid for and pending, or not paid for, or sold; and a fighter is paid for
 /// and on file, or neither.
 TEST(FighterStoreKill, AGameKilledAtAnyMomentKeepsEachPurchaseSaleAndClaimWholeOrNotAtAll) {
-    constexpr int kStart = 100000;
-    std::map<std::string, int> prices;
-    {
-        TestGame templates;
-        for (const FighterStats* fighter : AllFighterTemplates(templates.Service<Resources>()))
-            if (fighter->Avaible_Store) prices[fighter->Name] = fighter->Price;
-    }
-    for (int frames = 0; frames < 240; frames += 23) {
+    StoreLedger ledger;
+    // The game writes its saves on a beat of real time: each kill falls at another point of a run of purchases that
+    // has gone on for long enough to have stored some.
+    for (const int killAfterMs : {650, 810, 970, 1130}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
+        const std::vector<std::string> flags{
+            "--headless", "--backend",    "off",      "--seed", std::to_string(killAfterMs),
+            "--profile",  profile.Path(), "--script", "-"};
         {
-            testing_support::Process settingUp("ringcraft", flags);
-            settingUp.Write(fmt::format("until scene MainMenu 60\nset obscured Gold {}\nwait 0.1\nquit\n", kStart));
-            settingUp.ReadLine();
+            KilledGame settingUp(flags);
+            ASSERT_TRUE(settingUp.Ask("until scene MainMenu 60\nset obscured Gold 10000000\nwait 0.1"));
+            settingUp.Ask("quit");
         }
-        std::vector<std::string> before;
+        const Holdings before = ledger.Read(profile.Path());
+        int sales = 0;
         {
-            Storage stores(profile.Path());
-            before = Roster(stores).Names();
+            KilledGame game(flags);
+            ASSERT_TRUE(game.Ask("load Store\nwait 0.5"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            // Bags bought, drawn, and sold or claimed by turns, and fighters bought and claimed.
+            for (int round = 0;; ++round) {
+                const bool sells = round % 2 == 0;
+                sales += sells;
+                if (!game.Ask(fmt::format(
+                        "call Store_Fighter.BuyBagButton {}\ncall Store_Fighter.SelectCard 0\n"
+                        "wait 2.6\ncall {}\nwait 0.3\ncall Store_Fighter.BuyFighter\nwait 0.5\n"
+                        "call Reveal:FighterPurchaseCinematic.ClaimBagReward\nwait 0.3",
+                        round % 3,
+                        sells ? "Store_Fighter.SellReward" : "Reveal:FighterPurchaseCinematic.ClaimBagReward")))
+                    break;
+            }
+            EXPECT_TRUE(game.Killed());
         }
-        testing_support::Process game("ringcraft", flags);
-        game.Write("load Store\nwait 0.5\nget obscured Gold\n");
-        ASSERT_EQ(game.ReadLine(), std::to_string(kStart));
-        // A bag bought, drawn and sold, then a fighter bought and claimed, killed somewhere along the way.
-        game.Write(
-            fmt::format("call Store_Fighter.BuyBagButton 1\nwait {0}\ncall Store_Fighter.SelectCard 0\n"
-                        "wait 2.6\ncall Store_Fighter.SellReward\nwait 0.5\ncall Store_Fighter.BuyFighter\n"
-                        "wait {0}\ncall Reveal:FighterPurchaseCinematic.ClaimBagReward\nwait 1\n",
-                        frames / 60.0f));
-        game.Write(fmt::format("wait {}\n", frames / 30.0f));
-        game.Kill();
-
-        Storage stores(profile.Path());
-        const int gold = Wallet(stores).Balance(Currency::Gold);
-        const bool pending = kPaidFighterBag(stores).Exists();
-        int spentOnFighters = 0;
-        for (const std::string& name : Roster(stores).Names()) {
-            if (std::ranges::find(before, name) != before.end()) continue;
-            EXPECT_TRUE(FighterFile(stores, name)[fighter_tag::kName].Exists()) << name;
-            spentOnFighters += prices.at(name);
-        }
-        const int bag = pending ? kSilverBag : (gold + spentOnFighters == kStart ? 0 : kSilverBag - kSilverBag / 2);
-        EXPECT_EQ(gold + spentOnFighters + bag, kStart) << "killed after " << frames << " frames";
+        const Holdings after = ledger.Read(profile.Path());
+        EXPECT_GT(after.fighters.size(), before.fighters.size()) << "nothing reached the disk";
+        EXPECT_THAT(after.broken, testing::IsEmpty());
+        EXPECT_TRUE(ledger.AddsUp(before, after, sales))
+            << "killed after " << killAfterMs << " ms: Gold " << before.gold << " -> " << after.gold;
     }
 }
 

@@ -2,12 +2,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/text.h"
 #include "engine/storage/storage.h"
 #include "game/economy/wallet.h"
 #include "server/protocol.h"
 #include "server/season_pass.h"
 #include "server/server.h"
+#include "support/killed_game.h"
 #include "support/live_backend.h"
 #include "support/new_player.h"
 #include "support/process.h"
@@ -184,26 +187,43 @@ TEST(SeasonPassClaims, AGameKilledWhileClaimingKeepsEachClaimWholeOrNotAtAllAndR
              {Currency::Gold, Currency::Silver, Currency::Boosts, Currency::Blueprints, Currency::MedicalPacks})
             before[currency] = Wallet(stores).Balance(currency);
     }
-    // Each round claims every stage again, one after another, and is killed after a different number of them.
-    for (const int claims : {1, 3, 6}) {
-        Process game("ringcraft", flags);
-        ASSERT_EQ(open(game), std::to_string(kPassed));
-        for (int stage = 0; stage < claims; ++stage)
-            game.Write(fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}\nwait 0.0{}\n", stage, stage % 3));
-        game.Write("get obscured Gold\n");
-        game.ReadLine();
-        game.Kill();
-
+    // Each round claims the stages one after another, spread over real time since the saves reach the disk on the
+    // writer's beat, and is killed at another point of the run; what the earlier rounds stored the later find claimed.
+    int stored = 0;
+    for (const int killAfterMs : {150, 450, 1200}) {
+        {
+            KilledGame game(flags);
+            const auto shown =
+                game.Ask("load MainMenu\nwait 2\ntap SeasonPassButton\nwait 1.5\nget obscured _BattlePassStage");
+            ASSERT_TRUE(shown && !shown->empty());
+            ASSERT_EQ(shown->back(), std::to_string(kPassed));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            const auto start = std::chrono::steady_clock::now();
+            for (int stage = 0;
+                 stage < kPassed && game.Ask(fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}", stage));
+                 ++stage)
+                while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100 * (stage + 1)) &&
+                       game.Ask("wait 0.05")) {
+                }
+            while (game.Ask("wait 0.1")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
         Storage stores(profile.Path());
         const Wallet wallet(stores);
-        EXPECT_EQ(wallet.Balance(Currency::Gold), before[Currency::Gold] + PaidIn(stores, "Gold", kPassed)) << claims;
+        EXPECT_EQ(wallet.Balance(Currency::Gold), before[Currency::Gold] + PaidIn(stores, "Gold", kPassed))
+            << killAfterMs;
         EXPECT_EQ(wallet.Balance(Currency::Silver), before[Currency::Silver] + PaidIn(stores, "Cash", kPassed));
         EXPECT_EQ(wallet.Balance(Currency::Boosts), before[Currency::Boosts] + PaidIn(stores, "Boost", kPassed));
         EXPECT_EQ(wallet.Balance(Currency::Blueprints),
                   before[Currency::Blueprints] + PaidIn(stores, "Blueprints", kPassed));
         EXPECT_EQ(wallet.Balance(Currency::MedicalPacks),
                   before[Currency::MedicalPacks] + PaidIn(stores, "Medical", kPassed));
+        stored = 0;
+        for (int stage = 0; stage < kPassed; ++stage)
+            stored += stores.Obscured().Get(fmt::format("_BattlePassRewardStage{}", stage), 0) == 1;
     }
+    EXPECT_GT(stored, 0) << "no claim reached the disk";
 
     // Claimed once more, every stage has been paid exactly once, and the backend has heard of each claim, also of
     // those whose report a kill cut off.

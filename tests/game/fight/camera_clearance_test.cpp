@@ -14,6 +14,7 @@
 #include "game/core/bout_keys.h"
 #include "game/presentation/camera_room.h"
 #include "game/presentation/camera_script.h"
+#include "game/presentation/replay_recorder.h"
 #include "game/util/math_extensions.h"
 #include "game/venues/arena_script.h"
 #include "support/live_bout.h"
@@ -142,6 +143,13 @@ float NearCorners(const Camera& lens) {
     return lens.nearPlane * std::sqrt(1.0f + half * half * (1.0f + 2.2f * 2.2f));
 }
 
+/// Whether `point` is in the picture of `lens`, on a screen of 16:9.
+bool InPicture(const Camera& lens, Vec3 point) {
+    const Vec3 seen = glm::inverse(lens.Owner().Rotation()) * (point - lens.Owner().Position());
+    const float half = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    return seen.z > 0 && std::abs(seen.y / seen.z) <= half && std::abs(seen.x / seen.z) <= half * 16 / 9;
+}
+
 /// Looks through the camera on the screen at every frame, and fails where it clips or where the ring hides a fighter.
 class Watcher {
 public:
@@ -212,6 +220,12 @@ private:
         EXPECT_GT(sceneryGap, near) << label << ": " << scenery.NearestOwner(spot) << " " << sceneryGap << " m away";
         const float bodyGap = bodies.Gap(spot);
         EXPECT_GT(bodyGap, near) << label << ": a body " << bodyGap << " m away";
+        // A replay follows the pair round the ring, and cuts back with it when it starts over.
+        if (fight && lens->Owner().Get<ReplayCams>()) {
+            for (Boxer& boxer : fight->Both())
+                EXPECT_TRUE(InPicture(*lens, boxer.object.Find("mixamorig:Head")->Position()))
+                    << label << ": the replay loses " << boxer.object.name;
+        }
         if (!fightCamera) return;
         Frame(*lens, label);
         for (Boxer& boxer : fight->Both()) {
@@ -246,11 +260,7 @@ private:
                 framing.nearestWhere = label;
             }
             sights[side++] = Normalized(head - spot);
-            // On a picture of 16:9.
-            const Vec3 seen = glm::inverse(lens.Owner().Rotation()) * (head - spot);
-            const float half = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
-            if (seen.z <= 0 || std::abs(seen.y / seen.z) > half || std::abs(seen.x / seen.z) > half * 16 / 9)
-                ++framing.headless;
+            if (!InPicture(lens, head)) ++framing.headless;
         }
         const float apart = glm::degrees(std::acos(std::clamp(glm::dot(sights[0], sights[1]), -1.0f, 1.0f)));
         framing.hiddenFor = apart < kHides ? framing.hiddenFor + game.World().Time().Delta() : 0.0f;
@@ -349,6 +359,15 @@ TEST(CameraClearance, TheFightCameraSeesBothFightersPastNothingOfTheRing) {
             Watcher watcher(game, true);
             Tour(game, watcher);
             EXPECT_GT(watcher.frames, 1000) << venue.name;
+            // In a corner the views on either side of the pair come and go as the fighters sway: the camera keeps to
+            // one rather than hang between them over the ropes, pressed in against a fighter.
+            const Watcher::Framing& framing = watcher.framing;
+            const std::string view = fmt::format("{}, {} view", venue.name, side ? "side" : "back");
+            EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
+            EXPECT_GT(framing.nearest, 0.95f) << framing.nearestWhere;
+            // The tour carries each pair through itself as it swaps their places, and one hides the other a while.
+            EXPECT_LT(framing.longestHidden, 1.0f) << framing.longestWhere;
+            EXPECT_EQ(framing.headless, 0) << view;
             if (HasFailure()) return;
         }
     }

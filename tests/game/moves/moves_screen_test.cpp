@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
-#include <thread>
 
 #include "engine/core/resources.h"
 
@@ -25,8 +24,10 @@
 #include "game/moves/move_rules.h"
 #include "game/moves/moves_screen.h"
 #include "game/moves/purchase_records.h"
+#include "support/killed_game.h"
 #include "support/live_bout.h"
 #include "support/process.h"
+#include "support/store_ledger.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -266,40 +267,32 @@ TEST(MovesInTheBout, AnEquippedPerkActsForThePlayerAndNotForTheComputer) {
 }
 
 TEST(MovesStore, AGameKilledAtAnyMomentKeepsEachMovePurchaseWhole) {
-    const TempDir profile;
-    const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                         profile.Path(), "--script",  "-"};
-    {
-        Process settingUp("ringcraft", flags);
-        settingUp.Write("until scene MainMenu 60\nset obscured Gold 100000\nwait 0.1\nquit\n");
-        settingUp.ReadLine();
-    }
-    Process game("ringcraft", flags);
-    game.Write("until scene MainMenu 60\nload Career\nwait 0.5\nget obscured Gold\n");
-    ASSERT_EQ(game.ReadLine(), "100000");
-    // The game writes its saves to the disk a few times a second of real time, so the purchases are spread over it.
-    for (int move = 0; move < 6; ++move) {
-        game.Write("call CustomMovesStore.PurchaseMove\ncall Moves_Custom.UpgradeMove\nwait 0.45\nget obscured Gold\n");
-        game.ReadLine();
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-    game.Write("call CustomMovesStore.PurchaseMove\ncall Moves_Custom.UpgradeMove\nwait 0.45\n");
-    game.Kill();
-
-    Storage stores(profile.Path());
-    TestGame reader;
-    int paid = 0;
-    for (const Moves& move : StandUpMoveTemplates(reader.Service<Resources>())) {
-        const bool owned = kPurchasedMove(stores, kMine, move.Name).Exists();
-        if (move.Price > 0) {
-            EXPECT_EQ(owned, kEquippedMove(stores, kMine, move.Name).Exists()) << move.Name;
+    StoreLedger ledger;
+    // Each kill falls inside a run of purchases long enough, in real time, for the save writer to have stored some.
+    for (const int killAfterMs : {650, 900}) {
+        const TempDir profile;
+        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
+                                             profile.Path(), "--script",  "-"};
+        {
+            KilledGame settingUp(flags);
+            ASSERT_TRUE(settingUp.Ask("until scene MainMenu 60\nset obscured Gold 100000\nwait 0.1"));
+            settingUp.Ask("quit");
         }
-        if (owned) paid += move.Price;
+        const Holdings before = ledger.Read(profile.Path());
+        {
+            KilledGame game(flags);
+            ASSERT_TRUE(game.Ask("load Career\nwait 0.5"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            while (game.Ask("call CustomMovesStore.PurchaseMove\ncall Moves_Custom.UpgradeMove\nwait 0.45")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        const Holdings after = ledger.Read(profile.Path());
+        EXPECT_GT(after.movesWorth, before.movesWorth) << "nothing reached the disk";
+        EXPECT_THAT(after.broken, testing::IsEmpty());
+        EXPECT_TRUE(ledger.AddsUp(before, after, 0))
+            << "killed after " << killAfterMs << " ms: Gold " << before.gold << " -> " << after.gold;
     }
-    const int level = kMoveLevel(stores, kMine, "Power Jab").Find().value_or(1);
-    for (int from = 1; from < level; ++from) paid += UpgradePrice(from);
-    EXPECT_GT(level, 1);
-    EXPECT_EQ(100000 - Wallet(stores).Balance(Currency::Gold), paid);
 }
 
 }  // namespace

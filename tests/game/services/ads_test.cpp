@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/text.h"
 #include "engine/core/world.h"
+#include "engine/storage/storage.h"
 #include "game/core/notices.h"
+#include "game/economy/wallet.h"
 #include "game/results/settlement.h"
 #include "game/services/analytics.h"
 #include "game/services/house_ads.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -26,7 +32,7 @@ bool AdShown(TestGame& game) {
     return game.Service<HouseAds>().Showing();
 }
 
-TEST(RewardedAds, WatchedToTheEndPaysOnceEvenThroughAKill) {
+TEST(RewardedAds, WatchedToTheEndPaysOnceAndKeepsItThroughARestart) {
     TestGame game;
     Ready(game).Do("set obscured Current_Career_Energy 2\ncall AdCommands.ShowRewardAd Energy\nwait 0.3");
     EXPECT_THAT(game.Do("expect text \"Loading ad, please wait...\""), Not(HasSubstr("fail")));
@@ -137,6 +143,50 @@ TEST(Banner, ShowsWhereAScreenAsksUntilTheSceneChangesAndNeverWithAdsOff) {
         game.Wait(1.5f);
         EXPECT_FALSE(game.Service<HouseAds>().BannerShown());
     }
+}
+
+TEST(RewardedAds, AGameKilledAtAnyMomentOfARewardKeepsEachRewardWholeOrNotAtAll) {
+    const TempDir profile;
+    const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
+                                         profile.Path(), "--script",  "-"};
+    {
+        Process settingUp("ringcraft", flags);
+        settingUp.Write("until text PRIVACY 5\ntap DECLINE\nset obscured Gold 0\nquit\n");
+        settingUp.ReadLine();
+    }
+    const auto gold = [&] {
+        engine::Storage stores(profile.Path());
+        return Wallet(stores).Balance(Currency::Gold);
+    };
+    constexpr const char* kWatch = "call AdCommands.ShowRewardAd Gold\nuntil text \"Reward earned!\" 10\n";
+    // Each round watches ads for long enough of real time that the first reward must have reached the disk, then one
+    // more, killed at a different moment of it: while it loads, before and after its reward is paid.
+    int paid = 0;
+    for (const char* end : {"wait 0.3", "until text \"Reward earned!\" 10", kWatch, "tap CloseButton\nwait 0.16"}) {
+        Process game("ringcraft", flags);
+        game.Write("load MainMenu\nwait 0.5\n");
+        std::chrono::steady_clock::time_point firstPaid;
+        int shown = 0;
+        while (shown < 2 || std::chrono::steady_clock::now() - firstPaid < std::chrono::milliseconds(700)) {
+            game.Write(std::string(kWatch) + "tap CloseButton\nwait 0.3\nget obscured Gold\n");
+            ASSERT_EQ(game.ReadLine(), std::to_string(paid + 10 * ++shown)) << end;
+            if (shown == 1) firstPaid = std::chrono::steady_clock::now();
+        }
+        paid += 10 * shown;
+        game.Write(std::string(kWatch) + end + "\nget obscured Gold\n");
+        game.ReadLine();
+        game.Kill();
+        const int stored = gold();
+        EXPECT_GE(stored, paid - 10 * (shown - 1)) << end;
+        EXPECT_LE(stored, paid + 10) << end;
+        EXPECT_EQ(stored % 10, 0) << end;
+        paid = stored;
+    }
+    // Nothing of a reward is left over to pay again.
+    Process game("ringcraft", flags);
+    game.Write("load MainMenu\nwait 1\nquit\n");
+    game.ReadLine();
+    EXPECT_EQ(gold(), paid);
 }
 
 }  // namespace
