@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
+#include "game/combat/boxer.h"
 #include "game/combat/combat_records.h"
+#include "game/combat/combat_scene.h"
 #include "game/core/game_mode.h"
 #include "game/core/notices.h"
 #include "game/economy/facility_records.h"
@@ -140,11 +143,21 @@ TEST_F(TrainingScene, ASitUpCountsOnlyWhileTheMarkerIsInTheZone) {
     Enter("Situps");
     SlidingMarker& zone = *Training().situpsCCI;
     ASSERT_TRUE(game.WaitUntil([&] { return !zone.matchZone; }, 3.0f));
+    // The trainee lies on the mat and sits up only for a counted tap.
+    const engine::Animator& trainee = game.Get<CombatScene>().Human().anim;
     Training().Training_SitupDone();
     EXPECT_EQ(Training().Tally(Drill::Situps).counter, 0);
+    game.Wait(0.1f);
+    EXPECT_EQ(trainee.StateName(3), "OnTheMat");
     ASSERT_TRUE(game.WaitUntil([&] { return zone.matchZone; }, 3.0f));
     Training().Training_SitupDone();
     EXPECT_EQ(Training().Tally(Drill::Situps).counter, 1);
+    game.Wait(0.1f);
+    EXPECT_EQ(trainee.StateName(3), "SitUp");
+
+    Training().SelectTraining("Menu");
+    game.Wait(1.6f);
+    EXPECT_EQ(trainee.StateName(3), "New State");
 }
 
 TEST_F(TrainingScene, TheCrunchTakesTheShownColourAndSpeedsUpEveryTenSeconds) {
