@@ -100,6 +100,11 @@ inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get
 /// The rows of the season pass, as an upload's "reward_type" names the row of a claim.
 inline constexpr std::string_view kSeasonFreeRow = "free";
 inline constexpr std::string_view kSeasonPremiumRow = "premium";
+/// A currencies upload may carry how many bouts this install has won so far, with the install's own name: the server
+/// counts each of those bouts once, however often or late the figure arrives. An older game sends `fight_won` = 1
+/// alone.
+inline constexpr std::string_view kWonBoutsField = "won_bouts";
+inline constexpr std::string_view kInstallField = "install";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";
 inline constexpr std::string_view kBoutResultPath = "/wyx/mp_fight.php";
 inline constexpr std::string_view kBeltResultPath = "/wyx/mp_belt_fight.php";

@@ -112,6 +112,23 @@ std::string Progress(PlayerDatabase& database, const Request& request) {
     return engine::JsonText(reply);
 }
 
+/// The bouts of an install's running count that no earlier upload has reported, and remembers the count. A count at or
+/// below the one remembered reports nothing new: it is a repeat, or comes from an older copy of the save.
+int NewlyReportedWins(PlayerDatabase::Transaction& transaction, std::int64_t player, const Request& request) {
+    const int reported = request.Integer(kWonBoutsField);
+    const std::string& install = request.Word(kInstallField);
+    engine::Statement known =
+        transaction->Query("SELECT won_bouts FROM season_win_counts WHERE player = ? AND install = ?", player, install);
+    const int counted = known.Step() ? static_cast<int>(known.Integer(0)) : 0;
+    if (reported <= counted) return 0;
+    transaction
+        ->Query(
+            "INSERT INTO season_win_counts VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET won_bouts = excluded.won_bouts",
+            player, install, reported)
+        .Step();
+    return reported - counted;
+}
+
 }  // namespace
 
 const std::array<SeasonStage, kSeasonStageCount>& SeasonStages() {
@@ -146,17 +163,22 @@ void DeclareSeasonPass(PlayerDatabase& database) {
         " season INTEGER NOT NULL, PRIMARY KEY (player, season));"
         "CREATE TABLE IF NOT EXISTS season_claims (player INTEGER NOT NULL REFERENCES players,"
         " season INTEGER NOT NULL, row TEXT NOT NULL, stage INTEGER NOT NULL, PRIMARY KEY (player, season, row, "
-        "stage))");
+        "stage));"
+        // The running count of won bouts that each install of the game has reported, through every season.
+        "CREATE TABLE IF NOT EXISTS season_win_counts (player INTEGER NOT NULL REFERENCES players,"
+        " install TEXT NOT NULL, won_bouts INTEGER NOT NULL, PRIMARY KEY (player, install))");
 }
 
 void CreditSeasonPass(PlayerDatabase::Transaction& transaction, std::int64_t player, const Request& request,
                       sys_seconds now) {
     const int season = SeasonAt(now).number;
-    // A won bout is reported on its own upload, so each counts one.
-    if (request.Has("fight_won") && request.Integer("fight_won") == 1)
+    const int newWins = request.Has(kWonBoutsField) ? NewlyReportedWins(transaction, player, request)
+                        : request.Has("fight_won") && request.Integer("fight_won") == 1 ? 1
+                                                                                        : 0;
+    if (newWins > 0)
         transaction
-            ->Query("INSERT INTO season_wins VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET wins = wins + 1", player,
-                    season)
+            ->Query("INSERT INTO season_wins VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET wins = wins + excluded.wins",
+                    player, season, newWins)
             .Step();
 
     if (!request.Has("reward_type") && !request.Has("reward_stage")) return;

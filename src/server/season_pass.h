@@ -57,9 +57,10 @@ namespace server {
 /// Makes the tables of the season pass, if they are missing.
 void DeclareSeasonPass(PlayerDatabase& database);
 
-/// Counts a won bout ("fight_won") and records a claim ("reward_type" with "reward_stage") that an upload carries, for
-/// the season running at `now`. A claim of a stage that the player has not passed, or of the premium row while it is
-/// shut, is not recorded; one recorded already is left as it is.
+/// Counts the won bouts that an upload reports (each bout of an install's running count once, or one for a bare
+/// "fight_won" = 1 from an older game) and records a claim ("reward_type" with "reward_stage") that an upload carries,
+/// for the season running at `now`. A claim of a stage that the player has not passed, or of the premium row while it
+/// is shut, is not recorded; one recorded already is left as it is.
 void CreditSeasonPass(PlayerDatabase::Transaction& transaction, std::int64_t player, const Request& request,
                       std::chrono::sys_seconds now);
 

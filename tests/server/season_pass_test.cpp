@@ -122,6 +122,30 @@ TEST_F(SeasonPassBackend, CountsWonBoutsIntoStagesAndRecordsEachClaimOnceForEver
     EXPECT_EQ(Member(Progress("someone else"), "claimed_free"), R"("[]")");
 }
 
+TEST_F(SeasonPassBackend, CountsEachBoutOfAnInstallsRunningCountOnceHoweverItsReportsArrive) {
+    const auto report = [this](const std::string& install, int won, Form extra = {}) {
+        extra.insert(extra.end(),
+                     {{std::string(kWonBoutsField), std::to_string(won)}, {std::string(kInstallField), install}});
+        Upload("boxer", std::move(extra));
+    };
+    report("phone", 1, {{"fight_won", "1"}});
+    // The reports of bouts 2 and 3 were lost; the 4th brings them, and then comes again.
+    report("phone", 4, {{"fight_won", "1"}});
+    report("phone", 4, {{"fight_won", "1"}});
+    // A plain upload repeats the count, and a save restored from an older copy reports less.
+    report("phone", 4);
+    report("phone", 2);
+    // Another install of the same account counts its own bouts, and a game that sends no count still counts one.
+    report("tablet", 2);
+    Win("boxer", 1);
+    // Seven bouts: a win each for the first four stages, two for the fifth, one towards the sixth.
+    EXPECT_EQ(Member(Progress("boxer"), "current_stage") + Member(Progress("boxer"), "total_wins"), "51");
+
+    const Form noInstall{{kUserIdField, "boxer"}, {"user_values", R"({"gold":1})"}, {std::string(kWonBoutsField), "9"}};
+    EXPECT_EQ(Post(kCurrencies.uploadPath, noInstall).status, 400);
+    EXPECT_EQ(Member(Progress("boxer"), "total_wins"), "1");
+}
+
 TEST_F(SeasonPassBackend, AMalformedClaimRefusesTheWholeUpload) {
     const Form bad{
         {kUserIdField, "boxer"}, {"user_values", R"({"gold":7})"}, {"reward_type", "free"}, {"reward_stage", "one"}};

@@ -20,6 +20,7 @@ constexpr std::uint64_t kSeed = 1;
 constexpr int kFramesToTheBell = 3600;
 constexpr int kSimulatedFrames = 1200;
 constexpr int kDrawnFrames = 200;
+constexpr int kStageTimedFrames = 100;
 /// Drawing stops early on a slow machine, to keep the whole run under a minute.
 constexpr double kDrawingBudgetMs = 15000.0;
 
@@ -59,6 +60,20 @@ Drawing DrawFrames(World& world) {
     }
     std::ranges::sort(drawing.times);
     return drawing;
+}
+
+/// The mean of each stage over frames that wait for every stage before the next, so not part of the frame figures.
+StageTimes TimeStages(World& world) {
+    Display& display = world.Service<Display>();
+    display.TimeStages(true);
+    StageTimes sum;
+    for (int frame = 0; frame < kStageTimedFrames; ++frame) {
+        Step(world);
+        sum += display.DrawFrame().stages;
+    }
+    display.TimeStages(false);
+    for (double* stage : {&sum.planning, &sum.pictures, &sum.scene, &sum.post, &sum.flat}) *stage /= kStageTimedFrames;
+    return sum;
 }
 
 void PlayToTheBell(World& world) {
@@ -117,6 +132,7 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
     world.Service<BoxingBot>().SetPlaying(true);
     PlayToTheBell(world);
     const Drawing usual = DrawFrames(world);
+    const StageTimes stages = TimeStages(world);
     world.Scene().GetInChildren<game::QualitySetter>()->VeryLow();
     const Drawing low = DrawFrames(world);
     const double simulated = Milliseconds([&] {
@@ -128,10 +144,11 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
     return fmt::format(
         R"({{"startup_ms":{:.0f},"scene_load_ms":{:.0f},"slowest_scene":"{}","sim_speedup":{:.1f},)"
         R"("frame_ms_p50":{:.2f},"frame_ms_p99":{:.2f},"low_frame_ms_p50":{:.2f},"draw_calls":{},"triangles":{},)"
+        R"("stage_ms":{{"planning":{:.2f},"pictures":{:.2f},"scene":{:.2f},"post":{:.2f},"flat":{:.2f}}},)"
         R"("rss_mb":{:.1f}}})",
         startup, slowest.ms, slowest.scene, kSimulatedFrames * kHeadlessFrameSeconds * 1000.0 / simulated,
         usual.Percentile(0.5), usual.Percentile(0.99), low.Percentile(0.5), usual.most.drawCalls, usual.most.triangles,
-        PeakResidentMegabytes());
+        stages.planning, stages.pictures, stages.scene, stages.post, stages.flat, PeakResidentMegabytes());
 }
 
 }  // namespace devtools

@@ -24,7 +24,9 @@ in vec4 vColor;
 uniform sampler2D picture;
 out vec4 result;
 void main() {
-#ifdef TEXTURED
+#if defined(EXACT)
+    result = texture(picture, vUv) * vColor;
+#elif defined(TEXTURED)
     result = texture(picture, vUv, -0.4) * vColor;
 #else
     result = vColor;
@@ -41,7 +43,10 @@ void SetClip(Vec4 clip, Vec2 screenSize) {
 }  // namespace
 
 FlatPass::FlatPass(GpuCache& cache)
-    : cache(cache), textured("#define TEXTURED\n", kVertex, kFragment), plain("", kVertex, kFragment) {}
+    : cache(cache),
+      textured("#define TEXTURED\n", kVertex, kFragment),
+      exact("#define EXACT\n", kVertex, kFragment),
+      plain("", kVertex, kFragment) {}
 
 void FlatPass::Draw(const DrawList& list, glm::ivec2 screenSize, FrameStats& stats) {
     if (list.Batches().empty()) return;
@@ -57,10 +62,11 @@ void FlatPass::Draw(const DrawList& list, glm::ivec2 screenSize, FrameStats& sta
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     for (const auto& [brush, firstIndex, indexCount] : list.Batches()) {
-        Program& program = brush.texture ? textured : plain;
+        const bool levels = brush.texture && HasLevels(*brush.texture);
+        Program& program = !brush.texture ? plain : levels ? textured : exact;
         program.Use();
         program.Set("screenSize", Vec2(screenSize));
-        if (brush.texture) BindTexture(0, cache.TextureOf(brush.texture), sampler);
+        if (brush.texture) BindTexture(0, cache.TextureOf(brush.texture), levels ? sampler : exactSampler);
         glBlendFuncSeparate(GL_SRC_ALPHA, brush.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         SetClip(brush.clip, screenSize);
         DrawTriangles(firstIndex, indexCount);

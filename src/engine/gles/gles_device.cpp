@@ -1,6 +1,8 @@
 #include "engine/gles/gles_device.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include "engine/gles/flat_pass.h"
 #include "engine/gles/post_pass.h"
@@ -22,9 +24,11 @@ public:
 
     FrameStats Draw(const FramePlan& frame) override {
         FrameStats stats;
+        lap = Clock::now();
         Resize(frame.size);
         for (const ViewPlan& view : frame.views)
             if (view.target) DrawView(view, frame, stats);
+        Lap(stats.stages.pictures);
 
         Bind(offscreen);
         if (!Covered(frame)) {
@@ -32,9 +36,25 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
         }
         flat.Draw(frame.underlay, size, stats);
+        Lap(stats.stages.flat);
+        DrawList painted;
+        const DrawList* overlay = &frame.overlay;
+        const auto paintOverlay = [&] {
+            if (!frame.paintOverlay || overlay == &painted) return;
+            // Sent on, the scene is shaded on the driver's threads while this one paints.
+            glFlush();
+            const auto start = Clock::now();
+            frame.paintOverlay(painted);
+            overlay = &painted;
+            if (timed) stats.stages.planning += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            lap = Clock::now();
+        };
         for (const ViewPlan& view : frame.views)
-            if (!view.target) DrawView(view, frame, stats);
-        flat.Draw(frame.overlay, size, stats);
+            if (!view.target) DrawView(view, frame, stats, &stats.stages, paintOverlay);
+        paintOverlay();
+        Bind(offscreen);
+        flat.Draw(*overlay, size, stats);
+        Lap(stats.stages.flat);
         // After what this frame shows.
         cache.ReadyOne(frame.loaded);
 
@@ -62,7 +82,19 @@ public:
 
     void Finish() override { glFinish(); }
 
+    void TimeStages(bool on) override { timed = on; }
+
 private:
+    using Clock = std::chrono::steady_clock;
+
+    /// When stages are timed, waits for what was asked since the last lap and adds its time to `spent`.
+    void Lap(double& spent) {
+        if (!timed) return;
+        glFinish();
+        const auto now = Clock::now();
+        spent += std::chrono::duration<double, std::milli>(now - std::exchange(lap, now)).count();
+    }
+
     void Resize(glm::ivec2 newSize) {
         if (std::exchange(size, newSize) != newSize && output == FrameOutput::Offscreen)
             offscreen = Texture::RenderTarget(size.x, size.y);
@@ -84,13 +116,21 @@ private:
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.TextureOf(target), 0);
     }
 
-    void DrawView(const ViewPlan& view, const FramePlan& frame, FrameStats& stats) {
+    /// Adds the times of the scene and of the post pass to `stages`, if given. `meanwhile` runs after the scene is
+    /// asked for and before its picture is read.
+    void DrawView(const ViewPlan& view, const FramePlan& frame, FrameStats& stats, StageTimes* stages = nullptr,
+                  const std::function<void()>& meanwhile = {}) {
         const GLuint picture = scene.Draw(view, frame.mipmapLimit, stats);
+        if (stages) Lap(stages->scene);
+        if (meanwhile) meanwhile();
         Bind(view.target ? view.target : offscreen);
         post.Draw(view, picture, stats);
+        if (stages) Lap(stages->post);
     }
 
     FrameOutput output;
+    bool timed = false;
+    Clock::time_point lap;
     glm::ivec2 size{0};
     std::shared_ptr<const Texture> offscreen;
     GlFramebuffer textureFramebuffer;

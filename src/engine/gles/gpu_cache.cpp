@@ -27,8 +27,7 @@ void Feed(Attribute attribute, GLuint buffer, GLint components, GLenum type) {
 }
 
 void UploadTexture(const Texture& texture) {
-    // What changes often (render targets, video, glyphs) is not worth smaller levels.
-    const bool settled = !texture.IsRenderTarget() && texture.Revision() == 0;
+    const bool settled = HasLevels(texture);
     // Told of the levels beforehand, the driver makes room for them once instead of moving the picture.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (!settled) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -41,6 +40,10 @@ void UploadTexture(const Texture& texture) {
 }
 
 }  // namespace
+
+bool HasLevels(const Texture& texture) {
+    return !texture.IsRenderTarget() && texture.Revision() == 0;
+}
 
 GpuCache::GpuCache() : white(Texture::FromImage(ImageData(4, 4, Pixel{}))) {}
 

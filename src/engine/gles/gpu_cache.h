@@ -11,6 +11,10 @@ namespace engine::gles {
 
 /// The graphics card's copies of textures and meshes: made on first use, refreshed when the original changes, and
 /// dropped when it is gone. The originals know nothing of them, so either may outlive the other.
+/// Whether the copy of `texture` on the card has smaller levels: what changes often (render targets, video, glyphs) is
+/// not worth them.
+bool HasLevels(const Texture& texture);
+
 class GpuCache {
 public:
     GpuCache();

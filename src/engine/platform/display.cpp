@@ -46,9 +46,19 @@ void Display::RunFrame() {
 }
 
 FrameStats Display::DrawFrame() {
-    const FrameStats stats = Device().Draw(PlanFrame(world));
-    device->Finish();
+    GraphicsDevice& drawing = Device();
+    const auto start = SteadyClock::now();
+    const FramePlan plan = PlanFrame(world);
+    const double planning = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+    FrameStats stats = drawing.Draw(plan);
+    drawing.Finish();
+    if (timingStages) stats.stages.planning = planning;
     return stats;
+}
+
+void Display::TimeStages(bool on) {
+    timingStages = on;
+    Device().TimeStages(on);
 }
 
 ImageData Display::Screenshot() {

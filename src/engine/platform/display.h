@@ -26,6 +26,8 @@ public:
 
     /// Draws the world as it stands, and returns when the picture is complete.
     FrameStats DrawFrame();
+    /// While on, the frames that `DrawFrame` draws report how long each stage took, and take longer.
+    void TimeStages(bool on);
     ImageData Screenshot();
     /// What `camera` sees, at any size, with the transparency of its background. It need not be enabled.
     ImageData Capture(Camera& camera, int width, int height);
@@ -40,6 +42,7 @@ private:
     World& world;
     std::unique_ptr<Window> window;
     std::unique_ptr<GraphicsDevice> device;
+    bool timingStages = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
 };
 

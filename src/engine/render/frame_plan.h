@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,14 +96,41 @@ struct FramePlan {
     DrawList underlay;
     std::vector<ViewPlan> views;
     DrawList overlay;
+    /// When set, the overlay is yet to be painted: the device calls this while the driver shades the first scene on
+    /// the screen, so that the processor lays out and paints the overlay meanwhile rather than before.
+    std::function<void(DrawList&)> paintOverlay;
     /// Every picture that the scene has loaded, shown or not, so that the device readies each before it first shows:
     /// a wound or a corner's kit that appears mid-bout then costs that frame nothing.
     std::vector<std::shared_ptr<const Texture>> loaded;
 };
 
+/// Milliseconds of one frame, each stage waited for before the next begins. Only kept while stages are timed.
+struct StageTimes {
+    /// On the processor: culling, skinning, and the overlay's shapes and text.
+    double planning = 0;
+    /// Shadow maps, the scenes and their post passes of cameras drawn into pictures.
+    double pictures = 0;
+    /// The shadow map and the scene of the cameras drawn on the screen.
+    double scene = 0;
+    /// Their post passes: the stretch to the screen, edge smoothing and grading.
+    double post = 0;
+    /// The flat shapes under and over the cameras: the HUD and the menus.
+    double flat = 0;
+
+    StageTimes& operator+=(const StageTimes& other) {
+        planning += other.planning;
+        pictures += other.pictures;
+        scene += other.scene;
+        post += other.post;
+        flat += other.flat;
+        return *this;
+    }
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    StageTimes stages;
 };
 
 /// Turns plans into pictures.
@@ -117,6 +145,8 @@ public:
     virtual ImageData ReadFrame() = 0;
     /// Returns when everything asked for has been drawn.
     virtual void Finish() = 0;
+    /// While on, each stage of a frame is waited for and timed, which makes the frame slower.
+    virtual void TimeStages(bool on) = 0;
 };
 
 }  // namespace engine

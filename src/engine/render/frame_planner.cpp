@@ -1,5 +1,7 @@
 #include "engine/render/frame_planner.h"
 
+#include <algorithm>
+
 #include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -104,10 +106,15 @@ FramePlan PlanFrame(World& world) {
     if (BodyContacts* contacts = world.FindService<BodyContacts>()) contacts->Settle();
     const Screen& screen = world.Service<Screen>();
     FramePlan frame{.size = {screen.width, screen.height}, .mipmapLimit = world.Service<Quality>().mipmapLimit};
-    // Painting lays widgets out, which may still resize a camera's target.
+    // Painting lays widgets out, which may still resize a camera's target. Without such cameras the overlay can wait
+    // for the device, which paints it while the driver draws the scene.
     if (screen.paintUnderlay) screen.paintUnderlay(frame.underlay);
-    if (screen.paintOverlay) screen.paintOverlay(frame.overlay);
-    for (const Camera* camera : Camera::All(world))
+    const List<Camera*> cameras = Camera::All(world);
+    const bool intoPictures =
+        std::ranges::any_of(cameras, [](const Camera* camera) { return static_cast<bool>(camera->target); });
+    if (screen.paintOverlay && intoPictures) screen.paintOverlay(frame.overlay);
+    if (screen.paintOverlay && !intoPictures) frame.paintOverlay = screen.paintOverlay;
+    for (const Camera* camera : cameras)
         if (camera->target) frame.views.push_back(PlanView(*camera));
     for (const Camera* camera : Camera::OnScreen(world)) frame.views.push_back(PlanView(*camera));
     for (std::shared_ptr<Texture>& texture : world.Service<Resources>().AllLoaded<Texture>())

@@ -161,7 +161,10 @@ std::vector<Box> Grid::Cells(const std::vector<const Object*>& items, Box room) 
     const Vec2 lines = glm::max(Vec2(shape), 1.0f);
     const Vec2 shared = glm::max(Spare(room.Size(), spacing * (lines - 1.0f)), 0.0f) / lines;
     const Vec2 size(cell.x < 0 ? shared.x : cell.x, cell.y < 0 ? shared.y : cell.y);
-    const Vec2 corner = CornerOf((size + spacing) * lines - spacing, room, align);
+    // Fewer items than a line holds are aligned as the block that they fill, not as a full line of empty cells.
+    const Vec2 filled =
+        glm::max(Vec2(glm::min(shape, rows > 0 ? glm::ivec2(shape.x, count) : glm::ivec2(count, shape.y))), 1.0f);
+    const Vec2 corner = CornerOf((size + spacing) * filled - spacing, room, align);
 
     std::vector<Box> cells;
     for (int i = 0; i < count; ++i) {

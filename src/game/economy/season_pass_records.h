@@ -13,6 +13,11 @@ inline constexpr engine::ObscuredKey<int> kSeasonPremiumClaim{"_BattlePassReward
 /// The claims paid on this device that the backend has not listed yet, which are sent again until it does.
 inline constexpr engine::ObscuredKey<std::string> kSeasonUnsentClaims{"_BattlePassUnsentClaims"};
 
+/// The bouts won on this install that count for the season, and the install's name, which the server counts them under.
+/// Neither travels with a cloud channel: a copy from another device would count its bouts again, or hide new ones.
+inline constexpr engine::ObscuredKey<int> kSeasonWonBouts{"_SeasonWonBouts"};
+inline constexpr engine::ObscuredKey<std::string> kSeasonInstall{"_SeasonInstall"};
+
 inline constexpr int kSeasonPassMaxStages = 28;
 
 }  // namespace game

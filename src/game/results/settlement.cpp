@@ -1,5 +1,6 @@
 #include "game/results/settlement.h"
 
+#include "engine/cipher/cipher.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
@@ -7,6 +8,7 @@
 #include "game/core/mode_table.h"
 #include "game/economy/account_records.h"
 #include "game/economy/reputation.h"
+#include "game/economy/season_pass_records.h"
 #include "game/economy/wallet.h"
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
@@ -30,6 +32,7 @@ constexpr int kCompetitionBelt = 10;
 constexpr int kBracketBeltStage = 3;
 constexpr int kLadderBeltStage = 6;
 constexpr int kPlayOffBeltStage = 2;
+constexpr std::size_t kInstallNameBytes = 12;
 
 bool IsMilestone(int stage) {
     return IsGateStage(stage) || stage == 85 || stage == 95;
@@ -60,6 +63,14 @@ public:
 
 private:
     bool Won() const { return receipt.won; }
+
+    /// A won bout, off line, counts for the season pass. The count is saved with the bout, and every currencies upload
+    /// reports it, so a report that a kill or a refused upload lost is made good by the next.
+    void CountForTheSeason() {
+        if (const auto install = kSeasonInstall(stores); !install.Exists())
+            install.Set(engine::ToHex(engine::SecureRandomBytes(kInstallNameBytes)));
+        kSeasonWonBouts(stores).Add(1);
+    }
 
     void RecordTheResult() {
         const RecordedResult& result = receipt.recorded = RecordResult(stores, facts.mode, Won());
@@ -217,6 +228,7 @@ private:
         if (receipt.seasonPoint) kSeasonPassPoints(stores).Add(1);
         if (facts.mode == Multiplayer) return;
 
+        if (Won()) CountForTheSeason();
         kExperience(stores).Add(pay.experience);
         if (facts.mode == Career) {
             EarnedReputation(stores, kCareerFighter(stores).Get()).Change(pay.experience);

@@ -84,6 +84,22 @@ TEST_F(Picture, ShowsChangedPixelsAndClipsTheFlatLayers) {
     EXPECT_EQ(Shot(), (std::array{kBlack, kRed, kBlue, kBlue}));
 }
 
+TEST_F(Picture, TimedStagesDrawTheSamePicture) {
+    Display& display = game.Service<Display>();
+    const auto texture = Texture::FromImage(ImageData(2, 2, kGreen));
+    game.Service<Screen>().paintOverlay = [&](DrawList& list) {
+        const Vertex2D screen[] = {{{0, 0}}, {{0, 32}}, {{32, 32}}, {{32, 0}}};
+        list.AddPolygon({.texture = texture}, screen);
+    };
+    const std::array usual = Shot();
+    display.TimeStages(true);
+    const StageTimes timed = display.DrawFrame().stages;
+    EXPECT_EQ(Shot(), usual);
+    for (const double stage : {timed.planning, timed.scene, timed.post, timed.flat}) EXPECT_GT(stage, 0.0);
+    display.TimeStages(false);
+    EXPECT_EQ(display.DrawFrame().stages.scene, 0.0);
+}
+
 TEST_F(Picture, WhatNoCameraCoversStaysBlackAfterAFullFrame) {
     Camera& camera = game.Get<Camera>();
     camera.background = kGreen.ToColor();

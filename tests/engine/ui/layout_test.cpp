@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/rect.h"
 #include "support/test_game.h"
 
@@ -36,6 +38,41 @@ TEST(Layout, PlacesBoxesRowsAndGrids) {
         {"Loose", {315, 31, 325, 41}},      {"Grid", {0, 630, 330, 720}}, {"Cell4", {0, 630, 100, 670}},
     };
     for (auto [name, edges] : kExpected) EXPECT_EQ(Edges(game, name), edges) << name;
+}
+
+TEST(Layout, AGridWithFewerItemsThanColumnsAlignsTheCellsItFills) {
+    struct Case {
+        const char* grid;
+        const char* size;
+        int items;
+        Vec4 first, last;
+    };
+    const Case cases[] = {
+        // Measured to fit, the grid is as wide as its two cells, which lie inside it.
+        {"{columns: 28, cell: [100, 40]}", "fit", 2, {0, 680, 100, 720}, {100, 680, 200, 720}},
+        // Centred in a wider grid, the two are centred, not the 4 columns.
+        {"{columns: 4, cell: [100, 40]}", "[600, fit]", 2, {200, 680, 300, 720}, {300, 680, 400, 720}},
+        // Shared cells keep the width of one column of four.
+        {"{columns: 4, cell: [fill, 40]}", "[600, fit]", 2, {150, 680, 300, 720}, {300, 680, 450, 720}},
+        // A full first line keeps its place, and the last line starts under it.
+        {"{columns: 3, cell: [100, 40]}", "[600, fit]", 4, {150, 680, 250, 720}, {150, 640, 250, 680}},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        game.LoadText(fmt::format(R"(
+- name: Canvas
+  Canvas:
+  children:
+    - name: Grid
+      anchor: top-left
+      size: {}
+      Grid: {}
+      children: [{{repeat: {}, name: "Cell${{n}}"}}]
+)",
+                                  c.size, c.grid, c.items));
+        EXPECT_EQ(Edges(game, "Cell1"), c.first) << c.grid;
+        EXPECT_EQ(Edges(game, fmt::format("Cell{}", c.items)), c.last) << c.grid;
+    }
 }
 
 TEST(Layout, TheReferenceSizeFitsScreensOfAnyShape) {

@@ -1,10 +1,12 @@
 #include "game/economy/fighter_store_rules.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
 
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/fighter_store_records.h"
@@ -162,6 +164,43 @@ TEST_F(FighterStore, AFighterCostsMoreThanHisPriceAndJoinsWithATenthOfHisAttribu
     game.Do("tap DoneInstantPanel/ClaimButton\n wait 0.5");
     EXPECT_FLOAT_EQ(file[Attribute::Power].Get(), 999.0f);
     EXPECT_EQ(game.Get<ItemGrid>("FighterSlots").Count(), 1) << "the store has loaded again without him";
+}
+
+TEST_F(FighterStore, EachPriceAndSaleShownIsWhatTheBalancesMoveBy) {
+    const auto figure = [this](const std::string& path) {
+        std::string digits = Shown(path);
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return ParseInt(digits).value_or(-1);
+    };
+    // Short of Gold, the small gold shop trades the Cash that its first card shows for the Gold that it names.
+    Enter(0);
+    Wallet(Stores()).Set(Currency::Silver, 100000);
+    game.Do("tap BuyButton\n wait 0.3");
+    ASSERT_TRUE(Shows("miniGoldShop"));
+    const int cash = figure("GoldPacks/Item1/Price"), gold = figure("GoldPacks/Item1/Caption");
+    game.Do("tap GoldPacks/Item1\n wait 0.3");
+    EXPECT_EQ(Wallet(Stores()).Balance(Currency::Silver), 100000 - cash);
+    EXPECT_EQ(Gold(), gold);
+    game.Do("tap miniGoldShop/Window/CloseButton\n wait 0.3");
+
+    Wallet(Stores()).Set(Currency::Gold, 100000);
+    Pause();
+    const int price = figure("BuyButton/Price");
+    game.Do("tap BuyButton\n wait 1.5\n tap DoneInstantPanel/ClaimButton\n wait 0.5");
+    EXPECT_EQ(Gold(), 100000 - price) << "the fighter on show";
+    for (const int bag : {1, 2, 3}) {
+        Pause();
+        const int before = Gold();
+        game.Do("tap BAGS\n wait 0.2");
+        const std::string card = fmt::format("BagCards/Item{}", bag);
+        const int bagPrice = figure(card + "/Price");
+        game.Do("tap " + card + "\n wait 0.3");
+        EXPECT_EQ(Gold(), before - bagPrice) << card;
+        PickACard();
+        const int sale = figure("DonePanel/Choices/SellButton/Price");
+        game.Do("tap SELL\n wait 0.5");
+        EXPECT_EQ(Gold(), before - bagPrice + sale) << card;
+    }
 }
 
 /// Buys the first or the second of two heavyweights, so that one of the two buys the fighter whom the seeded draw

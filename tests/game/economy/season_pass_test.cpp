@@ -98,6 +98,33 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     EXPECT_EQ(first.Do("get obscured _BattlePassUnsentClaims\nget obscured Gold"), "\n110");
 }
 
+TEST_F(SeasonPassPanel, WonBoutsWhoseReportsWereDroppedCountWithTheNextUpload) {
+    Device first(Address(), 1);
+    // A new install's first report meets an account that the cloud knows, so the upload is dropped and the cloud's
+    // copy taken; the bout still counts, with the second, when the next report goes through.
+    TempDir profile;
+    profile.Write("account.yaml", fmt::format("playerId: \"{}\"\ndisplayName: Boxer", kPlayerId));
+    TestGame second([&](WorldConfig& config) {
+        config.profileDir = profile.Path();
+        config.backend = Address();
+    });
+    CreateLightweight(second.World());
+    second.LoadText("[{name: SignIn, PlayLogin: {}}, {use: shell/menu_scene}, {use: backend/database}]");
+    const auto win = [&] {
+        const int won = ParseInt(second.Do("get obscured _SeasonWonBouts")).value_or(0);
+        second.Do(fmt::format("set obscured _SeasonWonBouts {}\nset obscured _SeasonInstall \"tablet\"", won + 1));
+        second.Do("call UploadDB.UploadGC_BattlePass_Points\nwait 0.5");
+    };
+    win();
+    EXPECT_THAT(Progress(), HasSubstr(R"("current_stage":1)"));
+    second.Do("call UploadDB.SynchronizeWithDB\nwait 1");
+    win();
+    EXPECT_THAT(Progress(), HasSubstr(R"("current_stage":3)"));
+    // Reported again by a plain upload, the count adds nothing.
+    second.Do("set obscured Gold 7\ncall UploadDB.ConnectToDB_GlobalCurrencies Upload\nwait 1");
+    EXPECT_THAT(Progress(), HasSubstr(R"("current_stage":3)"));
+}
+
 /// A season that the player has finished, on a backend that never lists a claim. Stage 0's premium gear has a name
 /// that would leave its folder, and the last stage pays a fighter pack.
 std::string ForgetfulReply() {

@@ -37,6 +37,7 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
                expect obscured Experience 24
                expect saves "King.txt?tag=Reputation" 24
                expect obscured _BattlePassPoints 1
+               expect obscured _SeasonWonBouts 1
                expect obscured _Reward1StatusKing "Unlockable"
                expect obscured Gold 25)");
     EXPECT_EQ(live.Do("get obscured AdPoints_Gold"), "absent");

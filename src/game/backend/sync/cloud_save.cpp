@@ -7,6 +7,7 @@
 #include "game/backend/backend.h"
 #include "game/backend/backend_records.h"
 #include "game/backend/replies.h"
+#include "game/economy/season_pass_records.h"
 #include "game/economy/wallet.h"
 #include "game/services/games_service.h"
 #include "server/protocol.h"
@@ -30,6 +31,14 @@ std::string DigestOf(std::string_view text) {
 
 std::string DigestOf(const Form& records) {
     return DigestOf(EncodeForm(records));
+}
+
+/// Every currencies upload reports the install's count of won bouts, so that one lost on the way counts with the next.
+void AddWonBouts(Storage& stores, Form& form) {
+    const int won = kSeasonWonBouts(stores).Get();
+    if (won <= 0) return;
+    form.emplace_back(std::string(server::kWonBoutsField), std::to_string(won));
+    form.emplace_back(std::string(server::kInstallField), kSeasonInstall(stores).Get());
 }
 
 }  // namespace
@@ -155,6 +164,7 @@ void CloudSave::Post(Job& job) {
     // Should the receipt get lost, nobody can tell which of the two records the cloud holds.
     if (const auto acknowledged = Acknowledged(job.channel); acknowledged.Get() != job.posted) acknowledged.Set("");
     form.insert(form.end(), job.extraFields.begin(), job.extraFields.end());
+    if (job.channel == CloudChannel::Currencies) AddWonBouts(stores, form);
     job.record = std::move(form);
     job.builtIn = stores.CommitNumber();
 }
