@@ -163,7 +163,6 @@ void SpawnScript::Create_Your_Player(FighterStats Your_Fighter) {
     TotalStrengthP1 = BoostPercents{.permanent = boosts.permanent}.Raise(fighter.Total());
     EquipPlayer1(boosts, true);
     ShowName(1, fighter, MultiplayerBool ? kOnlineUserName(Stores()).GetOr(fighter.Surname) : fighter.Surname);
-    // TODO: TrainingSystem's exercise models are dressed here in training.
 }
 
 BoostPercents SpawnScript::UseUpBoosts() {

@@ -25,6 +25,11 @@
 namespace game {
 namespace {
 
+/// The sit-ups and the crunch are done lying on the mat.
+bool OnTheMat(Drill drill) {
+    return drill == Drill::Situps || drill == Drill::Crunch;
+}
+
 constexpr float kFadeSeconds = 1.5f;
 constexpr float kResetSeconds = 2.0f;
 constexpr float kFinishedSeconds = 2.0f;
@@ -229,6 +234,7 @@ void TrainingSystem::ChangeScreen(const std::string& name) {
         for (const Handle<Object>& shown : view->shown) shown->Hide();
     }
     if (name == "Menu") {
+        bout->Human().anim.SetInteger("Exercise", 0);
         ShowMenu();
         UpdateTrainingInfo();
     } else if (name == "EndFight") {
@@ -262,6 +268,7 @@ void TrainingSystem::EnterDrill(Drill drill) {
         trainee.object.SetRotation(punchingBagStartPos->Rotation());
         trainee.anim.Rebind();
         trainee.anim.SetFloat("IdleFloat", 4.0f);
+        trainee.anim.SetInteger("Exercise", OnTheMat(drill) ? 1 : 0);
     } else {
         const bool gym = TrainingPlaceNamed(kTrainingLocation(Stores()).Get()) == TrainingPlace::Gym;
         trainee.object.SetPosition((gym ? gym_SparringPos1 : sparring_SparringPos1)->Position());
@@ -386,6 +393,7 @@ void TrainingSystem::Count(Drill drill) {
         if (view.pointSlots) view.pointSlots->Hide();
     }
     earnedAbilityPoints += repetition.points;
+    if (OnTheMat(drill)) bout->Human().anim.SetTrigger("Rep");
     if (repetition.points > 0) view.ShowPoints(earnedAbilityPoints);
 }
 

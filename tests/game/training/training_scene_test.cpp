@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
+#include "game/combat/boxer.h"
 #include "game/combat/combat_records.h"
+#include "game/combat/combat_scene.h"
 #include "game/core/game_mode.h"
 #include "game/core/notices.h"
 #include "game/economy/facility_records.h"
@@ -92,6 +95,38 @@ TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 1);
 }
 
+TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
+    const struct {
+        const char* drill;
+        bool bag, barbell, mat;
+    } cases[] = {{"Bag", true, false, false},
+                 {"Weights", false, true, false},
+                 {"Situps", false, false, true},
+                 {"Crunch", false, false, true}};
+    Wallet(Stores()).Set(Currency::TrainingTickets, 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drill);
+        Training().SelectTraining(c.drill);
+        game.Wait(1.6f);
+        EXPECT_EQ(Shows("TrainingKit/HeavyBag"), c.bag);
+        EXPECT_EQ(Shows("TrainingKit/Barbell"), c.barbell);
+        EXPECT_EQ(Shows("TrainingKit/Mat"), c.mat);
+        Training().SelectTraining("Menu");
+        game.Wait(1.6f);
+        EXPECT_FALSE(Shows("TrainingKit/HeavyBag") || Shows("TrainingKit/Barbell") || Shows("TrainingKit/Mat"));
+    }
+
+    Enter("Bag");
+    const engine::Object& swing = game.Find("TrainingKit/HeavyBag/Swing");
+    EXPECT_FLOAT_EQ(swing.LocalEuler().x, 0.0f);
+    Training().Punch(Training().moveName->text);
+    game.Wait(0.3f);
+    const float struck = swing.LocalEuler().x;
+    EXPECT_GT(struck, 5.0f);
+    game.Wait(1.0f);
+    EXPECT_LT(swing.LocalEuler().x, struck * 0.1f);
+}
+
 TEST_F(TrainingScene, ALiftDuringTheLockBreaksTheStreakAndEarnsNothing) {
     Enter("Weights");
     Training().Weights_ButtonTap();
@@ -108,11 +143,21 @@ TEST_F(TrainingScene, ASitUpCountsOnlyWhileTheMarkerIsInTheZone) {
     Enter("Situps");
     SlidingMarker& zone = *Training().situpsCCI;
     ASSERT_TRUE(game.WaitUntil([&] { return !zone.matchZone; }, 3.0f));
+    // The trainee lies on the mat and sits up only for a counted tap.
+    const engine::Animator& trainee = game.Get<CombatScene>().Human().anim;
     Training().Training_SitupDone();
     EXPECT_EQ(Training().Tally(Drill::Situps).counter, 0);
+    game.Wait(0.1f);
+    EXPECT_EQ(trainee.StateName(3), "OnTheMat");
     ASSERT_TRUE(game.WaitUntil([&] { return zone.matchZone; }, 3.0f));
     Training().Training_SitupDone();
     EXPECT_EQ(Training().Tally(Drill::Situps).counter, 1);
+    game.Wait(0.1f);
+    EXPECT_EQ(trainee.StateName(3), "SitUp");
+
+    Training().SelectTraining("Menu");
+    game.Wait(1.6f);
+    EXPECT_EQ(trainee.StateName(3), "New State");
 }
 
 TEST_F(TrainingScene, TheCrunchTakesTheShownColourAndSpeedsUpEveryTenSeconds) {
