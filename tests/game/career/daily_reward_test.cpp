@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/text.h"
+#include "engine/ui/text.h"
 #include "game/career/daily_reward_rules.h"
 #include "support/test_game.h"
 
@@ -114,6 +116,17 @@ TEST_F(DailyLadder, PaysAStepADayBySteppingThroughTheMenuAndStartsOverAfterAMiss
     EXPECT_EQ(Claimed(), "absent");
     ASSERT_TRUE(Enter());
     EXPECT_EQ(Claim(1), "550");
+}
+
+TEST_F(DailyLadder, EachDaysStepPaysTheGoldItShows) {
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(Enter(step == 1 ? 0 : 1));
+        game.Do("set obscured Gold 7\ntap DailyBanner\nwait 0.3");
+        const std::string shown = game.Get<engine::Text>(fmt::format("Step{}/Amount", step)).Shown();
+        game.Do(fmt::format("tap Step{}\nwait 1", step));
+        EXPECT_EQ(game.Do("get obscured Gold"), std::to_string(7 + engine::ParseInt(shown).value_or(-1))) << shown;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
@@ -73,6 +74,53 @@ TEST_F(Exchange, EachRateIsPaidWholeAtAnEqualBalanceAndRefusedOneShort) {
         kChangedData(Stores()).Set(0);
         game.Do("key escape\n wait 0.3");
         if (!game.Find("Exchange").Active()) game.Do("tap ExchangeButton\n wait 0.3");
+    }
+}
+
+TEST_F(Exchange, EachCardPaysWhatItShowsAndTakesWhatItShows) {
+    const auto figure = [this](const std::string& path) {
+        std::string digits = game.Get<Text>(path).Shown();
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return engine::ParseInt(digits).value_or(-1);
+    };
+    struct Page {
+        const char* tab;
+        const char* grid;
+        Currency gives;
+        std::vector<Currency> pays;
+    };
+    const Page pages[] = {
+        {"GET GOLD", "GoldRates", Currency::Gold, std::vector(4, Currency::Silver)},
+        {"GET CASH", "CashRates", Currency::Silver, std::vector(4, Currency::Gold)},
+        {"TRADE ITEMS",
+         "ItemRates",
+         Currency::Silver,
+         {Currency::AbillityPoints, Currency::TrainingTickets, Currency::Boosts, Currency::Blueprints,
+          Currency::MedicalPacks}},
+    };
+    for (const Page& page : pages) {
+        game.Do(fmt::format("tap \"{}\"\n wait 0.2", page.tab));
+        for (std::size_t i = 0; i < page.pays.size(); ++i) {
+            const std::string card = fmt::format("{}/Item{}", page.grid, i + 1);
+            SCOPED_TRACE(card);
+            const int price = figure(card + "/Price/Amount"), gain = figure(card + "/Caption");
+            ASSERT_GT(price, 0);
+            ASSERT_GT(gain, 0);
+            const Currency pays = page.pays[i];
+            const Wallet wallet(Stores());
+            wallet.Set(page.gives, 3);
+            // The fighter's own points are held in his file, which the trade reads.
+            if (pays == Currency::AbillityPoints) Career()[fighter_tag::kAbillityPoints].Set(price + 5);
+            wallet.Set(pays, price + 5);
+            Pause();
+            game.Do(fmt::format("tap {}\n wait 0.2", card));
+            EXPECT_EQ(Balance(pays), 5);
+            EXPECT_EQ(Balance(page.gives), 3 + gain);
+            if (game.Find("TradedIn").Active()) {
+                EXPECT_EQ(figure("TradedInAmount"), gain);
+                game.Do("key escape\n wait 0.3");
+            }
+        }
     }
 }
 

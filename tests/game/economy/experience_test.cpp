@@ -1,5 +1,9 @@
 #include "game/economy/experience.h"
 
+#include <map>
+
+#include "engine/core/text.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
@@ -139,6 +143,36 @@ TEST_F(LevelDisplay, ANewPlayerGetsTheFirstLevelAndALevelUpShowsItsRewardOnce) {
     Reload();
     EXPECT_FALSE(game.Find("LevelUp").Active());
     game.Do(fmt::format("expect obscured Gold {}", reward));
+}
+
+TEST_F(LevelDisplay, EachLevelUpPaysTheRewardItsPanelShowsAndNothingElse) {
+    const Currency currencies[] = {
+        Currency::Silver,          Currency::Gold,       Currency::Boosts,      Currency::PermanentBoosts,
+        Currency::TrainingTickets, Currency::Blueprints, Currency::MedicalPacks};
+    const auto balances = [&] {
+        std::map<Currency, int> held;
+        for (const Currency currency : currencies) held[currency] = Wallet(Stores()).Balance(currency);
+        return held;
+    };
+    for (int level = 2; level <= 21; ++level) {
+        SCOPED_TRACE(level);
+        const int requirement = LevelRequirements()[level - 1];
+        Store(level - 1, requirement + 1, requirement);
+        std::map<Currency, int> expected = balances();
+        Reload();
+        ASSERT_TRUE(game.Find("LevelUp").Active());
+        std::string amount = Shown("LevelUp/Content/Reward/Amount");
+        if (amount != "---") {
+            std::erase(amount, '.');
+            const std::string picture = game.Get<engine::Image>("LevelUp/Content/Reward/Currency").picture->Name();
+            const auto shown =
+                std::ranges::find_if(currencies, [&](Currency c) { return PictureOf(c) == "Currencies/" + picture; });
+            ASSERT_NE(shown, std::end(currencies)) << picture;
+            expected[*shown] += engine::ParseInt(amount).value_or(-1);
+        }
+        EXPECT_EQ(balances(), expected) << Shown("LevelUp/Content/Reward/Amount");
+        game.Do("tap LevelUpContinue\n wait 0.3");
+    }
 }
 
 TEST_F(LevelDisplay, TheInfoPanelShowsThisLevelAndTheNextAndDashesAtTheTop) {

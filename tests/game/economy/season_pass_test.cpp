@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
 
 #include "engine/core/text.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/text.h"
 #include "game/economy/wallet.h"
 #include "server/protocol.h"
 #include "server/season_pass.h"
@@ -96,6 +98,33 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     EXPECT_THAT(first.Do("get obscured _BattlePassUnsentClaims"), testing::EndsWith(":free:0"));
     first.OpenPanel();
     EXPECT_EQ(first.Do("get obscured _BattlePassUnsentClaims\nget obscured Gold"), "\n110");
+}
+
+TEST_F(SeasonPassPanel, EachFreeRewardPaysTheAmountItsSlotShows) {
+    const std::map<std::string_view, Currency> currencies{{"Gold", Currency::Gold},
+                                                          {"Cash", Currency::Silver},
+                                                          {"Boost", Currency::Boosts},
+                                                          {"Blueprints", Currency::Blueprints},
+                                                          {"Medical", Currency::MedicalPacks}};
+    // Nine wins pass the first six stages.
+    constexpr int kPassed = 6;
+    Device device(Address(), 9);
+    ASSERT_EQ(device.Do("get obscured _BattlePassStage"), std::to_string(kPassed));
+    const Wallet wallet(device.game.Service<Storage>());
+    for (int stage = 0; stage < kPassed; ++stage) {
+        const auto paid = currencies.find(server::SeasonStages()[stage].freeType);
+        if (paid == currencies.end()) continue;
+        SCOPED_TRACE(stage);
+        const std::string slot = fmt::format("FreeRow/Item{}", stage + 1);
+        device.Do("call Reel/View:ScrollView.ScrollToStart\nwait 0.3");
+        std::string shown = device.game.Get<Text>(slot + "/Caption").Shown();
+        std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+        const int before = wallet.Balance(paid->second);
+        device.Do(
+            fmt::format("call SeasonPass:BattlePassSystem.AttemptClaim {}\nwait 0.5\nkey escape\nwait 0.3", stage));
+        EXPECT_EQ(wallet.Balance(paid->second), before + ParseInt(shown).value_or(-1))
+            << device.game.Get<Text>(slot + "/Caption").Shown();
+    }
 }
 
 TEST_F(SeasonPassPanel, WonBoutsWhoseReportsWereDroppedCountWithTheNextUpload) {
