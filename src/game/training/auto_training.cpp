@@ -14,6 +14,7 @@
 #include "game/moves/abillity_script.h"
 #include "game/services/ad_records.h"
 #include "game/training/training_rules.h"
+#include "game/util/render_extensions.h"
 
 namespace game {
 namespace {
@@ -36,13 +37,7 @@ RC_COMPONENT(UI_Training_Sequence) {
 }
 
 void UI_Training_Sequence::OnWake() {
-    constexpr int kMostFrames = 1000;
-    const std::string folder = ReplaceAll(SequenceFolder, " ", "_");
-    for (int n = 0; !folder.empty() && n < kMostFrames; ++n) {
-        const Asset<Texture> frame = Service<Resources>().Load<Texture>(fmt::format("{}/Seq{}", folder, n));
-        if (!frame) break;
-        Sprite_List.push_back(frame);
-    }
+    TextureExtensions::LoadFlipBook(Service<Resources>(), SequenceFolder, Sprite_List);
     if (SequenceOnStart) BlizzardFunc();
 }
 

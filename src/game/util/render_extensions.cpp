@@ -1,6 +1,10 @@
 #include "game/util/render_extensions.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/error.h"
+#include "engine/core/text.h"
+#include "engine/render/texture.h"
 
 namespace game::CameraExtensions {
 
@@ -111,3 +115,18 @@ Color SetAlpha(Color color, float alpha) {
 }
 
 }  // namespace game::MaterialExtensions
+
+namespace game::TextureExtensions {
+
+void LoadFlipBook(Resources& resources, std::string_view folder, List<Asset<Texture>>& frames) {
+    constexpr int kMostFrames = 1000;
+    if (folder.empty()) return;
+    const std::string name = ReplaceAll(std::string(folder), " ", "_");
+    for (int n = 0; n < kMostFrames; ++n) {
+        const Asset<Texture> frame = resources.Load<Texture>(fmt::format("{}/Seq{}", name, n));
+        if (!frame) return;
+        frames.push_back(frame);
+    }
+}
+
+}  // namespace game::TextureExtensions

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 
@@ -45,3 +48,13 @@ Color Grayscale(Color color);
 Color SetAlpha(Color color, float alpha);
 
 }  // namespace game::MaterialExtensions
+
+namespace game::TextureExtensions {
+
+using namespace engine;
+
+/// Appends a flip book's frames to `frames`: the textures Seq0, Seq1 and so on of `folder` (spaces read as
+/// underscores), up to the first that is missing.
+void LoadFlipBook(Resources& resources, std::string_view folder, List<Asset<Texture>>& frames);
+
+}  // namespace game::TextureExtensions

@@ -8,17 +8,12 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/util/render_extensions.h"
 
 namespace game {
 
 void UI_Sequence::OnWake() {
-    constexpr int kMostFrames = 1000;
-    const std::string folder = ReplaceAll(SequenceFolder, " ", "_");
-    for (int n = 0; !DontLoadResources && n < kMostFrames; ++n) {
-        const Asset<Texture> frame = Service<Resources>().Load<Texture>(fmt::format("{}/Seq{}", folder, n));
-        if (!frame) break;
-        Sprite_List.push_back(frame);
-    }
+    if (!DontLoadResources) TextureExtensions::LoadFlipBook(Service<Resources>(), SequenceFolder, Sprite_List);
     if (SequenceOnStart) BlizzardFunc();
 }
 
