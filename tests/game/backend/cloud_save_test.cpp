@@ -31,6 +31,19 @@ constexpr std::string_view kPlayerId = "000102030405060708090a0b0c0d0e0f";
 constexpr const char* kUploadAll = "call UploadDB.SaveToDatabase\nwait 0.5";
 constexpr const char* kDownloadAll = "call UploadDB.SynchronizeWithDB\nwait 0.5";
 
+/// The last part of each path posted to `server` since the last call, the first call counting from now.
+auto PostedSinceLastLook(ScriptedServer& server) {
+    return [&server, seen = server.Requests().size()]() mutable {
+        std::multiset<std::string> paths;
+        const std::vector<std::string> requests = server.Requests();
+        for (std::size_t i = std::exchange(seen, requests.size()); i < requests.size(); ++i) {
+            const std::string path = Split(requests[i], ' ').at(1);
+            paths.insert(path.substr(path.rfind('/') + 1));
+        }
+        return paths;
+    };
+}
+
 /// A new install with its starter data, signed in to the one account.
 class Device {
 public:
@@ -273,17 +286,7 @@ TEST(CloudSave, APurchaseUploadsWhatItChangedOnce) {
     device.Do(std::string(kDownloadAll) + "\nset obscured Gold 1000\nset obscured Silver 20000");
     device.game.Load("GoldShop");
     device.Do("wait 0.5");
-    std::size_t seen = server.Requests().size();
-    // The last part of each path posted since the last look.
-    const auto posted = [&] {
-        std::multiset<std::string> paths;
-        const std::vector<std::string> requests = server.Requests();
-        for (std::size_t i = std::exchange(seen, requests.size()); i < requests.size(); ++i) {
-            const std::string path = Split(requests[i], ' ').at(1);
-            paths.insert(path.substr(path.rfind('/') + 1));
-        }
-        return paths;
-    };
+    auto posted = PostedSinceLastLook(server);
     using Paths = std::multiset<std::string>;
     const std::pair<const char*, Paths> purchases[] = {
         {"tap PointPacks/Item1\ntap PointPacks/Item1", {"upload.php"}},
@@ -307,16 +310,7 @@ TEST(CloudSave, TheCentresUploadTheSlotsBoughtAndWhatAClaimPaid) {
     kCareerExplained(device.Stores()).Set(true);
     device.game.Load("Career");
     device.Do("wait 0.5");
-    std::size_t seen = server.Requests().size();
-    const auto posted = [&] {
-        std::multiset<std::string> paths;
-        const std::vector<std::string> requests = server.Requests();
-        for (std::size_t i = std::exchange(seen, requests.size()); i < requests.size(); ++i) {
-            const std::string path = Split(requests[i], ' ').at(1);
-            paths.insert(path.substr(path.rfind('/') + 1));
-        }
-        return paths;
-    };
+    auto posted = PostedSinceLastLook(server);
     using Paths = std::multiset<std::string>;
     const std::pair<const char*, Paths> steps[] = {
         {"call Facilities:BuffCenterSystem.UnlockCenter 1", {"upload.php", "upload_user_centers.php"}},
