@@ -24,6 +24,7 @@
 #include "game/leagues/league_sorting.h"
 #include "game/shell/load_level.h"
 #include "game/shell/play_single_audio.h"
+#include "game/shell/shell_records.h"
 #include "game/venues/venue.h"
 
 namespace game {
@@ -105,7 +106,7 @@ RC_COMPONENT(ChallengeScript) {
               playerCard, CurrentMatchText, stageText, fightButton, emptyNotice);
     RC_FIELDS(comparison);
     RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase);
-    RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge);
+    RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack);
 }
 
 RC_COMPONENT(CompetitionEntry) {
@@ -459,6 +460,12 @@ void ChallengeScript::Reset_Challenge() {
         LoadLevelGO->LoadLevelFunc(TreeSceneFor(Stores(), mode));
     else
         CheckGameMode(std::string(NameOf(mode)));
+}
+
+void ChallengeScript::GoBack() {
+    if (launching || cashing) return;
+    const bool career = TraitsOf(mode).hub == Hub::Career || (TraitsOf(mode).playOffs && !IsEventLeague(mode));
+    LoadLevelGO->LoadLevelFunc(career ? kCareerScene : kMainMenuScene);
 }
 
 std::string TreeSceneFor(engine::Storage& stores, GameMode mode) {

@@ -111,6 +111,8 @@ public:
     /// Pays a street ladder's banked gold out and ends the run.
     Routine TakeTheGold();
     void Reset_Challenge();
+    /// Back to where the run opened from: the career for its events, the main menu for the rest.
+    void GoBack();
 
     /// The player's record as the tree measures it, the ladder or the bracket in order; for tests and the console.
     const FighterStats& Entrant() const { return currentStats; }
