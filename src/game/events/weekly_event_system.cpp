@@ -13,7 +13,9 @@ namespace game {
 /// One day of the week of events.
 class EventDayCard : public GameComponent {
 public:
+    /// Dims every day but today's.
     Handle<Object> blocker;
+    Handle<Object> lock;
     Handle<Object> checkmark;
     Handle<Object> fightBtn;
     Handle<Object> progress;
@@ -22,6 +24,7 @@ public:
 
     void Show(DaySlot slot) {
         blocker->SetActive(slot != DaySlot::Today);
+        lock->SetActive(slot == DaySlot::Locked);
         checkmark->SetActive(slot == DaySlot::Done);
         fightBtn->SetActive(slot == DaySlot::Today);
         highlight->SetActive(slot == DaySlot::Today);
@@ -30,7 +33,7 @@ public:
 };
 
 RC_COMPONENT(EventDayCard) {
-    RC_FIELDS(blocker, checkmark, fightBtn, progress, highlight);
+    RC_FIELDS(blocker, lock, checkmark, fightBtn, progress, highlight);
 }
 
 /// The week of rivals events: a day a time, each opened by finishing the one before.
@@ -41,11 +44,14 @@ public:
     Handle<Image> eventFrontIcon;
     Handle<Text> eventTitle;
     Handle<LoadLevel> LL;
+    /// Starts the week again once every day is done.
+    Handle<Object> resetBtn;
     int currentRewardSlot = 0;
 
     void CheckRewardStreak() {
         currentRewardSlot = kRewardStreak(Stores()).Get();
         for (int day = 0; day < std::ssize(days); ++day) days[day]->Show(SlotOfDay(day, currentRewardSlot));
+        resetBtn->SetActive(currentRewardSlot >= std::ssize(days));
     }
 
     void SelectedRivalEvent(int id) {
@@ -65,6 +71,12 @@ public:
     }
 
     void ResetEvent() { ResetRivalsWeek(Stores()); }
+    /// The same, and the screen shows the new week.
+    void StartNewWeek() {
+        ResetEvent();
+        CheckRewardStreak();
+        SelectedRivalEvent(0);
+    }
     void StopCustomEventMode() { kCustomEvent(Stores()).Set(0); }
 
 private:
@@ -88,8 +100,8 @@ private:
 };
 
 RC_COMPONENT(WeeklyEventSystem) {
-    RC_FIELDS(days, eventLogo, eventFrontIcon, eventTitle, LL);
-    RC_OPERATIONS(CheckRewardStreak, SelectedRivalEvent, StartEventBtn, ResetEvent, StopCustomEventMode);
+    RC_FIELDS(days, eventLogo, eventFrontIcon, eventTitle, LL, resetBtn);
+    RC_OPERATIONS(CheckRewardStreak, SelectedRivalEvent, StartEventBtn, ResetEvent, StartNewWeek, StopCustomEventMode);
 }
 
 }  // namespace game

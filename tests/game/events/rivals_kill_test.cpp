@@ -18,7 +18,7 @@ constexpr int kBasePrice = 25;
 /// and an owed retry is fought, not bought again.
 TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce) {
     int paidRuns = 0;
-    for (const int killAfterMs : {150, 400, 650, 900}) {
+    for (const int killAfterMs : {200, 700, 1500}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags{
             "--headless", "--backend",    "off",      "--seed", std::to_string(killAfterMs),

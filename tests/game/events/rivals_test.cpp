@@ -208,10 +208,10 @@ TEST_F(RivalsScreen, WinningAllThreeFinishesTheDayOnceAndOpensTheNext) {
     game.Load("Events");
     game.Wait(0.3f);
     for (int day = 0; day < kEventDays; ++day) EXPECT_FALSE(Shows("DayFight" + std::to_string(day))) << day;
-    game.Do("expect saves _Rivals_Event_RewardStreak.txt?tag=RewardStreak 7\ncall WeeklyEventSystem.ResetEvent");
-    game.Load("Events");
-    game.Wait(0.3f);
+    game.Do("expect saves _Rivals_Event_RewardStreak.txt?tag=RewardStreak 7\ntap \"NEW WEEK\"\nwait 0.2");
     EXPECT_TRUE(Shows("DayFight0"));
+    EXPECT_FALSE(Shows("Showcase/NewWeekButton"));
+    game.Do("expect saves _Rivals_Event_RewardStreak.txt?tag=RewardStreak absent");
 }
 
 TEST_F(RivalsScreen, ADayStartsItsOwnEvent) {
