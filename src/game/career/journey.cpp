@@ -66,8 +66,10 @@ public:
         LL->LoadLevelFunc("CinematicScene");
     }
 
-    /// The story of the chapter on show.
-    void ChapterStory() { Cinematic(currentChapter); }
+    /// The story of the chapter on show, if the journey tells one of it.
+    void ChapterStory() {
+        if (chapterBackgrounds.HasIndex(currentChapter)) Cinematic(currentChapter);
+    }
 
 private:
     void OnStart() override {
