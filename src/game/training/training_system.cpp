@@ -4,6 +4,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -542,13 +543,16 @@ void TrainingSystem::Weights_ButtonTap() {
         return;
     }
     Count(Drill::Weights);
+    // The button dims while the bar settles but still takes taps: one then breaks the streak.
+    constexpr float kSettlingAlpha = 0.45f;
+    const Handle<Group> look = weightButton->Get<Group>();
     liftLocked = true;
-    weightButton->SetActive(false);
+    if (look) look->alpha = kSettlingAlpha;
     After(
         kLiftLockSeconds,
-        [this] {
+        [this, look] {
             liftLocked = false;
-            weightButton->SetActive(true);
+            if (look) look->alpha = 1.0f;
         },
         EndsWhen::Destroyed);
 }

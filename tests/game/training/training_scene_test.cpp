@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/combat/boxer.h"
@@ -137,9 +138,11 @@ TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
 
 TEST_F(TrainingScene, ALiftDuringTheLockBreaksTheStreakAndEarnsNothing) {
     Enter("Weights");
-    Training().Weights_ButtonTap();
+    game.Do("tap Lift");
     game.Wait(0.3f);
-    Training().Weights_ButtonTap();
+    // The dimmed button still takes the tap.
+    EXPECT_LT(game.Find("Lift").Get<engine::Group>()->alpha, 1.0f);
+    game.Do("tap Lift");
     EXPECT_EQ(Training().Tally(Drill::Weights).counter, 1);
     EXPECT_EQ(Training().Tally(Drill::Weights).streak, 0);
     game.Wait(0.6f);
