@@ -544,7 +544,7 @@ void TrainingSystem::Weights_ButtonTap() {
     }
     Count(Drill::Weights);
     // The button dims while the bar settles but still takes taps: one then breaks the streak.
-    constexpr float kSettlingAlpha = 0.45f;
+    constexpr float kSettlingAlpha = 0.6f;
     const Handle<Group> look = weightButton->Get<Group>();
     liftLocked = true;
     if (look) look->alpha = kSettlingAlpha;
