@@ -9,6 +9,7 @@
 #include "game/career/career_perks.h"
 #include "game/career/career_records.h"
 #include "game/combat/controller.h"
+#include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/special_abillities.h"
 #include "game/core/bout_keys.h"
@@ -257,6 +258,25 @@ TEST(MovesInTheBout, ALevelledStyleMoveAndAnEquippedCustomMoveDealTheirDamageAft
     EXPECT_EQ(count(player.SuperPunchesF, 107), 1);
     EXPECT_EQ(count(player.SuperKicksF, 20), 2) << "each combo stands twice in its deck";
     EXPECT_EQ(count(game.Get<InputScript>("Player2").SuperPunchesF, 107), 0);
+}
+
+TEST(MovesInTheBout, ThePlayerThrowsAnEquippedCustomMoveFromTheSpecialButtonAtItsOwnDamage) {
+    TestGame game;
+    OpenCareerBout(game, [](Storage& stores) {
+        kPurchasedMove(stores, kMine, "Body Backfist").Set("Body Backfist");
+        kEquippedMove(stores, kMine, "Body Backfist").Set("Body Backfist");
+    });
+    game.Wait(1.0f);
+    const InputScript& player = game.Get<InputScript>("Player1");
+    constexpr int kBodyBackfist = 107;
+    const float damage = player.AttackListDmg2[kBodyBackfist];
+    // Each landed blow earns the special here, and takes next to nothing, so that the deck comes round to the custom
+    // move within the bout. The bot plays by touches: it presses SPECIAL whenever the button shows.
+    game.Get<HealthScript>("Player2").SuperPunchIntervall = 1;
+    game.Get<HealthScript>("Player2").DefenceValue = 0.01f;
+    game.Do("bot on");
+    ASSERT_TRUE(game.WaitUntil([&] { return player.startedAttack == kBodyBackfist; }, 300.0f));
+    EXPECT_FLOAT_EQ(game.Get<HealthScript>("Player2").LifeFloat2, damage);
 }
 
 TEST(MovesInTheBout, AnEquippedPerkActsForThePlayerAndNotForTheComputer) {
