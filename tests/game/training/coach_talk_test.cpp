@@ -65,7 +65,7 @@ TEST_F(CoachExplainer, ANameDifferingOnlyInCaseTurnsNoBoard) {
     EXPECT_EQ(Coach().board2->picture, Coach().topics[1].sprite);
 }
 
-TEST_F(CoachExplainer, TheCareerHubLeadsToEachExplainerFromWhereThePlayerMeetsItsSubject) {
+TEST_F(CoachExplainer, TheCareerHubLeadsToItsExplainersFromWhereThePlayerMeetsTheirSubjects) {
     const struct {
         const char* scene;
         std::function<void(Storage&)> prepare;
@@ -76,7 +76,6 @@ TEST_F(CoachExplainer, TheCareerHubLeadsToEachExplainerFromWhereThePlayerMeetsIt
          "careerWelcomeExplainer", "careerWelcomeExplainer/Window/Buttons/CoachCareerButton"},
         {"Coach Hints EARNINGS", [](Storage& stores) { CareerFile(stores).Stage().Set(2); }, "EarningsOffer",
          "EarningsOffer/Window/Buttons/ListenButton"},
-        {"Coach Hints EVENTS", {}, "preEventPanel", "preEventPanel/Window/Buttons/CoachEventsButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -86,14 +85,18 @@ TEST_F(CoachExplainer, TheCareerHubLeadsToEachExplainerFromWhereThePlayerMeetsIt
         if (c.prepare) c.prepare(stores);
         hub.Load("Career");
         hub.Wait(0.5f);
-        // The main event's notice shows when the town is beaten.
-        if (!hub.Find(c.panel).Active()) hub.Find(c.panel).Show();
-        hub.Step();
+        ASSERT_TRUE(hub.Find(c.panel).Active());
         hub.Find(c.button).Get<engine::Button>()->Click();
         ASSERT_TRUE(hub.WaitUntil([&] { return hub.World().SceneName() == c.scene; }, 5.0f));
         hub.Wait(1.0f);
         EXPECT_TRUE(hub.Get<CoachTalkManager>().currentTopicIndex > 0) << "the coach has begun";
     }
+}
+
+TEST_F(CoachExplainer, AFirstEventsVisitGoesOnIntoTheTournament) {
+    game.Load("Coach Hints EVENTS");
+    game.Find("Canvas/Body/FirstTime/DoneButton").Get<engine::Button>()->Click();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.World().SceneName() == "Tournament_Tree"; }, 5.0f));
 }
 
 TEST_F(CoachExplainer, TheEarningsOfferStandsAtTheSecondStageUntilTheExplainerIsHeard) {
