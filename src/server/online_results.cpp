@@ -162,7 +162,7 @@ std::string DivisionChange(const OnlineContext& context, const Request& request)
         request.Record(kGeneralValuesField);
         request.Record("equipment_values");
     }
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(promote ? Access::Write : Access::Read);
     const OnlineAccount account = Authorize(context, *transaction, request);
     if (!promote) return std::string(kSaved);
     std::int64_t points = account.abilityPoints;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -22,37 +24,52 @@ namespace {
 constexpr int kBacklog = 1024;
 constexpr int kIdleSeconds = 5;
 
-/// A thread for each connection, so that a slow one holds up no other. The doorman bounds how many there are.
+/// A thread for each connection, so that a slow one holds up no other. The doorman bounds how many there are. A
+/// thread that has finished its connection waits for the next, since starting a thread costs more than most requests.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> task) override {
         const std::lock_guard lock(mutex);
-        std::erase_if(workers, [](Worker& worker) {
-            if (!*worker.done) return false;
-            worker.thread.join();
-            return true;
-        });
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        workers.push_back({std::thread([task = std::move(task), done] {
-                               task();
-                               *done = true;
-                           }),
-                           done});
+        tasks.push_back(std::move(task));
+        // Every task waiting has a thread waiting for it, or is given a new one.
+        if (tasks.size() > idle)
+            workers.emplace_back([this] { Work(); });
+        else
+            woken.notify_one();
     }
 
     void shutdown() override {
-        const std::lock_guard lock(mutex);
-        for (Worker& worker : workers) worker.thread.join();
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        woken.notify_all();
+        for (std::thread& worker : workers) worker.join();
         workers.clear();
     }
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
+    void Work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            ++idle;
+            woken.wait(lock, [this] { return stopping || !tasks.empty(); });
+            --idle;
+            if (tasks.empty()) return;
+            std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
     std::mutex mutex;
-    std::vector<Worker> workers;
+    std::condition_variable woken;
+    std::deque<std::function<void()>> tasks;
+    std::size_t idle = 0;
+    bool stopping = false;
+    std::vector<std::thread> workers;
 };
 
 /// The media type without its parameters, such as "; charset=UTF-8", in lower case.
