@@ -46,10 +46,13 @@ std::size_t OnlinePostsKept(Storage& stores) {
 Routine SendOnlinePosts(World& world, bool& allSent) {
     Storage& stores = world.Service<Storage>();
     allSent = false;
-    // A post leaves only once a kill could no longer take it back.
-    const std::uint64_t kept = stores.CommitNumber();
-    stores.StoreSoon();
-    while (!stores.IsStored(kept)) co_await NextFrame();
+    // A post leaves only once a kill could no longer take it back: what this frame wrote is committed at its end.
+    co_await NextFrame();
+    const std::uint64_t kept = stores.CommitNumber() - 1;
+    while (!stores.IsStored(kept)) {
+        stores.StoreSoon();
+        co_await NextFrame();
+    }
 
     const SaveFile outbox = stores.Saves().File(kOnlineOutboxFile);
     std::vector<std::string> tags = outbox.Tags();
