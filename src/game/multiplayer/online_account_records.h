@@ -13,6 +13,8 @@ inline constexpr engine::ObscuredKey<int> kOnlineReputation{"Multiplayer_Reputat
 inline constexpr engine::ObscuredKey<std::string> kOnlineCountry{"!MP_COUNTRY"};
 inline constexpr engine::ObscuredKey<int> kOnlineExperience{"Multiplayer_Experience"};
 inline constexpr engine::ObscuredKey<int> kOnlineWonBelts{"Multiplayer_WonBelts"};
+/// Online fight energy, 0 to 5; an opponent's generation spends one.
+inline constexpr engine::ObscuredKey<int> kOnlineEnergy{"Multiplayer_FightEnergy"};
 /// Presence: the account was signed in on this device.
 inline constexpr engine::ObscuredKey<int> kOnlineLoggedIn{"!MP_LoggedIn"};
 inline constexpr engine::ObscuredKey<int> kOnlineFirstVisit{"!MP_FIRSTTIME"};

@@ -89,6 +89,7 @@ public:
     Handle<Text> reputation;
     Handle<Text> abilityPoints;
     Handle<Text> country;
+    Handle<Text> energy;
     Handle<LoadLevel> LL;
 
     bool loadedData = false;
@@ -241,6 +242,7 @@ private:
         if (abilityPoints)
             abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
         if (country) country->SetText(kOnlineCountry(Stores()).GetOr(kDefaultCountry));
+        if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
     }
     int kOnlineWinsShown() const {
         return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerWins].Get();
@@ -255,7 +257,8 @@ private:
 
 RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
-    RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country);
+    RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
+                energy);
     RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene);
 }
 
