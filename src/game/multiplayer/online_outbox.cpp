@@ -19,6 +19,7 @@ namespace {
 
 constexpr ObscuredKey<int> kNextPost{"_OnlineOutboxNext"};
 constexpr std::size_t kMostFields = 32;
+constexpr ObscuredKey<std::string> kBoutId{"_OnlineBoutId"};
 
 /// Tags sort in the order the posts were kept.
 std::string TagOf(int number) {
@@ -29,6 +30,15 @@ std::string TagOf(int number) {
 
 std::string NewPostId() {
     return ToHex(SecureRandomBytes(12));
+}
+
+std::string OnlineBoutId(Storage& stores) {
+    if (!kBoutId(stores).Exists()) StartOnlineBoutId(stores);
+    return kBoutId(stores).Get();
+}
+
+void StartOnlineBoutId(Storage& stores) {
+    kBoutId(stores).Set(NewPostId());
 }
 
 void KeepOnlinePost(Storage& stores, std::string_view path, const Form& form) {

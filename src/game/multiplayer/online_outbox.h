@@ -30,4 +30,9 @@ engine::Routine SendOnlinePosts(engine::World& world, bool& allSent);
 /// A new id for a post: random, so that two devices of one account never share one.
 std::string NewPostId();
 
+/// The id of the online bout under way, drawn when its opponent is generated: the board's result and the report of
+/// a quit name the bout by it, so that the backend counts it once.
+std::string OnlineBoutId(engine::Storage& stores);
+void StartOnlineBoutId(engine::Storage& stores);
+
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/shell/load_level.h"
 #include "game/versus/versus_opponent.h"
@@ -250,14 +251,15 @@ private:
         file.Set<float>("IdleFloat", stock.IdleFloat);
         file.Set<std::string>("SpecularMap_Name", stock.SpecularMap_Name);
         FighterStats drawn = stock;
-        drawn.fightingStyle =
-            static_cast<FighterStats::FightingStyle>(Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD)));
+        drawn.fightingStyle = static_cast<FighterStats::FightingStyle>(
+            Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD)));
         drawn.Weight_Classes();
         drawn.Fighting_Style();
         file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
         file.Set<int>(fighter_tag::kFightingStyle.name, static_cast<int>(drawn.fightingStyle));
         file.Set<std::string>(fighter_tag::kFightingStyleName.name, drawn.FightinStyle_String);
 
+        StartOnlineBoutId(Stores());
         // Energy is spent at generation, and may fall below 0 on the way to a belt bout.
         if (kVip(Stores()).Get() == 0) kOnlineEnergy(Stores()).Add(-1);
         opponentName->SetText(name);

@@ -238,7 +238,7 @@ private:
                                                                     server::kMostReputationPerBout))},
                         {"mp_ability_points", std::to_string(Won() ? paid.abilityPoints : 0)},
                         {server::kOnlineStageField, std::to_string(stage)},
-                        {server::kBoutIdField, NewPostId()}});
+                        {server::kBoutIdField, OnlineBoutId(stores)}});
     }
 
     void SettleTheTitleBout() {

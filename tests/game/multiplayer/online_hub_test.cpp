@@ -58,8 +58,9 @@ public:
         return std::string(engine::Trim(game.Do("field " + path + ":Text.text")));
     }
 
-    /// Settles an online bout as the fight's ending does.
+    /// Settles an online bout as the fight's ending does, after the search that drew its id.
     void SettleBout(bool won) {
+        StartOnlineBoutId(game.Service<Storage>());
         const std::vector<MissionPrefab> missions;
         game::SettleBout(
             game.Service<Storage>(), {game.Service<engine::Resources>(), missions},
