@@ -264,6 +264,8 @@ private:
                                               : StarsByHealth(facts.remainingLife, facts.startingLife));
         else if (ringRules)
             RecordRivalsLoss(stores);
+        else
+            RecordRivalsStreetLoss(stores);
     }
 
     void PayTheBout() {
