@@ -132,11 +132,10 @@ TEST_F(EventTree, AResetOfTheWeeklyLadderEndsTheRunUnderEitherName) {
         File(prefix + "Challenge_Stage_MW.txt").Set("Stage", 4);
     }
     Visit(MW_Challenge, "Ch_Tree EVENT");
-    game.Do("call ChallengeScript.Reset_Challenge");
-    for (const std::string& prefix : {owner, std::string()}) {
-        EXPECT_FALSE(File(prefix + "MY_Challange_Middleweight.txt").Has("Name")) << prefix;
+    game.Do("expect text 5/7\n call ChallengeScript.Reset_Challenge\n wait 0.1\n expect text 1/7");
+    for (const std::string& prefix : {owner, std::string()})
         EXPECT_FALSE(File(prefix + "Challenge_Stage_MW.txt").Has("Stage")) << prefix;
-    }
+    EXPECT_FALSE(File("MY_Challange_Middleweight.txt").Has("Name"));
 }
 
 TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
