@@ -159,6 +159,43 @@ TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
     EXPECT_TRUE(game.Find("NoFighter").Active());
 }
 
+TEST_F(EventTree, ALeaguesPlayOffsSeedThePlayerFirstAndTheFinalIsForTheBelt) {
+    const std::string owner(kMyLightweight);
+    const std::array<std::string, 8> topEight{"Tank", "Voskel", "King", "Ebbo", owner, "Dorvan Karst", "KaizanGeneric",
+                                              "DorranGeneric"};
+    const engine::SaveFile finals = File(owner + "My_CyberLeague_PlayOffs_Finals.txt");
+    for (int place = 0; place < 8; ++place) finals.Set(fmt::format("Opponent{}", place), topEight[place]);
+    File(owner + "My_Cyber_League_Opponents.txt").Set("Opponent15", owner);
+    Visit(CyberLeague_PlayOffs, "Tournament_Tree");
+
+    // The player, fifth, changes places with the first.
+    EXPECT_EQ(finals.Get<std::string>("Opponent0"), owner);
+    EXPECT_EQ(finals.Get<std::string>("Opponent4"), "Tank");
+    const TreeBracket& bracket = *Tree().Bracket();
+    const auto nameAt = [&](int slot) { return bracket.quarter[slot]->Name; };
+    // Player v 8, 4 v 5, 3 v 6, 2 v 7.
+    EXPECT_EQ(nameAt(1), "DorranGeneric");
+    EXPECT_EQ(nameAt(2), "Ebbo");
+    EXPECT_EQ(nameAt(3), "Tank");
+    EXPECT_EQ(nameAt(4), "King");
+    EXPECT_EQ(nameAt(5), "Dorvan Karst");
+    EXPECT_EQ(nameAt(6), "Voskel");
+    EXPECT_EQ(nameAt(7), "KaizanGeneric");
+    EXPECT_TRUE(File(owner + "My_Cyber_League_PlayOffs_Current_Opponent.txt").Has("RNG"));
+
+    // A second visit finds the player first already and draws the same bracket.
+    Visit(CyberLeague_PlayOffs, "Tournament_Tree");
+    EXPECT_EQ(Tree().Bracket()->quarter[1]->Name, "DorranGeneric");
+
+    kLeaguePlayOffStage(Stores(), owner, "Cyber").Set(2);
+    Visit(CyberLeague_PlayOffs, "Tournament_Tree");
+    const std::string finalist = Tree().Bracket()->final[1]->Name;
+    game.Do("tap FIGHT\n until scene MMA_GameScene 10");
+    EXPECT_EQ(kPlayer2(Stores()).Get(), finalist);
+    EXPECT_EQ(kSelectedPlayOffStage(Stores()).Get(), 2);
+    EXPECT_EQ(kBeltPending(Stores()).Get(), 1);
+}
+
 /// The career's gates, with the welcome and the explainers behind the player.
 class CareerGate : public EventTree {
 protected:
