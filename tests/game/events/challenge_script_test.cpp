@@ -161,8 +161,8 @@ TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
 
 TEST_F(EventTree, ALeaguesPlayOffsSeedThePlayerFirstAndTheFinalIsForTheBelt) {
     const std::string owner(kMyLightweight);
-    const std::array<std::string, 8> topEight{"Tank", "Voskel", "King", "Ebbo", owner, "Dorvan Karst", "KaizanGeneric",
-                                              "DorranGeneric"};
+    const std::array<std::string, 8> topEight{"Tank", "Voskel",       "King",          "Ebbo",
+                                              owner,  "Dorvan Karst", "KaizanGeneric", "DorranGeneric"};
     const engine::SaveFile finals = File(owner + "My_CyberLeague_PlayOffs_Finals.txt");
     for (int place = 0; place < 8; ++place) finals.Set(fmt::format("Opponent{}", place), topEight[place]);
     File(owner + "My_Cyber_League_Opponents.txt").Set("Opponent15", owner);
@@ -250,7 +250,7 @@ TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
 /// A kill at any moment of a cash-out keeps either the bank or the gold it became, never both and never neither.
 TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     bool keptTheBank = false, paid = false;
-    for (const int killAfterMs : {100, 150, 200, 250, 300, 350, 400, 800}) {
+    for (const int killAfterMs : {5, 100, 150, 200, 250, 300, 350, 400, 1500}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
                                              "--profile",  profile.Path(), "--script", "-"};
@@ -289,6 +289,46 @@ TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
             << (running ? ", running" : "");
     }
     EXPECT_TRUE(keptTheBank && paid) << "the kills fell only before, or only after, the cash-out";
+}
+
+/// A kill at any moment of a ladder bout leaves the stage and the bank as they were, or both moved on by the win.
+TEST(EventTreeKill, ABoutsWinMovesTheStageAndTheBankTogether) {
+    bool before = false, after = false;
+    for (const int killAfterMs : {5, 40, 80, 120, 160, 200, 250, 400, 1500}) {
+        const testing_support::TempDir profile;
+        const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
+                                             "--profile",  profile.Path(), "--script", "-"};
+        {
+            KilledGame settingUp(flags);
+            ASSERT_TRUE(
+                settingUp.Ask("until text PRIVACY 10\ntap DECLINE\nuntil scene MainMenu 60\n"
+                              "set saves My_LW_Fighter.txt?tag=Power 9000\n"
+                              "set saves My_LW_Fighter.txt?tag=Health 3000\n"
+                              "set obscured PermanentBoostMy_LW_Fighter 200\n"
+                              "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                              "set saves Challenge_Stage_Rumble.txt?tag=Stage 0\n"
+                              "wait 0.2"));
+            settingUp.Ask("quit");
+        }
+        {
+            KilledGame game(flags);
+            ASSERT_TRUE(
+                game.Ask("until scene MainMenu 60\nset saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
+                         "load Ch_Tree\nwait 0.5\ntap FIGHT\nuntil scene MMA_GameScene 10\nbot on"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            while (game.Ask("wait 0.05")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        Storage stores(std::filesystem::path(profile.Path()));
+        const int stage = stores.Saves().Get<int>("Challenge_Stage_Rumble.txt?tag=Stage");
+        const bool banked = stores.Obscured().Has("Rumble_Challenge_StoredGold");
+        before |= stage == 0;
+        after |= stage == 1;
+        EXPECT_TRUE((stage == 0 && !banked) || (stage == 1 && banked))
+            << "killed after " << killAfterMs << " ms: stage " << stage << (banked ? ", banked" : "");
+    }
+    EXPECT_TRUE(before && after) << "the kills fell only before, or only after, the result";
 }
 
 }  // namespace
