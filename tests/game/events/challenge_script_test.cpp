@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/resources.h"
 #include "engine/storage/storage.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
@@ -12,6 +13,7 @@
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/leagues/league_records.h"
 #include "game/training/training_records.h"
 #include "support/killed_game.h"
@@ -194,6 +196,23 @@ TEST_F(EventTree, ALeaguesPlayOffsSeedThePlayerFirstAndTheFinalIsForTheBelt) {
     EXPECT_EQ(kPlayer2(Stores()).Get(), finalist);
     EXPECT_EQ(kSelectedPlayOffStage(Stores()).Get(), 2);
     EXPECT_EQ(kBeltPending(Stores()).Get(), 1);
+}
+
+TEST_F(EventTree, AHiredFightersPlayOffsAreFoughtByTheHireThoughThePlayerOwnsThemNot) {
+    kHiredFighter(Stores()).Set("Voskel");
+    kLeagueMode(Stores()).Set("PARAGON");
+    FighterStats hired = *FindFighterTemplate(game.Service<Resources>(), "Voskel");
+    hired.Health = 4321.0f;
+    FighterFile::Hired(Stores(), "Voskel").Write(hired, kWriteHired);
+    const engine::SaveFile finals = File("Voskel_Event_League_PARAGON_PlayOffs_Finals.txt");
+    const std::array<std::string, 8> topEight{"Voskel",       "Tank",          "King",          "Ebbo",
+                                              "Dorvan Karst", "KaizanGeneric", "DorranGeneric", "MbaloGeneric"};
+    for (int place = 0; place < 8; ++place) finals.Set(fmt::format("Opponent{}", place), topEight[place]);
+    File("Voskel_Event_League_PARAGON_Opponents.txt").Set("Opponent15", std::string("Voskel"));
+    Visit(League_Event_PlayOffs, "Tournament_Tree League Event PlayOff");
+    ASSERT_TRUE(Tree().Bracket().has_value());
+    EXPECT_EQ(Tree().Entrant().Name, "Voskel");
+    EXPECT_EQ(Tree().Entrant().Health, 4321.0f);
 }
 
 /// The career's gates, with the welcome and the explainers behind the player.
