@@ -143,6 +143,8 @@ void Tournament_Opponents::Fill(const FighterStats& player, const FighterStats& 
 void ChallengeScript::OnStart() {
     if (bracket) bracket->OnPicked([this](int match) { CompareMatch(match); });
     CheckGameMode(std::string(NameOf(CurrentGameMode(Stores()))));
+    // Arrived with a mode that no tree runs: nothing to fight.
+    if (!shownBracket && ChallengeSorted_List.empty()) ShowUnbuildable();
 }
 
 void ChallengeScript::CompareMatch(int match) {
@@ -427,7 +429,7 @@ void ChallengeScript::StartChallengeNew() {
 }
 
 void ChallengeScript::StartChallenge(int StageID) {
-    if (launching || emptyNotice->ActiveSelf()) return;
+    if (launching || emptyNotice->ActiveSelf() || (!shownBracket && ChallengeSorted_List.empty())) return;
     if (mode == LW_Challenge || mode == MW_Challenge)
         kLastOpponentStage(Stores(), RunFiles::Of(Stores(), mode)->WeightClass()).Set(YourStageInt);
     launching = true;

@@ -87,6 +87,14 @@ TEST_F(EventTree, TheCashOutShowsOnlyBeforeTheFourthAndTheSeventhBout) {
     }
 }
 
+TEST_F(EventTree, ATreeReachedWithoutARunOffersNoFight) {
+    for (const GameMode mode : {Cup, Rumble_Challenge}) {
+        Visit(mode, "Ch_Tree");
+        EXPECT_FALSE(game.Find("FightButton").Active()) << NameOf(mode);
+        EXPECT_TRUE(game.Find("EmptyNotice").Active()) << NameOf(mode);
+    }
+}
+
 TEST_F(EventTree, TheFightButtonHandsTheRunsOpponentOverAfterAPause) {
     EnterRumbleLadder(2);
     Visit(Rumble_Challenge, "Ch_Tree");
