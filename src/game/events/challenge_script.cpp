@@ -105,7 +105,7 @@ RC_COMPONENT(ChallengeScript) {
               DummyFighter_HW, standardRingsSprites, prisonRingsSprites, LoadLevelGO, cashSound, title, stand,
               playerCard, CurrentMatchText, stageText, fightButton, emptyNotice);
     RC_FIELDS(comparison);
-    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase);
+    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton);
     RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack);
 }
 
@@ -178,6 +178,8 @@ void ChallengeScript::ShowUnbuildable() {
     ChallengeSorted_List.clear();
     emptyNotice->Show();
     fightButton->Hide();
+    comparison->Owner().Hide();
+    if (resetButton) resetButton->Hide();
     if (goldPanel) goldPanel->Hide();
 }
 
@@ -188,6 +190,8 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     title->SetText(std::string(TitleOf(mode)));
     emptyNotice->Hide();
     fightButton->Show();
+    comparison->Owner().Show();
+    if (resetButton) resetButton->Show();
     if (goldPanel) goldPanel->SetActive(mode == Rumble_Challenge || mode == Prison_Challenge);
 
     Resources& resources = Service<Resources>();

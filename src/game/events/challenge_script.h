@@ -97,6 +97,7 @@ public:
     Handle<Text> currentGoldReward;
     Handle<Object> goldCase;
     Handle<Object> fightButton;
+    Handle<Object> resetButton;
     /// Shown while the run cannot be built.
     Handle<Object> emptyNotice;
 

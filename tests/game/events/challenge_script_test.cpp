@@ -91,6 +91,7 @@ TEST_F(EventTree, ATreeReachedWithoutARunOffersNoFight) {
     for (const GameMode mode : {Cup, Rumble_Challenge}) {
         Visit(mode, "Ch_Tree");
         EXPECT_FALSE(game.Find("FightButton").Active()) << NameOf(mode);
+        EXPECT_FALSE(game.Find("ResetButton").Active()) << NameOf(mode);
         EXPECT_TRUE(game.Find("EmptyNotice").Active()) << NameOf(mode);
     }
 }
