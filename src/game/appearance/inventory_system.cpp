@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "game/appearance/customization.h"
 #include "game/appearance/skin_script.h"
+#include "game/backend/database_first_session_manager.h"
 #include "game/economy/store_parts.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stand.h"
@@ -18,17 +19,16 @@ struct GridKind {
     std::string_view type;
     ItemKind kind;
     Handle<ItemGrid> InventorySystem::*grid;
-    std::string FighterStats::*worn;
 };
 
 constexpr std::array<GridKind, 7> kGrids{{
-    {"HAIR", ItemKind::Hair, &InventorySystem::hairSlotGrid, &FighterStats::Hair_Name},
-    {"BEARD", ItemKind::Beard, &InventorySystem::beardSlotGrid, &FighterStats::Beard_Name},
-    {"SKINS", ItemKind::Skin, &InventorySystem::skinSlotGrid, &FighterStats::Skin_Name},
-    {"NORMALS", ItemKind::NormalMap, &InventorySystem::normalSlotGrid, &FighterStats::NormalMap_Name},
-    {"TATTOO", ItemKind::Tattoo, &InventorySystem::tattooSlotGrid, &FighterStats::Tattoo_Name},
-    {"GLOVES", ItemKind::Gloves, &InventorySystem::glovesSlotGrid, &FighterStats::Gloves_Name},
-    {"SHORTS", ItemKind::Shorts, &InventorySystem::shortsSlotGrid, &FighterStats::Shorts_Name},
+    {"HAIR", ItemKind::Hair, &InventorySystem::hairSlotGrid},
+    {"BEARD", ItemKind::Beard, &InventorySystem::beardSlotGrid},
+    {"SKINS", ItemKind::Skin, &InventorySystem::skinSlotGrid},
+    {"NORMALS", ItemKind::NormalMap, &InventorySystem::normalSlotGrid},
+    {"TATTOO", ItemKind::Tattoo, &InventorySystem::tattooSlotGrid},
+    {"GLOVES", ItemKind::Gloves, &InventorySystem::glovesSlotGrid},
+    {"SHORTS", ItemKind::Shorts, &InventorySystem::shortsSlotGrid},
 }};
 
 const GridKind& RowOf(ItemKind kind) {
@@ -158,6 +158,8 @@ void InventorySystem::BuySelected() {
     const Receipt receipt = BuyAndWear(GetWorld(), selected->kind, *selected->item, fighter);
     if (receipt.Repeated()) return;
     if (!receipt) return receipt.ShortOfGold() ? goldShort() : refused();
+    // The fighter's record changed too: it carries what he wears.
+    Database_FirstSessionManager::Instance(GetWorld()).Upload({CloudChannel::Fighters});
     selected.reset();
     Dress();
     Build();
@@ -167,7 +169,7 @@ void InventorySystem::BuySelected() {
 void InventorySystem::Dress(const std::optional<Selection>& trying) {
     if (!FindFighterTemplate(Service<Resources>(), fighter)) return;
     FighterStats look = LoadOwnFighter(GetWorld(), fighter);
-    if (trying) look.*RowOf(trying->kind).worn = trying->item->NameString;
+    if (trying) look.*InfoOf(trying->kind).worn = trying->item->NameString;
     Object& model = preview->Show(look);
     if (look.Height > 0) model.SetLocalScale(Vec3(look.Height / kModelledHeight));
 }
