@@ -1,12 +1,16 @@
 #include "game/appearance/customization.h"
 
+#include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/appearance/skin_script.h"
 #include "game/core/bout_keys.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "support/test_game.h"
 
@@ -79,6 +83,28 @@ TEST(Customization, ASliderStoresAndShowsItsShapeAndUnknownIdsChangeNothing) {
     EXPECT_FLOAT_EQ(screen.File()[tag::kFat].Get(), 40);
 }
 
+TEST(Customization, TheWornBeardFollowsTheFatSliderAndTheWeight) {
+    Screen screen;
+    const auto beard = [&] {
+        const Handle<Object> head = screen.game.Get<FighterStand>("Stand").Model()->Find(model_part::kHead);
+        return head->Find(screen.File()[tag::kBeardName].Get())->Get<MeshRenderer>();
+    };
+    ASSERT_GE(beard()->ShapeIndex("Fat"), 0);
+    screen.File()[tag::kFat].Set(0.0f);
+    screen.game.Get<engine::Slider>("Fat").value = 60;
+    screen.body->ChangeMorph(2);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 60);
+    // The slim slider has no beard shape to move.
+    screen.game.Get<engine::Slider>("Slim").value = 30;
+    screen.body->ChangeMorph(8);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 60);
+
+    screen.body->Body_Weight_New(0.9f);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 0);
+    screen.body->Body_Weight_New(0.1f);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 80);
+}
+
 TEST(Customization, HeightIsTheShownOneEvenWithoutATag) {
     Screen screen;
     screen.File().Delete(tag::kHeight.name);
@@ -141,6 +167,23 @@ TEST(Customization, AnotherFightersNameIsNeitherShownNorStored) {
     screen.info->Country_Right_Swipe();
     EXPECT_NE(screen.File()[tag::kShownName].Get(), "Rocky");
     EXPECT_TRUE(screen.info->Fighter_File_Name.empty());
+}
+
+TEST(Customization, ACreatedFighterStartsInWhatThePlayerOwnsFromTheStart) {
+    TestGame game;
+    int created = 0;
+    for (const FighterStats* fighter : AllFighterTemplates(game.Service<Resources>())) {
+        if (!fighter->Your_Customize_Fighter_LW && !fighter->Your_Customize_Fighter_MW &&
+            !fighter->Your_Customize_Fighter_HW && !fighter->Your_Customize_Fighter_Multiplayer)
+            continue;
+        ++created;
+        for (const ItemKindInfo& kind : kItemKinds) {
+            const std::string& worn = fighter->*kind.worn;
+            const Handle<SkinScript> item = FindItem(game.World(), kind.kind, worn);
+            EXPECT_TRUE(item && item->AvaibleByStart) << fighter->Name << " wears " << worn;
+        }
+    }
+    EXPECT_EQ(created, 4);
 }
 
 }  // namespace
