@@ -53,7 +53,8 @@ Color HairColor(int index) {
 RC_COMPONENT(InventorySystem) {
     RC_FIELDS(multiplayerBool, preview);
     RC_OPTIONAL(hairSlotGrid, beardSlotGrid, skinSlotGrid, normalSlotGrid, tattooSlotGrid, glovesSlotGrid,
-                shortsSlotGrid, colorSlotGrid, beardColorSlotGrid, eyeSlotGrid, allEyes, buyButton, bought, refused, goldShort);
+                shortsSlotGrid, colorSlotGrid, beardColorSlotGrid, eyeSlotGrid, allEyes, buyButton, bought, refused,
+                goldShort);
     RC_OPERATIONS(Pick, BuySelected, Build);
 }
 

@@ -32,8 +32,8 @@ public:
     Actions refused;
     Actions goldShort;
 
-    /// `kind` is HAIR, BEARD, SKINS, NORMALS, TATTOO, GLOVES, SHORTS, COLOR, BEARDCOLOR or EYES; `position` is the card's in its
-    /// grid.
+    /// `kind` is HAIR, BEARD, SKINS, NORMALS, TATTOO, GLOVES, SHORTS, COLOR, BEARDCOLOR or EYES; `position` is the
+    /// card's in its grid.
     void Pick(const std::string& kind, int position);
     void BuySelected();
     /// Fills every grid again from the catalogue and the fighter's file.

@@ -1,7 +1,9 @@
 #include "game/appearance/preview_turning.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/ui/control.h"
+#include "game/fighter/fighter_stand.h"
 
 namespace game {
 
@@ -27,6 +29,26 @@ void TouchRotationScript::OnFrame() {
     if (turn == 0.0f || !objectToRotate) return;
     const float degrees = turn * rotationSpeed * Time().Delta();
     objectToRotate->SetLocalRotation(objectToRotate->LocalRotation() * AngleAxis(degrees, kUp));
+}
+
+RC_COMPONENT(Idle_Generator) {
+    RC_OPERATIONS(IdleGenerator);
+}
+
+namespace {
+constexpr float kIdlePeriod = 2.0f;
+constexpr int kIdlePoses = 5;
+}  // namespace
+
+void Idle_Generator::OnStart() {
+    Every(kIdlePeriod, kIdlePeriod, [this] { IdleGenerator(); });
+}
+
+void Idle_Generator::IdleGenerator() {
+    const auto stand = Owner().Get<FighterStand>();
+    const Handle<Object> model = stand ? stand->Model() : Handle<Object>{};
+    const auto animator = model ? model->Get<engine::Animator>() : nullptr;
+    if (animator) animator->SetInteger("IdleInt", Rng().Int(0, kIdlePoses * 1000) / 1000);
 }
 
 }  // namespace game

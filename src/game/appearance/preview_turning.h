@@ -24,4 +24,14 @@ private:
     void OnFrame() override;
 };
 
+/// Sits on the stand of a model in the menus and every 2 s puts the model in one of five idle poses, each as likely,
+/// through its animator's "IdleInt".
+class Idle_Generator : public GameComponent {
+public:
+    void IdleGenerator();
+
+private:
+    void OnStart() override;
+};
+
 }  // namespace game

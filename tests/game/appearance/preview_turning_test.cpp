@@ -1,8 +1,12 @@
 #include "game/appearance/preview_turning.h"
 
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect.h"
 #include "game/core/bout_keys.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
 #include "support/test_game.h"
 
@@ -47,6 +51,25 @@ TEST(PreviewTurning, TheModelTurnsWhileAHoldButtonIsHeldAndTwoOppositeOnesCancel
     lift(2, "TurnRight");
     game.Step(2);
     EXPECT_NEAR(yaw() - turned, -30.0f, 3.0f);
+}
+
+TEST(PreviewTurning, TheModelTakesEachOfItsFiveIdlePosesEveryTwoSeconds) {
+    TestGame game;
+    kCareerFighter(game.Service<Storage>()).Set(std::string(kMyLightweight));
+    game.Load("Customization");
+    const Animator& animator = *game.Get<FighterStand>("Model/Stand").Model()->Get<Animator>();
+    const std::array<std::string_view, 5> poses{"KB_Idle_1", "Bounce", "Stand", "Akimbo", "Posed"};
+    std::set<int> seen;
+    game.Wait(0.5f);
+    for (int pick = 0; pick < 40; ++pick) {
+        game.Wait(2.0f);
+        const int pose = animator.GetInteger("IdleInt");
+        ASSERT_GE(pose, 0);
+        ASSERT_LT(pose, 5);
+        seen.insert(pose);
+        EXPECT_EQ(animator.StateName(), poses[pose]) << pick;
+    }
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 }  // namespace
