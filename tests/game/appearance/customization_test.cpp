@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/appearance/custom_fight.h"
 #include "game/appearance/skin_script.h"
 #include "game/core/bout_keys.h"
 #include "game/fighter/dresser.h"
@@ -184,6 +185,51 @@ TEST(Customization, ACreatedFighterStartsInWhatThePlayerOwnsFromTheStart) {
         }
     }
     EXPECT_EQ(created, 4);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CustomFight, SlidersStartAtTheirDefaultsStoreTheirValuesAndAZeroStartsOverNextTime) {
+    TestGame game;
+    const auto open = [&] {
+        game.LoadText(R"(
+            - each: [Damage, Speed, Regen, Angle]
+              name: $item
+              Slider: {}
+              children: [{name: "${item}Text", Text: {}}]
+            - name: Panel
+              CustomScript: {slider_Damage: Damage, slider_Speed: Speed, slider_LifeRegeneration: Regen,
+                             Slider_CamAngle: Angle, Damage_Text: DamageText, Speed_Text: SpeedText,
+                             LifeRegen_Text: RegenText, CamAngle_Text: AngleText})");
+        game.Step();
+    };
+    const auto label = [&](const std::string& name) { return game.Get<engine::Text>(name + "Text").text; };
+    const auto stored = [&](const std::string& key) { return PlainKey<float>{key}(game.Service<Storage>()).Get(); };
+    int angleCalls = 0;
+    open();
+    game.Get<CustomScript>("Panel").cameraAngle.Add([&] { ++angleCalls; });
+    EXPECT_EQ(label("Damage"), "100.0 %");
+    EXPECT_EQ(label("Speed"), "100.0 %");
+    EXPECT_EQ(label("Regen"), "20.0 %");
+    EXPECT_EQ(label("Angle"), "37.8 degrees");
+    EXPECT_FLOAT_EQ(stored("CustomDLifeRegen"), 20.0f);
+    EXPECT_FLOAT_EQ(stored("CustomCamAngleSlider"), 0.21f);
+
+    game.Get<engine::Slider>("Damage").SetValue(0.0f);
+    game.Get<CustomScript>("Panel").Damage();
+    game.Get<engine::Slider>("Angle").SetValue(1.0f);
+    game.Get<CustomScript>("Panel").CamAngle();
+    EXPECT_FLOAT_EQ(stored("CustomDamage"), 0.0f);
+    EXPECT_EQ(label("Angle"), "180.0 degrees");
+    EXPECT_EQ(angleCalls, 1);
+
+    open();
+    EXPECT_EQ(label("Damage"), "100.0 %");
+    EXPECT_EQ(label("Angle"), "180.0 degrees");
 }
 
 }  // namespace
