@@ -4,10 +4,14 @@
 #include "engine/core/world.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "game/appearance/owned_items.h"
 #include "game/appearance/skin_script.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/fighter/rigs.h"
 
 namespace devtools {
 namespace {
@@ -176,6 +180,50 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
             staged.push_back(Stage(world, fighter, framing, staged.Count()));
         }
     ShootWhenReady(command, staged, framing, 4);
+}
+
+}  // namespace devtools
+
+namespace devtools {
+namespace {
+
+/// Whether the fighter model whose body is `body` wears the item of that kind.
+bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
+    Object& model = *body.Owner().Parent();
+    const auto named = [&](const std::shared_ptr<Texture>& texture) { return texture && texture->Name() == item; };
+    if (kind == "hair" || kind == "beard") {
+        const Handle<Object> head = model.Find(game::model_part::kHead);
+        const Handle<Object> piece = head ? head->Find(item) : Handle<Object>{};
+        return piece && piece->Active();
+    }
+    if (kind == "tattoo") return named(body.SharedMaterial(game::kSkinSlot)->tattoo);
+    if (kind == "gloves")
+        return body.SlotCount() > game::kGlovesSlot && named(body.SharedMaterial(game::kGlovesSlot)->albedo);
+    if (kind == "shorts") {
+        const Handle<Object> shorts = model.Find(game::model_part::kShorts);
+        const auto renderer = shorts ? shorts->Get<MeshRenderer>() : nullptr;
+        return renderer && named(renderer->SharedMaterial(0)->albedo);
+    }
+    Fail("no such thing to wear as {}", kind);
+}
+
+}  // namespace
+
+/// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, gloves,
+/// shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in it.
+RC_COMMAND(Wearing, "wears KIND=ITEM...") {
+    std::vector<std::pair<std::string, std::string>> look;
+    for (const Command::Word& word : command.arguments) {
+        const size_t equals = word.text.find('=');
+        if (equals == std::string::npos) Fail("{} is no KIND=ITEM", word.text);
+        look.emplace_back(word.text.substr(0, equals), word.text.substr(equals + 1));
+    }
+    for (const Handle<MeshRenderer>& body : command.world.FindAll<MeshRenderer>()) {
+        if (body->Owner().name != game::model_part::kBody || !body->Owner().Active() || !body->Owner().Parent())
+            continue;
+        if (std::ranges::all_of(look, [&](const auto& worn) { return Wears(*body, worn.first, worn.second); })) return;
+    }
+    Fail("no fighter on show wears all of that");
 }
 
 }  // namespace devtools
