@@ -223,6 +223,7 @@ void Gloves_Store::Sold(int shelf, const Handle<SkinScript>& item) {
     if (s.picked && s.listed[*s.picked] == item) {
         s.picked.reset();
         ArmBuyButton(shelf, false);
+        if (const Handle<Text>& reputation = this->*wiring.reputation) reputation->SetText("");
     }
     const auto available = std::ranges::find(s.available, item);
     if (available == s.available.end()) return;
