@@ -62,6 +62,8 @@ const BeltFighters& BeltFightSystem::Category(int slot) const {
 
 void BeltFightSystem::ShowHolder(int slot, const std::string& name) {
     currentBeltHolders[slot] = name;
+    // A defended belt's slot shows its champion; the one awaiting its first defence, whom it is defended against.
+    if (held[slot] && !defending[slot]) return;
     const FighterStats* holder = FindFighterTemplate(Service<Resources>(), name);
     if (fighterSprites.HasIndex(slot))
         fighterSprites[slot]->picture = holder ? holder->profileImage(Service<Resources>()) : nullptr;
@@ -74,9 +76,12 @@ void BeltFightSystem::ShowOwnFighter(int slot) {
     // The slot's own view of the player's fighter takes the place of the holder's portrait.
     fighterSprites[slot]->Owner().Hide();
     heldViews[slot]->Show();
+    held[slot] = true;
     FighterStand& stand = *fighterRenderTextures[slot];
-    stand.Show(LoadOwnFighter(GetWorld(), Fighter()));
+    const FighterStats own = LoadOwnFighter(GetWorld(), Fighter());
+    stand.Show(own);
     stand.SetController(beltFightAnimator);
+    if (holderNames.HasIndex(slot)) holderNames[slot]->SetText(own.ShownName + " " + own.Surname);
 }
 
 void BeltFightSystem::CheckIfDefending(const std::string& category) {

@@ -72,6 +72,8 @@ public:
     std::array<std::string, 5> currentBeltHolders;
     /// The slots whose belt awaits its first defence.
     std::array<bool, 5> defending{};
+    /// The slots whose belt the player holds.
+    std::array<bool, 5> held{};
     std::string beltChallengeOpponent;
     int beltChallengeStage = -1;
     /// The hub has switched to another fighter: this scene's countdowns neither step nor save any more.
