@@ -11,7 +11,9 @@
 #include "game/career/career_records.h"
 #include "game/career/load_career_fighters.h"
 #include "game/core/game_mode.h"
-#include "game/economy/shop.h"
+#include "game/core/notices.h"
+#include "game/economy/shop_records.h"
+#include "game/economy/wallet.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -56,10 +58,13 @@ private:
         for (const Handle<Object>& row : {goldItem, repItem, silverItem, boostItem, eqItem, compensationItem})
             row->Hide();
         fighterReward->Hide();
-        // A free grant, so that the cloud save hears of it.
-        Buy(GetWorld(), {.item = "BeltReward",
-                         .grant = [this](Storage& stores) { payout = PayBeltRewards(stores, Service<Resources>()); }});
+        payout = PayBeltRewards(Stores(), Service<Resources>());
         if (!payout.belt) return;
+        // The cloud save hears of it as of any purchase.
+        kChangedData(Stores()).Set(1);
+        Notices<PurchaseMade>::Of(GetWorld())
+            .Publish(
+                {.item = "BeltReward", .upload = payout.fighter ? CloudChannel::Fighters : CloudChannel::Currencies});
         Show(goldItem, goldAmount, payout.gold);
         Show(silverItem, silverAmount, payout.cash);
         Show(repItem, repAmount, payout.reputation);
