@@ -18,6 +18,16 @@
 #include "game/shell/shell_records.h"
 
 namespace game {
+namespace {
+
+/// The belt screen draws from a sequence of its own, seeded as the game is, so that the hub's other draws stay as
+/// they were.
+struct BeltDraws {
+    explicit BeltDraws(World& world) : random(world.Config().seed ^ 0x62656c7473ULL) {}
+    Random random;
+};
+
+}  // namespace
 
 RC_RECORD(TimerLength) {
     RC_OPTIONAL(hours, minutes, seconds);
@@ -120,6 +130,15 @@ void BeltFightSystem::CheckTime(int id) {
             timerPanels[id]->Hide();
             belt.Lose();
             kTitleCategory(Stores()).Delete();
+            // Nothing is left to defend: the slot shows its holder and offers the title bout again at once.
+            defending[id] = held[id] = false;
+            defenceButtons[id]->Hide();
+            challengeButtons[id]->Owner().Show();
+            if (heldViews.HasIndex(id)) heldViews[id]->Hide();
+            fighterSprites[id]->Owner().Show();
+            fighterRepNeeded[id]->Owner().Show();
+            fighterRepNeeded[id]->SetText(
+                FormatThousands(Category(id).reputationNeeded.empty() ? 0 : Category(id).reputationNeeded.front()));
             break;
         case SlotStatus::Running:
             if (!countdowns.HasIndex(id) || countdowns[id] <= 0) remainingSeconds[id] = defenceTimes[id].Seconds();
@@ -171,7 +190,7 @@ void BeltFightSystem::CheckPassedTime() {
 
 void BeltFightSystem::RefreshBeltFight() {
     const std::string fighter = Fighter();
-    Random& random = Rng();
+    Random& random = Service<BeltDraws>().random;
     for (int slot = 0; slot < std::ssize(kBeltCategories); ++slot) {
         const BeltFighters& category = Category(slot);
         const BeltRecord belt(Stores(), category.Category, fighter);
@@ -246,7 +265,7 @@ void BeltFightSystem::StartDefendBeltPress(int stage) {
 
 void BeltFightSystem::ChallengeCheck(int slot) {
     const engine::Slot<int> bouts = BeltRecord(Stores(), BeltCategory(slot), Fighter()).BoutsUntilChallenge();
-    if (!bouts.Exists()) bouts.Set(Rng().Int(minChallengeStagesNeeded, maxChallengeStagesNeeded));
+    if (!bouts.Exists()) bouts.Set(Service<BeltDraws>().random.Int(minChallengeStagesNeeded, maxChallengeStagesNeeded));
     if (bouts.Get() <= 0) CreateBeltChallenge(std::string(BeltCategory(slot)));
 }
 
@@ -255,7 +274,7 @@ void BeltFightSystem::CreateBeltChallenge(const std::string& category) {
     if (!slot) return;
     const BeltFighters& belt = Category(*slot);
     if (belt.fighters.empty()) return;
-    beltChallengeOpponent = belt.fighters[Rng().Int(0, std::ssize(belt.fighters))];
+    beltChallengeOpponent = belt.fighters[Service<BeltDraws>().random.Int(0, std::ssize(belt.fighters))];
     beltChallengeStage = *slot;
     beltChallengedPanel->Show();
     if (const FighterStats* challenger = FindFighterTemplate(Service<Resources>(), beltChallengeOpponent)) {
@@ -300,7 +319,7 @@ void BeltFightSystem::CheckReputationForSpecialEvent() {
     if (result != "LOST") return;
     const engine::Slot<int> delay = special.BoutsUntilChallenge();
     if (!delay.Exists())
-        delay.Set(Rng().Int(1, 3));
+        delay.Set(Service<BeltDraws>().random.Int(1, 3));
     else if (delay.Get() <= 0)
         Special100KPanel->Show();
 }
