@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/appearance/owned_items.h"
 #include "game/career/belt_fight_system.h"
@@ -19,6 +22,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/shell/shell_records.h"
+#include "game/sound/sound_bank.h"
 #include "support/killed_game.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -28,6 +32,8 @@ namespace {
 
 constexpr const char* kFighter = "My_LW_Fighter";
 constexpr int kDay = 24 * 3600;
+/// Longer than any line of the press conference, and the wait of the turn after it.
+constexpr float kLongestLine = 4.5f;
 
 TEST(BeltRules, TheCareerFighterIsNeverDrawnAsAHolder) {
     const std::vector<std::string> list{"Ace", "Bo", "Cy", "Dee"};
@@ -292,6 +298,93 @@ TEST_F(BeltPayment, GearOrAFighterThatIsOwnedAlreadyIsPaidInGold) {
 
     kTitleCategory(Stores()).Set(std::string(kSpecialTitle));
     EXPECT_EQ(Pay().compensation, Table(kSpecialTitle).compensationReward);
+}
+
+/// The title bout's press conference, for a Gold title of the created lightweight against a fighter of that belt.
+class PressConference : public BeltScreen {
+protected:
+    void Open(std::string_view category, const std::string& opponent) {
+        kPlayer1(Stores()).Set(kFighter);
+        kPlayer2(Stores()).Set(opponent);
+        kTitleCategory(Stores()).Set(std::string(category));
+        SetGameMode(Stores(), GameMode::QuickFight);
+        game.Load("Press BELT FIGHT");
+        game.Wait(0.2f);
+    }
+    BeltPressVoiceSystem& Press() { return game.Get<BeltPressVoiceSystem>(); }
+};
+
+TEST_F(PressConference, TheOpponentIsMadeAsStrongAsTheTitleAsksAndTheBeltAtStakeIsOnShow) {
+    const BeltFighters& gold = Table("Gold");
+    Open("Gold", "Lucio Jaguarez");
+    const float factor = gold.startingValue.front() * gold.categoryBuffDebuff.front();
+    EXPECT_FLOAT_EQ(kTitleStrengthMultiplier(Stores()).Get(), factor);
+    EXPECT_FLOAT_EQ(kTitleDamageMultiplier(Stores()).Get(), gold.hiddenValue.front());
+    ASSERT_TRUE(Press().player1 && Press().player2);
+    EXPECT_FLOAT_EQ(Press().player2->Total(), Press().player1->Total() * factor);
+    EXPECT_EQ(Press().beltGO->picture, gold.beltTexture);
+    EXPECT_TRUE(Press().meshP1 && Press().meshP2) << "both fighters' lips follow their voices";
+}
+
+TEST_F(PressConference, EachLineZoomsOnItsSpeakerAndBackAndHoldsTheNextTurn) {
+    Open("Bronze", "Piotr Mlotek");
+    struct Case {
+        std::string tone;
+        Asset<SoundBank> lines;
+    };
+    for (const auto& [tone, lines] : {Case{"KIND", Press().respectVoicesPlayer},
+                                      {"NEUTRAL", Press().neutralVoicesPlayer},
+                                      {"TRASH", Press().trashVoicesPlayer},
+                                      {"SHOUT", nullptr}}) {
+        Press().player1Voice->clip = nullptr;
+        Press().SaySomething(tone);
+        game.Step();
+        EXPECT_TRUE(Press().voiceCamP1->ActiveSelf()) << tone;
+        EXPECT_EQ(Press().player1Voice->IsPlaying(), lines != nullptr) << tone;
+        if (lines) {
+            EXPECT_THAT(lines->clips, testing::Contains(Press().player1Voice->clip)) << tone;
+        }
+        EXPECT_FALSE(Press().switchToOpponentBtn->interactable) << tone;
+        game.Wait(kLongestLine);
+        EXPECT_FALSE(Press().voiceCamP1->ActiveSelf()) << tone << ": the camera ends where it began";
+        EXPECT_TRUE(Press().switchToOpponentBtn->interactable) << tone;
+    }
+    // The opponent answers in his temper; a coward keeps quiet, and the zoom comes back all the same.
+    for (const auto temper : {FighterStats::mentallity::Aggressive, FighterStats::mentallity::Coward}) {
+        Press().player2->MentalState = temper;
+        Press().SaySomethingAI(0);
+        game.Step();
+        EXPECT_TRUE(Press().voiceCamP2->ActiveSelf());
+        EXPECT_EQ(Press().player2Voice->IsPlaying(), temper != FighterStats::mentallity::Coward);
+        game.Wait(kLongestLine);
+        EXPECT_FALSE(Press().voiceCamP2->ActiveSelf());
+    }
+    game.Do("tap \"PRESS ROOM\"\nwait 2.5");
+    EXPECT_TRUE(Press().fightBtn->ActiveSelf());
+    EXPECT_TRUE(Press().pressCam->ActiveSelf());
+    EXPECT_FALSE(Press().voiceCam->ActiveSelf());
+    EXPECT_FALSE(game.Find("Voices").ActiveSelf());
+    game.Do("tap FIGHT\nuntil scene MMA_GameScene 5");
+    EXPECT_EQ(kTitleBout(Stores()).Get(), 1);
+    EXPECT_EQ(kMap(Stores()).Get(), "BigArenaBELT");
+}
+
+TEST_F(BeltScreen, TheTenthCareerBoutAndALeaguesPlayOffPresentABelt) {
+    struct Case {
+        GameMode mode;
+        int stage;
+        bool belt;
+    };
+    for (const auto& [mode, stage, belt] : {Case{GameMode::Career, 8, false},
+                                            {GameMode::Career, 9, true},
+                                            {GameMode::StandardLeague_PlayOffs, 0, true},
+                                            {GameMode::QuickFight, 9, false}}) {
+        kBeltPending(Stores()).Delete();
+        SetGameMode(Stores(), mode);
+        CareerFile(Stores()).Stage().Set(stage);
+        game.Load("LockerRoom");
+        EXPECT_EQ(kBeltPending(Stores()).Exists(), belt) << NameOf(mode) << " at stage " << stage;
+    }
 }
 
 /// Whenever the game is killed on the reward screen, each won belt bout has been paid once or is still pending.
