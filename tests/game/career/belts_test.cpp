@@ -369,6 +369,18 @@ TEST_F(PressConference, EachLineZoomsOnItsSpeakerAndBackAndHoldsTheNextTurn) {
     EXPECT_EQ(kMap(Stores()).Get(), "BigArenaBELT");
 }
 
+TEST_F(PressConference, WithoutATitleItLeavesTheOpponentAsHeIsAndShowsNoBelt) {
+    kPlayer1(Stores()).Set(kFighter);
+    kPlayer2(Stores()).Set("Piotr Mlotek");
+    kTitleCategory(Stores()).Set("Gold");
+    SetGameMode(Stores(), GameMode::QuickFight);
+    game.LoadText("- {use: career/belt_press, onward: [], back: []}");
+    game.Wait(0.2f);
+    EXPECT_FALSE(Press().beltGO->Owner().Active());
+    EXPECT_FLOAT_EQ(Press().player2->Total(), FighterTemplate(game.Service<Resources>(), "Piotr Mlotek").Total());
+    EXPECT_FALSE(kTitleStrengthMultiplier(Stores()).Exists());
+}
+
 TEST_F(BeltScreen, TheTenthCareerBoutAndALeaguesPlayOffPresentABelt) {
     struct Case {
         GameMode mode;
