@@ -209,6 +209,8 @@ private:
                                               : StarsByHealth(facts.remainingLife, facts.startingLife));
         else if (ringRules)
             RecordRivalsLoss(stores);
+        else
+            RecordRivalsStreetLoss(stores);
     }
 
     void PayTheBout() {

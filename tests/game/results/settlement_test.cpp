@@ -197,6 +197,34 @@ const SettlementCase kCases[] = {
      std::nullopt,
      {},
      true},
+    // A retry that was paid for is owed until its bout has a result; a street loss keeps the result it had.
+    {"RivalsRetryLostInTheRing",
+     QuickFight,
+     Outcome::KnockedOut,
+     R"(set obscured _Rivals_Fight 2
+        set obscured Rivals_Status_2 "WON"
+        set obscured Rivals_Status_2_Stars 0
+        set obscured Rivals_Status_2_RetryOwed 1)",
+     R"(expect obscured Rivals_Status_2 "LOST"
+        expect obscured Rivals_Status_2_RetryOwed absent)",
+     {QuitGO},
+     std::nullopt,
+     {},
+     true},
+    {"RivalsRetryLostOnTheStreet",
+     QuickBrawl,
+     Outcome::KnockedOut,
+     R"(set obscured _Rivals_Fight 0
+        set obscured Rivals_Status_0 "WON"
+        set obscured Rivals_Status_0_Stars 1
+        set obscured Rivals_Status_0_RetryOwed 1)",
+     R"(expect obscured Rivals_Status_0 "WON"
+        expect obscured Rivals_Status_0_Stars 1
+        expect obscured Rivals_Status_0_RetryOwed absent)",
+     {QuitGO},
+     std::nullopt,
+     {},
+     true},
     {"Online",
      Multiplayer,
      Outcome::KnockOut,
