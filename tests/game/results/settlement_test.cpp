@@ -232,9 +232,27 @@ const SettlementCase kCases[] = {
      R"(expect obscured Silver 237
         expect obscured Experience absent
         expect saves "Al.txt?tag=Reputation" 300
-        expect obscured _BattlePassPoints 1)",
+        expect obscured _BattlePassPoints 1
+        expect obscured Multiplayer_Experience 10
+        expect obscured Multiplayer_Reputation 24
+        expect obscured MultiplayerWins 1
+        expect saves "Al.txt?tag=Multiplayer_Wins" 1
+        expect saves "OnlineOutbox.txt" absent)",
      {QuitGO},
-     std::nullopt,
+     24,
+     {5}},
+    {"OnlineWithAnAccountKeepsItsPost",
+     Multiplayer,
+     Outcome::BeatenOnPoints,
+     R"(set obscured !MP_USERID 7
+        set obscured MultiplayerEvent 3
+        set obscured Multiplayer_Reputation 2)",
+     R"(expect obscured Multiplayer_Reputation 7
+        expect obscured MultiplayerLooses 1
+        expect obscured Multiplayer_Experience absent
+        expect obscured _OnlineOutboxNext 1)",
+     {QuitGO},
+     5,
      {}},
     {"TournamentFinal",
      LW_Tournament,
