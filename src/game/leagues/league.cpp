@@ -1,0 +1,366 @@
+#include "game/leagues/league.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/table.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
+#include "game/core/bout_keys.h"
+#include "game/core/mode_table.h"
+#include "game/economy/wallet.h"
+#include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+#include "game/leagues/cup_groups.h"
+#include "game/leagues/league_records.h"
+#include "game/leagues/league_rules.h"
+#include "game/shell/debug_switch.h"
+#include "game/shell/load_level.h"
+
+namespace game {
+namespace {
+
+/// The lightweight whom every new player starts with is measured against a fixed strength, not its template's.
+constexpr float kStarterBase = 15200.0f;
+constexpr std::string_view kMyLightweightName = "My_LW_Fighter";
+/// Never drawn into an event league.
+constexpr std::string_view kKeptOutOfEvents = "Oriska";
+
+bool IsLeagueScreenMode(GameMode mode) {
+    const ModeTraits& row = TraitsOf(mode);
+    return (row.kind == ModeKind::League || row.kind == ModeKind::EventLeague) && !row.playOffs;
+}
+
+/// Who may be drawn into a standard or street league that no career event fills.
+std::vector<std::string> GeneralPool(engine::Resources& resources) {
+    std::vector<std::string> names;
+    for (const FighterStats* fighter : AllFighterTemplates(resources))
+        if (!fighter->notForLeague && !fighter->YourFighter && fighter->Name != "MultiplayerOpponent" &&
+            fighter->Name != "My_Multiplayer_Fighter")
+            names.push_back(fighter->Name);
+    return names;
+}
+
+std::vector<std::string> WomenPool(engine::Resources& resources) {
+    std::vector<std::string> names;
+    for (const FighterStats* fighter : AllFighterTemplates(resources))
+        if (fighter->Female && fighter->Name != kKeptOutOfEvents) names.push_back(fighter->Name);
+    return names;
+}
+
+}  // namespace
+
+RC_RECORD(LeagueLook) {
+    RC_FIELDS(logo, background, title);
+}
+
+RC_COMPONENT(League) {
+    RC_FIELDS(standings, playerCard, opponentCard, currentOpponentName, roundText, FightButton, playOffsBTN,
+              resetLeague, POFFwinPanel, POFFlosePanel, positionGoldReward, playOffPosGoldReward, loader);
+    RC_OPTIONAL(detailCard, playerFighter, matchNumber, title, leagueCategory, leagueBackground, standardLook,
+                streetLook, eventRingLook, eventStreetLook);
+    RC_OPERATIONS(ResetLeagueF, PlayOffsMode, PlayOffsModeStandard, StartPlayOffs, Fight, DebugSkipStage,
+                  PreviewStandardUI, PreviewBrawlingUI);
+}
+
+void League::OnStart() {
+    leagueMode = CurrentGameMode(Stores());
+    if (!IsLeagueScreenMode(leagueMode)) return;
+    files = LeagueFiles::Of(Stores(), leagueMode);
+    const bool event = IsEventLeague(leagueMode);
+    tiesToSecond = TraitsOf(leagueMode).seasonRules == RulesFrom::Street;
+
+    const std::optional<RuleSet> eventRules = ParseRuleSet(files->Rules());
+    if (!event)
+        ShowLook(leagueMode == GameMode::CyberLeague ? streetLook : standardLook);
+    else if (eventRules)
+        ShowLook(*eventRules == RuleSet::Street ? eventStreetLook : eventRingLook);
+
+    // The run file names the season's fighter; a new run file takes the owner.
+    std::string name = files->Owner();
+    if (!event || eventRules) {
+        if (const auto stored = files->FighterName().Find())
+            name = *stored;
+        else
+            files->FighterName().Set(name);
+    }
+    // A copy of the template, so that the save laid over it changes no other screen's fighter.
+    ourFighterStats = FighterTemplate(Service<Resources>(), name);
+    const FighterFile save = event ? FighterFile::Hired(Stores(), name) : FighterFile(Stores(), name);
+    save.ReadInto(ourFighterStats, {.markOwned = false});
+    playerCard->Show(ourFighterStats);
+    if (detailCard) detailCard->Show(ourFighterStats, FighterFile(Stores(), name).Boosts());
+    if (playerFighter) playerFighter->Show(ourFighterStats);
+    kPlayer1(Stores()).Set(name);
+
+    if (!files->Table().Exists()) DrawSeason();
+    // A stage that the run file lacks is the one that the screen keeps.
+    if (const auto stage = files->Stage().Find())
+        kLeagueStage(Stores()).Set(*stage);
+    else
+        files->Stage().Set(kLeagueStage(Stores()).Get());
+    MatchMaker();
+    ShowStandings();
+}
+
+void League::OnFrame() {
+    if (Service<DebugSwitch>().on && Service<Input>().WasPressed(Key::RightControl)) DebugSkipStage();
+}
+
+void League::ShowLook(const LeagueLook& look) {
+    if (leagueCategory && !look.logo.empty()) leagueCategory->SetPicture(look.logo);
+    if (leagueBackground && !look.background.empty()) leagueBackground->SetPicture(look.background);
+    if (title && !look.title.empty()) title->SetText(look.title);
+}
+
+void League::DrawSeason() {
+    Resources& resources = Service<Resources>();
+    std::vector<std::string> pool;
+    std::vector<std::string> reserve = GeneralPool(resources);
+    if (IsEventLeague(leagueMode)) {
+        pool = WomenPool(resources);
+    } else if (const CupGroups* gate = kLeagueFromCareer(Stores()).Get() == 1
+                                           ? EventAt(CareerEvents(resources), kCurrentEventId(Stores()).Get())
+                                           : nullptr) {
+        pool = gate->fighters;
+        ShowLook({gate->logo, gate->background, gate->Name});
+    } else {
+        pool = std::move(reserve);
+        reserve.clear();
+    }
+
+    const std::vector<int> drawn = game::DrawSeason(pool, reserve, ourFighterStats.Name, Rng());
+    for (int row = 0; row < std::ssize(drawn); ++row) {
+        const int index = drawn[row];
+        const std::string& name = index < std::ssize(pool) ? pool[index] : reserve[index - pool.size()];
+        files->EnterRow(row, name, FighterTemplate(resources, name).ShownName);
+    }
+    files->EnterRow(LeagueFiles::kPlayerRow, ourFighterStats.Name, ourFighterStats.ShownName);
+    // A new season starts at its first round, whatever another season left in the shared keys.
+    files->Stage().Set(0);
+    kLeagueStage(Stores()).Set(0);
+    if (!IsEventLeague(leagueMode)) kLeagueCollectedGold(Stores()).Set(0);
+}
+
+const FighterStats& League::RowFighter(int row) const {
+    if (row == LeagueFiles::kPlayerRow) return ourFighterStats;
+    return FighterTemplate(Service<Resources>(), files->ReadRow(row).name);
+}
+
+void League::MatchMaker() {
+    const int stage = files->Stage().Get();
+    LogInfo("Current Stage is {}", stage);
+    FightButton->SetActive(stage < kSeasonRounds);
+    playOffsBTN->Hide();
+    POFFwinPanel->Hide();
+    POFFlosePanel->Hide();
+    resetLeague->Show();
+    if (stage < 0 || stage > kSeasonRounds) return;
+
+    if (stage >= 1) MatchMakerAI(stage);
+    if (stage == kSeasonRounds) {
+        currentOpponentName->SetText("");
+        opponentCard->Owner().Hide();
+        roundText->SetText(Tr("SEASON OVER"));
+        return WrapUpSeason();
+    }
+
+    const int row = PlayerOpponentRow(stage);
+    const FighterStats& opponent = RowFighter(row);
+    kPlayer2(Stores()).Set(opponent.Name);
+    kLeagueOpponentRow(Stores()).Set(row);
+    currentOpponentName->SetText(opponent.ShownName + " " + opponent.Surname);
+    roundText->SetFormat(Tr("ROUND {0} OF {1}"), stage + 1, kSeasonRounds);
+    CalcCurrentOpponentStrength(row);
+}
+
+void League::MatchMakerAI(int round) {
+    // The table says which bouts are due, so a season played in turns with another league's, or a visit cut short,
+    // neither plays a round twice nor skips one. All of it lands in the one frame.
+    for (const Pairing& bout : ComputerBouts(round))
+        if (files->BoutsOf(bout.first) < round && files->BoutsOf(bout.second) < round)
+            AI_FightMatch(bout.first, bout.second);
+    if (kLeagueSkippedBout(Stores()).Get() == 1) {
+        const int opponent = PlayerOpponentRow(round - 1);
+        if (files->BoutsOf(opponent) < round && files->BoutsOf(LeagueFiles::kPlayerRow) < round)
+            AI_FightMatch(opponent, LeagueFiles::kPlayerRow);
+        kLeagueSkippedBout(Stores()).Set(0);
+    }
+    kLeagueNextMatch(Stores()).Set(1);
+}
+
+void League::AI_FightMatch(int first, int second) {
+    const FighterStats& one = RowFighter(first);
+    const FighterStats& two = RowFighter(second);
+    const int roll = Rng().Int(0, kRollSides);
+    const bool firstWins = FirstWins(one.Total(), two.Total(), roll, tiesToSecond);
+    LogInfo("Ai_FightMatch {} ({}) against {} ({}): {} wins", one.Name, first, two.Name, second,
+            firstWins ? one.Name : two.Name);
+    files->EnterBout(firstWins ? first : second, firstWins ? second : first);
+}
+
+void League::CalcCurrentOpponentStrength(int fighterID) {
+    const bool event = IsEventLeague(leagueMode);
+    const FighterStats& opponent = RowFighter(fighterID);
+    const float enemy = opponent.Total();
+    const float permanent = static_cast<float>(kPermanentBoost(Stores(), ourFighterStats.Name).Get());
+    FighterStats boosted = ourFighterStats;
+    for (const Attribute attribute : kAttributes)
+        boosted[attribute] = BoostPercents{.permanent = static_cast<int>(permanent)}.Raise(ourFighterStats[attribute]);
+    const float ours = boosted.Total();
+    const float base = ourFighterStats.Name == kMyLightweightName
+                           ? kStarterBase
+                           : FighterTemplate(Service<Resources>(), ourFighterStats.Name).Total();
+    const bool weaker = base > enemy;
+    const float share = enemy / base;
+    LogInfo("We are {} {} and enemy is {}; the opponent is {} than you", ours, base, enemy,
+            weaker ? "weaker" : "stronger");
+
+    float factor = 1.0f;
+    if (!event) {
+        const FactorRange range = OpponentFactor(leagueMode == GameMode::CyberLeague, weaker);
+        factor = Rng().Real(range.low, range.high);
+    }
+
+    const engine::SaveFile cache = Stores().Saves().File(files->OpponentFile(false));
+    FighterStats shown = opponent;
+    const bool sameOpponent = cache.Exists() && cache.Get<int>("FighterID") == fighterID;
+    // The stored total is compared with the base here, as the first release did: a rescale keeps its factor.
+    const bool unchanged = sameOpponent && cache.Get<float>("OurTotal") == ours && !(event && weaker);
+    if (unchanged) {
+        for (const Attribute attribute : kAttributes)
+            shown[attribute] = cache.Get<float>(std::string(AttributeName(attribute)));
+    } else {
+        if (sameOpponent && !event && cache.Get<float>("OurTotal") != base) factor = cache.Get<float>("RNG");
+        for (const Attribute attribute : kAttributes)
+            shown[attribute] = event ? opponent[attribute] : boosted[attribute] * share * factor;
+        cache.Set("OurTotal", ours);
+        cache.Set("FighterID", fighterID);
+        cache.Set("RNG", factor);
+        for (const Attribute attribute : kAttributes)
+            cache.Set(std::string(AttributeName(attribute)), shown[attribute]);
+        cache.Set("Total", shown.Total());
+    }
+    opponentCard->Owner().Show();
+    opponentCard->Show(shown);
+}
+
+void League::WrapUpSeason() {
+    std::vector<SeasonRow> rows;
+    for (int row = 0; row < kSeasonFighters; ++row) rows.push_back(files->ReadRow(row));
+    const std::vector<SeasonRow> table = OrderStandings(rows);
+    // The player is known by the save name, which no namesake shares and a new name leaves as it was.
+    const std::string player = files->ReadRow(LeagueFiles::kPlayerRow).name;
+    const engine::SaveFile finals = files->FinalsFile();
+    bool qualified = false;
+    for (int place = 0; place < kPlayOffEntrants; ++place) {
+        finals.Set(fmt::format("Opponent{}", place), table[place].name);
+        qualified = qualified || table[place].name == player;
+    }
+
+    const bool street = leagueMode == GameMode::CyberLeague;
+    playOffsBTN->SetActive(qualified || street);
+    POFFwinPanel->SetActive(qualified);
+    POFFlosePanel->SetActive(!qualified && street);
+    resetLeague->SetActive(!qualified);
+    if (!qualified || IsEventLeague(leagueMode)) return;
+
+    // Each season keeps its own mark, so that no other season's payment or reset decides this one's.
+    if (files->RewardPaid().Get() == 1) {
+        positionGoldReward->SetText(Tr("Received!"));
+        playOffPosGoldReward->SetText(Tr("Received!"));
+        return;
+    }
+    const Wallet wallet(Stores());
+    const int collected = kLeagueCollectedGold(Stores()).Get();
+    positionGoldReward->SetText(std::to_string(collected));
+    const BoostPercents boosts = FighterFile(Stores(), ourFighterStats.Name).Boosts();
+    const int reward = SeasonStrengthReward(boosts.Raise(ourFighterStats.Total()));
+    LogInfo("The season pays {} Gold", reward);
+    wallet.Add(Currency::Gold, collected + reward);
+    kLeagueCollectedGold(Stores()).Set(0);
+    kChangedData(Stores()).Set(1);
+    playOffPosGoldReward->SetText(std::to_string(reward));
+    files->RewardPaid().Set(1);
+    kLeagueRewardTaken(Stores()).Set(1);
+}
+
+void League::ShowStandings() {
+    std::vector<SeasonRow> rows;
+    for (int row = 0; row < kSeasonFighters; ++row) {
+        SeasonRow entry = files->ReadRow(row);
+        entry.surname = RowFighter(row).Surname;
+        rows.push_back(std::move(entry));
+    }
+    List<TableRow> lines;
+    int place = 0;
+    for (const SeasonRow& row : OrderStandings(rows)) {
+        lines.push_back(
+            {.cells = {std::to_string(++place), row.shownName + " " + row.surname, std::to_string(row.won),
+                       std::to_string(row.lost), std::to_string(row.points), std::to_string(row.won + row.lost)},
+             .own = row.row == LeagueFiles::kPlayerRow});
+    }
+    if (matchNumber) matchNumber->SetText(lines.back().cells.back());
+    standings->Fill(std::move(lines));
+}
+
+void League::ResetLeagueF() {
+    if (files) files->Delete();
+    if (files)
+        files->ResetScreenState();
+    else
+        for (const auto& key : {kLeagueStage, kLeagueNextMatch, kLeagueRewardTaken}) key(Stores()).Set(0);
+    if (!files) return;
+    // The hired fighter went with the season: hire again.
+    loader->LoadLevelFunc(IsEventLeague(leagueMode) ? "League_Fighter" : "League");
+}
+
+void League::PlayOffsMode() {
+    switch (leagueMode) {
+        case GameMode::CyberLeague: return SetGameMode(Stores(), GameMode::CyberLeague_PlayOffs);
+        case GameMode::StandardLeague: return SetGameMode(Stores(), GameMode::StandardLeague_PlayOffs);
+        case GameMode::League_Event: return SetGameMode(Stores(), GameMode::League_Event_PlayOffs);
+        default: return;
+    }
+}
+
+void League::PlayOffsModeStandard() {
+    SetGameMode(Stores(), GameMode::StandardLeague_PlayOffs);
+}
+
+void League::StartPlayOffs() {
+    if (!files) return;
+    PlayOffsMode();
+    loader->LoadLevelFunc("Tournament_Tree");
+}
+
+void League::Fight() {
+    if (!files || files->Stage().Get() >= kSeasonRounds) return;
+    loader->LoadLevelFunc("CareerShow");
+}
+
+void League::DebugSkipStage() {
+    if (!files) return;
+    files->Stage().Add(1);
+    kLeagueSkippedBout(Stores()).Set(1);
+    kLeagueNextMatch(Stores()).Set(0);
+    loader->LoadLevelFunc(IsEventLeague(leagueMode) ? "League_Event" : "League");
+}
+
+void League::PreviewStandardUI() {
+    ShowLook(standardLook);
+}
+
+void League::PreviewBrawlingUI() {
+    ShowLook(streetLook);
+}
+
+}  // namespace game
