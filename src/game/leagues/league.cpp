@@ -348,7 +348,8 @@ void League::Fight() {
 }
 
 void League::DebugSkipStage() {
-    if (!files) return;
+    // Past the last round there is no bout to skip.
+    if (!files || files->Stage().Get() >= kSeasonRounds) return;
     files->Stage().Add(1);
     kLeagueSkippedBout(Stores()).Set(1);
     kLeagueNextMatch(Stores()).Set(0);
