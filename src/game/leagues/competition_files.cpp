@@ -39,7 +39,7 @@ LeagueFiles::LeagueFiles(engine::Storage& stores, std::string name)
       stem(league.empty() ? fighter + "_Event_League_" + rules : fighter + "My_" + league + "_League"),
       run(stores.Saves(), (league.empty() ? fighter + "_League_Event_" + rules : stem) + ".txt") {}
 
-engine::SaveFile LeagueFiles::Table() const {
+engine::SaveFile LeagueFiles::TableFile() const {
     return stores->Saves().File(stem + "_Opponents.txt");
 }
 
@@ -52,11 +52,11 @@ engine::Slot<int> LeagueFiles::RewardPaid() const {
 }
 
 engine::Slot<int> LeagueFiles::Cell(std::string_view column, int row) const {
-    return Table().At<int>(fmt::format("{}{}", column, row));
+    return TableFile().At<int>(fmt::format("{}{}", column, row));
 }
 
 SeasonRow LeagueFiles::ReadRow(int row) const {
-    const engine::SaveFile table = Table();
+    const engine::SaveFile table = TableFile();
     return {.row = row,
             .name = table.Get<std::string>(fmt::format("Opponent{}", row)),
             .shownName = table.Get<std::string>(fmt::format("OpponentName{}", row)),
@@ -67,7 +67,7 @@ SeasonRow LeagueFiles::ReadRow(int row) const {
 }
 
 void LeagueFiles::EnterRow(int row, const std::string& name, const std::string& shownName) const {
-    const engine::SaveFile table = Table();
+    const engine::SaveFile table = TableFile();
     table.Set(fmt::format("Opponent{}", row), name);
     table.Set(fmt::format("OpponentName{}", row), shownName);
     for (const char* column : {"WonFights", "LostFights", "Points", "MatchesPlayed"}) Cell(column, row).Set(0);

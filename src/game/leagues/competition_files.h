@@ -24,7 +24,7 @@ public:
 
     const engine::SaveFile& RunFile() const { return run; }
     /// The season's table: a row for each opponent in the order of the draw, and the player's last.
-    engine::SaveFile Table() const;
+    engine::SaveFile TableFile() const;
     /// Whose season it is, as the run file keeps it.
     engine::Slot<std::string> FighterName() const;
     /// 1 once this season has paid its reward.

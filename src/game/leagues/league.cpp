@@ -101,7 +101,7 @@ void League::OnStart() {
     if (playerFighter) playerFighter->Show(ourFighterStats);
     kPlayer1(Stores()).Set(name);
 
-    if (!files->Table().Exists()) DrawSeason();
+    if (!files->TableFile().Exists()) DrawSeason();
     // A stage that the run file lacks is the one that the screen keeps.
     if (const auto stage = files->Stage().Find())
         kLeagueStage(Stores()).Set(*stage);
@@ -339,7 +339,7 @@ void League::PlayOffsModeStandard() {
 void League::StartPlayOffs() {
     if (!files) return;
     PlayOffsMode();
-    loader->LoadLevelFunc("Tournament_Tree");
+    loader->LoadLevel_Tournament(std::string(NameOf(CurrentGameMode(Stores()))));
 }
 
 void League::Fight() {
