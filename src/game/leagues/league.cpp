@@ -76,11 +76,11 @@ void League::OnStart() {
     if (!IsLeagueScreenMode(leagueMode)) return;
     files = LeagueFiles::Of(Stores(), leagueMode);
     const bool event = IsEventLeague(leagueMode);
-    tiesToSecond = TraitsOf(leagueMode).seasonRules == RulesFrom::Street;
+    street = TraitsOf(leagueMode).seasonRules == RulesFrom::Street;
 
     const std::optional<RuleSet> eventRules = ParseRuleSet(files->Rules());
     if (!event)
-        ShowLook(leagueMode == GameMode::CyberLeague ? streetLook : standardLook);
+        ShowLook(street ? streetLook : standardLook);
     else if (eventRules)
         ShowLook(*eventRules == RuleSet::Street ? eventStreetLook : eventRingLook);
 
@@ -201,7 +201,7 @@ void League::AI_FightMatch(int first, int second) {
     const FighterStats& one = RowFighter(first);
     const FighterStats& two = RowFighter(second);
     const int roll = Rng().Int(0, kRollSides);
-    const bool firstWins = FirstWins(one.Total(), two.Total(), roll, tiesToSecond);
+    const bool firstWins = FirstWins(one.Total(), two.Total(), roll, street);
     LogInfo("Ai_FightMatch {} ({}) against {} ({}): {} wins", one.Name, first, two.Name, second,
             firstWins ? one.Name : two.Name);
     files->EnterBout(firstWins ? first : second, firstWins ? second : first);
@@ -226,7 +226,7 @@ void League::CalcCurrentOpponentStrength(int fighterID) {
 
     float factor = 1.0f;
     if (!event) {
-        const FactorRange range = OpponentFactor(leagueMode == GameMode::CyberLeague, weaker);
+        const FactorRange range = OpponentFactor(street, weaker);
         factor = Rng().Real(range.low, range.high);
     }
 
@@ -266,7 +266,6 @@ void League::WrapUpSeason() {
         qualified = qualified || table[place].name == player;
     }
 
-    const bool street = leagueMode == GameMode::CyberLeague;
     playOffsBTN->SetActive(qualified || street);
     POFFwinPanel->SetActive(qualified);
     POFFlosePanel->SetActive(!qualified && street);

@@ -98,7 +98,8 @@ private:
     std::optional<LeagueFiles> files;
     /// The league's fighter as its save gives it.
     FighterStats ourFighterStats;
-    bool tiesToSecond = false;
+    /// The street league: its simulated ties go to the second fighter, its opponents scale closer to the player.
+    bool street = false;
 };
 
 }  // namespace game
