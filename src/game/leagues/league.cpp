@@ -22,6 +22,7 @@
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 #include "game/leagues/league_rules.h"
+#include "game/leagues/opponent_cache.h"
 #include "game/shell/debug_switch.h"
 #include "game/shell/load_level.h"
 
@@ -209,48 +210,24 @@ void League::AI_FightMatch(int first, int second) {
 
 void League::CalcCurrentOpponentStrength(int fighterID) {
     const bool event = IsEventLeague(leagueMode);
-    const FighterStats& opponent = RowFighter(fighterID);
-    const float enemy = opponent.Total();
-    const float permanent = static_cast<float>(kPermanentBoost(Stores(), ourFighterStats.Name).Get());
     FighterStats boosted = ourFighterStats;
-    for (const Attribute attribute : kAttributes)
-        boosted[attribute] = BoostPercents{.permanent = static_cast<int>(permanent)}.Raise(ourFighterStats[attribute]);
-    const float ours = boosted.Total();
-    const float base = ourFighterStats.Name == kMyLightweightName
-                           ? kStarterBase
-                           : FighterTemplate(Service<Resources>(), ourFighterStats.Name).Total();
-    const bool weaker = base > enemy;
-    const float share = enemy / base;
-    LogInfo("We are {} {} and enemy is {}; the opponent is {} than you", ours, base, enemy,
-            weaker ? "weaker" : "stronger");
-
-    float factor = 1.0f;
+    const BoostPercents permanent{.permanent = kPermanentBoost(Stores(), ourFighterStats.Name).Get()};
+    for (const Attribute attribute : kAttributes) boosted[attribute] = permanent.Raise(ourFighterStats[attribute]);
+    OpponentScaling scaling{.idTag = "FighterID",
+                            .id = fighterID,
+                            .player = &boosted,
+                            .base = ourFighterStats.Name == kMyLightweightName
+                                        ? kStarterBase
+                                        : FighterTemplate(Service<Resources>(), ourFighterStats.Name).Total(),
+                            .rewritesWeaker = event};
+    // The event league's opponents keep their own attributes.
     if (!event) {
-        const FactorRange range = OpponentFactor(street, weaker);
-        factor = Rng().Real(range.low, range.high);
+        scaling.weaker = OpponentFactor(street, true);
+        scaling.stronger = OpponentFactor(street, false);
     }
-
     const engine::SaveFile cache = Stores().Saves().File(files->OpponentFile(false));
-    FighterStats shown = opponent;
-    const bool sameOpponent = cache.Exists() && cache.Get<int>("FighterID") == fighterID;
-    // The stored total is compared with the base here, as the first release did: a rescale keeps its factor.
-    const bool unchanged = sameOpponent && cache.Get<float>("OurTotal") == ours && !(event && weaker);
-    if (unchanged) {
-        for (const Attribute attribute : kAttributes)
-            shown[attribute] = cache.Get<float>(std::string(AttributeName(attribute)));
-    } else {
-        if (sameOpponent && !event && cache.Get<float>("OurTotal") != base) factor = cache.Get<float>("RNG");
-        for (const Attribute attribute : kAttributes)
-            shown[attribute] = event ? opponent[attribute] : boosted[attribute] * share * factor;
-        cache.Set("OurTotal", ours);
-        cache.Set("FighterID", fighterID);
-        cache.Set("RNG", factor);
-        for (const Attribute attribute : kAttributes)
-            cache.Set(std::string(AttributeName(attribute)), shown[attribute]);
-        cache.Set("Total", shown.Total());
-    }
     opponentCard->Owner().Show();
-    opponentCard->Show(shown);
+    opponentCard->Show(ScaleOpponent(cache, RowFighter(fighterID), scaling, Rng()));
 }
 
 void League::WrapUpSeason() {
