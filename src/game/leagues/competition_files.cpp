@@ -13,15 +13,6 @@ namespace {
 
 using engine::ObscuredKey;
 
-constexpr ObscuredKey<std::string> kCupGroup{"Current_Cup_Group"};
-constexpr ObscuredKey<int> kCupPlayerIndex{"Current_Cup_FighterID"};
-constexpr ObscuredKey<int> kCupOpponentIndex{"Current_Cup_OpponentID"};
-constexpr ObscuredKey<int> kCupStage{"Current_Cup_Stage"};
-constexpr ObscuredKey<int> kCupStageDone{"Current_Cup_StageDone"};
-constexpr ObscuredKey<int> kCupPlayOffStage{"Current_Cup_PO_Stage"};
-constexpr ObscuredKey<int> kCupSemiFinals{"Current_Cup_SemiFinals"};
-constexpr ObscuredKey<int> kCupFinals{"Current_Cup_Finals"};
-
 }  // namespace
 
 std::optional<LeagueFiles> LeagueFiles::Of(engine::Storage& stores, GameMode mode) {
@@ -130,7 +121,13 @@ engine::SaveFile CupFiles::GroupFile() const {
 }
 
 engine::Slot<int> CupFiles::PlayOffStage() const {
-    return stores->Saves().File(stem + "PlayOffs.txt").At<int>("Stage");
+    return KnockoutFile(0).At<int>("Stage");
+}
+
+engine::SaveFile CupFiles::KnockoutFile(int stage) const {
+    constexpr std::array<std::string_view, 3> kEndings{"PlayOffs.txt", "PlayOffs-SemiFinals.txt",
+                                                       "PlayOffs-Finals.txt"};
+    return stores->Saves().File(stem + std::string(kEndings.at(static_cast<std::size_t>(stage))));
 }
 
 std::string CupFiles::OpponentFile() const {

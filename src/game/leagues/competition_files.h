@@ -81,6 +81,8 @@ public:
     engine::SaveFile GroupFile() const;
     /// The play-off bouts won; absent until the play-offs are drawn.
     engine::Slot<int> PlayOffStage() const;
+    /// The entrants of the quarter-finals (0), the semi-finals (1) or the final (2), as "Contestant0" and on.
+    engine::SaveFile KnockoutFile(int stage) const;
     /// The file that holds the next opponent's five attributes.
     std::string OpponentFile() const;
 

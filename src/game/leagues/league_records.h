@@ -34,6 +34,19 @@ inline constexpr engine::SaveKey<std::string> kPlayOffEntrant{"MY_Cyber_League.t
 /// By league: "Standard" or "Cyber". The league screen's count of the fighters chosen so far.
 inline constexpr engine::SaveKey<int> kLeagueSelectionStage{"{}_League_Stage.txt?tag=Stage"};
 
+/// The career fighter's place in the current cup: the group, "A" to "D", and the slot in it; the coming opponent's
+/// slot, or in the play-offs the place in the round's list.
+inline constexpr engine::ObscuredKey<std::string> kCupGroup{"Current_Cup_Group"};
+inline constexpr engine::ObscuredKey<int> kCupPlayerIndex{"Current_Cup_FighterID"};
+inline constexpr engine::ObscuredKey<int> kCupOpponentIndex{"Current_Cup_OpponentID"};
+/// Mirrors the group stage of the cup file.
+inline constexpr engine::ObscuredKey<int> kCupStage{"Current_Cup_Stage"};
+/// 1 once a matchday's computer bouts are played; every fighter's cup shares it, so the table decides instead.
+inline constexpr engine::ObscuredKey<int> kCupStageDone{"Current_Cup_StageDone"};
+inline constexpr engine::ObscuredKey<int> kCupPlayOffStage{"Current_Cup_PO_Stage"};
+inline constexpr engine::ObscuredKey<int> kCupSemiFinals{"Current_Cup_SemiFinals"};
+inline constexpr engine::ObscuredKey<int> kCupFinals{"Current_Cup_Finals"};
+
 /// The name of the rule set under which the hired fighter's event league is fought.
 inline constexpr engine::ObscuredKey<std::string> kLeagueMode{"_LeagueMode"};
 /// By hired fighter and league mode.
