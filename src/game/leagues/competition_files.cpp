@@ -30,10 +30,6 @@ LeagueFiles::LeagueFiles(engine::Storage& stores, std::string name)
       stem(league.empty() ? fighter + "_Event_League_" + rules : fighter + "My_" + league + "_League"),
       run(stores.Saves(), (league.empty() ? fighter + "_League_Event_" + rules : stem) + ".txt") {}
 
-engine::SaveFile LeagueFiles::TableFile() const {
-    return stores->Saves().File(stem + "_Opponents.txt");
-}
-
 engine::Slot<std::string> LeagueFiles::FighterName() const {
     return run.At<std::string>(league.empty() ? "fighterName" : "Name");
 }
@@ -75,6 +71,10 @@ engine::SaveFile LeagueFiles::FinalsFile() const {
 engine::Slot<int> LeagueFiles::PlayOffStage() const {
     return league.empty() ? kEventLeaguePlayOffStage(*stores, fighter, rules)
                           : kLeaguePlayOffStage(*stores, fighter, league);
+}
+
+engine::SaveFile LeagueFiles::TableFile() const {
+    return stores->Saves().File(stem + "_Opponents.txt");
 }
 
 std::string LeagueFiles::OpponentFile(bool playOffs) const {

@@ -23,8 +23,6 @@ public:
     static std::optional<LeagueFiles> Of(engine::Storage& stores, GameMode mode);
 
     const engine::SaveFile& RunFile() const { return run; }
-    /// The season's table: a row for each opponent in the order of the draw, and the player's last.
-    engine::SaveFile TableFile() const;
     /// Whose season it is, as the run file keeps it.
     engine::Slot<std::string> FighterName() const;
     /// 1 once this season has paid its reward.
@@ -47,6 +45,8 @@ public:
     engine::Slot<int> PlayOffStage() const;
     /// "Standard" or "Cyber", or "" for the event league.
     const std::string& League() const { return league; }
+    /// The season's table, one row of columns per fighter; the player's row is `kPlayerRow`.
+    engine::SaveFile TableFile() const;
     /// The file that holds the next opponent's five attributes, in the season or in the play-offs.
     std::string OpponentFile(bool playOffs) const;
 

@@ -7,14 +7,14 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::array<Pairing, 3>, 5> kSixes{{
+constexpr std::array<std::array<Fixture, 3>, 5> kSixes{{
     {{{0, 1}, {2, 3}, {4, 5}}},
     {{{0, 2}, {1, 4}, {3, 5}}},
     {{{0, 3}, {1, 5}, {2, 4}}},
     {{{0, 4}, {2, 5}, {1, 3}}},
     {{{0, 5}, {1, 2}, {4, 3}}},
 }};
-constexpr std::array<std::array<Pairing, 2>, 3> kFours{{
+constexpr std::array<std::array<Fixture, 2>, 3> kFours{{
     {{{0, 1}, {2, 3}}},
     {{{0, 2}, {1, 3}}},
     {{{0, 3}, {1, 2}}},
@@ -42,7 +42,7 @@ char GroupLetter(int group) {
     return static_cast<char>('A' + group);
 }
 
-std::span<const Pairing> GroupMatchday(int contestants, int matchday) {
+std::span<const Fixture> GroupMatchday(int contestants, int matchday) {
     const auto day = static_cast<std::size_t>(matchday - 1);
     if (TwoGroups(contestants)) return kSixes.at(day);
     return kFours.at(day);
@@ -61,7 +61,7 @@ std::array<GroupPlace, kCupQuarterFinalists> QuarterFinalSeeds(int contestants) 
     return {{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}}};
 }
 
-std::array<Pairing, 4> QuarterFinals(int contestants) {
+std::array<Fixture, 4> QuarterFinals(int contestants) {
     if (TwoGroups(contestants)) return {{{0, 7}, {4, 3}, {1, 6}, {5, 2}}};
     return {{{0, 3}, {1, 2}, {4, 7}, {5, 6}}};
 }

@@ -25,7 +25,7 @@ int Matchdays(int contestants);
 char GroupLetter(int group);
 
 /// The pairs of group slots that meet on matchday 1 and on.
-std::span<const Pairing> GroupMatchday(int contestants, int matchday);
+std::span<const Fixture> GroupMatchday(int contestants, int matchday);
 
 /// A fighter's strength as a cup weighs it: the five attributes, rounded half to even.
 int CupStrength(float total);
@@ -41,8 +41,8 @@ struct GroupPlace {
 std::array<GroupPlace, kCupQuarterFinalists> QuarterFinalSeeds(int contestants);
 /// The four quarter-finals on that list, in their order. The semi-finals pair the first and third winners, then the
 /// second and fourth; the final the two semi-final winners.
-std::array<Pairing, 4> QuarterFinals(int contestants);
-inline constexpr std::array<Pairing, 2> kSemiFinals{{{0, 2}, {1, 3}}};
+std::array<Fixture, 4> QuarterFinals(int contestants);
+inline constexpr std::array<Fixture, 2> kSemiFinals{{{0, 2}, {1, 3}}};
 
 /// The group of each contestant in list order: each draws a group at random, and again while that one is full.
 std::vector<int> DrawGroups(int contestants, engine::Random& random);

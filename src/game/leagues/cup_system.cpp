@@ -152,12 +152,12 @@ private:
             // The table says which bouts are due, so that another fighter's cup, or a visit cut short, neither plays
             // a matchday twice nor skips one.
             for (int group = 0; group < GroupCount(Contestants()); ++group)
-                for (const Pairing& pair : GroupMatchday(Contestants(), stage)) AI_Match(group, pair, stage);
+                for (const Fixture& pair : GroupMatchday(Contestants(), stage)) AI_Match(group, pair, stage);
             kCupStageDone(Stores()).Set(1);
         }
         if (stage < Matchdays(Contestants())) {
             stageText->SetFormat(Tr("MATCHDAY {0} OF {1}"), stage + 1, Matchdays(Contestants()));
-            for (const Pairing& pair : GroupMatchday(Contestants(), stage + 1)) FirstMatch(groups[playerGroup], pair);
+            for (const Fixture& pair : GroupMatchday(Contestants(), stage + 1)) FirstMatch(groups[playerGroup], pair);
             ShowTables();
             Opponent_StatsMaker();
             fightButton->Show();
@@ -168,7 +168,7 @@ private:
         Cup_PlayOffs();
     }
 
-    void AI_Match(int group, const Pairing& pair, int matchday) {
+    void AI_Match(int group, const Fixture& pair, int matchday) {
         const std::string& first = groups[group][pair.first];
         const std::string& second = groups[group][pair.second];
         if (first == fighter || second == fighter) return;
@@ -183,7 +183,7 @@ private:
     }
 
     /// Announces the player's bout of a pair, if it is the player's.
-    void FirstMatch(const std::vector<std::string>& list, const Pairing& pair) {
+    void FirstMatch(const std::vector<std::string>& list, const Fixture& pair) {
         const bool first = list[pair.first] == fighter;
         if (!first && list[pair.second] != fighter) return;
         const int other = first ? pair.second : pair.first;
@@ -242,7 +242,7 @@ private:
 
     /// Who goes on from a pair of a round. The player goes on by the stage that the round has reached, which is the
     /// player's own: no other fighter's cup can change it.
-    std::string Decide(const std::vector<std::string>& list, const Pairing& pair, int stage, int reached) const {
+    std::string Decide(const std::vector<std::string>& list, const Fixture& pair, int stage, int reached) const {
         const std::string& first = list[pair.first];
         const std::string& second = list[pair.second];
         if (first == fighter || second == fighter)
@@ -280,27 +280,27 @@ private:
     }
 
     void PlayOff_MatchMaker(int stage) {
-        const std::array<Pairing, 4> quarterFinals = QuarterFinals(Contestants());
+        const std::array<Fixture, 4> quarterFinals = QuarterFinals(Contestants());
         std::vector<std::string> quarter = Round(0);
         if (stage >= 1 && !CupFiles(Stores()).KnockoutFile(1).Exists()) {
             std::vector<std::string> semi;
-            for (const Pairing& pair : quarterFinals) semi.push_back(Decide(quarter, pair, 1, stage));
+            for (const Fixture& pair : quarterFinals) semi.push_back(Decide(quarter, pair, 1, stage));
             WriteRound(1, semi);
         }
         if (stage >= 2 && !CupFiles(Stores()).KnockoutFile(2).Exists()) {
             const std::vector<std::string> semi = Round(1);
             std::vector<std::string> finalists;
-            for (const Pairing& pair : kSemiFinals) finalists.push_back(Decide(semi, pair, 2, stage));
+            for (const Fixture& pair : kSemiFinals) finalists.push_back(Decide(semi, pair, 2, stage));
             WriteRound(2, finalists);
         }
         ShowBracket(stage);
         if (stage > 2) return;
         const std::vector<std::string> list = Round(stage);
-        constexpr Pairing kFinal{0, 1};
+        constexpr Fixture kFinal{0, 1};
         if (stage == 0)
-            for (const Pairing& pair : quarterFinals) FirstMatch(list, pair);
+            for (const Fixture& pair : quarterFinals) FirstMatch(list, pair);
         if (stage == 1)
-            for (const Pairing& pair : kSemiFinals) FirstMatch(list, pair);
+            for (const Fixture& pair : kSemiFinals) FirstMatch(list, pair);
         if (stage == 2) FirstMatch(list, kFinal);
         constexpr std::array<const char*, 3> kRounds{"QUARTER-FINAL", "SEMI-FINAL", "FINAL"};
         stageText->SetText(Tr(kRounds[static_cast<std::size_t>(stage)]));
@@ -311,7 +311,7 @@ private:
     void ShowBracket(int stage) {
         bracketPanel->Show();
         const std::vector<std::string> quarter = Round(0);
-        const std::array<Pairing, 4> pairs = QuarterFinals(Contestants());
+        const std::array<Fixture, 4> pairs = QuarterFinals(Contestants());
         // The knockout's pairs in the bracket's order: the first and third quarter-finals feed the first semi-final.
         List<BracketEntrant> entrants;
         for (const std::size_t pair : {0u, 2u, 1u, 3u})

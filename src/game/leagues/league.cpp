@@ -186,7 +186,7 @@ void League::MatchMaker() {
 void League::MatchMakerAI(int round) {
     // The table says which bouts are due, so a season played in turns with another league's, or a visit cut short,
     // neither plays a round twice nor skips one. All of it lands in the one frame.
-    for (const Pairing& bout : ComputerBouts(round))
+    for (const Fixture& bout : ComputerBouts(round))
         if (files->BoutsOf(bout.first) < round && files->BoutsOf(bout.second) < round)
             AI_FightMatch(bout.first, bout.second);
     if (kLeagueSkippedBout(Stores()).Get() == 1) {

@@ -14,7 +14,7 @@ constexpr int kSeasonOpponents = kSeasonFighters - 1;
 constexpr std::array<int, kSeasonRounds> kPlayerOpponents{14, 1, 13, 11, 9, 7, 5, 3, 0, 2, 4, 6, 8, 10, 12};
 
 // clang-format off
-constexpr std::array<std::array<Pairing, kBoutsPerRound>, kSeasonRounds> kFixtures{{
+constexpr std::array<std::array<Fixture, kBoutsPerRound>, kSeasonRounds> kFixtures{{
     {{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}}},
     {{{13, 14}, {11, 12}, {9, 10}, {7, 8}, {5, 6}, {3, 4}, {0, 2}}},
     {{{2, 1}, {4, 0}, {6, 3}, {8, 5}, {10, 7}, {12, 9}, {14, 11}}},
@@ -35,7 +35,7 @@ constexpr std::array<std::array<Pairing, kBoutsPerRound>, kSeasonRounds> kFixtur
 
 }  // namespace
 
-std::span<const Pairing, kBoutsPerRound> ComputerBouts(int round) {
+std::span<const Fixture, kBoutsPerRound> ComputerBouts(int round) {
     return kFixtures.at(static_cast<std::size_t>(round - 1));
 }
 

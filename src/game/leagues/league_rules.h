@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "game/core/game_mode.h"
+#include "game/events/tree_rules.h"
 
 namespace engine {
 class Random;
@@ -27,13 +28,13 @@ inline constexpr int kPointsPerWin = 2;
 
 /// Two rows of the table that meet; the first is the favourite when their strength is equal, unless the league says
 /// otherwise.
-struct Pairing {
+struct Fixture {
     int first = 0;
     int second = 0;
 };
 
 /// The computer bouts of round 1 to 15.
-std::span<const Pairing, kBoutsPerRound> ComputerBouts(int round);
+std::span<const Fixture, kBoutsPerRound> ComputerBouts(int round);
 /// The row that the player meets after `stage` bouts, from 0 to 14.
 int PlayerOpponentRow(int stage);
 
@@ -62,12 +63,8 @@ std::vector<SeasonRow> OrderStandings(std::vector<SeasonRow> rows);
 /// The Gold that a finished season pays its qualifier, by the fighter's strength with its boosts: two for every 200.
 int SeasonStrengthReward(float boostedStrength);
 
-/// The ranges of the factor on a scaled opponent, both ends included.
-struct FactorRange {
-    float low = 1.0f;
-    float high = 1.0f;
-};
-/// For the standard and the street league; the event league scales nobody.
+/// The factor on a scaled opponent, both ends included: for the standard and the street league; the event league
+/// scales nobody.
 FactorRange OpponentFactor(bool street, bool weaker);
 
 /// Draws the season's fifteen opponents from `pool`: pool positions, each name once, never `player`'s. A pool with

@@ -23,7 +23,7 @@ TEST(CupGroups, EverySlotOfAGroupMeetsEveryOtherOnceAndFightsOnceAMatchday) {
         std::set<std::pair<int, int>> met;
         for (int day = 1; day <= Matchdays(contestants); ++day) {
             std::set<int> fighting;
-            for (const Pairing& pair : GroupMatchday(contestants, day)) {
+            for (const Fixture& pair : GroupMatchday(contestants, day)) {
                 fighting.insert({pair.first, pair.second});
                 met.insert(std::minmax(pair.first, pair.second));
             }
@@ -51,7 +51,7 @@ TEST(CupKnockout, SeedsTheBestOfEachGroupAgainstAnotherGroup) {
         const auto name = [&](int position) {
             return std::string(1, GroupLetter(seeds[position].group)) + std::to_string(seeds[position].place + 1);
         };
-        for (const Pairing& pair : QuarterFinals(contestants))
+        for (const Fixture& pair : QuarterFinals(contestants))
             pairs.push_back(name(pair.first) + "-" + name(pair.second));
         return pairs;
     };

@@ -14,7 +14,7 @@ TEST(SeasonFixtures, EveryRowMeetsEveryOtherOnceAndFightsOnceARound) {
     for (int round = 1; round <= kSeasonRounds; ++round) {
         std::set<int> fighting{15, PlayerOpponentRow(round - 1)};
         met.insert(std::minmax(15, PlayerOpponentRow(round - 1)));
-        for (const Pairing& bout : ComputerBouts(round)) {
+        for (const Fixture& bout : ComputerBouts(round)) {
             fighting.insert(bout.first);
             fighting.insert(bout.second);
             met.insert(std::minmax(bout.first, bout.second));
