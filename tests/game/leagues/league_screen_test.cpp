@@ -110,6 +110,27 @@ TEST(LeagueSeason, AStreetLeaguePlayerOutsideTheTopEightCanOnlyGoOnOrStartAgain)
     EXPECT_EQ(Wallet(game.Service<Storage>()).Balance(Currency::Gold), gold);
 }
 
+TEST(LeagueSeason, ANamesakeAtTheTopIsNotTakenForThePlayer) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    // A fighter who loses every bout ends last; then the player's row takes the shown name of the leader.
+    for (int round = 0; round < kSeasonRounds; ++round) {
+        Visit(game, kStarter);
+        FightBout(game, GameMode::StandardLeague, false);
+    }
+    const LeagueFiles files = *LeagueFiles::Of(stores, GameMode::StandardLeague);
+    std::vector<SeasonRow> rows;
+    for (int row = 0; row < kSeasonFighters; ++row) rows.push_back(files.ReadRow(row));
+    files.TableFile().Set("OpponentName15", OrderStandings(rows).front().shownName);
+
+    const int gold = Wallet(stores).Balance(Currency::Gold);
+    Visit(game, kStarter);
+    EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), gold);
+    EXPECT_FALSE(game.Get<League>().POFFwinPanel->ActiveSelf());
+    EXPECT_NE(files.FinalsFile().Get<std::string>("Opponent0"), kStarter);
+    EXPECT_TRUE(game.Get<League>().resetLeague->ActiveSelf());
+}
+
 TEST(LeagueSeason, TheDebugSkipNeedsTheConsoleAndSimulatesTheSkippedBout) {
     TestGame game;
     LeagueFiles files = Visit(game, kStarter);
