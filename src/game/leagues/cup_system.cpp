@@ -23,8 +23,6 @@
 namespace game {
 namespace {
 
-constexpr float kStarterBase = 15200.0f;
-constexpr std::string_view kMyLightweightName = "My_LW_Fighter";
 constexpr FactorRange kWeakerCupOpponent{0.97f, 1.0f};
 constexpr FactorRange kStrongerCupOpponent{1.01f, 1.02f};
 
@@ -357,9 +355,7 @@ private:
         const OpponentScaling scaling{.idTag = "OpponentID",
                                       .id = kCupOpponentIndex(Stores()).Get(),
                                       .player = &boosted,
-                                      .base = fighter == kMyLightweightName
-                                                  ? kStarterBase
-                                                  : FighterTemplate(Service<Resources>(), fighter).Total(),
+                                      .base = StrengthBase(Service<Resources>(), fighter),
                                       .weaker = kWeakerCupOpponent,
                                       .stronger = kStrongerCupOpponent};
         const SaveFile cache = Stores().Saves().File(CupFiles(Stores()).OpponentFile());

@@ -29,9 +29,6 @@
 namespace game {
 namespace {
 
-/// The lightweight whom every new player starts with is measured against a fixed strength, not its template's.
-constexpr float kStarterBase = 15200.0f;
-constexpr std::string_view kMyLightweightName = "My_LW_Fighter";
 /// Never drawn into an event league.
 constexpr std::string_view kKeptOutOfEvents = "Oriska";
 
@@ -216,9 +213,7 @@ void League::CalcCurrentOpponentStrength(int fighterID) {
     OpponentScaling scaling{.idTag = "FighterID",
                             .id = fighterID,
                             .player = &boosted,
-                            .base = ourFighterStats.Name == kMyLightweightName
-                                        ? kStarterBase
-                                        : FighterTemplate(Service<Resources>(), ourFighterStats.Name).Total(),
+                            .base = StrengthBase(Service<Resources>(), ourFighterStats.Name),
                             .rewritesWeaker = event};
     // The event league's opponents keep their own attributes.
     if (!event) {

@@ -2,8 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/fighter/fighter_templates.h"
 
 namespace game {
+
+float StrengthBase(engine::Resources& resources, std::string_view fighter) {
+    constexpr float kStarterBase = 15200.0f;
+    return fighter == "My_LW_Fighter" ? kStarterBase : FighterTemplate(resources, fighter).Total();
+}
 
 FighterStats ScaleOpponent(const engine::SaveFile& cache, const FighterStats& opponent, const OpponentScaling& scaling,
                            engine::Random& random) {
