@@ -81,6 +81,7 @@ void League::OnStart() {
         ShowLook(street ? streetLook : standardLook);
     else if (eventRules)
         ShowLook(*eventRules == RuleSet::Street ? eventStreetLook : eventRingLook);
+    if (const CupGroups* gate = event ? nullptr : CareerGate()) ShowLook({gate->logo, gate->background, gate->Name});
 
     // The run file names the season's fighter; a new run file takes the owner.
     std::string name = files->Owner();
@@ -125,11 +126,8 @@ void League::DrawSeason() {
     std::vector<std::string> reserve = GeneralPool(resources);
     if (IsEventLeague(leagueMode)) {
         pool = WomenPool(resources);
-    } else if (const CupGroups* gate = kLeagueFromCareer(Stores()).Get() == 1
-                                           ? EventAt(CareerEvents(resources), kCurrentEventId(Stores()).Get())
-                                           : nullptr) {
+    } else if (const CupGroups* gate = CareerGate()) {
         pool = gate->fighters;
-        ShowLook({gate->logo, gate->background, gate->Name});
     } else {
         pool = std::move(reserve);
         reserve.clear();
@@ -146,6 +144,11 @@ void League::DrawSeason() {
     files->Stage().Set(0);
     kLeagueStage(Stores()).Set(0);
     if (!IsEventLeague(leagueMode)) kLeagueCollectedGold(Stores()).Set(0);
+}
+
+const CupGroups* League::CareerGate() const {
+    if (kLeagueFromCareer(Stores()).Get() != 1) return nullptr;
+    return EventAt(CareerEvents(Service<Resources>()), kCurrentEventId(Stores()).Get());
 }
 
 const FighterStats& League::RowFighter(int row) const {
@@ -186,12 +189,12 @@ void League::MatchMakerAI(int round) {
     for (const Fixture& bout : ComputerBouts(round))
         if (files->BoutsOf(bout.first) < round && files->BoutsOf(bout.second) < round)
             AI_FightMatch(bout.first, bout.second);
-    if (kLeagueSkippedBout(Stores()).Get() == 1) {
-        const int opponent = PlayerOpponentRow(round - 1);
-        if (files->BoutsOf(opponent) < round && files->BoutsOf(LeagueFiles::kPlayerRow) < round)
-            AI_FightMatch(opponent, LeagueFiles::kPlayerRow);
-        kLeagueSkippedBout(Stores()).Set(0);
-    }
+    // The end of the player's bout counts it in the table and raises the stage together, so a player's row that is
+    // behind its stage is a bout skipped in the debug console, whichever season's skip the shared key remembers.
+    const int opponent = PlayerOpponentRow(round - 1);
+    if (files->BoutsOf(LeagueFiles::kPlayerRow) < round && files->BoutsOf(opponent) < round)
+        AI_FightMatch(opponent, LeagueFiles::kPlayerRow);
+    kLeagueSkippedBout(Stores()).Set(0);
     kLeagueNextMatch(Stores()).Set(1);
 }
 

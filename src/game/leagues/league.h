@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+struct CupGroups;
 class FighterCard;
 class FighterStand;
 class LoadLevel;
@@ -93,6 +94,8 @@ private:
     void WrapUpSeason();
     void ShowStandings();
     const FighterStats& RowFighter(int row) const;
+    /// The career event whose gate opened this league; none outside the career.
+    const CupGroups* CareerGate() const;
 
     GameMode leagueMode = GameMode::None;
     std::optional<LeagueFiles> files;
