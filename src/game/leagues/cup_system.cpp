@@ -94,6 +94,13 @@ private:
         const CupFiles files(Stores());
         if (!files.GroupFile().Exists()) GenerateCup();
         LoadCup();
+        // A cup file that names someone unknown, or lacks a slot, cannot go on: the cup is drawn again.
+        if (!Whole()) {
+            LogWarning("The cup file of {} is incomplete; drawing the cup again", fighter);
+            DeleteAll();
+            GenerateCup();
+            LoadCup();
+        }
         Cup_MatchMaker();
         preLoader->Hide();
     }
@@ -121,6 +128,7 @@ private:
     void LoadCup() {
         const SaveFile file = CupFiles(Stores()).GroupFile();
         groups.assign(static_cast<std::size_t>(GroupCount(Contestants())), {});
+        playerGroup = 0;
         for (int group = 0; group < GroupCount(Contestants()); ++group) {
             for (int slot = 0; slot < GroupSize(Contestants()); ++slot) {
                 const std::string name = file.Get<std::string>(Tag("", GroupLetter(group), slot));
@@ -132,6 +140,16 @@ private:
                 }
             }
         }
+    }
+
+    bool Whole() const {
+        bool found = false;
+        for (const std::vector<std::string>& group : groups)
+            for (const std::string& name : group) {
+                if (name != fighter && !FindFighterTemplate(Service<Resources>(), name)) return false;
+                found = found || name == fighter;
+            }
+        return found;
     }
 
     const FighterStats& Record(const std::string& name) const {
@@ -338,8 +356,9 @@ private:
         const CupFiles files(Stores());
         const int id = kCupOpponentIndex(Stores()).Get();
         if (CurrentGameMode(Stores()) == GameMode::Cup) {
-            if (!files.GroupFile().Exists()) return std::nullopt;
-            return files.GroupFile().Get<std::string>(Tag("", kCupGroup(Stores()).Get().front(), id));
+            const std::string group = kCupGroup(Stores()).Get();
+            if (!files.GroupFile().Exists() || group.empty()) return std::nullopt;
+            return files.GroupFile().Get<std::string>(Tag("", group.front(), id));
         }
         const int stage = kCupPlayOffStage(Stores()).Get();
         if (stage < 0 || stage > 2 || !files.KnockoutFile(stage).Exists()) return std::nullopt;

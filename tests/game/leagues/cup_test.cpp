@@ -135,5 +135,19 @@ TEST(CupSeason, TwoFightersSideBySideWinTheirCupsThroughGroupsAndKnockouts) {
     EXPECT_EQ(knockoutBouts, (std::vector{3, 3})) << "unbeaten, each wins the cup";
 }
 
+TEST(CupSeason, ACupFileThatNamesSomeoneUnknownIsDrawnAgain) {
+    TestGame game;
+    const CupRun run{"My_LW_Fighter", "Prospects Cup", 12};
+    Visit(game, run);
+    const SaveFile file = CupFiles(game.Service<Storage>()).GroupFile();
+    file.Set("GroupA_Opponent0", std::string("Nobody"));
+    file.Delete("GroupB_Opponent3");
+    Visit(game, run);
+    ASSERT_TRUE(file.Exists());
+    for (const char* tag : {"GroupA_Opponent0", "GroupB_Opponent3"}) EXPECT_NE(file.Get<std::string>(tag), "");
+    EXPECT_NE(file.Get<std::string>("GroupA_Opponent0"), "Nobody");
+    EXPECT_TRUE(game.Find("FightButton").ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
