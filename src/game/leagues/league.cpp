@@ -100,6 +100,10 @@ void League::OnStart() {
     if (playerFighter) playerFighter->Show(ourFighterStats);
     kPlayer1(Stores()).Set(name);
 
+    if (files->TableFile().Exists() && !TableIsWhole()) {
+        LogWarning("The season table of {} names someone unknown; drawing the season again", name);
+        files->TableFile().DeleteFile();
+    }
     if (!files->TableFile().Exists()) DrawSeason();
     // A stage that the run file lacks is the one that the screen keeps.
     if (const auto stage = files->Stage().Find())
@@ -144,6 +148,12 @@ void League::DrawSeason() {
     files->Stage().Set(0);
     kLeagueStage(Stores()).Set(0);
     if (!IsEventLeague(leagueMode)) kLeagueCollectedGold(Stores()).Set(0);
+}
+
+bool League::TableIsWhole() const {
+    for (int row = 0; row < LeagueFiles::kPlayerRow; ++row)
+        if (!FindFighterTemplate(Service<Resources>(), files->ReadRow(row).name)) return false;
+    return files->ReadRow(LeagueFiles::kPlayerRow).name == ourFighterStats.Name;
 }
 
 const CupGroups* League::CareerGate() const {

@@ -94,6 +94,8 @@ private:
     void WrapUpSeason();
     void ShowStandings();
     const FighterStats& RowFighter(int row) const;
+    /// Whether every row of the table names a fighter that exists, the player last.
+    bool TableIsWhole() const;
     /// The career event whose gate opened this league; none outside the career.
     const CupGroups* CareerGate() const;
 

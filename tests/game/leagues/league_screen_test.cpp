@@ -131,6 +131,16 @@ TEST(LeagueSeason, ANamesakeAtTheTopIsNotTakenForThePlayer) {
     EXPECT_TRUE(game.Get<League>().resetLeague->ActiveSelf());
 }
 
+TEST(LeagueSeason, ATableThatNamesSomeoneUnknownIsDrawnAgain) {
+    TestGame game;
+    LeagueFiles files = Visit(game, kStarter);
+    files.TableFile().Set("Opponent3", std::string("Nobody"));
+    files = Visit(game, kStarter);
+    EXPECT_NE(files.ReadRow(3).name, "Nobody");
+    EXPECT_EQ(files.ReadRow(LeagueFiles::kPlayerRow).name, kStarter);
+    ExpectRoundsComplete(files, kStarter);
+}
+
 TEST(LeagueSeason, TheDebugSkipNeedsTheConsoleAndSimulatesTheSkippedBout) {
     TestGame game;
     LeagueFiles files = Visit(game, kStarter);
