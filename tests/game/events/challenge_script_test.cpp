@@ -216,7 +216,7 @@ TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
 /// A kill at any moment of a cash-out keeps either the bank or the gold it became, never both and never neither.
 TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     bool keptTheBank = false, paid = false;
-    for (const int killAfterMs : {100, 150, 200, 250, 300, 350, 400, 800}) {
+    for (const int killAfterMs : {0, 100, 150, 200, 250, 300, 350, 400, 800, 2000}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
                                              "--profile",  profile.Path(), "--script", "-"};
