@@ -66,6 +66,17 @@ std::vector<EventInfo> CalculateEventMultipliers(std::span<const CupGroups> even
     return calculated;
 }
 
+std::optional<std::string> FieldFault(const CupGroups& event) {
+    const auto count = std::ssize(event.fighters);
+    // The player joins a cup's draw last, so its list leaves exactly one place free.
+    if (ParseGameMode(event.EventName) == GameMode::Cup) {
+        if (count == event.contestantCount - 1) return std::nullopt;
+        return fmt::format("needs exactly {} fighters besides the player", event.contestantCount - 1);
+    }
+    if (count >= event.contestantCount) return std::nullopt;
+    return "has too few fighters";
+}
+
 RC_CONTENT_RULE(EventsCanBeFought, End) {
     auto& resources = check.world.Service<engine::Resources>();
     const auto demand = [&](bool met, std::string_view who, std::string_view what) {
@@ -79,7 +90,8 @@ RC_CONTENT_RULE(EventsCanBeFought, End) {
             const bool weekly = events == &CustomEvents(resources) && TraitsOf(kind).hub == Hub::Events;
             demand(IsCareerEvent(kind) || weekly, event.Name, "is of no known kind");
             demand(!event.groupLocations.empty() && !event.playOffsLocations.empty(), event.Name, "needs venues");
-            demand(std::ssize(event.fighters) >= event.contestantCount, event.Name, "has too few fighters");
+            const std::optional<std::string> field = FieldFault(event);
+            demand(!field, event.Name, field.value_or(""));
             for (const std::string& fighter : event.fighters)
                 demand(FindFighterTemplate(resources, fighter), event.Name, "lists the unknown fighter " + fighter);
         }

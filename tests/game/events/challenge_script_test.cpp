@@ -243,7 +243,7 @@ protected:
     }
 };
 
-TEST_F(CareerGate, ALadderAndATournamentOpenTheirTreeAndACupOffersNothingYet) {
+TEST_F(CareerGate, EachKindOfEventOpensItsScreen) {
     StandAtGate(20);
     game.Do("tap \"TO THE EVENT\"\n until scene Ch_Tree 3\n wait 0.2");
     EXPECT_EQ(CurrentGameMode(Stores()), LW_Challenge);
@@ -259,10 +259,12 @@ TEST_F(CareerGate, ALadderAndATournamentOpenTheirTreeAndACupOffersNothingYet) {
     game.Do("tap \"TO THE EVENT\"\n until scene Tournament_Tree 3");
 
     StandAtGate(10);
-    EXPECT_FALSE(game.Find("ToTheEvent").Active());
-    EXPECT_TRUE(game.Find("LaterButton").Active());
-    game.Do("call CareerStageSwiping.ContinueToEvent\n wait 0.5");
-    EXPECT_EQ(game.World().SceneName(), "Career");
+    game.Do("tap \"TO THE EVENT\"\n until scene Cup 3");
+    EXPECT_EQ(kCurrentCup(Stores()).Get(), "Hillside Cup");
+
+    StandAtGate(40);
+    game.Do("tap \"TO THE EVENT\"\n until scene League 3");
+    EXPECT_EQ(CurrentGameMode(Stores()), CyberLeague);
 }
 
 TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
