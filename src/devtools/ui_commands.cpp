@@ -108,6 +108,10 @@ RC_COMMAND(ExpectText, "expect text TEXT") {
     if (!Shows(command.world, command.Text(0))) Fail("no text \"{}\" is on the screen", command.Text(0));
 }
 
+RC_COMMAND(ExpectNoText, "expect no text TEXT") {
+    if (Shows(command.world, command.Text(0))) Fail("the text \"{}\" is on the screen", command.Text(0));
+}
+
 RC_COMMAND(UntilText, "until text TEXT SECONDS") {
     command.RunUntil([&world = command.world, text = command.Text(0)] { return Shows(world, text); }, command.Number(1),
                      fmt::format("text \"{}\"", command.Text(0)));

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/career/career_records.h"
 #include "game/career/reward_timer_system.h"
+#include "game/career/road_map_rules.h"
 #include "game/core/notices.h"
 #include "game/economy/currency_displays.h"
 #include "game/economy/shop.h"
@@ -195,7 +196,9 @@ void CareerRewardSystem::ClaimWelcomePack() {
 
 void CareerRewardSystem::ClaimEpicPack() {
     const CareerFile career(Stores());
-    const auto pack = EventPack(Service<Resources>(), career.Stage().Get());
+    // The pack is the gate's, whatever bouts have been won since.
+    const int stage = career.Stage().Get();
+    const auto pack = EventPack(Service<Resources>(), stage - stage % kBoutsPerPage);
     epicEventRewardPanel->Hide();
     if (!pack || career.CompletedEvent().Get() != EventProgress::Won) return;
     career.CompletedEvent().Set(EventProgress::PackClaimed);

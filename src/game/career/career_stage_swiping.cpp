@@ -9,6 +9,7 @@
 #include "game/career/career_pages.h"
 #include "game/career/career_records.h"
 #include "game/career/career_reward_system.h"
+#include "game/career/event_gate.h"
 #include "game/career/place_card.h"
 #include "game/career/stage_sound_manager.h"
 #include "game/career/unboxing.h"
@@ -16,6 +17,7 @@
 #include "game/economy/currency_displays.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/leagues/cup_groups.h"
 #include "game/services/play_achievements.h"
 #include "game/shell/load_level.h"
 
@@ -40,8 +42,9 @@ RC_COMPONENT(CareerStageSwiping) {
     RC_FIELDS(strength, DummyFighter_LW, END_Career_Fight_LW, hub, CES, stageSounds, GAP, LoadingScreenGO,
               unboxing_script, place, nextOpponent, CareerStage_Text, stageCounterText, fightButtons, upcomingBtn,
               careerWelcomeExplainer, preEventPanel, BoxPanel, BlockingLayer, boxPressed, CurrentStageCounter);
-    RC_OPTIONAL(PA);
-    RC_OPERATIONS(Load_On_Start, CalculateRoadMapStage, StartFight, CheckIfEmptyEnergy, CheckEvent);
+    RC_OPTIONAL(PA, rewards, eventButton, laterButton, readyNotice, comingNotice);
+    RC_OPERATIONS(Load_On_Start, CalculateRoadMapStage, StartFight, CheckIfEmptyEnergy, CheckEvent, ContinueToEvent,
+                  InitiateEvent, ResetEventStatus);
     RC_OPERATIONS(CheckCurrentStage, CheckStage, SwipeStageLeft, SwipeStageRight, Calc_If_Box, PressOnBox);
     RC_OPERATIONS(CareerWelcomePanelDisable, ChooseTrainingLoc, RefreshCareer, ResetStats, SimulateFight,
                   Debug_SkipStage);
@@ -124,9 +127,43 @@ void CareerStageSwiping::CheckEvent() {
     const CareerFile career(Stores());
     const int stage = career.Stage().Get();
     if (!IsGateStage(stage) || career.CompletedEvent().Get() != EventProgress::NotWon) return;
-    // TODO: CareerStageSwiping::ContinueToEvent, for a button of this panel
+    const CupGroups* event = EventAt(CareerEvents(Service<Resources>()), GateIndex(stage));
+    const bool runs = event && EventScene(Stores(), ParseGameMode(event->EventName));
+    if (eventButton) eventButton->SetActive(runs);
+    if (laterButton) laterButton->SetActive(!runs);
+    if (readyNotice) readyNotice->SetActive(runs);
+    if (comingNotice) comingNotice->SetActive(!runs);
     preEventPanel->Show();
     if (stage == kBoutsPerPage && PA) PA->ClaimAchievement(TimeToShine);
+}
+
+void CareerStageSwiping::ContinueToEvent() {
+    const CareerFile career(Stores());
+    if (!career.Stage().Exists() || career.CompletedEvent().Get() != EventProgress::NotWon) return;
+    const int stage = career.Stage().Get();
+    if (!IsGateStage(stage)) return;
+    const CupGroups* event = EventAt(CareerEvents(Service<Resources>()), GateIndex(stage));
+    if (!event) return;
+    // The event's bouts are as strong as the last bout before the gate.
+    kCareerStageMultiplier(Stores()).Set(strength.At(stage - 1));
+    InitiateEvent(event->Name, GateIndex(stage));
+}
+
+void CareerStageSwiping::InitiateEvent(const std::string& eventName, int eventID) {
+    const CupGroups* event = EventAt(CareerEvents(Service<Resources>()), eventID);
+    if (!event) return;
+    const GameMode kind = ParseGameMode(event->EventName);
+    const std::optional<EventSceneLoad> scene = EventScene(Stores(), kind);
+    if (!scene) return;
+    HandOverEvent(Stores(), eventName, eventID, kind);
+    if (scene->instant)
+        LoadingScreenGO->LoadLevelFuncInstant(scene->name);
+    else
+        LoadingScreenGO->LoadLevelFunc(scene->name);
+}
+
+void CareerStageSwiping::ResetEventStatus() {
+    CareerFile(Stores()).PendingEvent().Set(false);
 }
 
 void CareerStageSwiping::CheckIfEmptyEnergy() {
@@ -137,6 +174,8 @@ void CareerStageSwiping::CheckIfEmptyEnergy() {
 
 void CareerStageSwiping::StartFight() {
     const CareerFile career(Stores());
+    // A won event's pack is claimed before the career goes on, so that the next gate finds its marks cleared.
+    if (rewards && career.CompletedEvent().Get() == EventProgress::Won) rewards->ClaimEpicPack();
     const int stage = CurrentStageCounter = career.Stage().Get();
     SetGameMode(Stores(), GameMode::Career);
     kCareerStageMultiplier(Stores()).Set(strength.At(stage));

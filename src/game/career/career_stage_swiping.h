@@ -13,6 +13,7 @@ namespace game {
 
 class Career;
 class CareerEnergySystem;
+class CareerRewardSystem;
 class FighterCard;
 class GlobalAbillityPoints;
 class LoadLevel;
@@ -38,6 +39,8 @@ public:
     Handle<LoadLevel> LoadingScreenGO;
     Handle<PlayAchievements> PA;
     Handle<Unboxing> unboxing_script;
+    /// Claims a won event's pack before the next bout.
+    Handle<CareerRewardSystem> rewards;
 
     Handle<PlaceCard> place;
     Handle<FighterCard> nextOpponent;
@@ -48,6 +51,13 @@ public:
     Handle<Object> upcomingBtn;
     Handle<Object> careerWelcomeExplainer;
     Handle<Object> preEventPanel;
+    /// The panel's way into the event, shown for the kinds of event that have a scene.
+    Handle<Object> eventButton;
+    /// Stands in for it where the event is still to come.
+    Handle<Object> laterButton;
+    /// What the panel says of an event that can be fought now, and of one still to come.
+    Handle<Object> readyNotice;
+    Handle<Object> comingNotice;
     Handle<Object> BoxPanel;
     Handle<Object> BlockingLayer;
     /// The sound of the reward box.
@@ -67,6 +77,12 @@ public:
     void CheckIfEmptyEnergy();
     /// Announces the event when the career stands at a gate.
     void CheckEvent();
+    /// Starts the event of the gate that the career stands at.
+    void ContinueToEvent();
+    /// Hands the event over to its scene and loads it. Nothing for a kind of event that no scene runs yet.
+    void InitiateEvent(const std::string& eventName, int eventID);
+    /// Lets the career go on past the gate without its event.
+    void ResetEventStatus();
 
     /// Show the place of the career's own page, and of the page browsed to.
     void CheckCurrentStage() { ShowPage(CurrentStageCounter / kBoutsPerPage); }

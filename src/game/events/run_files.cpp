@@ -131,6 +131,64 @@ void RunFiles::Close(Outcome outcome) const {
         if (file.when != spared) stores->Saves().Delete(Spell(file.name));
 }
 
+namespace {
+
+/// What the event tree keeps beside each run.
+struct TreeLayout {
+    GameMode mode;
+    std::string_view opponents;
+    std::string_view rings;
+    std::string_view currentOpponent;
+};
+
+const TreeLayout* TreeLayoutOf(GameMode mode) {
+    using enum GameMode;
+    static constexpr TreeLayout kTree[] = {
+        {Rumble_Challenge, "MY_Challenge_Rumble_Opponents.txt", "Challenge_Standard_Rings.txt"},
+        {Prison_Challenge, "MY_Challenge_Prison_Opponents.txt", "Challenge_Prison_Rings.txt"},
+        {MW_Challenge, "{F}MY_Challenge_MW_Opponents.txt", ""},
+        {LW_Tournament, "{F}MY_Tournament_Lightweight_Opponents.txt", "", "My_LW_Tournament_Current_Opponent{F}.txt"},
+        {MW_Tournament, "{F}MY_Tournament_Middleweight_Opponents.txt", "", "My_MW_Tournament_Current_Opponent{F}.txt"},
+        {HW_Tournament, "MY_Tournament_Heavyweight_Opponents.txt", ""},
+        {Rumble_Tournament, "MY_Tournament_Rumble_Opponents.txt", ""},
+    };
+    for (const TreeLayout& layout : kTree)
+        if (layout.mode == mode) return &layout;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::SaveFile RunFiles::OpponentsFile() const {
+    const TreeLayout* tree = TreeLayoutOf(layout->mode);
+    return stores->Saves().File(tree ? Spell(tree->opponents) : "");
+}
+
+engine::SaveFile RunFiles::RingsFile() const {
+    const TreeLayout* tree = TreeLayoutOf(layout->mode);
+    return stores->Saves().File(tree ? Spell(tree->rings) : "");
+}
+
+engine::SaveFile RunFiles::CurrentOpponentFile() const {
+    const TreeLayout* tree = TreeLayoutOf(layout->mode);
+    return stores->Saves().File(tree ? Spell(tree->currentOpponent) : "");
+}
+
+engine::SaveFile RunFiles::MultipliersFile() const {
+    return stores->Saves().File(Spell("{F}{E}.txt"));
+}
+
+void RunFiles::Reset() const {
+    // A run entered from the menus keeps no owner's name; the weekly ladder's may have been left under either.
+    const bool bothFamilies = layout->mode == GameMode::MW_Challenge && !shared;
+    for (const RunFiles& run : bothFamilies ? std::vector{*this, Shared()} : std::vector{*this}) {
+        run.Entrant().Delete();
+        run.Stage().Delete();
+        if (const auto opponents = run.OpponentsFile(); !opponents.Name().empty()) opponents.DeleteFile();
+    }
+    if (const auto bank = Bank()) bank->Delete();
+}
+
 std::string RunFiles::Spell(std::string_view pattern) const {
     const std::string withEvent = engine::ReplaceAll(pattern, "{E}", kCurrentEventName(*stores).Get());
     return engine::ReplaceAll(withEvent, "{F}", Fighter());

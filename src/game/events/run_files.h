@@ -45,6 +45,18 @@ public:
     /// Deletes the run's files, but not its bank. A completed run is remembered for the achievements.
     void Close(Outcome outcome) const;
 
+    /// The opponents drawn for the run: a street ladder's under "Opponent" 0 to 6, a bracket's under "Name" 1 to 7
+    /// (the career's own brackets keep their entrant under "Name" 0). Empty name for the other ladders.
+    engine::SaveFile OpponentsFile() const;
+    /// The ring picture of each step of a street ladder, drawn once a run. Empty name for the other runs.
+    engine::SaveFile RingsFile() const;
+    /// The rescaled next opponent of a career or weekly bracket. Empty name for the other runs.
+    engine::SaveFile CurrentOpponentFile() const;
+    /// The strength of each stage of a career or weekly ladder, drawn once a run.
+    engine::SaveFile MultipliersFile() const;
+    /// Gives the run up: its entrant, its stage, its drawn opponents and its bank go.
+    void Reset() const;
+
 private:
     struct Layout;
 

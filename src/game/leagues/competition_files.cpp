@@ -54,12 +54,16 @@ engine::Slot<int> LeagueFiles::PlayOffStage() const {
                           : kLeaguePlayOffStage(*stores, fighter, league);
 }
 
+engine::SaveFile LeagueFiles::TableFile() const {
+    return stores->Saves().File(stem + "_Opponents.txt");
+}
+
 std::string LeagueFiles::OpponentFile(bool playOffs) const {
     return stem + (playOffs ? "_PlayOffs_Current_Opponent.txt" : "_Current_Opponent.txt");
 }
 
 void LeagueFiles::EnterBout(int winnerRow, int loserRow) const {
-    const engine::SaveFile table = stores->Saves().File(stem + "_Opponents.txt");
+    const engine::SaveFile table = TableFile();
     const auto cell = [&](std::string_view column, int row) { return table.At<int>(fmt::format("{}{}", column, row)); };
     cell("WonFights", winnerRow).Add(1);
     cell("Points", winnerRow).Add(kPointsForALeagueWin);

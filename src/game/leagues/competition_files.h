@@ -30,6 +30,8 @@ public:
     engine::Slot<int> PlayOffStage() const;
     /// "Standard" or "Cyber", or "" for the event league.
     const std::string& League() const { return league; }
+    /// The season's table, one row of columns per fighter; the player's row is `kPlayerRow`.
+    engine::SaveFile TableFile() const;
     /// The file that holds the next opponent's five attributes, in the season or in the play-offs.
     std::string OpponentFile(bool playOffs) const;
 

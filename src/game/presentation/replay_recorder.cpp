@@ -13,6 +13,13 @@ namespace game {
 namespace {
 
 constexpr float kAimBelowHeads = 0.3f;
+/// Above the middle of a head to its top, and below it to the shoulders.
+constexpr float kHeadTop = 0.2f;
+constexpr float kShoulders = 0.35f;
+/// Kept free at the top and the bottom of the picture, in radians.
+constexpr float kFrameMargin = 0.03f;
+/// Degrees either side of the line through the fighters within which one hides the other.
+constexpr float kOffTheLine = 35.0f;
 /// Bodies farther out than this from the middle are in the stands, beyond any replay camera.
 constexpr float kBodiesReach = 7.0f;
 /// A camera that has to turn aside from a body or the ropes takes about this long.
@@ -113,15 +120,27 @@ void ReplayCams::OnLateFrame() {
         reach = distance;
     }
     if (snap || bodies.Stale()) bodies.Gather(GetWorld().Scene(), kBodiesReach);
+    // The drift turns back before it brings the camera round behind one fighter, where he would hide the other.
+    const float line = HeadingOf(first - second);
+    const auto offLine = [line](float heading) {
+        const float along = std::abs(MathExtensions::ShortestDifference(line, heading));
+        return std::min(along, 180.0f - along);
+    };
+    const float drifted = yaw + drift * Time().Delta();
+    if (offLine(drifted) < kOffTheLine && offLine(drifted) < offLine(yaw)) drift = -drift;
     yaw += drift * Time().Delta();
     focus = SmoothDamp(focus, middle, velocity, SpeedOfCam, Time().Delta());
 
     // The pair may stand anywhere: the camera circles to where it has room, within the ropes and off every body.
     const float clearance = Clearance(*Owner().Get<Camera>());
-    const Orbit orbit{{focus.x, height, focus.z}, distance, 0.0f};
+    // One fighter standing over the other needs a longer view to keep both heads in the picture.
+    const float half = std::tan(glm::radians(Owner().Get<Camera>()->fieldOfView) * 0.5f);
+    const float spread = std::abs(first.y - second.y) + kHeadTop + kShoulders;
+    const float needed = spread / (2.0f * half) + glm::distance(first, second) * 0.5f;
+    const Orbit orbit{{focus.x, height, focus.z}, std::max(distance, needed), 0.0f};
     const auto isClear = [&](Vec3 spot) { return IsWithinRopes(spot, clearance) && bodies.Gap(spot) >= clearance; };
     if (const std::optional<OrbitChoice> choice =
-            ChooseOrbit(orbit, {.heading = yaw, .line = HeadingOf(first - second), .last = yaw}, isClear)) {
+            ChooseOrbit(orbit, {.heading = yaw, .line = line, .last = yaw}, isClear)) {
         const float turn = MathExtensions::ShortestDifference(yaw, choice->heading);
         yaw = snap ? choice->heading : yaw + turn - SmoothDampTurn(turn);
         reach = choice->distance;
@@ -130,7 +149,21 @@ void ReplayCams::OnLateFrame() {
     Vec3 spot = Orbit{{focus.x, height, focus.z}, reach, climb}.SpotAt(yaw);
     spot = WithinRopes(bodies.Clear(WithinRopes(spot, clearance), clearance), clearance);
     Owner().SetPosition(spot);
-    Owner().LookAt(focus - kUp * kAimBelowHeads);
+    Owner().LookAt(Aim(spot, first, second));
+}
+
+Vec3 ReplayCams::Aim(Vec3 spot, Vec3 first, Vec3 second) const {
+    // Just below the heads, tilted up or down as far as it takes to keep the higher head's top and the lower one's
+    // shoulders in the picture, as when one fighter stands over the other; midway where both cannot be.
+    const Vec3 aim = focus - kUp * kAimBelowHeads;
+    const float across = glm::length(Vec2(aim.x - spot.x, aim.z - spot.z));
+    if (across < 0.01f) return aim;
+    const float half = glm::radians(Owner().Get<Camera>()->fieldOfView) * 0.5f - kFrameMargin;
+    const auto pitchTo = [&](float height) { return std::atan2(height - spot.y, across); };
+    const float lowest = pitchTo(std::max(first.y, second.y) + kHeadTop) - half;
+    const float highest = pitchTo(std::min(first.y, second.y) - kShoulders) + half;
+    const float pitch = lowest > highest ? (lowest + highest) * 0.5f : std::clamp(pitchTo(aim.y), lowest, highest);
+    return {aim.x, spot.y + across * std::tan(pitch), aim.z};
 }
 
 float ReplayCams::SmoothDampTurn(float turn) {

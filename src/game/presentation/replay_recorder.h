@@ -69,6 +69,7 @@ private:
     void OnEnable() override { placed = false; }
     void OnLateFrame() override;
     float SmoothDampTurn(float turn);
+    Vec3 Aim(Vec3 spot, Vec3 first, Vec3 second) const;
 
     bool placed = false;
     float yaw = 0.0f;

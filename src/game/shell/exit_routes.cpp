@@ -51,7 +51,7 @@ RunRoutes LadderRoutes(GameMode mode) {
         case Hub::Events: return {{kEventsScene}, {tree + " EVENT"}, {kEventsScene}};
         case Hub::Menu: break;
     }
-    return {{IsChallenge(mode) ? "Ch_Fighter_Selection" : "TournamentSelection"}, {tree}, {kMainMenuScene}};
+    return {{IsChallenge(mode) ? "Ch_Selection" : "TournamentSelection"}, {tree}, {kMainMenuScene}};
 }
 
 ExitRoute LeaveQuickBout(Storage& stores, GameMode mode) {
@@ -103,7 +103,7 @@ std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
     if (IsTournament(mode) && TraitsOf(mode).hub == Hub::Career) return LeaveForLadder(stores, mode);
     if (IsTournament(mode))
         return FollowRun(RunFiles::Of(stores, mode)->Shared(),
-                         {{"Tournament_Fighter"}, {kBracketScene}, {kMainMenuScene}});
+                         {{"TournamentSelection"}, {kBracketScene}, {kMainMenuScene}});
     if (TraitsOf(mode).exit != ExitBy::Bracket) return std::nullopt;
 
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);

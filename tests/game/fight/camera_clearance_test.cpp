@@ -197,6 +197,9 @@ public:
     };
     static constexpr float kCloseUp = 1.3f;
     static constexpr float kHides = 8.0f;
+    static constexpr float kLongestHidden = 0.75f;
+    /// From the middle of a head to its top.
+    static constexpr float kHeadTop = 0.12f;
     Framing framing;
     std::string where;
     int frames = 0;
@@ -220,11 +223,19 @@ private:
         EXPECT_GT(sceneryGap, near) << label << ": " << scenery.NearestOwner(spot) << " " << sceneryGap << " m away";
         const float bodyGap = bodies.Gap(spot);
         EXPECT_GT(bodyGap, near) << label << ": a body " << bodyGap << " m away";
-        // A replay follows the pair round the ring, and cuts back with it when it starts over.
+        // A replay follows the pair round the ring, and cuts back with it when it starts over; it shows both heads
+        // whole, and never for long one fighter from behind the other.
         if (fight && lens->Owner().Get<ReplayCams>()) {
-            for (Boxer& boxer : fight->Both())
-                EXPECT_TRUE(InPicture(*lens, boxer.object.Find("mixamorig:Head")->Position()))
-                    << label << ": the replay loses " << boxer.object.name;
+            Vec3 sights[2];
+            for (int side = 0; Boxer & boxer : fight->Both()) {
+                const Vec3 head = boxer.object.Find("mixamorig:Head")->Position();
+                EXPECT_TRUE(InPicture(*lens, head + Vec3(0, kHeadTop, 0)))
+                    << label << ": the replay loses the head of " << boxer.object.name;
+                sights[side++] = Normalized(head - spot);
+            }
+            const float apart = glm::degrees(std::acos(std::clamp(glm::dot(sights[0], sights[1]), -1.0f, 1.0f)));
+            replayHiddenFor = apart < kHides ? replayHiddenFor + game.World().Time().Delta() : 0.0f;
+            EXPECT_LT(replayHiddenFor, kLongestHidden) << label << ": one fighter hides the other";
         }
         if (!fightCamera) return;
         Frame(*lens, label);
@@ -285,6 +296,7 @@ private:
     Scenery scenery;
     camera_room::Bodies bodies;
     bool fightOnly;
+    float replayHiddenFor = 0.0f;
 };
 
 /// Venues of both kinds, each under rules that it is built for: a ring venue asked for in a street bout, or a street
@@ -382,7 +394,7 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
     };
     for (const Case& bout :
          {Case{kSmallArena, {3.3f, 1, 3.3f}, {2.5f, 1, 2.5f}}, Case{kMoscow, {-2.4f, 1, -3.2f}, {-3.3f, 1, -3.4f}},
-          Case{kMegaArena, {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}}) {
+          Case{kMegaArena, {0.3f, 1, 3.4f}, {-0.9f, 1, 3.4f}}, Case{kWarZone, {0.6f, 1, -2.3f}, {0.6f, 1, -3.4f}}}) {
         VenueBout game(bout.venue);
         Watcher watcher(game, false);
         const Object& replay = game.Find("recordingPanel");
@@ -403,7 +415,7 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
         }
         for (int angle = 0; angle < 3 && replay.Active(); ++angle) {
             watcher.where = fmt::format("{}, replay camera {}", bout.venue.name, angle + 1);
-            watcher.Watch(5);
+            watcher.Watch(10);
             game.Do("call Ending.SwitchReplayRight");
         }
         game.Do("call Ending.SkipRecording");
@@ -470,7 +482,7 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
             EXPECT_GT(framing.nearest, 1.0f) << framing.nearestWhere;
             EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
             EXPECT_LT(framing.hidden, watcher.frames / 12) << view << ", most hidden " << framing.apartWhere;
-            EXPECT_LT(framing.longestHidden, 0.75f) << framing.longestWhere;
+            EXPECT_LT(framing.longestHidden, Watcher::kLongestHidden) << framing.longestWhere;
             EXPECT_LT(framing.steepest, 30.0f) << framing.steepestWhere;
             EXPECT_EQ(framing.headless, 0) << view;
             if (HasFailure()) return;

@@ -28,7 +28,7 @@ TEST(ExitRoutes, EachModeLeadsWhereItsProgressSays) {
          {{"MY_Tournament_Heavyweight.txt?tag=Name", 1}, {"Tournament_Stage_HW.txt?tag=Stage", 3}},
          "MainMenu",
          true},
-        {Prison_Challenge, {}, "Ch_Fighter_Selection"},
+        {Prison_Challenge, {}, "Ch_Selection"},
         {CyberLeague_PlayOffs, {{kFinals, 1}}, "Tournament_Tree"},
         {CyberLeague_PlayOffs, {{kFinals, 1}, {"AceMy_Cyber_League.txt?tag=PlayOffStage", 3}}, "Career", true},
         {Cup, {{"Ace-Cup.txt?tag=A", 1}}, "Cup"},

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/core/random.h"
+#include "engine/ui/bracket.h"
+#include "game/core/game_mode.h"
+#include "game/fighter/attributes.h"
+
+/// The arithmetic of the event tree: the ladder's steps, the bracket's computer bouts, the play-off seeding, the
+/// ladder's strength curve and the rescale of the player's next bracket opponent.
+namespace game {
+
+struct FighterStats;
+
+inline constexpr int kLadderSteps = 7;
+inline constexpr int kBracketOpponents = 7;
+/// The base that a created lightweight is measured against, whatever its template.
+inline constexpr float kCreatedFighterBase = 15200.0f;
+
+/// The stronger of a computer bout: the first only when its five attributes add up to strictly more.
+const FighterStats& Stronger(const FighterStats& first, const FighterStats& second);
+
+/// An eight-fighter bracket, the player always in slot 0 of each round. Quarter-finals are the pairs (0, 1), (2, 3),
+/// (4, 5), (6, 7); the semi-finals (0, 1), (2, 3); every bout without the player goes to the stronger.
+struct TreeBracket {
+    std::array<const FighterStats*, 8> quarter{};
+    std::array<const FighterStats*, 4> semi{};
+    std::array<const FighterStats*, 2> final{};
+
+    /// The player's opponent in round `stage` (0 to 2).
+    const FighterStats& OpponentAt(int stage) const;
+};
+
+TreeBracket BuildBracket(const FighterStats& entrant,
+                         std::span<const FighterStats* const, kBracketOpponents> opponents);
+
+/// The draw as the bracket part shows it at `stage`: the computer bouts decided, the player's won up to `stage`.
+engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, const std::array<std::string, 8>& names,
+                            const std::array<std::string, 8>& pictures);
+
+/// A league's top eight as its play-offs seed them. `places` holds places 2 to 8; the result meets the player with
+/// place 8, place 4 with 5, place 3 with 6 and place 2 with 7.
+template <class T>
+std::array<T, kBracketOpponents> SeedPlayOffs(const std::array<T, kBracketOpponents>& places) {
+    return {places[6], places[2], places[3], places[1], places[4], places[0], places[5]};
+}
+
+enum class StepState { Won, Current, Upcoming };
+constexpr StepState StepStateOf(int step, int stage) {
+    return step < stage ? StepState::Won : step == stage ? StepState::Current : StepState::Upcoming;
+}
+
+/// The street ladders let the player walk away with their banked gold before the fourth and the seventh bout.
+constexpr bool OffersCashOut(int stage) {
+    return stage == 3 || stage == 6;
+}
+
+/// The opponent's strength against the player's at each of a career or weekly ladder's eight stages, drawn once a run.
+std::array<float, 8> DrawLadderMultipliers(engine::Random& random, GameMode mode);
+
+/// What a bracket keeps of the player's next opponent, so that coming back to the screen never draws them anew.
+struct CurrentOpponent {
+    float ourTotal = 0.0f;
+    int stage = 0;
+    float rng = 1.0f;
+    std::array<float, kAttributes.size()> attributes{};
+    float total = 0.0f;
+};
+
+/// Scales the opponent of the player's bout at `stage` to the player. `player` is the player's fighter as the bout
+/// will see it (raised by the permanent boost in the tournaments), `base` what the opponent is measured against, and
+/// `fresh` the factor drawn for this call. Returns what to store, or nothing when the stored opponent stands.
+struct RescaleInput {
+    GameMode mode = GameMode::None;
+    const FighterStats* player = nullptr;
+    const FighterStats* opponent = nullptr;
+    float base = 0.0f;
+    int stage = 0;
+    float fresh = 1.0f;
+};
+std::optional<CurrentOpponent> RescaleOpponent(const RescaleInput& input, const std::optional<CurrentOpponent>& stored);
+
+/// The random factor's range for the mode: whether the opponent is weaker than the base picks one of the two.
+struct FactorRange {
+    float low = 1.0f;
+    float high = 1.0f;
+};
+FactorRange RescaleFactorRange(GameMode mode, bool weaker);
+/// Whether the mode keeps a rescaled next opponent at all.
+bool RescalesOpponent(GameMode mode);
+
+}  // namespace game

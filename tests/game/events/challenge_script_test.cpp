@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "engine/storage/storage.h"
+#include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
+#include "game/economy/wallet.h"
+#include "game/events/challenge_script.h"
+#include "game/events/challenge_selection.h"
+#include "game/events/event_records.h"
+#include "game/events/run_files.h"
+#include "game/fighter/fighter_file.h"
+#include "game/leagues/league_records.h"
+#include "game/training/training_records.h"
+#include "support/killed_game.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using enum GameMode;
+
+constexpr const char* kRumbleLadder = "MY_Challenge_Rumble_Opponents.txt";
+
+/// A new player, whose lightweight is the career fighter.
+class EventTree : public testing::Test {
+protected:
+    EventTree() { game.LoadText("- {name: Start, CreateNewPlayer: {}}"); }
+
+    Storage& Stores() { return game.Service<Storage>(); }
+    engine::SaveFile File(const std::string& name) { return Stores().Saves().File(name); }
+    ChallengeScript& Tree() { return game.Get<ChallengeScript>(); }
+
+    void Visit(GameMode mode, const std::string& scene) {
+        SetGameMode(Stores(), mode);
+        game.Load(scene);
+        game.Wait(0.2f);
+    }
+
+    /// What the selection screen writes for a war zone ladder.
+    void EnterRumbleLadder(int stage) {
+        File("MY_Challange_Rumble.txt").Set("Name", std::string(kMyLightweight));
+        File("Challenge_Stage_Rumble.txt").Set("Stage", stage);
+    }
+
+    TestGame game;
+};
+
+TEST_F(EventTree, AStreetLadderDrawsItsOpponentsOnceAndPaysItsBankOutWhole) {
+    EnterRumbleLadder(3);
+    Visit(Rumble_Challenge, "Ch_Tree");
+    const std::vector<std::string> drawn = File(kRumbleLadder).Tags();
+    ASSERT_EQ(drawn.size(), 7u);
+    ASSERT_EQ(File("Challenge_Standard_Rings.txt").Tags().size(), 7u);
+    const std::string fourth = File(kRumbleLadder).Get<std::string>("Opponent3");
+    EXPECT_EQ(Tree().Ladder()[3]->Name, fourth);
+    // No bank, no button: a case that pays nothing is not offered.
+    EXPECT_FALSE(game.Find("TakeGoldButton").Active());
+    game.Do("call ChallengeScript.TakeTheGold\n wait 1");
+    EXPECT_EQ(game.World().SceneName(), "Ch_Tree");
+
+    Wallet(Stores()).Set(Currency::Gold, 1000);
+    kChangedData(Stores()).Set(0);
+    Stores().Obscured().Set("Rumble_Challenge_StoredGold", 750);
+    Visit(Rumble_Challenge, "Ch_Tree");
+    EXPECT_EQ(File(kRumbleLadder).Get<std::string>("Opponent3"), fourth) << "the same ladder on every visit";
+    game.Do("expect text 750\n tap \"TAKE THE GOLD\"\n until scene TournamentSelection 3");
+    EXPECT_EQ(Wallet(Stores()).Balance(Currency::Gold), 1750);
+    EXPECT_FALSE(Stores().Obscured().Has("Rumble_Challenge_StoredGold"));
+    EXPECT_FALSE(File("MY_Challange_Rumble.txt").Has("Name"));
+    EXPECT_FALSE(File("Challenge_Stage_Rumble.txt").Exists());
+    EXPECT_FALSE(File(kRumbleLadder).Exists());
+    EXPECT_EQ(kChangedData(Stores()).Get(), 1);
+}
+
+TEST_F(EventTree, TheCashOutShowsOnlyBeforeTheFourthAndTheSeventhBout) {
+    Stores().Obscured().Set("Rumble_Challenge_StoredGold", 100);
+    for (int stage = 0; stage < 7; ++stage) {
+        EnterRumbleLadder(stage);
+        Visit(Rumble_Challenge, "Ch_Tree");
+        EXPECT_EQ(game.Find("TakeGoldButton").Active(), stage == 3 || stage == 6) << stage;
+    }
+}
+
+TEST_F(EventTree, TheFightButtonHandsTheRunsOpponentOverAfterAPause) {
+    EnterRumbleLadder(2);
+    Visit(Rumble_Challenge, "Ch_Tree");
+    const std::string third = Tree().Ladder()[2]->Name;
+    // The tapped step does not matter, and leaving within the pause writes nothing.
+    game.Do("call ChallengeScript.StartChallenge 5\n wait 2\n load MainMenu\n wait 1");
+    EXPECT_FALSE(File("MY_Challange_Rumble.txt").Has("MyOpponent"));
+
+    Visit(Rumble_Challenge, "Ch_Tree");
+    game.Do("tap FIGHT\n tap FIGHT\n until scene MMA_GameScene 4");
+    EXPECT_EQ(File("MY_Challange_Rumble.txt").Get<std::string>("MyOpponent"), third);
+    EXPECT_EQ(kPlayer2(Stores()).Get(), third);
+    EXPECT_EQ(kPlayer1(Stores()).Get(), kMyLightweight);
+    EXPECT_EQ(kSelectedChallengeStage(Stores()).Get(), 2);
+}
+
+TEST_F(EventTree, ACareerBracketIsDrawnFromItsEventOnceAndItsOpponentIsRaisedOnce) {
+    kCurrentEventId(Stores()).Set(2);  // the career's first tournament
+    const std::string owner(kMyLightweight);
+    kPermanentBoost(Stores(), owner).Set(10);
+    Visit(LW_Tournament, "Tournament_Tree");
+    const engine::SaveFile draw = File(owner + "MY_Tournament_Lightweight_Opponents.txt");
+    EXPECT_EQ(draw.Get<std::string>("Name0"), owner);
+    EXPECT_EQ(draw.Tags().size(), 8u);
+    EXPECT_EQ(File(owner + "Tournament_Stage_LW.txt").Find<int>("Stage"), 0);
+    EXPECT_EQ(File(owner + "MY_Tournament_Lightweight.txt").Get<std::string>("Name"), owner);
+
+    const engine::SaveFile cache = File("My_LW_Tournament_Current_Opponent" + owner + ".txt");
+    const float ourTotal = cache.Get<float>("OurTotal");
+    const float total = cache.Get<float>("Total");
+    // 240 in each attribute, raised by a tenth once.
+    EXPECT_FLOAT_EQ(ourTotal, 5 * 264.0f);
+    // Coming back neither raises the player again nor draws the opponent anew.
+    game.Do("call ChallengeScript.CheckGameMode LW_Tournament");
+    Visit(LW_Tournament, "Tournament_Tree");
+    EXPECT_FLOAT_EQ(cache.Get<float>("OurTotal"), ourTotal);
+    EXPECT_FLOAT_EQ(cache.Get<float>("Total"), total);
+    EXPECT_EQ(Tree().Bracket()->quarter[1]->Name, draw.Get<std::string>("Name1"));
+}
+
+TEST_F(EventTree, AResetOfTheWeeklyLadderEndsTheRunUnderEitherName) {
+    const std::string owner(kMyLightweight);
+    for (const std::string& prefix : {owner, std::string()}) {
+        File(prefix + "MY_Challange_Middleweight.txt").Set("Name", owner);
+        File(prefix + "Challenge_Stage_MW.txt").Set("Stage", 4);
+    }
+    Visit(MW_Challenge, "Ch_Tree EVENT");
+    game.Do("call ChallengeScript.Reset_Challenge");
+    for (const std::string& prefix : {owner, std::string()}) {
+        EXPECT_FALSE(File(prefix + "MY_Challange_Middleweight.txt").Has("Name")) << prefix;
+        EXPECT_FALSE(File(prefix + "Challenge_Stage_MW.txt").Has("Stage")) << prefix;
+    }
+}
+
+TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
+    SetGameMode(Stores(), Rumble_Tournament);
+    game.Load("TournamentSelection");
+    game.Wait(0.2f);
+    const engine::SaveFile opponents = File("MY_Tournament_Rumble_Opponents.txt");
+    for (int slot = 1; slot <= 8; ++slot) opponents.Set(fmt::format("Name{}", slot), std::string("Tank"));
+    game.Do("tap START\n until scene Tournament_Tree 3\n wait 0.2");
+    EXPECT_EQ(File("MY_Tournament_Rumble.txt").Get<std::string>("Name"), kMyLightweight);
+    EXPECT_EQ(opponents.Tags().size(), 7u) << "the old draw is gone";
+    EXPECT_FALSE(opponents.Has("Name8"));
+    EXPECT_NE(opponents.Get<std::string>("Name1"), "Tank");
+    EXPECT_TRUE(Tree().Bracket().has_value());
+
+    // The heavyweight runs offer no fighter of the player's, and so nothing to start.
+    SetGameMode(Stores(), HW_Tournament);
+    game.Load("TournamentSelection");
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Find("StartButton").Active());
+    EXPECT_TRUE(game.Find("NoFighter").Active());
+}
+
+/// The career's gates, with the welcome and the explainers behind the player.
+class CareerGate : public EventTree {
+protected:
+    CareerGate() {
+        kWelcomePackReceived(Stores()).Set(true);
+        kCareerExplained(Stores()).Set(true);
+        game.Load("Career");
+        game.Wait(0.4f);
+    }
+
+    void StandAtGate(int stage) {
+        const CareerFile career(Stores());
+        career.Stage().Set(stage);
+        career.PendingEvent().Set(true);
+        game.Load("Career");
+        game.Wait(0.4f);
+    }
+};
+
+TEST_F(CareerGate, ALadderAndATournamentOpenTheirTreeAndACupOffersNothingYet) {
+    StandAtGate(20);
+    game.Do("tap \"TO THE EVENT\"\n until scene Ch_Tree 3\n wait 0.2");
+    EXPECT_EQ(CurrentGameMode(Stores()), LW_Challenge);
+    EXPECT_EQ(kCurrentEventId(Stores()).Get(), 1);
+    EXPECT_EQ(Stores().Obscured().Get<std::string>("Current_Event"), "LW_Challenge");
+    EXPECT_EQ(Tree().Ladder().Count(), 7);
+
+    // The first tournament passes the coach's word on the events first.
+    StandAtGate(30);
+    game.Do("tap \"TO THE EVENT\"\n until scene \"Coach Hints EVENTS\" 3");
+    kEventsExplained(Stores()).Set(1);
+    StandAtGate(30);
+    game.Do("tap \"TO THE EVENT\"\n until scene Tournament_Tree 3");
+
+    StandAtGate(10);
+    EXPECT_FALSE(game.Find("ToTheEvent").Active());
+    EXPECT_TRUE(game.Find("LaterButton").Active());
+    game.Do("call CareerStageSwiping.ContinueToEvent\n wait 0.5");
+    EXPECT_EQ(game.World().SceneName(), "Career");
+}
+
+TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
+    const CareerFile career(Stores());
+    career.Stage().Set(20);
+    career.CompletedEvent().Set(EventProgress::Won);
+    game.Load("Career");
+    game.Wait(0.4f);
+    game.Do("call CareerStageSwiping.StartFight\n wait 0.2");
+    EXPECT_EQ(career.CompletedEvent().Get(), EventProgress::PackClaimed);
+}
+
+/// A kill at any moment of a cash-out keeps either the bank or the gold it became, never both and never neither.
+TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
+    bool keptTheBank = false, paid = false;
+    for (const int killAfterMs : {100, 150, 200, 250, 300, 350, 400, 800}) {
+        const testing_support::TempDir profile;
+        const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
+                                             "--profile",  profile.Path(), "--script", "-"};
+        {
+            KilledGame settingUp(flags);
+            ASSERT_TRUE(
+                settingUp.Ask("until scene MainMenu 60\n"
+                              "set obscured Gold 1000\n"
+                              "set obscured Rumble_Challenge_StoredGold 750\n"
+                              "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                              "set saves Challenge_Stage_Rumble.txt?tag=Stage 3\n"
+                              "wait 0.2"));
+            settingUp.Ask("quit");
+        }
+        {
+            KilledGame game(flags);
+            ASSERT_TRUE(
+                game.Ask("until scene MainMenu 60\nset saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
+                         "load Ch_Tree\nwait 0.5"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            // The game runs ahead of the clock, and its saves reach the disk on a beat of real time: it plays on until
+            // the kill comes.
+            game.Ask("call ChallengeScript.TakeTheGold");
+            while (game.Ask("wait 0.05")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        Storage stores(std::filesystem::path(profile.Path()));
+        const int gold = stores.Obscured().Get<int>("Gold");
+        const bool banked = stores.Obscured().Has("Rumble_Challenge_StoredGold");
+        const bool running = stores.Saves().Has("MY_Challange_Rumble.txt?tag=Name");
+        keptTheBank |= banked;
+        paid |= gold == 1750;
+        EXPECT_TRUE((gold == 1000 && banked && running) || (gold == 1750 && !banked && !running))
+            << "killed after " << killAfterMs << " ms: Gold " << gold << (banked ? ", banked" : "")
+            << (running ? ", running" : "");
+    }
+    EXPECT_TRUE(keptTheBank && paid) << "the kills fell only before, or only after, the cash-out";
+}
+
+}  // namespace
+}  // namespace game
