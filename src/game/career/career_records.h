@@ -13,8 +13,13 @@ namespace game {
 /// The launched bout: its stage, once for the results and once for the choice of opponent.
 inline constexpr engine::ObscuredKey<int> kSelectedCareerStage{"My_Selected_Opponent_Career_Stage"};
 inline constexpr engine::ObscuredKey<int> kCareerOpponentStage{"Current_Career_Opponent_Int"};
-/// By fighter.
+/// By fighter: the journey's chapter from 0, the bout within it from 0 to 9, and its bouts won and lost.
 inline constexpr engine::SaveKey<int> kJourneyChapter{"{}-Journey.txt?tag=Chapter"};
+inline constexpr engine::SaveKey<int> kJourneyStage{"{}-Journey.txt?tag=Stage"};
+inline constexpr engine::SaveKey<int> kJourneyWins{"{}-Journey.txt?tag=Wins"};
+inline constexpr engine::SaveKey<int> kJourneyDefeats{"{}-Journey.txt?tag=Defeats"};
+/// The story cinematic that the cinematic scene plays.
+inline constexpr engine::ObscuredKey<int> kCinematicId{"CinematicID"};
 
 /// Absent until the career screen first starts.
 inline constexpr engine::ObscuredKey<int> kCareerEnergy{"Current_Career_Energy"};

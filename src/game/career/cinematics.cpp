@@ -3,6 +3,7 @@
 #include "engine/core/declare.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/text.h"
+#include "game/career/career_records.h"
 #include "game/career/cinematic_script.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
@@ -12,8 +13,6 @@
 
 namespace game {
 namespace {
-
-constexpr ObscuredKey<int> kCinematicId{"CinematicID"};
 
 /// The hair colours as graded for these scenes. Later colours keep their usual tint.
 constexpr std::array kCinematicHair{

@@ -15,6 +15,7 @@ inline constexpr engine::SaveTag<int> kWavesSurvived{"WavesSurvived"};
 inline constexpr engine::SaveTag<int> kInfectedKilled{"InfectedKilled"};
 inline constexpr engine::SaveTag<int> kMutantsKilled{"MutantsKilled"};
 inline constexpr engine::SaveTag<int> kTimesDefeated{"TimesDefeated"};
+inline constexpr engine::SaveTag<int> kTokensGathered{"TokensGathered"};
 inline constexpr engine::SaveTag<float> kRemainingHealth{"RemainingHealth"};
 inline constexpr engine::SaveTag<float> kMaxHealth{"MaxHealth"};
 

@@ -23,6 +23,8 @@ inline constexpr engine::ObscuredKey<std::string> kMultiplayerFighter{"Current_M
 inline constexpr engine::ObscuredKey<float> kCareerStageMultiplier{"_Career_StatsStageMultAI", 1.0f};
 /// 1 gives player 1 a large boost in the next bout, which uses it up.
 inline constexpr engine::ObscuredKey<int> kSuperiorBoost{"SuperiorBoost"};
+/// What it adds to the permanent boost, in percent.
+inline constexpr int kSuperiorBoostPercent = 50;
 /// Not 0 while a tutorial bout is on.
 inline constexpr engine::ObscuredKey<int> kTutorialFight{"_TutorialFight"};
 /// 1 sends the bridge scene on to the online selection instead of the fight.

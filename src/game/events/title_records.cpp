@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/events/event_records.h"
+#include "game/events/rivals_records.h"
 #include "game/fighter/roster.h"
 
 namespace game {
@@ -28,12 +29,6 @@ constexpr ObscuredKey<std::string> kDefenceTimer{"_BeltDefense{}{}{}"};
 /// By fighter and category.
 constexpr SaveKey<int> kBeltsHeld{"{}_BeltFight_Belts.txt?tag={}"};
 constexpr SaveKey<std::string> kFormerHolder{"{}_BeltFight_Opponent.txt?tag={}"};
-
-constexpr ObscuredKey<int> kRivalsBout{"_Rivals_Fight"};
-constexpr ObscuredKey<std::string> kRivalsStatus{"Rivals_Status_{}"};
-/// One less than the stars won.
-constexpr ObscuredKey<int> kRivalsStars{"Rivals_Status_{}_Stars"};
-constexpr ObscuredKey<int> kRivalsTotalStars{"_Rivals_TotalStars"};
 
 void DecreaseToZero(const engine::Slot<int>& count) {
     if (count.Exists()) count.Set(std::max(0, count.Get() - 1));
@@ -88,10 +83,17 @@ void RecordRivalsWin(engine::Storage& stores, std::optional<int> stars) {
     kRivalsStatus(stores, bout).Set("WON");
     if (stars) kRivalsStars(stores, bout).Set(*stars - 1);
     kRivalsTotalStars(stores).Add(kRivalsStars(stores, bout).Get() + 1);
+    kRivalsRetryOwed(stores, bout).Delete();
 }
 
 void RecordRivalsLoss(engine::Storage& stores) {
-    kRivalsStatus(stores, kRivalsBout(stores).Get()).Set("LOST");
+    const int bout = kRivalsBout(stores).Get();
+    kRivalsStatus(stores, bout).Set("LOST");
+    kRivalsRetryOwed(stores, bout).Delete();
+}
+
+void RecordRivalsStreetLoss(engine::Storage& stores) {
+    kRivalsRetryOwed(stores, kRivalsBout(stores).Get()).Delete();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ void RecordTitleLoss(engine::Storage& stores);
 
 /// `stars` runs from 1 to 3; without it the bout keeps the stars that it had.
 void RecordRivalsWin(engine::Storage& stores, std::optional<int> stars);
+/// Each of these settles a retry that was paid for. A loss on the street keeps the bout's result as it was.
 void RecordRivalsLoss(engine::Storage& stores);
+void RecordRivalsStreetLoss(engine::Storage& stores);
 
 }  // namespace game

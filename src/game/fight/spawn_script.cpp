@@ -26,7 +26,6 @@ constexpr const char* kTutorialOpponent = "Dorvan Karst";
 /// Steps in when the hand-over keys name nobody.
 constexpr const char* kStandInPlayer = "King";
 
-constexpr int kSuperiorBoostPercent = 50;
 /// What a fighter who was won or bought has over the ones that the player starts with.
 constexpr float kWonFighterBonus = 1.3f;
 /// From this total on, the opponent strikes back even while hurt.

@@ -4,6 +4,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/world.h"
 #include "game/career/road_map_rules.h"
+#include "game/core/mode_table.h"
 #include "game/fighter/fighter_templates.h"
 
 namespace game {
@@ -73,7 +74,10 @@ RC_CONTENT_RULE(EventsCanBeFought, End) {
     demand(CareerEvents(resources).size() == kCareerPages, "the career", "needs one event for each page");
     for (const auto* events : {&CareerEvents(resources), &CustomEvents(resources)}) {
         for (const CupGroups& event : *events) {
-            demand(IsCareerEvent(ParseGameMode(event.EventName)), event.Name, "is of no known kind");
+            // The weekly events run the ladders and brackets that open from the events screen.
+            const GameMode kind = ParseGameMode(event.EventName);
+            const bool weekly = events == &CustomEvents(resources) && TraitsOf(kind).hub == Hub::Events;
+            demand(IsCareerEvent(kind) || weekly, event.Name, "is of no known kind");
             demand(!event.groupLocations.empty() && !event.playOffsLocations.empty(), event.Name, "needs venues");
             demand(std::ssize(event.fighters) >= event.contestantCount, event.Name, "has too few fighters");
             for (const std::string& fighter : event.fighters)

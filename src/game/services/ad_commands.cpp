@@ -20,6 +20,7 @@
 #include "game/economy/reputation.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/events/rivals_records.h"
 #include "game/results/result_records.h"
 #include "game/services/ad_records.h"
 #include "game/services/analytics.h"
@@ -61,6 +62,8 @@ public:
     static constexpr float kGrantDelay = 0.15f;
 
     void ShowRewardAd(std::string rewardType) { RequestReward(std::move(rewardType), 0, false); }
+    /// Pays a retry of rivals bout `match` once the ad has been watched.
+    void LoadRewardedAd_Rebuy(int match) { RequestReward("Rebuy", match, false); }
     void ShowRewardAd_Currencies(std::string rewardType, int amount) {
         RequestReward(std::move(rewardType), amount, true);
     }
@@ -109,6 +112,9 @@ private:
             if (other.Get() != this && other->Owner().Kept()) return Owner().Destroy();
         Owner().Keep();
         AtEveryBoutEnd(*this, [this] { ShowFinalFightAd(); });
+        Notices<RivalsRetryAdAsked>::Of(GetWorld()).Listen(*this, [this](const RivalsRetryAdAsked& asked) {
+            LoadRewardedAd_Rebuy(asked.bout);
+        });
     }
 
     void OnFrame() override { Service<HouseAds>().Pump(); }
@@ -142,7 +148,7 @@ private:
                                                After(
                                                    kGrantDelay,
                                                    [this, reward, amount, currency] {
-                                                       currency ? GrantCurrency(reward, amount) : Grant(reward);
+                                                       currency ? GrantCurrency(reward, amount) : Grant(reward, amount);
                                                    },
                                                    EndsWhen::Destroyed);
                                            },
@@ -172,11 +178,16 @@ private:
 
     // TODO: AdCommands::Grant pays "Boost" with the boosts screen, and "Energy-Multiplayer" with the online hub.
     // TODO: AdCommands::Grant pays "ManualTraining" with the training centre's screen.
-    // TODO: AdCommands::ShowRebuyAd grants RivalsSystem::StartRivals again with the rivals screen.
-    void Grant(const std::string& reward) {
+    /// `bout` is the rivals bout that a retry is for.
+    void Grant(const std::string& reward, int bout) {
         RewardedAdPaid paid{.reward = reward};
         std::function<void(Storage&)> pay;
-        if (reward == "Gold") {
+        if (reward == "Rebuy") {
+            // The retry is owed from this frame on, so that a game closed before its bout still has it.
+            if (kRivalsRetryOwed(Stores(), bout).Get() == 1) return;
+            paid.bout = bout;
+            pay = [bout](Storage& stores) { OweRivalsRetry(stores, bout); };
+        } else if (reward == "Gold") {
             pay = [](Storage& stores) { Wallet(stores).Add(Currency::Gold, 10); };
         } else if (reward == "Energy") {
             if (kCareerEnergy(Stores()).Get() >= kMaxCareerEnergy) return;
@@ -226,7 +237,7 @@ private:
 };
 
 RC_COMPONENT(AdCommands) {
-    RC_OPERATIONS(ShowRewardAd, ShowRewardAd_Currencies, ShowInterstitialAd);
+    RC_OPERATIONS(ShowRewardAd, ShowRewardAd_Currencies, LoadRewardedAd_Rebuy, ShowInterstitialAd);
     RC_OPERATIONS(RequestBanner, ShowBanner, HideBanner, TestBanner);
 }
 

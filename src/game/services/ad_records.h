@@ -18,6 +18,13 @@ struct RewardedAdPaid {
     int cash = 0;
     int gold = 0;
     int reputation = 0;
+    /// Of a rivals retry: the bout that it retries.
+    int bout = -1;
+};
+
+/// A screen asks for the ad that buys a retry of a rivals bout.
+struct RivalsRetryAdAsked {
+    int bout = 0;
 };
 
 }  // namespace game

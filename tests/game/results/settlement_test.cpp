@@ -196,6 +196,34 @@ const SettlementCase kCases[] = {
      std::nullopt,
      {},
      true},
+    // A retry that was paid for is owed until its bout has a result; a street loss keeps the result it had.
+    {"RivalsRetryLostInTheRing",
+     QuickFight,
+     Outcome::KnockedOut,
+     R"(set obscured _Rivals_Fight 2
+        set obscured Rivals_Status_2 "WON"
+        set obscured Rivals_Status_2_Stars 0
+        set obscured Rivals_Status_2_RetryOwed 1)",
+     R"(expect obscured Rivals_Status_2 "LOST"
+        expect obscured Rivals_Status_2_RetryOwed absent)",
+     {QuitGO},
+     std::nullopt,
+     {},
+     true},
+    {"RivalsRetryLostOnTheStreet",
+     QuickBrawl,
+     Outcome::KnockedOut,
+     R"(set obscured _Rivals_Fight 0
+        set obscured Rivals_Status_0 "WON"
+        set obscured Rivals_Status_0_Stars 1
+        set obscured Rivals_Status_0_RetryOwed 1)",
+     R"(expect obscured Rivals_Status_0 "WON"
+        expect obscured Rivals_Status_0_Stars 1
+        expect obscured Rivals_Status_0_RetryOwed absent)",
+     {QuitGO},
+     std::nullopt,
+     {},
+     true},
     {"Online",
      Multiplayer,
      Outcome::KnockOut,
@@ -203,9 +231,27 @@ const SettlementCase kCases[] = {
      R"(expect obscured Silver 237
         expect obscured Experience absent
         expect saves "Al.txt?tag=Reputation" 300
-        expect obscured _BattlePassPoints 1)",
+        expect obscured _BattlePassPoints 1
+        expect obscured Multiplayer_Experience 10
+        expect obscured Multiplayer_Reputation 24
+        expect obscured MultiplayerWins 1
+        expect saves "Al.txt?tag=Multiplayer_Wins" 1
+        expect saves "OnlineOutbox.txt" absent)",
      {QuitGO},
-     std::nullopt,
+     24,
+     {5}},
+    {"OnlineWithAnAccountKeepsItsPost",
+     Multiplayer,
+     Outcome::BeatenOnPoints,
+     R"(set obscured !MP_USERID 7
+        set obscured MultiplayerEvent 3
+        set obscured Multiplayer_Reputation 2)",
+     R"(expect obscured Multiplayer_Reputation 7
+        expect obscured MultiplayerLooses 1
+        expect obscured Multiplayer_Experience absent
+        expect obscured _OnlineOutboxNext 1)",
+     {QuitGO},
+     5,
      {}},
     {"TournamentFinal",
      LW_Tournament,
