@@ -25,7 +25,8 @@ std::string Upload(const Channel& channel, const Request& request, PlayerDatabas
     return std::string(kSaved);
 }
 
-std::string Download(const Channel& channel, const Request& request, PlayerDatabase& database) {
+std::string Download(const Channel& channel, const Request& request, PlayerDatabase& database,
+                     const OnlineContext& online) {
     const std::string& userId = request.UserId();
     PlayerDatabase::Transaction transaction(database);
     const std::optional<std::int64_t> player = transaction.FindPlayer(userId);
@@ -35,14 +36,14 @@ std::string Download(const Channel& channel, const Request& request, PlayerDatab
     if (!saved.Step()) return std::string(kNoRecords);
 
     std::string members = saved.Text(0);
-    // TODO: answer true for a player with an online account once online.cpp keeps them.
-    if (&channel == &kCurrencies) members += fmt::format(R"(,"{}":false)", kOnlineAccountMember);
+    if (&channel == &kCurrencies)
+        members += fmt::format(R"(,"{}":{})", kOnlineAccountMember, HasOnlineAccount(online, userId));
     return fmt::format(R"([{{"id":{},"{}":{}{}}}])", *player, kUserIdField, engine::JsonText(userId), members);
 }
 
 }  // namespace
 
-void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database) {
+void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database, const OnlineContext& online) {
     database.Declare(
         "CREATE TABLE IF NOT EXISTS cloud_saves (player INTEGER NOT NULL REFERENCES players, channel TEXT NOT NULL,"
         " members TEXT NOT NULL, PRIMARY KEY (player, channel))");
@@ -51,8 +52,8 @@ void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database) {
         endpoints[channel->uploadPath] = [channel, &database](const Request& request) {
             return Upload(*channel, request, database);
         };
-        endpoints[channel->downloadPath] = [channel, &database](const Request& request) {
-            return Download(*channel, request, database);
+        endpoints[channel->downloadPath] = [channel, &database, &online](const Request& request) {
+            return Download(*channel, request, database, online);
         };
     }
 }

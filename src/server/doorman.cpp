@@ -13,12 +13,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace server {
 namespace {
@@ -35,6 +37,8 @@ constexpr int kFilesPerConnection = 3;
 constexpr int kLongestWaitMs = 1000;
 constexpr std::uint64_t kDoorKey = ~std::uint64_t{0};
 constexpr std::uint64_t kStopKey = kDoorKey - 1;
+/// Threads that relay connections; each takes about a core under load.
+constexpr int kMostLoops = 4;
 
 class Socket {
 public:
@@ -121,34 +125,21 @@ bool Send(const Socket& to, std::string& from) {
     return true;
 }
 
-}  // namespace
-
-class Doorman::Relay {
+/// One thread's share of the connections: it accepts some of them and relays them to the end.
+class Loop {
 public:
-    explicit Relay(const Options& options)
-        : options(options),
-          door(Listen(options.host, options.port)),
-          events(epoll_create1(EPOLL_CLOEXEC)),
-          stop(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-        if (!events || !stop) throw std::runtime_error("Cannot watch the server's connections");
-        Watch(door, kDoorKey, EPOLLIN, EPOLL_CTL_ADD);
+    Loop(const Doorman::Options& options, const Socket& door, const Socket& stop, std::atomic<int>& open)
+        : options(options), door(door), open(open), events(epoll_create1(EPOLL_CLOEXEC)) {
+        if (!events) throw std::runtime_error("Cannot watch the server's connections");
+        // Each connection wakes one loop only.
+        Watch(door, kDoorKey, EPOLLIN | EPOLLEXCLUSIVE, EPOLL_CTL_ADD);
         Watch(stop, kStopKey, EPOLLIN, EPOLL_CTL_ADD);
         thread = std::thread([this] { Run(); });
     }
 
-    ~Relay() {
-        const std::uint64_t once = 1;
-        if (write(stop.Get(), &once, sizeof once) != sizeof once) std::terminate();
+    ~Loop() {
         thread.join();
-    }
-
-    int Port() const {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getsockname(door.Get(), reinterpret_cast<sockaddr*>(&address), &length);
-        const auto& as4 = reinterpret_cast<const sockaddr_in&>(address);
-        const auto& as6 = reinterpret_cast<const sockaddr_in6&>(address);
-        return ntohs(address.ss_family == AF_INET6 ? as6.sin6_port : as4.sin_port);
+        open -= static_cast<int>(connections.size());
     }
 
 private:
@@ -160,6 +151,7 @@ private:
         bool answered = false;
         Clock::time_point deadline;
     };
+    using Entry = std::unordered_map<std::uint64_t, Connection>::iterator;
 
     void Run() {
         std::array<epoll_event, 64> ready;
@@ -182,13 +174,14 @@ private:
         for (;;) {
             Socket client(accept4(door.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
             if (!client) return;
-            if (connections.size() >= static_cast<std::size_t>(options.most)) continue;
+            if (open >= options.most) continue;
             Socket server = ConnectInward(options.innerPort);
             if (!server) continue;
             Undelayed(client);
             Undelayed(server);
             const std::uint64_t id = nextId++;
             Connection& connection = connections[id];
+            ++open;
             connection.client = std::move(client);
             connection.server = std::move(server);
             connection.deadline = Clock::now() + options.patience;
@@ -197,7 +190,7 @@ private:
         }
     }
 
-    void Pump(std::unordered_map<std::uint64_t, Connection>::iterator entry) {
+    void Pump(Entry entry) {
         const std::uint64_t id = entry->first;
         Connection& c = entry->second;
         bool clientSpoke = false;
@@ -207,7 +200,7 @@ private:
         if (sound && c.clientEnded && c.toServer.empty() && !std::exchange(c.serverTold, true))
             shutdown(c.server.Get(), SHUT_WR);
         if (!sound || (c.serverEnded && c.toClient.empty())) {
-            connections.erase(entry);
+            Drop(entry);
             return;
         }
         Watch(c.client, id << 1, Interest(!c.clientEnded && c.toServer.size() < kBufferBytes, !c.toClient.empty()),
@@ -216,10 +209,15 @@ private:
               EPOLL_CTL_MOD);
     }
 
+    void Drop(Entry entry) {
+        connections.erase(entry);
+        --open;
+    }
+
     void DropTheSlow() {
         const Clock::time_point now = Clock::now();
-        std::erase_if(connections,
-                      [now](const auto& entry) { return !entry.second.answered && entry.second.deadline <= now; });
+        open -= static_cast<int>(std::erase_if(
+            connections, [now](const auto& entry) { return !entry.second.answered && entry.second.deadline <= now; }));
     }
 
     int MillisecondsToNextDeadline() const {
@@ -239,13 +237,48 @@ private:
         epoll_ctl(events.Get(), operation, socket.Get(), &event);
     }
 
-    const Options options;
-    Socket door;
+    const Doorman::Options& options;
+    const Socket& door;
+    std::atomic<int>& open;
     Socket events;
-    Socket stop;
     std::unordered_map<std::uint64_t, Connection> connections;
     std::uint64_t nextId = 1;
     std::thread thread;
+};
+
+}  // namespace
+
+class Doorman::Relay {
+public:
+    explicit Relay(const Options& options)
+        : options(options), door(Listen(options.host, options.port)), stop(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+        if (!stop) throw std::runtime_error("Cannot watch the server's connections");
+        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostLoops);
+        for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<Loop>(this->options, door, stop, open));
+    }
+
+    ~Relay() {
+        // The signal stays up, so that it wakes every loop.
+        const std::uint64_t once = 1;
+        if (write(stop.Get(), &once, sizeof once) != sizeof once) std::terminate();
+        loops.clear();
+    }
+
+    int Port() const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        getsockname(door.Get(), reinterpret_cast<sockaddr*>(&address), &length);
+        const auto& as4 = reinterpret_cast<const sockaddr_in&>(address);
+        const auto& as6 = reinterpret_cast<const sockaddr_in6&>(address);
+        return ntohs(address.ss_family == AF_INET6 ? as6.sin6_port : as4.sin_port);
+    }
+
+private:
+    const Options options;
+    Socket door;
+    Socket stop;
+    std::atomic<int> open = 0;
+    std::vector<std::unique_ptr<Loop>> loops;
 };
 
 Doorman::Doorman(const Options& options) : relay(std::make_unique<Relay>(options)) {}

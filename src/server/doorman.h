@@ -11,7 +11,8 @@ namespace server {
 /// requests a byte at a time hold the server's threads no longer than that, and a request of a client who does not
 /// dawdle is answered at once however many do. It knows nothing of HTTP or TLS: an answer is any byte from behind.
 ///
-/// One thread relays every connection. Beyond `most` connections at once, a new one is closed as soon as it comes.
+/// A few threads relay the connections, each its share. Beyond `most` connections at once, a new one is closed as soon
+/// as it comes.
 class Doorman {
 public:
     struct Options {

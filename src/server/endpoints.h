@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/online_accounts.h"
 #include "server/player_database.h"
 #include "server/request.h"
 
@@ -19,10 +20,16 @@ using Endpoints = std::map<std::string_view, Endpoint>;
 
 // Each feature, in a file of its own, declares its tables and adds its endpoints.
 void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
-void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database);
+/// A currencies download tells whether the player has an online account.
+void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database, const OnlineContext& online);
 void AddDeviceSync(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
-void AddOnline(Endpoints& endpoints);
+/// The online account, its profile and fighter.
+void AddOnline(Endpoints& endpoints, OnlineContext& context);
+/// Bouts, divisions and belts.
+void AddOnlineResults(Endpoints& endpoints, OnlineContext& context);
+/// Whether the player whose cloud-save id this is has an online account.
+bool HasOnlineAccount(const OnlineContext& context, std::string_view userId);
 void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);
 void AddReferrals(Endpoints& endpoints, PlayerDatabase& database);
 void AddSeasonPass(Endpoints& endpoints, PlayerDatabase& database);

@@ -1,15 +1,381 @@
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+
+#include "engine/cipher/cipher.h"
 #include "server/endpoints.h"
+#include "server/online_accounts.h"
+#include "server/online_fighter.h"
+#include "server/online_tables.h"
 #include "server/protocol.h"
 
 namespace server {
+namespace {
 
-void AddOnline(Endpoints& endpoints) {
-    endpoints[kOnlineFighterUploadPath] = [](const Request& request) -> std::string {
-        request.Integer(kOnlineUserIdField);
-        request.Word(kOnlineKeyField);
-        // TODO: store the fighter once online sign-up issues accounts; until then no key is a valid one.
-        throw Refusal(Status::Forbidden, "unknown online account or wrong key");
+using Access = OnlineStore::Access;
+
+constexpr std::string_view kDefaultCountry = "CORVANE";
+constexpr std::size_t kMostNameCharacters = 14;
+constexpr std::size_t kMostCountryBytes = 40;
+constexpr std::size_t kMostFighterNameBytes = 32;
+constexpr std::int64_t kRandomNames = 5;
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string out(text);
+    std::erase(out, ' ');
+    return out;
+}
+
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool HasControls(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
+
+/// A user name as registration and renames take it: spaces dropped, then 1 to 14 characters without controls.
+std::optional<std::string> UserName(std::string_view entered) {
+    std::string name = WithoutSpaces(entered);
+    if (name.empty() || Characters(name) > kMostNameCharacters || HasControls(name)) return std::nullopt;
+    return name;
+}
+
+/// A country is the name of a flag picture: letters, digits, spaces, "_" and "-".
+std::string Country(const Request& request) {
+    if (!request.Has(kOnlineCountryField)) return std::string(kDefaultCountry);
+    const std::string& country = request.Word(kOnlineCountryField);
+    const bool plain = country.size() <= kMostCountryBytes && std::ranges::all_of(country, [](unsigned char c) {
+                           return std::isalnum(c) || c == ' ' || c == '_' || c == '-';
+                       });
+    if (!plain) throw Refusal(Status::BadRequest, "the country is not a plain name");
+    return country;
+}
+
+bool NameTaken(OnlineTransaction& transaction, const std::string& name, std::int64_t except) {
+    return transaction.First("SELECT id FROM online_accounts WHERE username = ? AND id <> ?", {name, except})
+        .has_value();
+}
+
+std::optional<OnlineAccount> AccountOfLogin(OnlineTransaction& transaction, const std::string& digest) {
+    std::optional<SqlRow> row = transaction.First(
+        fmt::format("SELECT {} FROM online_accounts WHERE login_digest = ?", kAccountColumns), {digest});
+    if (!row) return std::nullopt;
+    return ReadAccount(*row);
+}
+
+std::string Reply(const engine::Json& json) {
+    return engine::JsonText(json);
+}
+
+/// Signs in, and registers when the post names the account's user name and country. The proof is the games
+/// service's secret player id in `user_id`, which `mp_login_id` repeats.
+std::string Login(const OnlineContext& context, const Request& request) {
+    const std::string& proof = request.UserId();
+    if (request.Word(kOnlineLoginIdField) != proof)
+        throw Refusal(Status::Forbidden, "the sign-in does not prove the login id");
+    const std::string digest = LoginDigest(proof);
+    const bool registering = request.Has(kOnlineLoginNameField) && request.Has(kOnlineCountryField);
+
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    std::optional<OnlineAccount> account = AccountOfLogin(*transaction, digest);
+    if (!account && !registering) throw Refusal(Status::NotFound, std::string(kOnlineNoAccount));
+    if (!account) {
+        const std::optional<std::string> name = UserName(request.Passage(kOnlineLoginNameField));
+        if (!name) throw Refusal(Status::BadRequest, std::string(kOnlineNameMissing));
+        const std::string country = Country(request);
+        if (NameTaken(*transaction, *name, 0)) throw Refusal(Status::Conflict, std::string(kOnlineNameTaken));
+        const std::string salt = engine::ToHex(engine::SecureRandomBytes(16));
+        transaction->Run("INSERT INTO online_accounts (login_digest, key_salt, username, country) VALUES (?, ?, ?, ?)",
+                         {digest, salt, *name, country});
+        account = AccountOfLogin(*transaction, digest);
+    }
+    if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
+    std::string reply = Reply(Profile(context, *transaction, *account, true));
+    transaction->Commit();
+    return reply;
+}
+
+std::string OwnProfile(const OnlineContext& context, const Request& request) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    return Reply(Profile(context, *transaction, account, true));
+}
+
+std::string OtherProfile(const OnlineContext& context, const Request& request) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+    Authorize(context, *transaction, request);
+    const std::optional<SqlRow> other =
+        transaction->First(fmt::format("SELECT {} FROM online_accounts WHERE id = ?", kAccountColumns),
+                           {std::int64_t{request.Integer("mp_other_user_id")}});
+    if (!other) throw Refusal(Status::NotFound, "no such player");
+    return Reply(Profile(context, *transaction, ReadAccount(*other), false));
+}
+
+std::string StoreFighter(const OnlineContext& context, const Request& request, bool withBalances) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    const std::optional<std::string> fighter = MergedFighter(request.Record(kOnlineFighterField), account.fighter);
+    if (!fighter) throw Refusal(Status::BadRequest, "the fighter record is malformed");
+    if (withBalances) {
+        // What the device credited by itself (an ad's grant, the gift, points bought for Gold) arrives as totals.
+        const std::int64_t reputation = NumberIn(request, "mp_reputation", 0, kMostBalance);
+        const std::int64_t points = NumberIn(request, "mp_ability_points", 0, kMostBalance);
+        transaction->Run("UPDATE online_accounts SET fighter = ?, reputation = ?, ability_points = ? WHERE id = ?",
+                         {*fighter, reputation, points, account.id});
+    } else {
+        transaction->Run("UPDATE online_accounts SET fighter = ? WHERE id = ?", {*fighter, account.id});
+    }
+    transaction->Commit();
+    return std::string(kSaved);
+}
+
+std::string UpdateUser(const OnlineContext& context, const Request& request) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    if (LoginDigest(request.Word("boxing_device_id")) != account.loginDigest)
+        throw Refusal(Status::Forbidden, "the sign-in does not belong to the account");
+    if (request.Has("username")) {
+        const std::optional<std::string> name = UserName(request.Passage("username"));
+        if (!name) throw Refusal(Status::BadRequest, std::string(kOnlineNameMissing));
+        if (NameTaken(*transaction, *name, account.id)) throw Refusal(Status::Conflict, std::string(kOnlineNameTaken));
+        transaction->Run("UPDATE online_accounts SET username = ? WHERE id = ?", {*name, account.id});
+    } else if (request.Has("email")) {
+        const std::string& email = request.Passage("email");
+        if (email.empty()) throw Refusal(Status::BadRequest, std::string(kOnlineFieldsMissing));
+        if (email.size() > kMaxWordBytes || email.find('@') == std::string::npos || HasControls(email))
+            throw Refusal(Status::BadRequest, "the address is malformed");
+        if (transaction->First("SELECT id FROM online_accounts WHERE email = ? AND id <> ?", {email, account.id}))
+            throw Refusal(Status::Conflict, std::string(kOnlineEmailTaken));
+        transaction->Run("UPDATE online_accounts SET email = ? WHERE id = ?", {email, account.id});
+    } else if (request.Has("fighter_name")) {
+        const std::string& whole = request.Passage("fighter_name");
+        const std::size_t space = whole.find(' ');
+        const std::string first = WithoutSpaces(whole.substr(0, space));
+        const std::string last = space == std::string::npos ? "" : WithoutSpaces(whole.substr(space + 1));
+        if (first.empty() || last.empty()) throw Refusal(Status::BadRequest, std::string(kOnlineFieldsMissing));
+        if (first.size() > kMostFighterNameBytes || last.size() > kMostFighterNameBytes || HasControls(whole))
+            throw Refusal(Status::BadRequest, "the fighter's name is too long");
+        transaction->Run("UPDATE online_accounts SET fighter = ? WHERE id = ?",
+                         {RenamedFighter(account.fighter, first, last), account.id});
+    } else {
+        throw Refusal(Status::BadRequest, std::string(kOnlineFieldsMissing));
+    }
+    transaction->Commit();
+    return std::string(kSaved);
+}
+
+std::string RandomNames(const OnlineContext& context) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+    const std::optional<SqlRow> highest = transaction->First("SELECT MAX(id) FROM online_accounts");
+    engine::Json names = engine::Json::array();
+    if (highest && !highest->Text(0).empty()) {
+        // A few names from a random place in the table: cheap however many accounts there are.
+        const std::string draw = engine::SecureRandomBytes(8);
+        std::uint64_t number = 0;
+        for (const char c : draw) number = number << 8 | static_cast<unsigned char>(c);
+        const std::int64_t from = static_cast<std::int64_t>(number % static_cast<std::uint64_t>(highest->Integer(0)));
+        for (const SqlRow& row :
+             transaction->Run("SELECT username FROM online_accounts WHERE id > ? AND banned = 0 ORDER BY id LIMIT ?",
+                              {from, kRandomNames}))
+            names.push_back({{"username", row.Text(0)}});
+    }
+    return Reply(names);
+}
+
+std::string Sliders(const OnlineContext& context, const Request& request) {
+    {
+        std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+        Authorize(context, *transaction, request);
+    }
+    const OnlineSliders& s = kOnlineSliders;
+    engine::Json reply = {{"steel_wall_range_min", s.steelWallMin},     {"steel_wall_range_max", s.steelWallMax},
+                          {"raging_bull_range_min", s.ragingBullMin},   {"raging_bull_range_max", s.ragingBullMax},
+                          {"god_mode_range_min", s.godModeMin},         {"god_mode_range_max", s.godModeMax},
+                          {"strenght_fighter_min", s.strengthMin},      {"strenght_fighter_max", s.strengthMax},
+                          {"division_multiplier", s.divisionMultiplier}};
+    return Reply(reply);
+}
+
+/// The ladder rewards that the boards have given the account and it has not been told of; each is told once.
+std::string WonRewards(const OnlineContext& context, const Request& request) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    const std::vector<SqlRow> rows = transaction->Run(
+        "SELECT id, ladder, position, gold, cash, ability_points, reputation FROM online_won_rewards"
+        " WHERE account = ? AND told = 0 ORDER BY id",
+        {account.id});
+    if (rows.empty()) return std::string(kOnlineNothingWon);
+    engine::Json list = engine::Json::array();
+    for (const SqlRow& row : rows) {
+        list.push_back({{"reward_won_id", row.Integer(0)},
+                        {"ladder", row.Text(1)},
+                        {"position", row.Integer(2)},
+                        {"gold", row.Integer(3)},
+                        {"cash", row.Integer(4)},
+                        {"mp_ability_points", row.Integer(5)},
+                        {"reputation", row.Integer(6)}});
+        transaction->Run("UPDATE online_won_rewards SET told = 1 WHERE id = ?", {row.Integer(0)});
+    }
+    transaction->Commit();
+    return Reply(list);
+}
+
+}  // namespace
+
+std::string LoginDigest(std::string_view proof) {
+    return engine::ToHex(engine::Sha256(proof));
+}
+
+std::string KeyOf(const OnlineContext& context, std::int64_t account, std::string_view salt) {
+    const std::string message = fmt::format("{}:{}", account, salt);
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), context.keySecret.data(), static_cast<int>(context.keySecret.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &length);
+    return engine::ToHex(std::string_view(reinterpret_cast<const char*>(mac), length));
+}
+
+std::int64_t NumberIn(const Request& request, std::string_view name, std::int64_t least, std::int64_t most) {
+    const int number = request.Integer(name);
+    if (number < least || number > most)
+        throw Refusal(Status::BadRequest, fmt::format("the field {} lies outside {} to {}", name, least, most));
+    return number;
+}
+
+OnlineAccount ReadAccount(const SqlRow& row) {
+    return {.id = row.Integer(0),
+            .keySalt = row.Text(1),
+            .username = row.Text(2),
+            .country = row.Text(3),
+            .division = row.Integer(4),
+            .step = row.Integer(5),
+            .reputation = row.Integer(6),
+            .experience = row.Integer(7),
+            .wins = row.Integer(8),
+            .losses = row.Integer(9),
+            .abilityPoints = row.Integer(10),
+            .fighter = row.Text(11),
+            .loginDigest = row.Text(12),
+            .banned = row.Integer(13) != 0,
+            .promotionDue = row.Integer(14) != 0};
+}
+
+OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
+                        std::string_view idField) {
+    const std::int64_t id = request.Integer(idField);
+    const std::string& key = request.Word(kOnlineKeyField);
+    // A writer keeps the row from other writers until it commits.
+    const std::optional<SqlRow> row =
+        transaction.First(fmt::format("SELECT {} FROM online_accounts WHERE id = ?{}", kAccountColumns,
+                                      transaction.Writes() ? "{lock}" : ""),
+                          {id});
+    const std::optional<OnlineAccount> account = row ? std::optional(ReadAccount(*row)) : std::nullopt;
+    const std::string expected = account ? KeyOf(context, id, account->keySalt) : std::string(64, '0');
+    const bool keyFits = key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
+    if (!account || !keyFits) throw Refusal(Status::Forbidden, "unknown online account or wrong key");
+    if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
+    if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
+        LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)
+        throw Refusal(Status::Forbidden, "the user id is not the account's own");
+    return *account;
+}
+
+engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
+                     bool own) {
+    const std::optional<SqlRow> ahead =
+        transaction.First("SELECT COUNT(*) FROM online_accounts WHERE total_xp > ?", {account.experience});
+    engine::Json belts = engine::Json::array();
+    for (const SqlRow& row :
+         transaction.Run("SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account.id}))
+        belts.push_back(row.Text(0));
+    engine::Json fighter = engine::Json::object();
+    if (std::optional<engine::Json> record = engine::ParseJson(account.fighter); record && record->is_object())
+        fighter[kOnlineFighterName] = *record;
+
+    engine::Json profile = engine::Json::object();
+    profile["id"] = account.id;
+    if (own) profile["api_key"] = KeyOf(context, account.id, account.keySalt);
+    profile["mp_user_login_id"] = account.id;
+    profile["username"] = account.username;
+    profile["country"] = account.country;
+    profile["division_index"] = account.division;
+    profile["division_step"] = account.step;
+    profile["mp_club_id"] = 0;
+    profile["club_role"] = 0;
+    profile["reputation"] = account.reputation;
+    profile["global_rank"] = (ahead ? ahead->Integer(0) : 0) + 1;
+    profile["total_xp"] = account.experience;
+    profile["total_wins"] = account.wins;
+    profile["total_lost"] = account.losses;
+    profile["belts_won"] = belts.size();
+    profile["belts_won_location"] = belts;
+    profile["mp_ability_points"] = account.abilityPoints;
+    profile["power"] = 0;
+    if (own) profile["gpl_id"] = "";
+    // TODO: ClubSystem.JoinClub fills the club's fields once clubs exist.
+    profile["club_name"] = "";
+    profile["club_country"] = "";
+    profile["club_logo"] = "";
+    profile["club_avatar"] = "";
+    profile["club_stats"] = {{"club_id", 0},         {"total_xp_sum", 0},
+                             {"total_power_sum", 0}, {"total_reputation_sum", 0},
+                             {"global_rank", 0},     {"current_member_count", 0}};
+    profile["fighter_data"] = fighter;
+    profile["purchased_moves"] = engine::Json::object();
+    return profile;
+}
+
+std::int64_t Credited(std::int64_t balance, std::int64_t amount) {
+    return std::min(std::max<std::int64_t>(balance + amount, 0), kMostBalance);
+}
+
+bool HasOnlineAccount(const OnlineContext& context, std::string_view userId) {
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+    return transaction->First("SELECT id FROM online_accounts WHERE login_digest = ?", {LoginDigest(userId)})
+        .has_value();
+}
+
+void DeclareOnlineTables(OnlineStore& store) {
+    store.Declare(
+        "CREATE TABLE IF NOT EXISTS online_accounts (id {id}, login_digest TEXT NOT NULL UNIQUE,"
+        " key_salt TEXT NOT NULL, username TEXT NOT NULL UNIQUE, country TEXT NOT NULL, email TEXT UNIQUE,"
+        " banned BIGINT NOT NULL DEFAULT 0, division_index BIGINT NOT NULL DEFAULT 0,"
+        " division_step BIGINT NOT NULL DEFAULT 0, promotion_due BIGINT NOT NULL DEFAULT 0,"
+        " reputation BIGINT NOT NULL DEFAULT 0, total_xp BIGINT NOT NULL DEFAULT 0,"
+        " total_wins BIGINT NOT NULL DEFAULT 0, total_lost BIGINT NOT NULL DEFAULT 0,"
+        " ability_points BIGINT NOT NULL DEFAULT 0, fighter TEXT NOT NULL DEFAULT '');"
+        "CREATE INDEX IF NOT EXISTS online_accounts_by_xp ON online_accounts (total_xp);"
+        "CREATE TABLE IF NOT EXISTS online_belts (account BIGINT NOT NULL REFERENCES online_accounts (id),"
+        " belt TEXT NOT NULL, PRIMARY KEY (account, belt));"
+        "CREATE TABLE IF NOT EXISTS online_bouts (account BIGINT NOT NULL REFERENCES online_accounts (id),"
+        " bout TEXT NOT NULL, PRIMARY KEY (account, bout));"
+        "CREATE TABLE IF NOT EXISTS online_division_rewards (account BIGINT NOT NULL REFERENCES online_accounts (id),"
+        " division BIGINT NOT NULL, PRIMARY KEY (account, division));"
+        "CREATE TABLE IF NOT EXISTS online_won_rewards (id {id}, account BIGINT NOT NULL REFERENCES online_accounts "
+        "(id),"
+        " ladder TEXT NOT NULL, position BIGINT NOT NULL, gold BIGINT NOT NULL, cash BIGINT NOT NULL,"
+        " ability_points BIGINT NOT NULL, reputation BIGINT NOT NULL, told BIGINT NOT NULL DEFAULT 0)");
+}
+
+void AddOnline(Endpoints& endpoints, OnlineContext& context) {
+    DeclareOnlineTables(context.store);
+    endpoints[kOnlineLoginPath] = [&context](const Request& request) { return Login(context, request); };
+    endpoints[kOnlineProfilePath] = [&context](const Request& request) { return OwnProfile(context, request); };
+    endpoints[kOnlineOtherPlayerPath] = [&context](const Request& request) { return OtherProfile(context, request); };
+    endpoints[kOnlineFighterUploadPath] = [&context](const Request& request) {
+        return StoreFighter(context, request, true);
     };
+    endpoints[kOnlineCustomizePath] = [&context](const Request& request) {
+        return StoreFighter(context, request, false);
+    };
+    endpoints[kOnlineUpdateUserPath] = [&context](const Request& request) { return UpdateUser(context, request); };
+    endpoints[kOnlineRandomNamesPath] = [&context](const Request&) { return RandomNames(context); };
+    endpoints[kOnlineSlidersPath] = [&context](const Request& request) { return Sliders(context, request); };
+    endpoints[kOnlineWonRewardsPath] = [&context](const Request& request) { return WonRewards(context, request); };
 }
 
 }  // namespace server

@@ -105,11 +105,47 @@ inline constexpr std::string_view kSeasonPremiumRow = "premium";
 /// alone.
 inline constexpr std::string_view kWonBoutsField = "won_bouts";
 inline constexpr std::string_view kInstallField = "install";
+
+/// Online play. Every post acts for one account, named by `mp_user_id` and proved by its `api_key`, which the backend
+/// issues at sign-up and never changes. The sign-in itself is proved by `user_id`.
+inline constexpr std::string_view kOnlineLoginPath = "/vkr_android/mp_login.php";
+inline constexpr std::string_view kOnlineProfilePath = "/vkr_android/mp_get_mp_user.php";
 inline constexpr std::string_view kOnlineFighterUploadPath = "/vkr_android/mp_upload.php";
+inline constexpr std::string_view kOnlineCustomizePath = "/vkr_android/mp_user_customize.php";
+inline constexpr std::string_view kOnlineWonRewardsPath = "/vkr_android/mp_get_won_rewards.php";
+inline constexpr std::string_view kOnlineOtherPlayerPath = "/vkr_android/mp_get_other_player_data.php";
+inline constexpr std::string_view kOnlineSlidersPath = "/vkr_android/mp_get_sliders.php";
+inline constexpr std::string_view kOnlineDivisionChangePath = "/vkr_android/mp_division_change.php";
+inline constexpr std::string_view kOnlineFightPath = "/vkr_android/mp_fight.php";
+inline constexpr std::string_view kOnlineBeltCelebrationPath = "/vkr_android/mp_belt_fight_celebration.php";
+inline constexpr std::string_view kOnlineUpdateUserPath = "/wyx/mp_update_user.php";
+/// A plain GET: a few user names for generated opponents, as `[{"username":"..."}]`.
+inline constexpr std::string_view kOnlineRandomNamesPath = "/wyx/mp_random.php";
+/// The report of a bout that was quit, and of a belt won.
 inline constexpr std::string_view kBoutResultPath = "/wyx/mp_fight.php";
 inline constexpr std::string_view kBeltResultPath = "/wyx/mp_belt_fight.php";
 inline constexpr const char* kBoutUserIdField = "mpb_user_id";
 inline constexpr const char* kOnlineUserIdField = "mp_user_id";
 inline constexpr const char* kOnlineKeyField = "api_key";
+inline constexpr const char* kOnlineLoginIdField = "mp_login_id";
+inline constexpr const char* kOnlineLoginNameField = "mp_login_name";
+inline constexpr const char* kOnlineCountryField = "mp_country";
+inline constexpr const char* kOnlineFighterField = "fighter_data";
+/// The key of the one entry of every `fighter_data` object.
+inline constexpr const char* kOnlineFighterName = "My_Multiplayer_Fighter";
+/// Every result post carries an id of the device's own for its bout: the backend counts a bout once, however often
+/// its result arrives.
+inline constexpr const char* kBoutIdField = "bout_id";
+inline constexpr const char* kOnlineStageField = "stage";
+
+/// The fixed replies that the game reads. A refusal's text holds them after "Error: ".
+inline constexpr std::string_view kOnlineNoAccount = "device cant be empty";
+inline constexpr std::string_view kOnlineBanned = "You have been banned!";
+inline constexpr std::string_view kOnlineNameTaken = "Username exist";
+inline constexpr std::string_view kOnlineNameMissing = "Missing";
+inline constexpr std::string_view kOnlineEmailTaken = "Email already exists";
+inline constexpr std::string_view kOnlineFieldsMissing = "You have to fill all fields";
+/// The won-rewards reply when nothing was won.
+inline constexpr std::string_view kOnlineNothingWon = "false";
 
 }  // namespace server

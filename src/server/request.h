@@ -14,6 +14,7 @@ enum class Status {
     BadRequest = 400,
     Forbidden = 403,
     NotFound = 404,
+    Conflict = 409,
     MethodNotAllowed = 405,
     TooLarge = 413,
     UnsupportedType = 415,

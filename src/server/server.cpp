@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "engine/cipher/cipher.h"
 #include "engine/url/origin.h"
 #include "server/doorman.h"
 #include "server/endpoints.h"
@@ -20,37 +24,52 @@ namespace {
 constexpr int kBacklog = 1024;
 constexpr int kIdleSeconds = 5;
 
-/// A thread for each connection, so that a slow one holds up no other. The doorman bounds how many there are.
+/// A thread for each connection, so that a slow one holds up no other. The doorman bounds how many there are. A
+/// thread that has finished its connection waits for the next, since starting a thread costs more than most requests.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> task) override {
         const std::lock_guard lock(mutex);
-        std::erase_if(workers, [](Worker& worker) {
-            if (!*worker.done) return false;
-            worker.thread.join();
-            return true;
-        });
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        workers.push_back({std::thread([task = std::move(task), done] {
-                               task();
-                               *done = true;
-                           }),
-                           done});
+        tasks.push_back(std::move(task));
+        // Every task waiting has a thread waiting for it, or is given a new one.
+        if (tasks.size() > idle)
+            workers.emplace_back([this] { Work(); });
+        else
+            woken.notify_one();
     }
 
     void shutdown() override {
-        const std::lock_guard lock(mutex);
-        for (Worker& worker : workers) worker.thread.join();
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        woken.notify_all();
+        for (std::thread& worker : workers) worker.join();
         workers.clear();
     }
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
+    void Work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            ++idle;
+            woken.wait(lock, [this] { return stopping || !tasks.empty(); });
+            --idle;
+            if (tasks.empty()) return;
+            std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
     std::mutex mutex;
-    std::vector<Worker> workers;
+    std::condition_variable woken;
+    std::deque<std::function<void()>> tasks;
+    std::size_t idle = 0;
+    bool stopping = false;
+    std::vector<std::thread> workers;
 };
 
 /// The media type without its parameters, such as "; charset=UTF-8", in lower case.
@@ -69,6 +88,26 @@ bool HasLengthsThatDisagree(const httplib::Request& request) {
     for (std::size_t i = 1; i < count; ++i)
         if (request.get_header_value("Content-Length", i) != request.get_header_value("Content-Length", 0)) return true;
     return false;
+}
+
+/// The secret from which the online keys are derived. Every server that shares a database must be given the same file.
+std::string KeySecret(const std::filesystem::path& data) {
+    const std::filesystem::path file = data / "online-key-secret";
+    std::filesystem::create_directories(data);
+    if (!std::filesystem::exists(file)) {
+        const std::filesystem::path fresh = data / "online-key-secret.new";
+        {
+            std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+            out << engine::ToHex(engine::SecureRandomBytes(32));
+            if (!out.flush()) throw std::runtime_error("Cannot write the online key secret in the data folder");
+        }
+        std::filesystem::permissions(fresh, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::rename(fresh, file);
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string secret((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (secret.size() < 32) throw std::runtime_error("The online key secret in the data folder is too short");
+    return secret;
 }
 
 std::unique_ptr<httplib::Server> NewHttpServer(const ServerOptions& options) {
@@ -108,12 +147,17 @@ std::string ReadBody(const httplib::ContentReader& reader) {
 class Server::Listener {
 public:
     explicit Listener(const ServerOptions& options)
-        : http(NewHttpServer(options)), downloads(options.downloads), database(options.data) {
+        : http(NewHttpServer(options)),
+          downloads(options.downloads),
+          database(options.data),
+          onlineStore(OpenOnlineStore(options.database, options.data)),
+          online{*onlineStore, KeySecret(options.data)} {
         AddAnalytics(endpoints, database);
-        AddCloudSave(endpoints, database);
+        AddCloudSave(endpoints, database, online);
         AddDeveloperMode(endpoints, database);
         AddDeviceSync(endpoints, database);
-        AddOnline(endpoints);
+        AddOnline(endpoints, online);
+        AddOnlineResults(endpoints, online);
         AddPromotion(endpoints, database);
         AddReferrals(endpoints, database);
         AddSeasonPass(endpoints, database);
@@ -153,8 +197,12 @@ private:
                       [this](const httplib::Request& request, httplib::Response& response) {
                           ServeContent(request.matches[1], response);
                       });
+        // The opponent search asks for names with a plain GET.
+        http->Get(std::string(kOnlineRandomNamesPath), [this](const httplib::Request&, httplib::Response& response) {
+            Answer(std::string(kOnlineRandomNamesPath), nullptr, response);
+        });
         http->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& reader) { Answer(request.path, reader, response); });
+                                const httplib::ContentReader& reader) { Answer(request.path, &reader, response); });
     }
 
     void Bind(const ServerOptions& options) {
@@ -193,6 +241,7 @@ private:
         if (request.method == "GET" && request.path.starts_with(kContentFolder) && !downloads.empty())
             return std::nullopt;
         if (!endpoints.contains(request.path)) return Refusal(Status::NotFound, "no such endpoint");
+        if (request.method == "GET" && request.path == kOnlineRandomNamesPath) return std::nullopt;
         if (request.method != "POST") return Refusal(Status::MethodNotAllowed, "endpoints take posts only");
         if (HasLengthsThatDisagree(request))
             return Refusal(Status::BadRequest, "the request has two Content-Length headers that disagree");
@@ -201,10 +250,12 @@ private:
         return std::nullopt;
     }
 
-    void Answer(const std::string& path, const httplib::ContentReader& reader, httplib::Response& response) const {
+    /// `reader` is null for a GET, which has no body.
+    void Answer(const std::string& path, const httplib::ContentReader* reader, httplib::Response& response) const {
         try {
-            const std::string reply = endpoints.at(path)(Request(ReadBody(reader)));
-            response.set_content(reply, reply.starts_with('[') ? "application/json" : "text/plain");
+            const std::string reply = endpoints.at(path)(Request(reader ? ReadBody(*reader) : std::string()));
+            response.set_content(reply,
+                                 reply.starts_with('[') || reply.starts_with('{') ? "application/json" : "text/plain");
         } catch (const Refusal& refusal) {
             Refuse(response, refusal);
         } catch (const std::exception& error) {
@@ -216,6 +267,8 @@ private:
     std::unique_ptr<httplib::Server> http;
     std::filesystem::path downloads;
     PlayerDatabase database;
+    std::unique_ptr<OnlineStore> onlineStore;
+    OnlineContext online;
     Endpoints endpoints;
     socket_t socket = INVALID_SOCKET;
     std::atomic<bool> ended = false;

@@ -20,6 +20,8 @@ struct ServerOptions {
     std::string gameVersion;
     /// The content that games download, served to GET requests under "/content/". Empty serves none.
     std::filesystem::path downloads;
+    /// Where the online accounts live: empty for SQLite in `data`, or a "postgresql://" address.
+    std::string database;
 };
 
 /// The backend. It answers on threads of its own from construction to destruction.

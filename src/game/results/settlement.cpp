@@ -16,9 +16,13 @@
 #include "game/fight/bout_records.h"
 #include "game/fighter/fighter_file.h"
 #include "game/leagues/competition_files.h"
+#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_outbox.h"
 #include "game/results/missions.h"
 #include "game/results/run_completion.h"
+#include "server/online_tables.h"
+#include "server/protocol.h"
 
 namespace game {
 namespace {
@@ -57,6 +61,7 @@ public:
         CompleteTheCompetition();
         SettleTheRecords();
         PayTheBout();
+        if (facts.mode == Multiplayer) SettleTheOnlineBout();
         CreditTheMissions();
         return std::move(receipt);
     }
@@ -183,7 +188,57 @@ private:
             SettleTheTitleBout();
         else if (facts.rivalsBout)
             SettleTheRivalsBout();
-        // TODO: WinBoard::WonMultiplayer and LooseMultiplayer pay the online rewards here, for the online panel.
+    }
+
+    /// Pays the online stage's rewards and keeps the result's post for the backend, in the same frame, so that a kill
+    /// loses neither or both; the post goes with the bout's own id, which the backend counts once.
+    void SettleTheOnlineBout() {
+        const int stage = std::clamp(kOnlineStage(stores).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+        const server::OnlineStage& paid = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const FighterFile fighter(stores, facts.player1.name);
+        const auto counter = [&](const engine::SaveTag<int>& tag, int added) {
+            fighter[tag].Set(fighter[tag].Get() + added);
+        };
+        counter(fighter_tag::kMultiplayerWins, Won() ? 1 : 0);
+        counter(fighter_tag::kMultiplayerLoses, Won() ? 0 : 1);
+        counter(fighter_tag::kMultiplayerTotalFights, 1);
+        kOnlineStageCounter(stores).Add(Won() ? 1 : -1);
+        if (Won()) {
+            PayGold(paid.gold);
+            kOnlineExperience(stores).Add(paid.experience);
+            Wallet(stores).Add(Currency::MultiplayerAbillityPoints, paid.abilityPoints);
+            kOnlineWins(stores).Add(1);
+        } else {
+            kOnlineLosses(stores).Add(1);
+        }
+
+        int reputation = static_cast<int>(std::lrint(std::nearbyint(receipt.points) * 0.1f));
+        const bool beltFight = kOnlineBeltFight(stores).Get() == 1;
+        if (!beltFight) {
+            kOnlineReputation(stores).Add(reputation);
+        } else if (!Won()) {
+            const auto belt =
+                std::ranges::find(server::kOnlineBelts, kOnlineBeltName(stores).Get(), &server::OnlineBelt::name);
+            if (belt != server::kOnlineBelts.end()) reputation = belt->reputation / 2;
+            kOnlineReputation(stores).Set(std::max(0, kOnlineReputation(stores).Get() - reputation));
+            reputation = -reputation;
+        } else {
+            // The belt's celebration pays its reputation.
+            reputation = 0;
+        }
+        receipt.reputation = reputation;
+        if (kOnlineUserId(stores).Get() <= 0) return;
+        KeepOnlinePost(stores, server::kOnlineFightPath,
+                       {{server::kUserIdField, ""},
+                        {"mp_fight_status", Won() ? "1" : "0"},
+                        {server::kGeneralValuesField, "{}"},
+                        {"mp_user_xp", std::to_string(Won() ? paid.experience : 0)},
+                        {"division_step", std::to_string(std::max(0, kDivisionStep(stores).Get()))},
+                        {"mp_reputation", std::to_string(std::clamp(reputation, -server::kMostReputationPerBout,
+                                                                    server::kMostReputationPerBout))},
+                        {"mp_ability_points", std::to_string(Won() ? paid.abilityPoints : 0)},
+                        {server::kOnlineStageField, std::to_string(stage)},
+                        {server::kBoutIdField, OnlineBoutId(stores)}});
     }
 
     void SettleTheTitleBout() {

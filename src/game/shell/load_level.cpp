@@ -11,7 +11,10 @@
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_outbox.h"
 #include "game/shell/shell_records.h"
+#include "server/online_tables.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -23,6 +26,10 @@ constexpr float kHoldSeconds = 1.7f;
 
 FormField OnlineUserField(Storage& stores) {
     return {server::kBoutUserIdField, std::to_string(kOnlineUserId(stores).Get())};
+}
+
+FormField OnlineKeyField(Storage& stores) {
+    return {server::kOnlineKeyField, kOnlineKey(stores).Get()};
 }
 
 }  // namespace
@@ -165,16 +172,22 @@ void LoadLevel::MultiplayerServer_WinLose(int experience) {
     if (!isQuitting || GetWorld().SceneName() != kFightScene) return;
     const Handle<StartScript> driver = GetWorld().Scene().GetInChildren<StartScript>();
     const bool won = driver && driver->MP_MatchOver;
-    // TODO: a bout that is won already earns twice WinBoard::Gold_Prices_Int of the online stage.
-    Service<Backend>().Post(
-        server::kBoutResultPath,
-        {OnlineUserField(Stores()), {"fight_status", won ? "1" : "0"}, {"mxp", std::to_string(experience)}});
+    // A bout that is won already earns twice the Gold of its online stage. The report is kept until the backend has
+    // it, under the bout's own id, which the board's post of the same bout carries too.
+    const int stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+    if (won) experience = 2 * server::kOnlineStages[static_cast<std::size_t>(stage)].gold;
+    if (kOnlineUserId(Stores()).Get() > 0)
+        KeepOnlinePost(Stores(), server::kBoutResultPath,
+                       {{"fight_status", won ? "1" : "0"},
+                        {"mxp", std::to_string(experience)},
+                        {server::kBoutIdField, OnlineBoutId(Stores())}});
     FighterFile(Stores(), kCareerFighter(Stores()).Get())[fighter_tag::kMultiplayerLoses].Add(1);
 }
 
 Routine LoadLevel::MultiplayerServer_BeltWin(float waitTime) {
     co_await Seconds(waitTime);
-    Service<Backend>().Post(server::kBeltResultPath, {OnlineUserField(Stores()), {"belt_fight", "1"}});
+    Service<Backend>().Post(server::kBeltResultPath,
+                            {OnlineUserField(Stores()), OnlineKeyField(Stores()), {"belt_fight", "1"}});
 }
 
 RC_COMPONENT(LoadLevel) {

@@ -47,7 +47,12 @@ int main(int argc, char** argv) try {
         ->type_name("VERSION");
     flags.add_option("--downloads", options.downloads, "The folder of the content that games download")
         ->type_name("DIR");
+    flags
+        .add_option("--database", options.database,
+                    "Where the online accounts live: sqlite (in --data, the default) or postgresql://...")
+        ->type_name("ADDRESS");
     CLI11_PARSE(flags, argc, argv);
+    if (options.database == "sqlite") options.database.clear();
 
     const std::optional<engine::HostAndPort> where = engine::ParseHostAndPort(listen);
     if (!where || !where->port) throw std::runtime_error("--listen takes HOST:PORT, such as 127.0.0.1:8080");

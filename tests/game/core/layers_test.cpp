@@ -67,6 +67,8 @@ const Exception kExceptions[] = {
     {"game/shell/main_menu.cpp", "game/career/daily_reward.h"},
     // The cloud's equipment channel redresses the fighter on show.
     {"game/backend/sync/equipment_channel.cpp", "game/appearance/skin_script.h"},
+    // The online search dresses the opponent that it generates from the cosmetic catalogue.
+    {"game/multiplayer/online_search.cpp", "game/appearance/skin_script.h"},
     // The medical centre's wards are a centre of timed slots like the buff and training centres.
     {"game/career/medical_center.h", "game/facilities/facility_centre.h"},
     // The device sync lists the cosmetics that everyone has from the start, as the catalogue marks them.

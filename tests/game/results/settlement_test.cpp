@@ -55,7 +55,8 @@ BoutFacts FactsOf(GameMode mode, Outcome outcome, bool rivals = false) {
         .rivalsBout = rivals,
         .player1 = {"Al", 1000.0f, 40, 60},
         .player2 = {"Bo", 1000.0f, 70, 50},
-        .titles = {{"Bronze", 100, 50}, {"Gold", 400, 200}},
+        .titles = {{.Category = "Bronze", .reputationReward = 100, .reputationLost = 50},
+                   {.Category = "Gold", .reputationReward = 400, .reputationLost = 200}},
     };
     if (outcome == OnPoints) facts.decision = BoutFacts::Decision{48, 46};
     if (outcome == LevelOnPoints) facts.decision = BoutFacts::Decision{47, 47};
@@ -231,9 +232,27 @@ const SettlementCase kCases[] = {
      R"(expect obscured Silver 237
         expect obscured Experience absent
         expect saves "Al.txt?tag=Reputation" 300
-        expect obscured _BattlePassPoints 1)",
+        expect obscured _BattlePassPoints 1
+        expect obscured Multiplayer_Experience 10
+        expect obscured Multiplayer_Reputation 24
+        expect obscured MultiplayerWins 1
+        expect saves "Al.txt?tag=Multiplayer_Wins" 1
+        expect saves "OnlineOutbox.txt" absent)",
      {QuitGO},
-     std::nullopt,
+     24,
+     {5}},
+    {"OnlineWithAnAccountKeepsItsPost",
+     Multiplayer,
+     Outcome::BeatenOnPoints,
+     R"(set obscured !MP_USERID 7
+        set obscured MultiplayerEvent 3
+        set obscured Multiplayer_Reputation 2)",
+     R"(expect obscured Multiplayer_Reputation 7
+        expect obscured MultiplayerLooses 1
+        expect obscured Multiplayer_Experience absent
+        expect obscured _OnlineOutboxNext 1)",
+     {QuitGO},
+     5,
      {}},
     {"TournamentFinal",
      LW_Tournament,

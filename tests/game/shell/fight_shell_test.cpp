@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/quality.h"
 #include "game/combat/touch_script.h"
+#include "game/multiplayer/online_outbox.h"
 #include "game/presentation/camera_script.h"
 #include "game/shell/dynamic_performance_manager.h"
 #include "game/venues/arena_script.h"
@@ -32,21 +35,19 @@ TEST(FightOptions, ReachTheSceneFromThePauseMenu) {
     EXPECT_EQ(game.World().Time().Scale(), 1.0f);
 }
 
-TEST(LoadLevel, AQuitOnlineBoutIsReportedThoughItsSceneIsGone) {
-    ScriptedServer server([](const std::string&) { return ScriptedServer::Reply(""); });
-    TestGame game([&](WorldConfig& config) { config.backend = server.Address(); });
+TEST(LoadLevel, AQuitOnlineBoutIsKeptForTheBackendThoughItsSceneIsGone) {
+    TestGame game;
     EnterFight(game);
     game.Do("set obscured !MP_USERID 42\ncall LoadLevel.SaveGameMode Multiplayer\ncall LoadLevel.QuitExit");
     game.Do(
         "field LoadLevel.DelayBool true\ncall LoadLevel.Exit_InGame\nload Missions\nexpect obscured MultiplayerLooses "
         "1");
-    const auto reported = [&] {
-        return std::ranges::any_of(server.Requests(), [](const std::string& request) {
-            return request.starts_with("POST /wyx/mp_fight.php") &&
-                   request.ends_with("mpb_user_id=42&fight_status=0&mxp=0");
-        });
-    };
-    EXPECT_TRUE(game.WaitUntil(reported, 5.0f));
+    const engine::SaveFile outbox = game.Service<engine::Storage>().Saves().File(kOnlineOutboxFile);
+    ASSERT_EQ(outbox.Tags().size(), 1u);
+    const std::string kept = outbox.Get<std::string>(outbox.Tags()[0]);
+    // The post leaves with the account's id and key once the hub sends what is kept, under the bout's own id.
+    EXPECT_TRUE(kept.starts_with("/wyx/mp_fight.php\nfight_status=0&mxp=0&bout_id=")) << kept;
+    EXPECT_THAT(kept, testing::HasSubstr(OnlineBoutId(game.Service<engine::Storage>())));
 }
 
 TEST(DynamicPerformanceManager, LowersTheRenderScaleUnderLoadButNotForTheMenus) {

@@ -1,0 +1,469 @@
+// The online hub: signing in, registering, the profile sync and the divisions.
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
+#include "game/backend/backend.h"
+#include "game/backend/sync/channel.h"
+#include "game/core/game_component.h"
+#include "game/economy/wallet.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
+#include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_profile.h"
+#include "game/services/games_service.h"
+#include "game/shell/load_level.h"
+#include "server/online_tables.h"
+#include "server/protocol.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFirstSyncSeconds = 0.1f;
+constexpr float kRetrySeconds = 0.3f;
+constexpr float kReSyncSeconds = 1.0f;
+constexpr float kShownSeconds = 1.0f;
+constexpr float kEjectSeconds = 1.5f;
+constexpr int kMostRetries = 2;
+constexpr const char* kDefaultCountry = "CORVANE";
+constexpr ObscuredKey<int> kFirstRegistration{"MultiplayerFirstTime"};
+
+constexpr ObscuredKey<std::string> kDivisionClaimed{"Multiplayer_DivisionPromotion_{}_Claimed"};
+
+Slot<std::string> ClaimKey(Storage& stores, const server::OnlineDivision& division) {
+    return kDivisionClaimed(stores, std::string(division.name));
+}
+
+const server::OnlineDivision& DivisionAt(int index) {
+    return server::kOnlineDivisions[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(server::kOnlineDivisions.size()) - 1))];
+}
+
+}  // namespace
+
+/// The message panel of the online screens: a text, and a close button that a message may leave out.
+class OnlineMessage : public GameComponent {
+public:
+    Handle<Object> logPanel;
+    Handle<Text> log;
+    Handle<Object> banPanel;
+
+    void LogPanel(std::string text, bool isCloseable) {
+        if (const Handle<Button> close = logPanel->GetInChildren<Button>()) close->SetEnabled(isCloseable);
+        if (const Handle<Object> cross = logPanel->Find("CloseButton")) cross->SetActive(isCloseable);
+        logPanel->Show();
+        log->SetText(std::move(text));
+    }
+    void Hide() { logPanel->Hide(); }
+};
+
+RC_COMPONENT(OnlineMessage) {
+    RC_FIELDS(logPanel, log);
+    RC_OPTIONAL(banPanel);
+}
+
+class DivisionSystem;
+
+/// The hub's controller: signs the player in, fetches the profile at every visit and shows it, and sends what the
+/// device keeps for the backend before it asks.
+class MultiplayerOnlineStats : public GameComponent {
+public:
+    Handle<OnlineMessage> message;
+    Handle<Object> firstTimePanel;
+    Handle<Text> username;
+    Handle<Text> matchesTotal;
+    Handle<Text> matchesWon;
+    Handle<Text> matchesLost;
+    Handle<Text> winPCT;
+    Handle<Text> globalRank;
+    Handle<Text> totalXP;
+    Handle<Text> reputation;
+    Handle<Text> abilityPoints;
+    Handle<Text> country;
+    Handle<Text> energy;
+    Handle<LoadLevel> LL;
+
+    bool loadedData = false;
+    int connCounter = 0;
+
+    void CheckData(float waitTime) { Run(Sync(waitTime)); }
+    void ReSync() {
+        message->LogPanel(Tr("Syncing data..."), false);
+        CheckData(kReSyncSeconds);
+    }
+    void Login_FirstTime() { Run(FirstTimeLogin()); }
+
+    void UpdateMP_Data_ToDB() {
+        const std::string record = OnlineFighterRecord(GetWorld());
+        if (!record.empty()) Run(Upload(record));
+    }
+    /// Uploads the online fighter and leaves for the scene once the backend has it; a failed upload stays.
+    void SaveMPDataThenLoadScene(std::string scene) {
+        saveThenLoadScene = true;
+        sceneName = std::move(scene);
+        UpdateMP_Data_ToDB();
+    }
+
+private:
+    void OnStart() override {
+        LL->SaveGameMode("Multiplayer");
+        if (!kOnlineFirstVisit(Stores()).Exists()) kOnlineFirstVisit(Stores()).Set(1);
+        // Without an account known to this device or the backend, the player registers first.
+        const bool known = kOnlineAccountOnBackend(Stores()).Get() == 1 || kOnlineUserName(Stores()).Exists();
+        firstTimePanel->SetActive(!known);
+        if (!Service<GamesService>().SignedIn()) LogWarning("The player is not signed in to the games service.");
+        Redraw();
+        if (kDivision(Stores()).Exists()) RedrawDivision();
+        if (kOnlineLoggedIn(Stores()).Exists())
+            Run(Visit());
+        else if (kOnlineUserName(Stores()).Exists() || kOnlineAccountOnBackend(Stores()).Get() == 1)
+            Run(FirstTimeLogin());
+    }
+
+    /// What the bouts left for the backend goes first, so that the division report meets the backend's own count.
+    Routine Visit();
+
+    Routine FirstTimeLogin() {
+        GamesService& games = Service<GamesService>();
+        if (!games.SignedIn() || games.PlayerId().empty() || games.DisplayName().empty()) {
+            message->LogPanel(Tr("Username or ID do not exist. Try registering first!."), true);
+            co_return;
+        }
+        message->LogPanel(Tr("Please wait..."), false);
+        const auto call = Service<Backend>().PostAsPlayer(
+            server::kOnlineLoginPath, {{server::kOnlineLoginIdField, games.PlayerId()}, {"mp_login_type", "a"}});
+        co_await UntilDone(call);
+        const std::optional<OnlineProfile> profile = ReadOnlineProfile(call->Reply().body);
+        if (!profile) {
+            message->LogPanel(RefusalText(call->Reply().body) == server::kOnlineNoAccount
+                                  ? Tr("Login Key invalid - Register an account first.")
+                                  : Tr("Something went wrong, try again!"),
+                              true);
+            co_return;
+        }
+        StoreOnlineIdentity(Stores(), *profile);
+        kOnlineExperience(Stores()).Set(profile->total_xp);
+        Redraw();
+        message->LogPanel(Tr("Data Synced!"), false);
+        co_await Seconds(kShownSeconds);
+        message->Hide();
+        kOnlineLoggedIn(Stores()).Set(1);
+        kOnlineAccountOnBackend(Stores()).Set(1);
+        firstTimePanel->Hide();
+        Run(Visit());
+    }
+
+    Routine Sync(float waitTime) {
+        message->LogPanel(Tr("Syncing data..."), false);
+        co_await Seconds(waitTime);
+        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, IdentityForm());
+        co_await UntilDone(call);
+        std::optional<OnlineProfile> profile;
+        switch (JudgeProfileReply(call->Reply(), profile)) {
+            case SyncVerdict::Failed:
+                if (call->Reply().status / 100 == 4) {
+                    message->LogPanel(Tr("Something went wrong, try again!"), true);
+                    co_return;
+                }
+                LogError("The online profile could not be fetched: {}", Service<Backend>().ForLog(call->Reply()));
+                Redraw();
+                if (connCounter < kMostRetries) {
+                    LogDebug("Attempting to connect again... {}", ++connCounter);
+                    CheckData(kRetrySeconds);
+                } else {
+                    // The last try has failed: the player may close the message and play on with what is stored.
+                    message->LogPanel(Tr("Syncing data..."), true);
+                }
+                co_return;
+            case SyncVerdict::NoReply: co_return;
+            case SyncVerdict::NoAccount:
+                message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+                co_return;
+            case SyncVerdict::Banned: message->LogPanel(Tr("You have been banned!"), true); co_return;
+            case SyncVerdict::Ejected:
+                if (message->banPanel) message->banPanel->Show();
+                message->LogPanel(Tr("You have been banned!"), false);
+                co_await Seconds(kEjectSeconds);
+                LL->LoadLevelFuncInstant("MainMenu");
+                co_return;
+            case SyncVerdict::Profile: break;
+        }
+        ApplyOnlineProfile(Stores(), *profile);
+        Redraw();
+        RedrawDivision();
+        loadedData = true;
+        kOnlineConnected(Stores()).Set(1);
+        message->LogPanel(Tr("Data Synced!"), false);
+        co_await Seconds(kShownSeconds);
+        message->Hide();
+    }
+
+    Routine Upload(std::string record) {
+        Form form = IdentityForm();
+        form.push_back({server::kOnlineFighterField, std::move(record)});
+        form.push_back({"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())});
+        form.push_back(
+            {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))});
+        const auto call = Service<Backend>().Post(server::kOnlineFighterUploadPath, std::move(form));
+        co_await UntilDone(call);
+        if (!call->Reply().Succeeded()) {
+            LogError("The online fighter could not be uploaded: {}", Service<Backend>().ForLog(call->Reply()));
+            co_return;
+        }
+        if (saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
+    }
+
+    void RedrawDivision();
+
+    Form IdentityForm() const {
+        return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+                {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
+    }
+
+    void Redraw() {
+        const FighterFile fighter(Stores(), kMyOnlineFighter);
+        const int wins = kOnlineWinsShown(), losses = kOnlineLossesShown();
+        username->SetText(kOnlineUserName(Stores()).GetOr(""));
+        if (matchesTotal) matchesTotal->SetText(std::to_string(wins + losses));
+        if (matchesWon) matchesWon->SetText(std::to_string(wins));
+        if (matchesLost) matchesLost->SetText(std::to_string(losses));
+        if (winPCT) winPCT->SetText(WinRateText(wins, losses));
+        if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
+        if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
+        if (abilityPoints)
+            abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
+        if (country) country->SetText(kOnlineCountry(Stores()).GetOr(kDefaultCountry));
+        if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
+    }
+    int kOnlineWinsShown() const {
+        return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerWins].Get();
+    }
+    int kOnlineLossesShown() const {
+        return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerLoses].Get();
+    }
+
+    bool saveThenLoadScene = false;
+    std::string sceneName;
+};
+
+RC_COMPONENT(MultiplayerOnlineStats) {
+    RC_FIELDS(message, firstTimePanel, username, LL);
+    RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
+                energy);
+    RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene);
+}
+
+/// The registration panel of the hub, shown while the player has no online account.
+class MultiplayerUsernameCreator : public GameComponent {
+public:
+    Handle<InputField> usernameField;
+    Handle<OnlineMessage> message;
+    Handle<LoadLevel> LL;
+    bool usernameFilled = false;
+
+    void CheckInfo(bool isLogin) {
+        if (isLogin) return Login();
+        const std::string entered = usernameField->text;
+        const std::size_t characters = CharacterCount(entered);
+        if (entered.empty()) return message->LogPanel(Tr("Username can't be empty."), true);
+        if (characters <= 2) return message->LogPanel(Tr("Username must contain more than 3 (two) characters."), true);
+        if (characters >= 15)
+            return message->LogPanel(Tr("Username must contain less than 15 (fifteen) characters."), true);
+        usernameFilled = true;
+        std::string name = entered;
+        std::erase(name, ' ');
+        usernameField->text = name;
+        Run(AttemptRegistration(std::move(name)));
+    }
+
+private:
+    void OnStart() override {
+        GamesService& games = Service<GamesService>();
+        if (games.SignedIn() && usernameField->text.empty()) usernameField->text = games.DisplayName();
+        if (!kOnlineCountry(Stores()).Exists()) kOnlineCountry(Stores()).Set(kDefaultCountry);
+    }
+
+    static std::size_t CharacterCount(std::string_view text) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+    }
+
+    void Login() {
+        if (const Handle<MultiplayerOnlineStats> hub = GetWorld().Scene().GetInChildren<MultiplayerOnlineStats>())
+            hub->Login_FirstTime();
+    }
+
+    Routine AttemptRegistration(std::string name) {
+        if (name.empty()) co_return;
+        GamesService& games = Service<GamesService>();
+        if (!games.SignedIn()) {
+            message->LogPanel(Tr("Username or ID do not exist. Try registering first!."), true);
+            co_return;
+        }
+        message->LogPanel(Tr("Please wait..."), false);
+        const auto call = Service<Backend>().PostAsPlayer(
+            server::kOnlineLoginPath, {{server::kOnlineLoginIdField, games.PlayerId()},
+                                       {"mp_login_type", "a"},
+                                       {server::kOnlineLoginNameField, name},
+                                       {server::kOnlineCountryField, kOnlineCountry(Stores()).Get()}});
+        co_await UntilDone(call);
+        const std::optional<OnlineProfile> profile = ReadOnlineProfile(call->Reply().body);
+        if (!profile) {
+            const std::string_view text = RefusalText(call->Reply().body);
+            message->LogPanel(text == server::kOnlineNameMissing ? Tr("Username can't be empty.")
+                              : text == server::kOnlineNameTaken
+                                  ? Tr("Username is already taken. Please try with another username.")
+                                  : Tr("Something went wrong, try again!"),
+                              true);
+            co_return;
+        }
+        StoreOnlineIdentity(Stores(), *profile);
+        kFirstRegistration(Stores()).Set(1);
+        kOnlineAccountOnBackend(Stores()).Set(1);
+        kOnlineLoggedIn(Stores()).Set(1);
+        message->Hide();
+        LL->LoadLevelFuncInstant("Multiplayer");
+    }
+};
+
+RC_COMPONENT(MultiplayerUsernameCreator) {
+    RC_FIELDS(usernameField, message, LL);
+    RC_OPERATIONS(CheckInfo);
+}
+
+/// The divisions: shows the player's, applies a pending change when the hub starts, pays a division's reward once
+/// and reports the change, after which the profile is fetched again whatever came of the report.
+class DivisionSystem : public GameComponent {
+public:
+    Handle<MultiplayerOnlineStats> MOS;
+    Handle<Text> divisionNameinPanel;
+    Handle<Text> ProgressText;
+    Handle<Object> promotedPanel;
+    Handle<Text> promotedDivision;
+    Handle<Object> relegatedPanel;
+    Handle<Text> relegatedDivision;
+    Handle<Object> welcomeRewardPanel;
+    Handle<Text> welcomeText;
+
+    void DivisionCheck() {
+        const int index =
+            std::clamp(kDivision(Stores()).Get(), 0, static_cast<int>(server::kOnlineDivisions.size()) - 1);
+        const server::OnlineDivision& division = DivisionAt(index);
+        divisionNameinPanel->SetText(std::string(division.name));
+        ProgressText->SetText(fmt::format("{}/{}", kDivisionStep(Stores()).Get(), division.stepsRequired));
+    }
+
+    void ApplyPendingChange() {
+        const int index = kDivision(Stores()).Get();
+        const auto change = kDivisionChange(Stores());
+        if (!kDivision(Stores()).Exists()) {
+            kDivision(Stores()).Set(0);
+            kDivisionStep(Stores()).Set(0);
+            DivisionCheck();
+            if (!ClaimKey(Stores(), DivisionAt(0)).Exists()) return WelcomeRewards();
+            return MOS->CheckData(kFirstSyncSeconds);
+        }
+        const std::string pending = change.Exists() ? change.Get() : "";
+        change.Delete();
+        const int top = static_cast<int>(server::kOnlineDivisions.size()) - 1;
+        if (pending == "PROMOTION" && index < top) {
+            kDivision(Stores()).Set(index + 1);
+            kDivisionStep(Stores()).Set(0);
+            promotedDivision->SetText(std::string(DivisionAt(index + 1).name));
+            promotedPanel->Show();
+            DivisionCheck();
+            // Reported when the player claims the reward; the profile is fetched then.
+            return;
+        }
+        if (pending == "RELEGATION" && index > 0) {
+            kDivision(Stores()).Set(index - 1);
+            kDivisionStep(Stores()).Set(DivisionAt(index - 1).stepsRequired - 1);
+            relegatedDivision->SetText(std::string(DivisionAt(index - 1).name));
+            relegatedPanel->Show();
+            DivisionCheck();
+            Run(Report(false));
+            return;
+        }
+        // Nothing pending, or a change that cannot be made: the visit syncs all the same.
+        DivisionCheck();
+        MOS->CheckData(kFirstSyncSeconds);
+    }
+
+    void ClaimPromotionRewards() { GiveDivisionRewards(); }
+
+    void GiveDivisionRewards() {
+        const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
+        const Slot<std::string> claimed = ClaimKey(Stores(), division);
+        promotedPanel->Hide();
+        if (claimed.Exists()) {
+            Wallet(Stores()).Add(Currency::Silver, division.compensation);
+        } else {
+            Wallet(Stores()).Add(Currency::Silver, division.cash);
+            Wallet(Stores()).Add(Currency::Gold, division.gold);
+            // The online points are the backend's: it credits them once, and the sync brings them.
+            claimed.Set("CLAIMED");
+        }
+        Run(Report(true));
+    }
+
+    void WelcomeRewards() {
+        const server::OnlineDivision& first = DivisionAt(0);
+        welcomeText->SetText(fmt::format("{} / {} / {}", first.abilityPoints, first.gold, first.cash));
+        welcomeRewardPanel->Show();
+        Wallet(Stores()).Add(Currency::Silver, first.cash);
+        Wallet(Stores()).Add(Currency::Gold, first.gold);
+        ClaimKey(Stores(), first).Set("CLAIMED");
+        Run(Report(true));
+    }
+
+private:
+    Routine Report(bool promotion) {
+        Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+                  {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
+        if (promotion) {
+            form.push_back({server::kUserIdField, ""});
+            form.push_back({"division_index", std::to_string(kDivision(Stores()).Get())});
+            form.push_back({server::kGeneralValuesField, "{}"});
+            form.push_back({"equipment_values", "{}"});
+            form.push_back({"promote", "1"});
+        } else {
+            form.push_back({"promote", "0"});
+            form.push_back({"division_index", std::to_string(kDivision(Stores()).Get())});
+        }
+        const auto call = Service<Backend>().Post(server::kOnlineDivisionChangePath, std::move(form));
+        co_await UntilDone(call);
+        LogDebug("Division change reported: {}", Service<Backend>().ForLog(call->Reply()));
+        MOS->CheckData(kFirstSyncSeconds);
+    }
+};
+
+Routine MultiplayerOnlineStats::Visit() {
+    message->LogPanel(Tr("Syncing data..."), false);
+    bool sent = false;
+    co_await SendOnlinePosts(GetWorld(), sent);
+    if (const Handle<DivisionSystem> divisions = Owner().Get<DivisionSystem>())
+        divisions->ApplyPendingChange();
+    else
+        CheckData(kFirstSyncSeconds);
+}
+
+void MultiplayerOnlineStats::RedrawDivision() {
+    if (const Handle<DivisionSystem> divisions = Owner().Get<DivisionSystem>()) divisions->DivisionCheck();
+}
+
+RC_COMPONENT(DivisionSystem) {
+    RC_FIELDS(MOS, divisionNameinPanel, ProgressText, promotedPanel, promotedDivision, relegatedPanel,
+              relegatedDivision, welcomeRewardPanel, welcomeText);
+    RC_OPERATIONS(DivisionCheck, ApplyPendingChange, ClaimPromotionRewards, GiveDivisionRewards, WelcomeRewards);
+}
+
+}  // namespace game

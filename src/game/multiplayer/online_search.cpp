@@ -1,0 +1,281 @@
+// The road to an online bout: the stage map of the hub, and the search that generates the opponent and reveals him.
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "engine/net/http.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
+#include "game/appearance/owned_items.h"
+#include "game/appearance/skin_script.h"
+#include "game/backend/backend.h"
+#include "game/core/bout_keys.h"
+#include "game/core/game_component.h"
+#include "game/economy/wallet.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+#include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_profile.h"
+#include "game/shell/load_level.h"
+#include "game/versus/versus_opponent.h"
+#include "server/online_tables.h"
+#include "server/protocol.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostEnergy = 5;
+constexpr ObscuredKey<int> kVip{"VIP"};
+constexpr ObscuredKey<float> kStageStrength{"MultiplayerEvent_MapSlider"};
+constexpr ObscuredKey<int> kUnlockedStages{"Multiplayer_UnlockedStages"};
+constexpr std::size_t kMostNameReply = 64 << 10;
+constexpr float kBeltRevealSeconds = 1.5f;
+constexpr float kSoonestReveal = 2.0f, kLatestReveal = 7.0f;
+
+float StageStrength(int stage) {
+    const int last = static_cast<int>(server::kOnlineStages.size()) - 1;
+    return server::kOnlineStageStrengthMin + (server::kOnlineStageStrengthMax - server::kOnlineStageStrengthMin) /
+                                                 static_cast<float>(last) * static_cast<float>(stage);
+}
+
+/// The online fighter's overall: its five attributes, halves to even.
+int Overall(Storage& stores) {
+    const FighterFile fighter(stores, kMyOnlineFighter);
+    float total = 0.0f;
+    for (const Attribute attribute : kAttributes) total += fighter[attribute].Get();
+    return static_cast<int>(std::nearbyint(total));
+}
+
+}  // namespace
+
+/// The hub's stage map: a card for each stage with what it needs, costs and pays, and its play button.
+class ScrollScript : public GameComponent {
+public:
+    Handle<LoadLevel> LL;
+    Handle<Text> stageTitle;
+    Handle<Text> overallRequirement;
+    Handle<Text> entryFee;
+    Handle<Text> rewards;
+    Handle<Text> overallText;
+    Handle<Object> lockedMark;
+    Handle<Object> noEnergyPanel;
+    /// Told to the player when a stage cannot be played, and why.
+    Handle<Text> refusal;
+
+    void ChangeStage(int step) {
+        const int count = static_cast<int>(server::kOnlineStages.size());
+        stage = ((stage + step) % count + count) % count;
+        Redraw();
+    }
+
+    void LoadEvent_Multiplayer() {
+        const server::OnlineStage& chosen = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        if (Overall(Stores()) < chosen.overall)
+            return Refuse(Tr("Your fighter is not strong enough for this stage yet."));
+        if (kOnlineEnergy(Stores()).Get() < 1) {
+            if (noEnergyPanel) noEnergyPanel->Show();
+            return;
+        }
+        if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee))
+            return Refuse(Tr("Not enough Gold for the entry fee."));
+        kOnlineStage(Stores()).Set(stage);
+        kStageStrength(Stores()).Set(StageStrength(stage));
+        kOnlineEventDifficulty(Stores()).Add(stage);
+        kOnlineEventsStarted(Stores()).Add(1);
+        kUnlockedStages(Stores()).Set(std::max(kUnlockedStages(Stores()).Get(), stage));
+        kOnlineBeltFight(Stores()).Set(0);
+        kSendMultiplayer(Stores()).Set(1);
+        LL->LoadLevelFunc("EmptyScene");
+    }
+
+private:
+    void OnStart() override {
+        // A hub whose energy was never set starts full; more than full is cut back.
+        if (!kOnlineEnergy(Stores()).Exists() || kOnlineEnergy(Stores()).Get() > kMostEnergy)
+            kOnlineEnergy(Stores()).Set(kMostEnergy);
+        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+        Redraw();
+    }
+
+    void Refuse(std::string why) {
+        if (refusal) refusal->SetText(std::move(why));
+    }
+
+    void Redraw() {
+        const server::OnlineStage& shown = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const int overall = Overall(Stores());
+        stageTitle->SetText(fmt::format("{} {}", Tr("STAGE"), stage + 1));
+        overallRequirement->SetText(std::to_string(shown.overall));
+        entryFee->SetText(std::to_string(shown.fee));
+        rewards->SetText(fmt::format("{} Gold  {} XP  {} points", shown.gold, shown.experience, shown.abilityPoints));
+        if (overallText) overallText->SetText(std::to_string(overall));
+        if (lockedMark) lockedMark->SetActive(overall < shown.overall);
+        Refuse("");
+    }
+
+    int stage = 0;
+};
+
+RC_COMPONENT(ScrollScript) {
+    RC_FIELDS(LL, stageTitle, overallRequirement, entryFee, rewards);
+    RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal);
+    RC_OPERATIONS(ChangeStage, LoadEvent_Multiplayer);
+}
+
+/// The search: asks the backend for a name and the tuning, generates the opponent, spends the energy and reveals
+/// him after a while. The reveal waits for the generation; a request that stalls counts as failed.
+class UploadDBMultiplayer : public GameComponent {
+public:
+    Handle<LoadLevel> LL;
+    Handle<Object> searching;
+    Handle<Object> revealed;
+    Handle<Text> opponentName;
+    Handle<Text> opponentCountry;
+    Handle<Text> opponentTotal;
+    List<std::string> randomNames;
+    List<std::string> randomEyes;
+    List<std::string> allCountries;
+
+    /// The versus screen's way into the bout, once the opponent is shown.
+    void StartOnlineBout() {
+        if (!generated) return;
+        const FighterStats player = LoadOwnFighter(GetWorld(), kMyOnlineFighter);
+        FighterStats opponent = LoadOwnFighter(GetWorld(), kOnlineOpponent);
+        const float factor = Rng().Real(sliders.strengthMin, sliders.strengthMax);
+        const float difficulty = factor * kStageStrength(Stores()).GetOr(1.0f) *
+                                 (1.0f + sliders.divisionMultiplier * static_cast<float>(kDivision(Stores()).Get()));
+        SizeUpOnlineOpponent(Stores(), factor, player, opponent);
+        kOnlineDifficulty(Stores()).Set(difficulty);
+        kPlayer1(Stores()).Set(std::string(kMyOnlineFighter));
+        kPlayer2(Stores()).Set(std::string(kOnlineOpponent));
+        if (!kOnlineRules(Stores()).Exists()) kOnlineRules(Stores()).Set("PARAGON");
+        LL->LoadLevelFunc(std::string(kFightScene));
+    }
+
+private:
+    void OnStart() override {
+        revealed->Hide();
+        searching->Show();
+        const bool beltFight = kOnlineBeltFight(Stores()).Get() == 1;
+        Run(CreateOpponent(beltFight ? kBeltRevealSeconds : Rng().Real(kSoonestReveal, kLatestReveal)));
+    }
+
+    Routine CreateOpponent(float revealAfter) {
+        const float started = GetWorld().Time().Now();
+        Backend& backend = Service<Backend>();
+        const auto names = backend.Fetch(server::kOnlineRandomNamesPath, kMostNameReply);
+        co_await UntilDone(names);
+        std::string name;
+        if (const std::optional<Json> reply = ParseJson(names->Reply().body);
+            reply && reply->is_array() && !reply->empty())
+            name = AsText(Member(FirstElement(*reply), "username")).value_or("");
+        else if (!randomNames.empty())
+            name = Rng().Pick(randomNames);
+
+        const auto tuning = backend.Post(server::kOnlineSlidersPath,
+                                         {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+                                          {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}});
+        co_await UntilDone(tuning);
+        LogDebug("Request text is {}", backend.ForLog(tuning->Reply()));
+        ReadSliders(tuning->Reply().body);
+
+        CreateMultiplayerOpponent(name);
+        const float waited = GetWorld().Time().Now() - started;
+        if (waited < revealAfter) co_await Seconds(revealAfter - waited);
+        searching->Hide();
+        revealed->Show();
+    }
+
+    void ReadSliders(const std::string& body) {
+        const std::optional<Json> reply = ParseJson(body);
+        if (!reply || !reply->is_object()) return;
+        for (auto [field, key] : {std::pair{&sliders.steelWallMin, "steel_wall_range_min"},
+                                  {&sliders.steelWallMax, "steel_wall_range_max"},
+                                  {&sliders.ragingBullMin, "raging_bull_range_min"},
+                                  {&sliders.ragingBullMax, "raging_bull_range_max"},
+                                  {&sliders.godModeMin, "god_mode_range_min"},
+                                  {&sliders.godModeMax, "god_mode_range_max"},
+                                  {&sliders.strengthMin, "strenght_fighter_min"},
+                                  {&sliders.strengthMax, "strenght_fighter_max"},
+                                  {&sliders.divisionMultiplier, "division_multiplier"}})
+            *field = AsFloat(Member(*reply, key)).value_or(0.0f);
+    }
+
+    std::string PickItem(ItemKind kind, bool byObjectName = false) {
+        const List<Handle<SkinScript>> items = Catalogue(GetWorld(), kind);
+        if (items.empty()) return "";
+        const Handle<SkinScript>& item = Rng().Pick(items);
+        return byObjectName ? item->Owner().name : item->NameString;
+    }
+
+    /// Writes "MultiplayerOpponent.txt" for the versus screen and the bout, and spends one energy.
+    void CreateMultiplayerOpponent(const std::string& name) {
+        const FighterStats& stock = FighterTemplate(Service<Resources>(), kOnlineOpponent);
+        const SaveFile file = Stores().Saves().File(fmt::format("{}.txt", kOnlineOpponent));
+        const std::string hair = PickItem(ItemKind::Hair), beard = PickItem(ItemKind::Beard);
+        const std::string skin = PickItem(ItemKind::Skin, true);
+        std::string country = allCountries.empty() ? stock.CountryName : Rng().Pick(allCountries);
+        if (!IsPlainName(country)) country = stock.CountryName;
+        const std::string gloves = PickItem(ItemKind::Gloves), shorts = PickItem(ItemKind::Shorts);
+        const int hairColor = Rng().Int(0, 7);
+        const std::string normals = PickItem(ItemKind::NormalMap);
+
+        file.Set<std::string>("Name", stock.Name);
+        file.Set<std::string>("ShownName", stock.ShownName);
+        if (!skin.empty()) file.Set<std::string>("Skin_Name", skin);
+        file.Set<std::string>("Surname", name);
+        file.Set<std::string>("CountryName", country);
+        file.Set<std::string>("Prefab_MeshName", stock.Prefab_MeshName);
+        if (!shorts.empty()) file.Set<std::string>("Shorts_Name", shorts);
+        file.Set<float>("Fat", Rng().Int(0, 1) == 1 ? Rng().Real(0.0f, 100.0f) : Rng().Real(0.0f, 20.0f));
+        file.Set<float>("Muscle", Rng().Real(0.0f, 100.0f));
+        // Readers of either spelling find the two blend weights.
+        const float chinese = Rng().Real(0.0f, 100.0f), afro = Rng().Real(0.0f, 100.0f);
+        for (const char* tag : {"Chinesef", "Chinese"}) file.Set<float>(tag, chinese);
+        for (const char* tag : {"Afrof", "Afro"}) file.Set<float>(tag, afro);
+        if (!gloves.empty()) file.Set<std::string>("Gloves_Name", gloves);
+        if (!randomEyes.empty()) file.Set<std::string>("Eyes_Name", Rng().Pick(randomEyes));
+        file.Set<int>("ColorEnum", hairColor);
+        file.Set<int>("ColorEnum_Beard", hairColor);
+        if (!normals.empty()) file.Set<std::string>("NormalMap_Name", normals);
+        if (!hair.empty()) file.Set<std::string>("Hair_Name", hair);
+        if (!beard.empty()) file.Set<std::string>("Beard_Name", beard);
+        file.Set<int>("Height", Rng().Int(170, 189));
+        for (const Attribute attribute : kAttributes) file.Set<float>(AttributeName(attribute), 160.0f);
+        file.Set<float>("IdleFloat", stock.IdleFloat);
+        file.Set<std::string>("SpecularMap_Name", stock.SpecularMap_Name);
+        FighterStats drawn = stock;
+        drawn.fightingStyle = static_cast<FighterStats::FightingStyle>(
+            Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD)));
+        drawn.Weight_Classes();
+        drawn.Fighting_Style();
+        file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
+        file.Set<int>(fighter_tag::kFightingStyle.name, static_cast<int>(drawn.fightingStyle));
+        file.Set<std::string>(fighter_tag::kFightingStyleName.name, drawn.FightinStyle_String);
+
+        StartOnlineBoutId(Stores());
+        // Energy is spent at generation, and may fall below 0 on the way to a belt bout.
+        if (kVip(Stores()).Get() == 0) kOnlineEnergy(Stores()).Add(-1);
+        opponentName->SetText(name);
+        opponentCountry->SetText(country);
+        if (opponentTotal) opponentTotal->SetText(std::to_string(Overall(Stores())));
+        generated = true;
+    }
+
+    server::OnlineSliders sliders = server::kOnlineSliders;
+    bool generated = false;
+};
+
+RC_COMPONENT(UploadDBMultiplayer) {
+    RC_FIELDS(LL, searching, revealed, opponentName, opponentCountry);
+    RC_OPTIONAL(opponentTotal, randomNames, randomEyes, allCountries);
+    RC_OPERATIONS(StartOnlineBout);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/json/json.h"
+#include "server/online_store.h"
+#include "server/request.h"
+
+// What the online endpoints share: the accounts, their keys and the profile they answer with.
+namespace server {
+
+struct OnlineContext {
+    OnlineStore& store;
+    /// Keys are derived from it and a random salt of each account, so the database holds none of them.
+    std::string keySecret;
+};
+
+/// The columns of an account that a profile shows, in this order, for `SELECT {kAccountColumns} FROM online_accounts`.
+inline constexpr std::string_view kAccountColumns =
+    "id, key_salt, username, country, division_index, division_step, reputation, total_xp, total_wins, total_lost, "
+    "ability_points, fighter, login_digest, banned, promotion_due";
+
+struct OnlineAccount {
+    std::int64_t id = 0;
+    std::string keySalt;
+    std::string username;
+    std::string country;
+    std::int64_t division = 0;
+    std::int64_t step = 0;
+    std::int64_t reputation = 0;
+    std::int64_t experience = 0;
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t abilityPoints = 0;
+    /// The stored `FighterData` object, or empty text.
+    std::string fighter;
+    std::string loginDigest;
+    bool banned = false;
+    /// A won bout has filled the division; the account climbs when the game claims the promotion.
+    bool promotionDue = false;
+};
+
+OnlineAccount ReadAccount(const SqlRow& row);
+std::string LoginDigest(std::string_view proof);
+std::string KeyOf(const OnlineContext& context, std::int64_t account, std::string_view salt);
+
+/// The account named by the post's `idField` whose key the post carries, locked for a write. Refuses a wrong key, a
+/// banned account and a `user_id` that is neither empty nor the account's own sign-in.
+OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
+                        std::string_view idField = "mp_user_id");
+
+/// The profile. Another player's leaves out the key and the sign-in.
+engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
+                     bool own);
+
+/// The most that an account's balances may hold.
+inline constexpr std::int64_t kMostBalance = 1'000'000'000;
+
+/// A whole number in the field, from `least` to `most`; refuses one outside.
+std::int64_t NumberIn(const Request& request, std::string_view name, std::int64_t least, std::int64_t most);
+
+/// Adds to a balance, which never falls below 0 nor rises above the most.
+std::int64_t Credited(std::int64_t balance, std::int64_t amount);
+
+void DeclareOnlineTables(OnlineStore& store);
+
+}  // namespace server

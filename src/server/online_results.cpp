@@ -1,0 +1,200 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/endpoints.h"
+#include "server/online_accounts.h"
+#include "server/online_tables.h"
+#include "server/protocol.h"
+
+// What bouts, divisions and belts do to an account. The backend keeps the division itself: each counted bout moves
+// its step, so that a promotion can be claimed only once a bout earned it.
+namespace server {
+namespace {
+
+using Access = OnlineStore::Access;
+
+constexpr std::int64_t kTopDivision = static_cast<std::int64_t>(kOnlineDivisions.size()) - 1;
+
+std::int64_t MostOf(int OnlineStage::*field) {
+    return std::ranges::max(kOnlineStages, {}, field).*field;
+}
+
+const OnlineDivision& DivisionAt(std::int64_t index) {
+    return kOnlineDivisions.at(static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, kTopDivision)));
+}
+
+/// Records the bout's id, and tells whether it is new: a repeat changes nothing.
+bool FirstReportOf(OnlineTransaction& transaction, const OnlineAccount& account, const Request& request) {
+    return !transaction
+                .Run("INSERT INTO online_bouts (account, bout) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING bout",
+                     {account.id, request.Word(kBoutIdField)})
+                .empty();
+}
+
+struct Standing {
+    std::int64_t division;
+    std::int64_t step;
+    bool promotionDue;
+};
+
+/// A won bout climbs a step and, at the top of a division below the highest, leaves a promotion to claim; a lost one
+/// falls a step, and below the bottom of a division above the lowest, into the one below.
+Standing AfterBout(const OnlineAccount& account, bool won) {
+    Standing standing{account.division, account.step, account.promotionDue};
+    if (standing.promotionDue) return standing;
+    if (won) {
+        ++standing.step;
+        if (standing.step >= DivisionAt(standing.division).stepsRequired && standing.division < kTopDivision) {
+            standing.promotionDue = true;
+            standing.step = 0;
+        }
+    } else if (--standing.step < 0) {
+        if (standing.division > 0) {
+            --standing.division;
+            standing.step = DivisionAt(standing.division).stepsRequired - 1;
+        } else {
+            standing.step = 0;
+        }
+    }
+    return standing;
+}
+
+void Count(OnlineTransaction& transaction, const OnlineAccount& account, bool won, std::int64_t experience,
+           std::int64_t reputation, std::int64_t abilityPoints) {
+    const Standing standing = AfterBout(account, won);
+    transaction.Run(
+        "UPDATE online_accounts SET total_wins = ?, total_lost = ?, total_xp = ?, reputation = ?, ability_points = ?,"
+        " division_index = ?, division_step = ?, promotion_due = ? WHERE id = ?",
+        {account.wins + (won ? 1 : 0), account.losses + (won ? 0 : 1), Credited(account.experience, experience),
+         Credited(account.reputation, reputation), Credited(account.abilityPoints, abilityPoints), standing.division,
+         standing.step, std::int64_t{standing.promotionDue}, account.id});
+}
+
+/// The result that the win board posts. A win pays the stage's experience and ability points from the shared table.
+std::string Fight(const OnlineContext& context, const Request& request) {
+    const bool won = NumberIn(request, "mp_fight_status", 0, 1) == 1;
+    request.Record(kGeneralValuesField);
+    NumberIn(request, "division_step", 0,
+             std::ranges::max(kOnlineDivisions, {}, &OnlineDivision::stepsRequired).stepsRequired * 100);
+    const std::int64_t reputation = NumberIn(request, "mp_reputation", -kMostReputationPerBout, kMostReputationPerBout);
+    const std::int64_t stage = NumberIn(request, kOnlineStageField, 0, kOnlineStages.size() - 1);
+    if (won) {
+        NumberIn(request, "mp_user_xp", 0, MostOf(&OnlineStage::experience));
+        NumberIn(request, "mp_ability_points", 0, MostOf(&OnlineStage::abilityPoints));
+    }
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    if (FirstReportOf(*transaction, account, request)) {
+        const OnlineStage& paid = kOnlineStages.at(static_cast<std::size_t>(stage));
+        Count(*transaction, account, won, won ? paid.experience : 0, reputation, won ? paid.abilityPoints : 0);
+        transaction->Commit();
+    }
+    return std::string(kSaved);
+}
+
+/// The report of a bout that the player quit. Its bout id is the one the board would have posted, so the bout is
+/// counted once whichever arrives.
+std::string QuitFight(const OnlineContext& context, const Request& request) {
+    const bool won = NumberIn(request, "fight_status", 0, 1) == 1;
+    const std::int64_t experience = NumberIn(request, "mxp", 0, 2 * MostOf(&OnlineStage::gold));
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const OnlineAccount account = Authorize(context, *transaction, request, kBoutUserIdField);
+    if (FirstReportOf(*transaction, account, request)) {
+        Count(*transaction, account, won, experience, 0, 0);
+        transaction->Commit();
+    }
+    return std::string(kSaved);
+}
+
+std::string BeltFight(const OnlineContext& context, const Request& request) {
+    NumberIn(request, "belt_fight", 1, 1);
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+    Authorize(context, *transaction, request, kBoutUserIdField);
+    // The celebration's post credits the belt; this one only says that it was fought.
+    return std::string(kSaved);
+}
+
+/// A belt is won once: its reputation and ability points come from the shared table, whatever the post says.
+std::string BeltCelebration(const OnlineContext& context, const Request& request) {
+    request.Record(kGeneralValuesField);
+    NumberIn(request, "mp_reputation", 0, kMostReputationPerBout);
+    const std::string& name = request.Word("belts_won_location");
+    const auto belt = std::ranges::find(kOnlineBelts, name, &OnlineBelt::name);
+    if (belt == kOnlineBelts.end()) throw Refusal(Status::NotFound, "no such belt");
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    if (account.reputation < belt->requiredReputation)
+        throw Refusal(Status::Forbidden, "the account's reputation does not open that belt");
+    const bool won = !transaction
+                          ->Run(
+                              "INSERT INTO online_belts (account, belt) VALUES (?, ?) ON CONFLICT DO NOTHING"
+                              " RETURNING belt",
+                              {account.id, name})
+                          .empty();
+    if (won) {
+        transaction->Run("UPDATE online_accounts SET reputation = ?, ability_points = ? WHERE id = ?",
+                         {Credited(account.reputation, belt->reputation),
+                          Credited(account.abilityPoints, belt->abilityPoints), account.id});
+        transaction->Commit();
+    }
+    return std::string(kSaved);
+}
+
+/// Pays a division's ability points, once per account.
+void RewardDivision(OnlineTransaction& transaction, const OnlineAccount& account, std::int64_t division,
+                    std::int64_t& abilityPoints) {
+    const bool first = !transaction
+                            .Run(
+                                "INSERT INTO online_division_rewards (account, division) VALUES (?, ?)"
+                                " ON CONFLICT DO NOTHING RETURNING division",
+                                {account.id, division})
+                            .empty();
+    if (first) abilityPoints = Credited(abilityPoints, DivisionAt(division).abilityPoints);
+}
+
+/// A promotion climbs only when a bout earned it; it never demotes, so that the welcome of a new device (division
+/// 0) changes nothing but its first reward. A relegation has happened already, with the bout that caused it.
+std::string DivisionChange(const OnlineContext& context, const Request& request) {
+    const bool promote = NumberIn(request, "promote", 0, 1) == 1;
+    const std::int64_t index = NumberIn(request, "division_index", 0, kTopDivision);
+    if (promote) {
+        request.Record(kGeneralValuesField);
+        request.Record("equipment_values");
+    }
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(promote ? Access::Write : Access::Read);
+    const OnlineAccount account = Authorize(context, *transaction, request);
+    if (!promote) return std::string(kSaved);
+    std::int64_t points = account.abilityPoints;
+    if (index == account.division + 1) {
+        if (!account.promotionDue) throw Refusal(Status::Forbidden, "no bout has earned that promotion");
+        RewardDivision(*transaction, account, index, points);
+        transaction->Run(
+            "UPDATE online_accounts SET division_index = ?, division_step = 0, promotion_due = 0, ability_points = ?"
+            " WHERE id = ?",
+            {index, points, account.id});
+    } else if (index > account.division) {
+        throw Refusal(Status::Forbidden, "a promotion climbs one division at a time");
+    } else if (index == 0) {
+        RewardDivision(*transaction, account, 0, points);
+        transaction->Run("UPDATE online_accounts SET ability_points = ? WHERE id = ?", {points, account.id});
+    }
+    transaction->Commit();
+    return std::string(kSaved);
+}
+
+}  // namespace
+
+void AddOnlineResults(Endpoints& endpoints, OnlineContext& context) {
+    endpoints[kOnlineFightPath] = [&context](const Request& request) { return Fight(context, request); };
+    endpoints[kBoutResultPath] = [&context](const Request& request) { return QuitFight(context, request); };
+    endpoints[kBeltResultPath] = [&context](const Request& request) { return BeltFight(context, request); };
+    endpoints[kOnlineBeltCelebrationPath] = [&context](const Request& request) {
+        return BeltCelebration(context, request);
+    };
+    endpoints[kOnlineDivisionChangePath] = [&context](const Request& request) {
+        return DivisionChange(context, request);
+    };
+}
+
+}  // namespace server

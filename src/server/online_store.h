@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace server {
+
+/// A value bound to a "?" of a statement.
+using SqlValue = std::variant<std::int64_t, std::string>;
+
+/// One row of a result, its columns as text; NULL reads as empty text.
+struct SqlRow {
+    std::vector<std::string> columns;
+
+    const std::string& Text(std::size_t column) const { return columns.at(column); }
+    std::int64_t Integer(std::size_t column) const;
+};
+
+/// One transaction on a connection of its own. Statements are prepared once per connection and kept.
+///
+/// The statements are written once for both databases: "?" marks each parameter, and the tokens below stand for what
+/// the two spell differently.
+class OnlineTransaction {
+public:
+    virtual ~OnlineTransaction() = default;
+
+    /// Runs one statement and returns its rows. A statement may hold `{lock}` at the end of a SELECT, which keeps the
+    /// rows it read from other writers until the commit.
+    virtual std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values = {}) = 0;
+    /// The first row, if any.
+    std::optional<SqlRow> First(std::string_view sql, std::initializer_list<SqlValue> values = {});
+    /// Once this returns, the writes outlive a kill of the server. Without it they are undone.
+    virtual void Commit() = 0;
+    /// Whether the transaction may change rows.
+    virtual bool Writes() const = 0;
+};
+
+/// Where the online accounts live: SQLite in the data folder, or a PostgreSQL server. Safe to use from any thread.
+class OnlineStore {
+public:
+    enum class Access { Read, Write };
+
+    virtual ~OnlineStore() = default;
+
+    /// Waits for a free connection. A Write transaction may change rows; a Read one must not.
+    virtual std::unique_ptr<OnlineTransaction> Begin(Access access) = 0;
+    /// Runs "CREATE TABLE IF NOT EXISTS" statements; `{id}` stands for an integer key that numbers new rows.
+    virtual void Declare(std::string_view tables) = 0;
+    /// "sqlite" or "postgresql".
+    virtual std::string_view Kind() const = 0;
+};
+
+/// `database` empty: SQLite in `folder`; "postgresql://...": that server. Throws, with a message for the operator, if
+/// the database cannot be reached.
+std::unique_ptr<OnlineStore> OpenOnlineStore(const std::string& database, const std::filesystem::path& folder);
+
+std::unique_ptr<OnlineStore> OpenSqliteStore(const std::filesystem::path& file);
+std::unique_ptr<OnlineStore> OpenPostgresStore(const std::string& address);
+
+/// Replaces the tokens of a statement for one database.
+std::string Dialect(std::string_view sql, std::string_view lock, std::string_view id);
+
+}  // namespace server

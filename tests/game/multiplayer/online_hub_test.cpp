@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/resources.h"
+#include "engine/core/text.h"
+#include "engine/storage/storage.h"
+#include "game/multiplayer/online_outbox.h"
+#include "game/results/missions.h"
+#include "game/results/settlement.h"
+#include "game/services/games_service.h"
+#include "server/online_tables.h"
+#include "server/protocol.h"
+#include "server/server.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using engine::Storage;
+
+/// A signed-in player on a profile of his own, in the online hub.
+class Device {
+public:
+    Device(const std::string& backend, const std::string& player)
+        : game([&](engine::WorldConfig& config) {
+              config.profileDir = profile.Path();
+              config.backend = backend;
+          }) {
+        profile.Write("account.yaml",
+                      fmt::format("playerId: \"{:0>32x}\"\ndisplayName: {}", std::hash<std::string>{}(player), player));
+        game.Service<GamesService>().SignIn();
+        // The menu makes the online fighter.
+        game.Load("MainMenu");
+        game.Wait(1);
+    }
+
+    void EnterHub() {
+        game.Load("Multiplayer");
+        Play(3);
+    }
+    /// The disk is written on a beat of real time, which the game's frames outrun: each tenth of a second of play
+    /// waits for the disk here, as it would have had the time.
+    void Play(float seconds) {
+        for (float played = 0; played < seconds; played += 0.1f) {
+            game.Wait(0.1f);
+            game.Service<Storage>().Flush();
+        }
+    }
+    void Register(const std::string& name) {
+        game.Do(
+            fmt::format("field UserNameField:InputField.text \"{}\"\ncall "
+                        "RegistrationWindow:MultiplayerUsernameCreator.CheckInfo false",
+                        name));
+        Play(4);
+    }
+    std::string Get(const std::string& what) { return std::string(engine::Trim(game.Do("get " + what))); }
+    std::string Shown(const std::string& path) {
+        return std::string(engine::Trim(game.Do("field " + path + ":Text.text")));
+    }
+
+    /// Settles an online bout as the fight's ending does, after the search that drew its id.
+    void SettleBout(bool won) {
+        StartOnlineBoutId(game.Service<Storage>());
+        const std::vector<MissionPrefab> missions;
+        game::SettleBout(
+            game.Service<Storage>(), {game.Service<engine::Resources>(), missions},
+            {.mode = GameMode::Multiplayer, .player1Won = won, .player1 = {.name = "My_Multiplayer_Fighter"}});
+        game.Step(2);
+    }
+
+    TempDir profile;
+    TestGame game;
+};
+
+class OnlineHub : public testing::Test {
+protected:
+    void StopServer() { backend.reset(); }
+    void StartServer() {
+        backend.emplace(
+            server::ServerOptions{.port = std::stoi(address.substr(address.rfind(':') + 1)), .data = data.Path()});
+    }
+
+    TempDir data;
+    std::optional<server::Server> backend{server::ServerOptions{.data = data.Path()}};
+    std::string address = backend->Address();
+};
+
+TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalances) {
+    Device first(address, "ann");
+    first.EnterHub();
+    EXPECT_TRUE(first.game.Find("Registration").Active());
+    first.Register("A n n");
+    // The hub came back with the account, paid the welcome and has the backend's points for it.
+    EXPECT_EQ(first.Get("obscured !MP_USERNAME"), "Ann");
+    EXPECT_EQ(first.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
+    EXPECT_EQ(first.Shown("DivisionName"), "Rookie");
+
+    Device second(address, "ann");
+    second.EnterHub();
+    second.game.Do("call RegistrationWindow:MultiplayerUsernameCreator.CheckInfo true");
+    second.Play(5);
+    EXPECT_EQ(second.Get("obscured !MP_USERNAME"), "Ann");
+    EXPECT_EQ(second.Get("obscured !MP_KEY"), first.Get("obscured !MP_KEY"));
+    // The welcome of the second device pays its Gold there, and no more online points.
+    EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
+
+    Device other(address, "bob");
+    other.EnterHub();
+    other.Register("Ann");
+    EXPECT_THAT(other.Shown("MessagePanel/Window/Message"), testing::HasSubstr("already taken"));
+    EXPECT_EQ(other.Get("obscured !MP_KEY"), "absent");
+}
+
+TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.SettleBout(true);
+    ASSERT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
+
+    // The backend is down for the next visit: the result stays, the hub says so once it has tried thrice.
+    StopServer();
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
+
+    // The game is closed and opened again; the backend is back.
+    device.game.Restart();
+    StartServer();
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+    EXPECT_EQ(device.Shown("Wins/Value"), "1");
+    EXPECT_EQ(device.Get("obscured Multiplayer_Experience"), std::to_string(server::kOnlineStages[0].experience));
+
+    // An answer that was lost makes the device send the same post again: the backend counts it once.
+    device.SettleBout(false);
+    const engine::SaveFile outbox = device.game.Service<Storage>().Saves().File(kOnlineOutboxFile);
+    const std::vector<std::string> tags = outbox.Tags();
+    ASSERT_EQ(tags.size(), 1u);
+    outbox.Set<std::string>("999999999", outbox.Get<std::string>(tags[0]));
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+    EXPECT_EQ(device.Shown("Losses/Value"), "1");
+    EXPECT_EQ(device.Shown("Bouts/Value"), "2");
+}
+
+}  // namespace
+}  // namespace game
