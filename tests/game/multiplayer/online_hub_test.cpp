@@ -143,5 +143,27 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     EXPECT_EQ(device.Shown("Bouts/Value"), "2");
 }
 
+TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const int welcome = server::kOnlineDivisions[0].abilityPoints;
+    device.game.Do("set obscured Gold 2500");
+    StopServer();
+    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    device.Play(1);
+    EXPECT_EQ(device.Get("obscured Gold"), "500");
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
+    // Too little Gold buys nothing.
+    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    EXPECT_EQ(device.Get("obscured Gold"), "500");
+
+    device.game.Restart();
+    StartServer();
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
+}
+
 }  // namespace
 }  // namespace game
