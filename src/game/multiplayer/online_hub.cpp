@@ -10,6 +10,7 @@
 #include "game/backend/backend.h"
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
@@ -223,6 +224,7 @@ private:
         ApplyOnlineProfile(Stores(), *profile);
         Redraw();
         RedrawDivision();
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Publish({});
         loadedData = true;
         kOnlineConnected(Stores()).Set(1);
         message->LogPanel(Tr("Data Synced!"), false);

@@ -10,6 +10,7 @@
 #include "server/online_tables.h"
 #include "server/protocol.h"
 #include "server/server.h"
+#include "support/live_backend.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -163,6 +164,36 @@ TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
+}
+
+TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const server::OnlineBelt& belt = server::kOnlineBelts[0];
+    const std::string id = device.Get("obscured !MP_USERID");
+    const std::string key = device.Get("obscured !MP_KEY");
+    ASSERT_EQ(testing_support::PostTo(address, server::kOnlineFighterUploadPath,
+                                      engine::Form{{server::kOnlineUserIdField, id},
+                                                   {server::kOnlineKeyField, key},
+                                                   {server::kOnlineFighterField, R"({"My_Multiplayer_Fighter":{}})"},
+                                                   {"mp_reputation", std::to_string(belt.requiredReputation)},
+                                                   {"mp_ability_points", "0"}})
+                  .status,
+              200);
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("Belt0/Status"), "CHALLENGE");
+    EXPECT_EQ(device.Shown("Belt1/Status"), "LOCKED");
+
+    device.game.Do("call MultiplayerScripts:MultiplayerBeltFightSystem.Start_BeltFight_Multiplayer 0");
+    device.Play(1);
+    EXPECT_EQ(device.Get("obscured Map"), belt.location);
+    device.SettleBout(true);
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+    EXPECT_EQ(device.Shown("Belt0/Status"), "OWNED");
+    // The backend's reputation: the threshold, the belt's own, and nothing for the bout of a belt.
+    EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(belt.requiredReputation + belt.reputation));
 }
 
 }  // namespace
