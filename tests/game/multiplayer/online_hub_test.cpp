@@ -196,5 +196,22 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(belt.requiredReputation + belt.reputation));
 }
 
+TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
+    Device device(address, "ann");
+    device.game.Do("set obscured Multiplayer_FightEnergy 2");
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("EnergyValue"), "2/5");
+    device.game.Wait(601);
+    EXPECT_EQ(device.Shown("EnergyValue"), "3/5");
+    // Two whole periods away bring two more, and no more than the most however long the player stays away.
+    device.game.Restart(1200);
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("EnergyValue"), "5/5");
+    device.game.Do("set obscured Multiplayer_FightEnergy 4");
+    device.game.Restart(100000);
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("EnergyValue"), "5/5");
+}
+
 }  // namespace
 }  // namespace game
