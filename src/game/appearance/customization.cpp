@@ -34,20 +34,22 @@ struct Morph {
     const SaveTag<float>& tag;
     /// On the body mesh.
     int shape;
+    /// The shape that a beard follows it by; empty for one that no beard follows.
+    std::string_view beard = {};
 };
 
 const std::array<Morph, 11> kMorphs{{
-    {2, &Customize_Body::fatSlider, tag::kFat, 2},
+    {2, &Customize_Body::fatSlider, tag::kFat, 2, "Fat"},
     {3, &Customize_Body::muscleSlider, tag::kMuscle, 3},
-    {4, &Customize_Body::afroSlider, tag::kAfro, 4},
+    {4, &Customize_Body::afroSlider, tag::kAfro, 4, "Afro"},
     {5, &Customize_Body::asianSlider, tag::kChinese, 5},
     {8, &Customize_Body::slimSlider, tag::kSlim, 8},
     {9, &Customize_Body::whiteSlider, tag::kWhite, 9},
-    {12, &Customize_Body::butterbellySlider, tag::kButterbelly, 12},
-    {13, &Customize_Body::dunmoreSlider, tag::kDunmore, 13},
+    {12, &Customize_Body::butterbellySlider, tag::kButterbelly, 12, "Butter"},
+    {13, &Customize_Body::dunmoreSlider, tag::kDunmore, 13, "Dunmore"},
     {15, &Customize_Body::quillanSlider, tag::kQuillan, 15},
     {16, &Customize_Body::quillan2Slider, tag::kQuillan2, 16},
-    {17, &Customize_Body::vantrySlider, tag::kVantry, 17},
+    {17, &Customize_Body::vantrySlider, tag::kVantry, 17, "Vantry"},
 }};
 constexpr int kHeightMorph = 0;
 
@@ -127,15 +129,15 @@ void Customize_Body::ChangeMorph(int morphID) {
     }
     const auto morph = std::ranges::find(kMorphs, morphID, &Morph::id);
     if (morph == kMorphs.end() || !(this->*morph->slider)) return;
-    if (!file[morph->tag].Exists()) {
-        // A shape that the file has never held starts at 0; the slider's next move stores its value.
-        file.Set(morph->tag.name, 0);
-        SetShape(morph->shape, 0.0f);
-        return;
-    }
-    const float value = (this->*morph->slider)->value;
+    // A shape that the file has never held starts at 0; the slider's next move stores its value.
+    const bool held = file[morph->tag].Exists();
+    const float value = held ? (this->*morph->slider)->value : 0.0f;
     SetShape(morph->shape, value);
-    file[morph->tag].Set(value);
+    if (!morph->beard.empty()) CheckActiveBeard(std::string(morph->beard), value);
+    if (held)
+        file[morph->tag].Set(value);
+    else
+        file.Set(morph->tag.name, 0);
 }
 
 void Customize_Body::Body_Weight_New(float Bodyweight) {
@@ -159,6 +161,21 @@ void Customize_Body::Body_Weight_New(float Bodyweight) {
     if (Bodyweight < 0.5f) return Redress();
     SetShape(2, fat);
     SetShape(3, muscle);
+    CheckActiveBeard("Fat", fat);
+}
+
+Handle<Object> Customize_Body::WornBeard() const {
+    const Handle<Object> model = preview->Model();
+    const Handle<Object> head = model ? model->Find(model_part::kHead) : Handle<Object>{};
+    if (!head) return nullptr;
+    const std::string beard = FighterFile(Stores(), Fighter_File_Name)[tag::kBeardName].Get();
+    for (Object* child : head->Children())
+        if (child->name == beard && child->ActiveSelf()) return Handle<Object>(child);
+    return nullptr;
+}
+
+void Customize_Body::CheckActiveBeard(const std::string& morphName, float blendValue) {
+    if (const Handle<Object> beard = WornBeard()) game::CheckActiveBeard(*beard, morphName, blendValue);
 }
 
 float Customize_Body::HeightSpan() const {

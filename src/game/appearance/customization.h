@@ -50,8 +50,12 @@ public:
     void ChangeMorph(int morphID);
     void Body_Weight_New(float Bodyweight);
     void Body_Height_Changing(float Value);
+    /// Moves the worn beard's shapes that follow the body shape `morphName` ("Fat", "Butter", "Afro", "Dunmore" or
+    /// "Vantry") along with it.
+    void CheckActiveBeard(const std::string& morphName, float blendValue);
 
 private:
+    Handle<Object> WornBeard() const;
     void OnStart() override;
     /// Dresses the preview again from the save file.
     void Redress();

@@ -7,7 +7,7 @@ namespace game {
 class SelectionScene;
 struct FighterStats;
 
-/// One slot of a grid of fighters or of things to wear. Its button calls the operation of the screen that it is on.
+/// One slot of a grid of fighters. Its button calls the operation of the screen that it is on.
 class InventoryItem : public GameComponent {
 public:
     /// The fighter's or the item's name.
@@ -21,7 +21,9 @@ public:
     void SelectFighterCharacterScene_Player2();
     /// Hides the lock and the price badges.
     void RemoveLock();
-    // TODO: ChangeVisual, ChangeVisualStore and SelectFighter, for InventorySystem, Gloves_Store and Store_Fighter.
+    // The slots of the stores' item grids call their screens by position instead: InventorySystem::Pick for the
+    // customization grids, Gloves_Store::ChangeVisualStore for the gear store and Store_Fighter::PickSlot for the
+    // fighter store.
 };
 
 }  // namespace game

@@ -4,8 +4,12 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/appearance/customization.h"
 #include "game/appearance/skin_script.h"
+#include "game/backend/database_first_session_manager.h"
 #include "game/economy/store_parts.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stand.h"
@@ -18,17 +22,16 @@ struct GridKind {
     std::string_view type;
     ItemKind kind;
     Handle<ItemGrid> InventorySystem::*grid;
-    std::string FighterStats::*worn;
 };
 
 constexpr std::array<GridKind, 7> kGrids{{
-    {"HAIR", ItemKind::Hair, &InventorySystem::hairSlotGrid, &FighterStats::Hair_Name},
-    {"BEARD", ItemKind::Beard, &InventorySystem::beardSlotGrid, &FighterStats::Beard_Name},
-    {"SKINS", ItemKind::Skin, &InventorySystem::skinSlotGrid, &FighterStats::Skin_Name},
-    {"NORMALS", ItemKind::NormalMap, &InventorySystem::normalSlotGrid, &FighterStats::NormalMap_Name},
-    {"TATTOO", ItemKind::Tattoo, &InventorySystem::tattooSlotGrid, &FighterStats::Tattoo_Name},
-    {"GLOVES", ItemKind::Gloves, &InventorySystem::glovesSlotGrid, &FighterStats::Gloves_Name},
-    {"SHORTS", ItemKind::Shorts, &InventorySystem::shortsSlotGrid, &FighterStats::Shorts_Name},
+    {"HAIR", ItemKind::Hair, &InventorySystem::hairSlotGrid},
+    {"BEARD", ItemKind::Beard, &InventorySystem::beardSlotGrid},
+    {"SKINS", ItemKind::Skin, &InventorySystem::skinSlotGrid},
+    {"NORMALS", ItemKind::NormalMap, &InventorySystem::normalSlotGrid},
+    {"TATTOO", ItemKind::Tattoo, &InventorySystem::tattooSlotGrid},
+    {"GLOVES", ItemKind::Gloves, &InventorySystem::glovesSlotGrid},
+    {"SHORTS", ItemKind::Shorts, &InventorySystem::shortsSlotGrid},
 }};
 
 const GridKind& RowOf(ItemKind kind) {
@@ -50,7 +53,8 @@ Color HairColor(int index) {
 RC_COMPONENT(InventorySystem) {
     RC_FIELDS(multiplayerBool, preview);
     RC_OPTIONAL(hairSlotGrid, beardSlotGrid, skinSlotGrid, normalSlotGrid, tattooSlotGrid, glovesSlotGrid,
-                shortsSlotGrid, colorSlotGrid, eyeSlotGrid, allEyes, buyButton, bought, refused, goldShort);
+                shortsSlotGrid, colorSlotGrid, beardColorSlotGrid, eyeSlotGrid, allEyes, buyButton, bought, refused,
+                goldShort);
     RC_OPERATIONS(Pick, BuySelected, Build);
 }
 
@@ -102,13 +106,17 @@ void InventorySystem::Build() {
 }
 
 void InventorySystem::BuildSwatches(const FighterFile& file) {
-    if (colorSlotGrid) {
-        const int worn = file[fighter_tag::kHairColor].Get();
+    const auto swatches = [](const Handle<ItemGrid>& grid, std::optional<int> worn) {
+        if (!grid) return;
         List<CardFace> faces;
         for (int color = 0; color < kHairColors; ++color)
             faces.push_back({.picture = "UI/Glow", .tint = HairColor(color), .equipped = color == worn});
-        colorSlotGrid->Fill(faces);
-    }
+        grid->Fill(faces);
+    };
+    const int hair = file[fighter_tag::kHairColor].Get();
+    swatches(colorSlotGrid, hair);
+    // The beard has the hair's colour until one of its own is chosen on this screen.
+    swatches(beardColorSlotGrid, beardColor.value_or(hair));
     if (eyeSlotGrid) {
         const std::string worn = file[fighter_tag::kEyesName].Get();
         List<CardFace> faces;
@@ -123,11 +131,16 @@ void InventorySystem::Pick(const std::string& kind, int position) {
     fighter = EditedFighter(Stores(), multiplayerBool);
     const FighterFile file(Stores(), fighter);
     // Colours and eyes cost nothing: every fighter has them all.
-    if (kind == "COLOR" || kind == "EYES") {
+    if (kind == "COLOR" || kind == "BEARDCOLOR" || kind == "EYES") {
         if (kind == "COLOR" && position >= 0 && position < kHairColors) {
             file[fighter_tag::kHairColor].Set(position);
             file[fighter_tag::kBeardColor].Set(position);
             file[fighter_tag::kHairColorChoice].Set(position);
+            beardColor.reset();
+        } else if (kind == "BEARDCOLOR" && position >= 0 && position < kHairColors) {
+            // Stored, but the look is dressed from the hair colour whenever it is loaded again.
+            file[fighter_tag::kBeardColor].Set(position);
+            beardColor = position;
         } else if (kind == "EYES" && position >= 0 && position < static_cast<int>(allEyes.size())) {
             file[fighter_tag::kEyesName].Set(allEyes[position]);
         } else {
@@ -142,6 +155,7 @@ void InventorySystem::Pick(const std::string& kind, int position) {
     const List<Handle<SkinScript>> items = Items(row->kind);
     if (!items.HasIndex(position)) return;
     const Handle<SkinScript>& item = items[position];
+    if (row->kind == ItemKind::Hair || row->kind == ItemKind::Beard) beardColor.reset();
     if (Owned(row->kind, *item)) {
         selected.reset();
         FighterFile(Stores(), fighter).Set(InfoOf(row->kind).wornTag, item->NameString);
@@ -158,6 +172,8 @@ void InventorySystem::BuySelected() {
     const Receipt receipt = BuyAndWear(GetWorld(), selected->kind, *selected->item, fighter);
     if (receipt.Repeated()) return;
     if (!receipt) return receipt.ShortOfGold() ? goldShort() : refused();
+    // The fighter's record changed too: it carries what he wears.
+    Database_FirstSessionManager::Instance(GetWorld()).Upload({CloudChannel::Fighters});
     selected.reset();
     Dress();
     Build();
@@ -167,9 +183,15 @@ void InventorySystem::BuySelected() {
 void InventorySystem::Dress(const std::optional<Selection>& trying) {
     if (!FindFighterTemplate(Service<Resources>(), fighter)) return;
     FighterStats look = LoadOwnFighter(GetWorld(), fighter);
-    if (trying) look.*RowOf(trying->kind).worn = trying->item->NameString;
+    if (trying) look.*InfoOf(trying->kind).worn = trying->item->NameString;
     Object& model = preview->Show(look);
     if (look.Height > 0) model.SetLocalScale(Vec3(look.Height / kModelledHeight));
+    const Handle<Object> head = model.Find(model_part::kHead);
+    const Handle<Object> beard = head ? head->Find(look.Beard_Name) : Handle<Object>{};
+    // A mask keeps its own colours.
+    if (!beardColor || !beard || Contains(look.Beard_Name, "Mask")) return;
+    if (const auto renderer = beard->Get<MeshRenderer>(); renderer && renderer->SlotCount() > 0)
+        renderer->OwnMaterial().color = HairColor(*beardColor);
 }
 
 }  // namespace game

@@ -22,8 +22,9 @@ public:
     Handle<FighterStand> preview;
     Handle<ItemGrid> hairSlotGrid, beardSlotGrid, skinSlotGrid, normalSlotGrid, tattooSlotGrid, glovesSlotGrid,
         shortsSlotGrid;
-    /// Swatches of the hair colours, and the eyes of the names in `allEyes`.
-    Handle<ItemGrid> colorSlotGrid, eyeSlotGrid;
+    /// Swatches of the hair colours, for the hair and the beard and for the beard alone, and the eyes of the names in
+    /// `allEyes`.
+    Handle<ItemGrid> colorSlotGrid, beardColorSlotGrid, eyeSlotGrid;
     std::vector<std::string> allEyes;
     /// Shown while an item that the player lacks is tried on.
     Handle<Object> buyButton;
@@ -31,8 +32,8 @@ public:
     Actions refused;
     Actions goldShort;
 
-    /// `kind` is HAIR, BEARD, SKINS, NORMALS, TATTOO, GLOVES, SHORTS, COLOR or EYES; `position` is the card's in its
-    /// grid.
+    /// `kind` is HAIR, BEARD, SKINS, NORMALS, TATTOO, GLOVES, SHORTS, COLOR, BEARDCOLOR or EYES; `position` is the
+    /// card's in its grid.
     void Pick(const std::string& kind, int position);
     void BuySelected();
     /// Fills every grid again from the catalogue and the fighter's file.
@@ -54,6 +55,8 @@ private:
 
     std::string fighter;
     std::optional<Selection> selected;
+    /// The beard's own colour, chosen on this screen since the hair, the beard or the hair colour last changed.
+    std::optional<int> beardColor;
 };
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #include "game/appearance/look_stores.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/resources.h"
 #include "engine/ui/text.h"
+#include "game/appearance/customization.h"
 #include "game/appearance/skin_script.h"
 #include "game/economy/shop.h"
 #include "game/economy/store_parts.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
 
 namespace game {
 namespace {
@@ -16,6 +20,7 @@ void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Field<&Store::Hide>("Hide", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::pager>("pager", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::countText>("countText", engine::FieldInfo::Use::Optional);
+    declare.template Field<&Store::preview>("preview", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::bought>("bought");
     declare.template Field<&Store::refused>("refused");
     declare.template Field<&Store::goldShort>("goldShort", engine::FieldInfo::Use::Optional);
@@ -26,14 +31,73 @@ void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Operation<&Store::Hide_Show_GOS>("Hide_Show_GOS");
 }
 
-/// What the card shows as the price: Gold when the item has one, else Cash.
+}  // namespace
+
 std::optional<CurrencyAmount> ShownPrice(const SkinScript& item) {
     if (item.Gold_PriceInt >= 1) return CurrencyAmount{Currency::Gold, item.Gold_PriceInt};
     if (item.Silver_PriceInt != 0) return CurrencyAmount{Currency::Silver, item.Silver_PriceInt};
     return std::nullopt;
 }
 
-}  // namespace
+Receipt BuyGoldFirst(World& world, ItemKind kind, const SkinScript& item, const Actions& refused,
+                     const Actions& goldShort, const std::function<void(Storage&)>& wear) {
+    const std::string name = item.NameString;
+    Receipt last;
+    bool refusedOnce = false;
+    for (const CurrencyAmount price :
+         {CurrencyAmount{Currency::Gold, item.Gold_PriceInt}, CurrencyAmount{Currency::Silver, item.Silver_PriceInt}}) {
+        if (price.amount == 0) continue;
+        const Receipt receipt =
+            Buy(world, {
+                           .item = name,
+                           .prices = {price},
+                           .grant =
+                               [&](Storage& stores) {
+                                   OwnedItems(stores).Add(kind, name);
+                                   if (wear) wear(stores);
+                               },
+                           .owned = [&](Storage& stores) { return OwnedItems(stores).Owns(kind, name); },
+                           .upload = CloudChannel::Equipment,
+                       });
+        if (receipt || receipt.Repeated()) return receipt;
+        if (!refusedOnce) refused();
+        refusedOnce = true;
+        if (receipt.ShortOfGold()) goldShort();
+        last = receipt;
+    }
+    return last;
+}
+
+RC_COMPONENT(LookPreview) {
+    RC_FIELDS(stand);
+    RC_OPTIONAL(MultiplayerBool);
+}
+
+void LookPreview::TryOn(ItemKind kind, const std::string& name) {
+    const auto tried = std::ranges::find(trying, kind, &std::pair<ItemKind, std::string>::first);
+    if (tried == trying.end())
+        trying.emplace_back(kind, name);
+    else
+        tried->second = name;
+    stale = true;
+}
+
+std::string LookPreview::TriedOn(ItemKind kind) const {
+    const auto tried = std::ranges::find(trying, kind, &std::pair<ItemKind, std::string>::first);
+    return tried == trying.end() ? std::string() : tried->second;
+}
+
+void LookPreview::OnLateFrame() {
+    // Dressed once a frame, however many stores stepped in it.
+    if (!stale) return;
+    stale = false;
+    const std::string fighter = EditedFighter(Stores(), MultiplayerBool);
+    if (!FindFighterTemplate(Service<Resources>(), fighter)) return;
+    FighterStats look = LoadOwnFighter(GetWorld(), fighter);
+    for (const auto& [kind, name] : trying) look.*InfoOf(kind).worn = name;
+    Object& model = stand->Show(look);
+    if (look.Height > 0) model.SetLocalScale(Vec3(look.Height / kModelledHeight));
+}
 
 RC_COMPONENT(Hair_Store) {
     DeclareLookStore(declare);
@@ -42,9 +106,6 @@ RC_COMPONENT(Shorts_Store) {
     DeclareLookStore(declare);
 }
 RC_COMPONENT(Tattoo_Store) {
-    DeclareLookStore(declare);
-}
-RC_COMPONENT(Gloves_Store) {
     DeclareLookStore(declare);
 }
 
@@ -92,6 +153,7 @@ void LookSwipeStore::ShowItem() {
     if (countText) countText->SetText(fmt::format("{}/{}", position + 1, available.Count()));
     const SkinScript& item = *available[position];
     card->Show({.caption = item.NameString, .picture = item.IconName(), .price = ShownPrice(item)});
+    if (preview) preview->TryOn(kind, item.NameString);
 }
 
 void LookSwipeStore::BuyShown() {
@@ -99,34 +161,14 @@ void LookSwipeStore::BuyShown() {
     // The bought item makes way for the next, which the second tap of a double tap must not buy.
     const double now = GetWorld().Time().RealNow();
     if (now - lastPurchaseAt < kDoubleTapSeconds) return;
-    const Handle<SkinScript> item = available[position];
-    const std::string name = item->NameString;
-    const ItemKind sold = kind;
-    bool refusedOnce = false;
-    for (const CurrencyAmount price : {CurrencyAmount{Currency::Gold, item->Gold_PriceInt},
-                                       CurrencyAmount{Currency::Silver, item->Silver_PriceInt}}) {
-        if (price.amount == 0) continue;
-        const Receipt receipt =
-            Buy(GetWorld(), {
-                                .item = name,
-                                .prices = {price},
-                                .grant = [&](Storage& stores) { OwnedItems(stores).Add(sold, name); },
-                                .owned = [&](Storage& stores) { return OwnedItems(stores).Owns(sold, name); },
-                                .upload = CloudChannel::Equipment,
-                            });
-        if (receipt.Repeated()) return;
-        if (receipt) {
-            lastPurchaseAt = now;
-            available.erase(available.begin() + position);
-            // The item that took the bought one's place, or the first after the last.
-            if (position >= available.Count()) position = 0;
-            ShowItem();
-            return bought();
-        }
-        if (!refusedOnce) refused();
-        refusedOnce = true;
-        if (receipt.ShortOfGold()) goldShort();
-    }
+    const Receipt receipt = BuyGoldFirst(GetWorld(), kind, *available[position], refused, goldShort);
+    if (!receipt) return;
+    lastPurchaseAt = now;
+    available.erase(available.begin() + position);
+    // The item that took the bought one's place, or the first after the last.
+    if (position >= available.Count()) position = 0;
+    ShowItem();
+    bought();
 }
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/actions.h"
 #include "game/appearance/owned_items.h"
 #include "game/core/game_component.h"
+#include "game/economy/shop.h"
 
 namespace engine {
 class Text;
@@ -12,9 +16,37 @@ class Text;
 
 namespace game {
 
+class FighterStand;
 class ItemCard;
 class Pager;
 class SkinScript;
+
+/// What a store's card shows as the price of an item: Gold when it has a Gold price, else Cash.
+std::optional<CurrencyAmount> ShownPrice(const SkinScript& item);
+
+/// The looks stores' purchase: for Gold when the item has a Gold price and, when it has none or Gold falls short, for
+/// Cash. The item becomes owned, and `wear`, when given, writes in the same frame whatever else comes with it.
+/// `refused` hears a refusal once, and `goldShort` each Gold shortfall; a double tap is answered by neither.
+Receipt BuyGoldFirst(World& world, ItemKind kind, const SkinScript& item, const Actions& refused,
+                     const Actions& goldShort, const std::function<void(Storage&)>& wear = {});
+
+/// The model beside the looks stores: the fighter under edit, wearing what each store shows.
+class LookPreview : public GameComponent {
+public:
+    Handle<FighterStand> stand;
+    bool MultiplayerBool = false;
+
+    /// Puts the item on the model in place of what the fighter wears of that kind.
+    void TryOn(ItemKind kind, const std::string& name);
+    /// What the model wears of that kind in place of the fighter's own; empty for his own.
+    std::string TriedOn(ItemKind kind) const;
+
+private:
+    void OnLateFrame() override;
+
+    std::vector<std::pair<ItemKind, std::string>> trying;
+    bool stale = true;
+};
 
 /// Sells the unowned cosmetics of one kind, one on show at a time: the arrows step through them and BUY takes the one
 /// shown, for Gold when it has a Gold price and otherwise, or when Gold falls short, for Cash. Each store keeps its
@@ -28,6 +60,8 @@ public:
     Handle<Pager> pager;
     /// Where the shown item stands among those left, as "3/12".
     Handle<Text> countText;
+    /// Wears the item shown.
+    Handle<LookPreview> preview;
     Actions bought;
     Actions refused;
     /// Wired only where a Gold shortfall opens the gold shop; the Cash price is still tried after it.
@@ -73,12 +107,6 @@ public:
 class Tattoo_Store : public LookSwipeStore {
 public:
     Tattoo_Store() : LookSwipeStore(ItemKind::Tattoo, true) {}
-};
-
-/// The gloves view of the equipment store.
-class Gloves_Store : public LookSwipeStore {
-public:
-    Gloves_Store() : LookSwipeStore(ItemKind::Gloves, true) {}
 };
 
 }  // namespace game

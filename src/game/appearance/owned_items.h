@@ -10,6 +10,7 @@ namespace engine {
 class World;
 }
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stats.h"
 
 namespace game {
 
@@ -24,16 +25,23 @@ struct ItemKindInfo {
     std::string_view list;
     /// The tag of a fighter's save file that names the item worn.
     std::string_view wornTag;
+    /// The same in a fighter's record.
+    std::string FighterStats::*worn;
 };
 
 inline constexpr std::array kItemKinds{
-    ItemKindInfo{ItemKind::Skin, "SkinsPrefab", "ALL_MY_SKINS", fighter_tag::kSkinName.name},
-    ItemKindInfo{ItemKind::NormalMap, "NormalMapPrefab", "ALL_MY_NORMALS", fighter_tag::kNormalMapName.name},
-    ItemKindInfo{ItemKind::Hair, "HairsPrefab", "ALL_MY_HAIRS", fighter_tag::kHairName.name},
-    ItemKindInfo{ItemKind::Beard, "BeardsPrefab", "ALL_MY_BEARDS", fighter_tag::kBeardName.name},
-    ItemKindInfo{ItemKind::Tattoo, "TattoosPrefab", "ALL_MY_TATTOO", fighter_tag::kTattooName.name},
-    ItemKindInfo{ItemKind::Gloves, "GlovesPrefab", "ALL_MY_GLOVES", fighter_tag::kGlovesName.name},
-    ItemKindInfo{ItemKind::Shorts, "ShortsPrefab", "ALL_MY_SHORTS", fighter_tag::kShortsName.name},
+    ItemKindInfo{ItemKind::Skin, "SkinsPrefab", "ALL_MY_SKINS", fighter_tag::kSkinName.name, &FighterStats::Skin_Name},
+    ItemKindInfo{ItemKind::NormalMap, "NormalMapPrefab", "ALL_MY_NORMALS", fighter_tag::kNormalMapName.name,
+                 &FighterStats::NormalMap_Name},
+    ItemKindInfo{ItemKind::Hair, "HairsPrefab", "ALL_MY_HAIRS", fighter_tag::kHairName.name, &FighterStats::Hair_Name},
+    ItemKindInfo{ItemKind::Beard, "BeardsPrefab", "ALL_MY_BEARDS", fighter_tag::kBeardName.name,
+                 &FighterStats::Beard_Name},
+    ItemKindInfo{ItemKind::Tattoo, "TattoosPrefab", "ALL_MY_TATTOO", fighter_tag::kTattooName.name,
+                 &FighterStats::Tattoo_Name},
+    ItemKindInfo{ItemKind::Gloves, "GlovesPrefab", "ALL_MY_GLOVES", fighter_tag::kGlovesName.name,
+                 &FighterStats::Gloves_Name},
+    ItemKindInfo{ItemKind::Shorts, "ShortsPrefab", "ALL_MY_SHORTS", fighter_tag::kShortsName.name,
+                 &FighterStats::Shorts_Name},
 };
 
 constexpr const ItemKindInfo& InfoOf(ItemKind kind) {

@@ -68,7 +68,8 @@ void Career::CreatePlayer1(int index) {
         medical->CheckInjuryLevel();
     }
     After(kHandOverDelay, [this] { fighterShown(); });
-    // TODO: hand the fighter to Create_CustomizeCharacter
+    // The stand dresses him as the customization editors left him, his beard following his body, so nothing is
+    // handed to them here.
 }
 
 void Career::RecalcStats() {

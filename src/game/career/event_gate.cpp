@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 constexpr engine::ObscuredKey<std::string> kCurrentEventKind{"Current_Event"};
-constexpr engine::ObscuredKey<int> kEventLeague{"Event_League"};
 
 }  // namespace
 
@@ -17,7 +16,9 @@ std::optional<EventSceneLoad> EventScene(engine::Storage& stores, GameMode kind)
         case GameMode::LW_Tournament:
             if (kEventsExplained(stores).Exists()) return EventSceneLoad{"Tournament_Tree"};
             return EventSceneLoad{"Coach Hints EVENTS", true};
-        // TODO: EventScene, the scenes "Cup" and "League" for the cups and the leagues of the career
+        case GameMode::Cup: return EventSceneLoad{"Cup"};
+        case GameMode::CyberLeague:
+        case GameMode::StandardLeague: return EventSceneLoad{"League"};
         default: return std::nullopt;
     }
 }
@@ -27,7 +28,7 @@ void HandOverEvent(engine::Storage& stores, const std::string& eventName, int ev
     kCurrentEventName(stores).Set(eventName);
     kCurrentEventKind(stores).Set(std::string(NameOf(kind)));
     kCurrentEventId(stores).Set(eventID);
-    if (kind == GameMode::CyberLeague || kind == GameMode::StandardLeague) kEventLeague(stores).Set(1);
+    if (kind == GameMode::CyberLeague || kind == GameMode::StandardLeague) kLeagueFromCareer(stores).Set(1);
     if (kind != GameMode::Cup) SetGameMode(stores, kind);
 }
 

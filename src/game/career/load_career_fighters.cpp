@@ -3,12 +3,16 @@
 #include "game/moves/ability_rows.h"
 
 #include "engine/core/declare.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "game/career/belt_press.h"
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
+#include "game/events/belt_records.h"
+#include "game/events/belt_rules.h"
 #include "game/events/event_records.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
@@ -51,7 +55,7 @@ RC_RECORD(ShowCorner) {
 
 RC_COMPONENT(Load_Career_Fighters) {
     RC_FIELDS(player1, player2, celebration, scalesToCareerStage, Unlock_Challange_Sprites, prevClockValue);
-    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator, abilities);
+    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator, abilities, beltPress, press);
     RC_OPERATIONS(BeginTauntPos);
 }
 
@@ -64,7 +68,7 @@ void Load_Career_Fighters::OnStart() {
     Script_Prefab_Player1 = ChoosePlayer1();
     if (!Script_Prefab_Player1) return;
     if (player2.stand) Script_Prefab_Player2 = ChoosePlayer2();
-    // TODO: the belt press scales player 2 by BeltFighters of the category, and takes both lip-sync meshes
+    if (beltPress) MatchForTitle();
 
     if (Script_Prefab_Player2 && player2.card) {
         for (const ShowCorner* corner : {&player1, &player2}) {
@@ -73,9 +77,36 @@ void Load_Career_Fighters::OnStart() {
         }
     }
     CreatePlayer1();
-    if (!Script_Prefab_Player2) return;
-    CreatePlayer2();
-    if (powerCalculator) After(kDialDelay, [this] { CalculatePower(); });
+    if (Script_Prefab_Player2) CreatePlayer2();
+    if (press) HandOverToPress();
+    if (Script_Prefab_Player2 && powerCalculator) After(kDialDelay, [this] { CalculatePower(); });
+}
+
+void Load_Career_Fighters::MatchForTitle() {
+    FighterStats& one = *Script_Prefab_Player1;
+    const BoostPercents boosts = FighterFile(Stores(), one.Name).Boosts();
+    for (const Attribute attribute : kAttributes) one[attribute] = boosts.Raise(one[attribute]);
+    const BeltFighters* title = FindBelt(BeltTable(Service<Resources>()), kTitleCategory(Stores()).Get());
+    if (!title || !Script_Prefab_Player2) return;
+    if (const std::optional<TitleOdds> odds = game::MatchForTitle(one, *Script_Prefab_Player2, *title)) {
+        kTitleStrengthMultiplier(Stores()).Set(odds->strength);
+        kTitleDamageMultiplier(Stores()).Set(odds->damage);
+    }
+}
+
+void Load_Career_Fighters::HandOverToPress() {
+    press->player1 = Script_Prefab_Player1;
+    press->player2 = Script_Prefab_Player2;
+    const auto lips = [](const ShowCorner& corner) -> Handle<LipSync> {
+        const Handle<Object> model = corner.stand ? corner.stand->Model() : Handle<Object>();
+        const Handle<Object> body = model ? model->Find(model_part::kBody) : Handle<Object>();
+        if (!body) return {};
+        LipSync& sync = body->GetOrAdd<LipSync>();
+        sync.face = body->Get<MeshRenderer>();
+        return &sync;
+    };
+    press->meshP1 = lips(player1);
+    if (Script_Prefab_Player2) press->meshP2 = lips(player2);
 }
 
 std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer1() const {
@@ -108,7 +139,8 @@ std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer2() const {
 void Load_Career_Fighters::CreatePlayer1() {
     const FighterStats& fighter = *Script_Prefab_Player1;
     if (!celebration) kPlayer1(Stores()).Set(fighter.Name);
-    player1.card->Show(fighter, FighterFile(Stores(), fighter.Name).Boosts());
+    // At a title's press conference the attributes carry the boosts already.
+    player1.card->Show(fighter, beltPress ? BoostPercents{} : FighterFile(Stores(), fighter.Name).Boosts());
     ShowUnlockBorder();
     CheckSpecialMoves(true);
     if (abilities) {

@@ -12,6 +12,7 @@ class Texture;
 
 namespace game {
 
+class BeltPressVoiceSystem;
 class FighterCard;
 class FighterStand;
 class LoadSpecialAbilities;
@@ -37,6 +38,11 @@ public:
     bool celebration = false;
     /// Clear where the opponent keeps its template's attributes, as at the rivals' press conference.
     bool scalesToCareerStage = true;
+    /// A title bout's press conference: player 1 comes with his boosts, and the opponent is made as strong as the
+    /// title at stake asks.
+    bool beltPress = false;
+    /// The press conference that the two fighters speak at, and whose lips move.
+    Handle<BeltPressVoiceSystem> press;
     /// A hidden icon to copy into the rows.
     Handle<Object> iconSprite;
     /// Frames a fighter whom a challenge unlocks, in the picture of the lightweight, middleweight, heavyweight or
@@ -58,6 +64,8 @@ private:
     void OnStart() override;
     std::optional<FighterStats> ChoosePlayer1() const;
     std::optional<FighterStats> ChoosePlayer2() const;
+    void MatchForTitle();
+    void HandOverToPress();
     void CreatePlayer1();
     void CreatePlayer2();
     void ShowUnlockBorder() const;

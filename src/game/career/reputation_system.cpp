@@ -6,6 +6,7 @@
 #include "engine/ui/repeater.h"
 #include "engine/ui/text.h"
 #include "game/appearance/owned_items.h"
+#include "game/career/belt_fight_system.h"
 #include "game/career/career.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/account_records.h"
@@ -19,6 +20,7 @@ RC_COMPONENT(ReputationSystem) {
     RC_FIELDS(hub, buyButtons, topMarks, itemIcons, itemNames, listPrices, listReputations, specialRepGrid,
               specialRepOffer_NoItemPanel, congratsPanel, purchasedItem, purchasedName, purchasedReputation,
               reputationValues, bought, refused, shortOfGold);
+    RC_OPTIONAL(belts);
     RC_OPERATIONS(BuyRepItem, RefreshReputationItemStore, RefreshReputation);
 }
 
@@ -158,7 +160,7 @@ void ReputationSystem::RefreshReputation() {
     currentReputation = total;
     LogDebug("Current Selected Fighter {} and reputation is {}", fighter, total);
     for (const Handle<Text>& shown : reputationValues) shown->SetText(FormatThousands(total));
-    // TODO: BeltFightSystem::RefreshReputationBeltFight opens the title bouts that currentReputation reaches.
+    if (belts) belts->RefreshReputationBeltFight();
 }
 
 }  // namespace game

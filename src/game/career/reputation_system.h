@@ -12,6 +12,7 @@ class Text;
 
 namespace game {
 
+class BeltFightSystem;
 class Career;
 
 /// A special item as its entry shows it.
@@ -36,6 +37,8 @@ public:
 class ReputationSystem : public GameComponent {
 public:
     Handle<Career> hub;
+    /// Opens the title bouts that the reputation reaches.
+    Handle<BeltFightSystem> belts;
 
     /// By ladder: Agent, Social, House, Vehicle.
     List<Handle<Object>> buyButtons;

@@ -105,7 +105,7 @@ RC_COMPONENT(ChallengeScript) {
               DummyFighter_HW, standardRingsSprites, prisonRingsSprites, LoadLevelGO, cashSound, title, stand,
               playerCard, CurrentMatchText, stageText, fightButton, emptyNotice);
     RC_FIELDS(comparison);
-    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase);
+    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton);
     RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack);
 }
 
@@ -141,7 +141,25 @@ void Tournament_Opponents::Fill(const FighterStats& player, const FighterStats& 
 }
 
 void ChallengeScript::OnStart() {
+    if (bracket) bracket->OnPicked([this](int match) { CompareMatch(match); });
     CheckGameMode(std::string(NameOf(CurrentGameMode(Stores()))));
+    // Arrived with a mode that no tree runs: nothing to fight.
+    if (!shownBracket && ChallengeSorted_List.empty()) ShowUnbuildable();
+}
+
+void ChallengeScript::CompareMatch(int match) {
+    if (!shownBracket || match < 0 || match >= shownDraw.Matches()) return;
+    const int round = shownDraw.RoundOf(match);
+    const int pair = match - shownDraw.FirstMatchOf(round);
+    if (!shownDraw.Slot(round, 2 * pair) || !shownDraw.Slot(round, 2 * pair + 1)) return;
+    const FighterStats* const* slots = round == 0   ? shownBracket->quarter.data()
+                                       : round == 1 ? shownBracket->semi.data()
+                                                    : shownBracket->final.data();
+    const FighterStats& upper = *slots[2 * pair];
+    const FighterStats& lower = *slots[2 * pair + 1];
+    // The player's coming bout shows the opponent as the bout will meet them; the others as they are.
+    if (round == YourStageInt && pair == 0) return ShowComingBout();
+    comparison->Fill(upper, lower, &lower);
 }
 
 const FighterStats* ChallengeScript::Template(const std::string& name) const {
@@ -160,6 +178,8 @@ void ChallengeScript::ShowUnbuildable() {
     ChallengeSorted_List.clear();
     emptyNotice->Show();
     fightButton->Hide();
+    comparison->Owner().Hide();
+    if (resetButton) resetButton->Hide();
     if (goldPanel) goldPanel->Hide();
 }
 
@@ -170,6 +190,8 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     title->SetText(std::string(TitleOf(mode)));
     emptyNotice->Hide();
     fightButton->Show();
+    comparison->Owner().Show();
+    if (resetButton) resetButton->Show();
     if (goldPanel) goldPanel->SetActive(mode == Rumble_Challenge || mode == Prison_Challenge);
 
     Resources& resources = Service<Resources>();
@@ -310,7 +332,8 @@ void ChallengeScript::ShowLadder(const std::vector<std::string>& rings) {
     FighterStats shown = opponent;
     const float multiplier = CalculateOpponentStats(*RunFiles::Of(Stores(), mode), YourStageInt);
     for (Attribute attribute : kAttributes) shown[attribute] = currentStats[attribute] * multiplier;
-    comparison->Fill(currentStats, opponent, &shown);
+    // A ladder's opponent is nothing but these numbers, so the arrows weigh them too.
+    comparison->Fill(currentStats, shown, &shown);
 }
 
 float ChallengeScript::CalculateOpponentStats(const RunFiles& run, int stage) {
@@ -369,11 +392,15 @@ void ChallengeScript::ShowBracket(const List<const FighterStats*>& opponents) {
         names[slot] = FullName(*shownBracket->quarter[slot]);
         pictures[slot] = "Icons/" + shownBracket->quarter[slot]->Name;
     }
-    bracket->Show(DrawAt(*shownBracket, YourStageInt, names, pictures));
+    shownDraw = DrawAt(*shownBracket, YourStageInt, names, pictures);
+    bracket->Show(shownDraw);
+    stageText->SetText(std::string(YourStageInt == 0 ? "QUARTER-FINAL" : YourStageInt == 1 ? "SEMI-FINAL" : "FINAL"));
+    ShowComingBout();
+}
 
+void ChallengeScript::ShowComingBout() {
     const FighterStats& opponent = shownBracket->OpponentAt(YourStageInt);
     CurrentMatchText->SetText(Pairing(currentStats, opponent));
-    stageText->SetText(std::string(YourStageInt == 0 ? "QUARTER-FINAL" : YourStageInt == 1 ? "SEMI-FINAL" : "FINAL"));
     if (!RescalesOpponent(mode)) return comparison->Fill(currentStats, opponent, nullptr);
     const FighterStats shown = CalcCurrentOpponentStrength(opponent, YourStageInt);
     comparison->Fill(currentStats, opponent, &shown);
@@ -406,7 +433,7 @@ void ChallengeScript::StartChallengeNew() {
 }
 
 void ChallengeScript::StartChallenge(int StageID) {
-    if (launching || emptyNotice->ActiveSelf()) return;
+    if (launching || emptyNotice->ActiveSelf() || (!shownBracket && ChallengeSorted_List.empty())) return;
     if (mode == LW_Challenge || mode == MW_Challenge)
         kLastOpponentStage(Stores(), RunFiles::Of(Stores(), mode)->WeightClass()).Set(YourStageInt);
     launching = true;

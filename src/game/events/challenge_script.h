@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/ui/bracket.h"
 #include "game/core/game_component.h"
 #include "game/core/game_mode.h"
 #include "game/events/tree_rules.h"
@@ -96,6 +97,7 @@ public:
     Handle<Text> currentGoldReward;
     Handle<Object> goldCase;
     Handle<Object> fightButton;
+    Handle<Object> resetButton;
     /// Shown while the run cannot be built.
     Handle<Object> emptyNotice;
 
@@ -129,6 +131,9 @@ private:
     void BuildMenuBracket(const RunFiles& run);
     void ShowLadder(const std::vector<std::string>& rings);
     void ShowBracket(const List<const FighterStats*>& opponents);
+    void ShowComingBout();
+    /// The two fighters of a match of the bracket, tapped.
+    void CompareMatch(int match);
     /// Works out and stores the strength that the player's next bracket opponent will have.
     FighterStats CalcCurrentOpponentStrength(const FighterStats& opponent, int stage);
     /// Draws a career or weekly ladder's strength curve once, and hands the current stage's on to the bout.
@@ -141,6 +146,7 @@ private:
     /// What the ladder or the bracket hold; they point at templates or at `currentStats`.
     List<const FighterStats*> ChallengeSorted_List;
     std::optional<TreeBracket> shownBracket;
+    engine::KnockoutDraw shownDraw;
     bool launching = false;
     bool cashing = false;
 };

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/declare.h"
+#include "engine/ui/image.h"
+#include "engine/ui/repeater.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
 #include "game/events/challenge_script.h"
@@ -17,9 +19,10 @@
 namespace game {
 
 RC_COMPONENT(ChallengeSelection) {
-    RC_FIELDS(fighters, Player1GO, card, LoadLevelGO, TournamentFighters_LW, TournamentFighters_MW,
-              TournamentFighters_HW, TournamentFighters_Rumble, startButton, swipes, emptyNotice);
-    RC_OPERATIONS(CheckGameMode, Player1SwipeL, Player1SwipeR, Save_Player_When_Click_On_Start);
+    RC_FIELDS(fighters, Player1GO, card, gridSlotP1, LoadLevelGO, YourFighters, TournamentFighters_LW,
+              TournamentFighters_MW, TournamentFighters_HW, TournamentFighters_Rumble, startButton, swipes,
+              emptyNotice);
+    RC_OPERATIONS(CheckGameMode, Event_PopulateList, Player1SwipeL, Player1SwipeR, Save_Player_When_Click_On_Start);
 }
 
 void ChallengeSelection::OnStart() {
@@ -35,6 +38,16 @@ void ChallengeSelection::CheckGameMode(const std::string& gameMode) {
     if (offers)
         for (const Asset<FighterStats>& fighter : fighters->All_MY_Avaible_CustomFighters)
             All_Avaible_In_This_Category.push_back(fighter.get());
+    ShowFirst();
+}
+
+void ChallengeSelection::Event_PopulateList(const std::string& eventName) {
+    static_cast<void>(eventName);
+    for (const Asset<FighterStats>& fighter : YourFighters) All_Avaible_In_This_Category.push_back(fighter.get());
+    ShowFirst();
+}
+
+void ChallengeSelection::ShowFirst() {
     const bool empty = All_Avaible_In_This_Category.empty();
     emptyNotice->SetActive(empty);
     startButton->SetActive(!empty);
@@ -62,6 +75,9 @@ void ChallengeSelection::CreatePlayer1() {
     if (!fighter) return;
     card->Show(*fighter, {.permanent = kPermanentBoost(Stores(), fighter->Name).Get()});
     Player1GO->Show(*fighter);
+    gridSlotP1->Fill<engine::Image>(fighter->SpecialMoves, [](engine::Image& icon, const std::string& move) {
+        icon.SetPicture("MoveSprites/" + move);
+    });
     kPlayer1(Stores()).Set(fighter->Name);
 }
 

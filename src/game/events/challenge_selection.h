@@ -4,6 +4,10 @@
 #include "game/core/game_mode.h"
 #include "game/fighter/fighter_stats.h"
 
+namespace engine {
+class Repeater;
+}  // namespace engine
+
 namespace game {
 
 class FighterCard;
@@ -18,7 +22,11 @@ public:
     Handle<LoadCustomPlayers> fighters;
     Handle<FighterStand> Player1GO;
     Handle<FighterCard> card;
+    /// The shown fighter's special moves, one picture each.
+    Handle<engine::Repeater> gridSlotP1;
     Handle<LoadLevel> LoadLevelGO;
+    /// Handed in by a screen that offers fighters of its own instead of the player's, before `Event_PopulateList`.
+    List<Asset<FighterStats>> YourFighters;
     /// The candidates of each bracket, seven or more each.
     List<Asset<FighterStats>> TournamentFighters_LW;
     List<Asset<FighterStats>> TournamentFighters_MW;
@@ -33,6 +41,8 @@ public:
     List<const FighterStats*> All_Avaible_In_This_Category;
 
     void CheckGameMode(const std::string& gameMode);
+    /// Offers `YourFighters`, and shows the last of them.
+    void Event_PopulateList(const std::string& eventName);
     void Player1SwipeL();
     void Player1SwipeR();
     void Save_Player_When_Click_On_Start();
@@ -42,6 +52,7 @@ public:
 private:
     void OnStart() override;
     void CreatePlayer1();
+    void ShowFirst();
 
     GameMode mode = GameMode::None;
 };

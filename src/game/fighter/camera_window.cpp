@@ -1,6 +1,8 @@
 #include "engine/core/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "game/core/game_component.h"
 
@@ -25,6 +27,27 @@ private:
 
 RC_COMPONENT(CameraWindow) {
     RC_FIELDS(camera);
+}
+
+/// Draws a camera's picture into a texture that the image on its object shows, so that it lies among the widgets like
+/// any picture: a fighter in a window over other windows.
+class CameraPicture : public GameComponent {
+public:
+    Handle<Camera> camera;
+    /// Pixels of the texture.
+    int width = 256;
+    int height = 256;
+
+private:
+    void OnStart() override {
+        const Asset<Texture> picture = Texture::RenderTarget(width, height);
+        camera->target = picture;
+        Owner().Get<Image>()->picture = picture;
+    }
+};
+
+RC_COMPONENT(CameraPicture) {
+    RC_FIELDS(camera, width, height);
 }
 
 }  // namespace game

@@ -6,27 +6,12 @@
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
 #include "game/leagues/league_records.h"
+#include "game/leagues/league_rules.h"
 
 namespace game {
 namespace {
 
 using engine::ObscuredKey;
-
-constexpr int kPointsForALeagueWin = 2;
-
-/// Mirrors the run file's stage.
-constexpr ObscuredKey<int> kLeagueStage{"LeagueStage"};
-constexpr ObscuredKey<int> kLeagueNextMatch{"League_NextMatch"};
-constexpr ObscuredKey<int> kLeagueRewardTaken{"GotLeagueReward"};
-
-constexpr ObscuredKey<std::string> kCupGroup{"Current_Cup_Group"};
-constexpr ObscuredKey<int> kCupPlayerIndex{"Current_Cup_FighterID"};
-constexpr ObscuredKey<int> kCupOpponentIndex{"Current_Cup_OpponentID"};
-constexpr ObscuredKey<int> kCupStage{"Current_Cup_Stage"};
-constexpr ObscuredKey<int> kCupStageDone{"Current_Cup_StageDone"};
-constexpr ObscuredKey<int> kCupPlayOffStage{"Current_Cup_PO_Stage"};
-constexpr ObscuredKey<int> kCupSemiFinals{"Current_Cup_SemiFinals"};
-constexpr ObscuredKey<int> kCupFinals{"Current_Cup_Finals"};
 
 }  // namespace
 
@@ -44,6 +29,40 @@ LeagueFiles::LeagueFiles(engine::Storage& stores, std::string name)
       rules(kLeagueMode(stores).Get()),
       stem(league.empty() ? fighter + "_Event_League_" + rules : fighter + "My_" + league + "_League"),
       run(stores.Saves(), (league.empty() ? fighter + "_League_Event_" + rules : stem) + ".txt") {}
+
+engine::Slot<std::string> LeagueFiles::FighterName() const {
+    return run.At<std::string>(league.empty() ? "fighterName" : "Name");
+}
+
+engine::Slot<int> LeagueFiles::RewardPaid() const {
+    return run.At<int>("GotLeagueReward");
+}
+
+engine::Slot<int> LeagueFiles::Cell(std::string_view column, int row) const {
+    return TableFile().At<int>(fmt::format("{}{}", column, row));
+}
+
+SeasonRow LeagueFiles::ReadRow(int row) const {
+    const engine::SaveFile table = TableFile();
+    return {.row = row,
+            .name = table.Get<std::string>(fmt::format("Opponent{}", row)),
+            .shownName = table.Get<std::string>(fmt::format("OpponentName{}", row)),
+            .won = Cell("WonFights", row).Get(),
+            .lost = Cell("LostFights", row).Get(),
+            .points = Cell("Points", row).Get(),
+            .played = Cell("MatchesPlayed", row).Get()};
+}
+
+void LeagueFiles::EnterRow(int row, const std::string& name, const std::string& shownName) const {
+    const engine::SaveFile table = TableFile();
+    table.Set(fmt::format("Opponent{}", row), name);
+    table.Set(fmt::format("OpponentName{}", row), shownName);
+    for (const char* column : {"WonFights", "LostFights", "Points", "MatchesPlayed"}) Cell(column, row).Set(0);
+}
+
+int LeagueFiles::BoutsOf(int row) const {
+    return Cell("WonFights", row).Get() + Cell("LostFights", row).Get();
+}
 
 engine::SaveFile LeagueFiles::FinalsFile() const {
     return stores->Saves().File((league.empty() ? stem : fighter + "My_" + league + "League") + "_PlayOffs_Finals.txt");
@@ -63,13 +82,10 @@ std::string LeagueFiles::OpponentFile(bool playOffs) const {
 }
 
 void LeagueFiles::EnterBout(int winnerRow, int loserRow) const {
-    const engine::SaveFile table = TableFile();
-    const auto cell = [&](std::string_view column, int row) { return table.At<int>(fmt::format("{}{}", column, row)); };
-    cell("WonFights", winnerRow).Add(1);
-    cell("Points", winnerRow).Add(kPointsForALeagueWin);
-    cell("LostFights", loserRow).Add(1);
-    for (const int row : {winnerRow, loserRow})
-        cell("MatchesPlayed", row).Set(cell("WonFights", row).Get() + cell("LostFights", row).Get());
+    Cell("WonFights", winnerRow).Add(1);
+    Cell("Points", winnerRow).Add(kPointsPerWin);
+    Cell("LostFights", loserRow).Add(1);
+    for (const int row : {winnerRow, loserRow}) Cell("MatchesPlayed", row).Set(BoutsOf(row));
 }
 
 void LeagueFiles::AdvanceSeason(bool createsStage) const {
@@ -83,7 +99,11 @@ void LeagueFiles::Delete() const {
     for (const std::string& file : {stem + "_Opponents.txt", OpponentFile(false), OpponentFile(true)})
         saves.Delete(file);
     FinalsFile().DeleteFile();
-    if (league.empty()) FighterFile::Hired(*stores, fighter).DeleteFile();
+    if (!league.empty()) return;
+    // A hired fighter may hold a season under each rule set, and both stand on the one fighter file.
+    const std::string_view other = rules == "PARAGON" ? "BRAWLING" : "PARAGON";
+    if (!saves.Has(fighter + "_League_Event_" + std::string(other) + ".txt"))
+        FighterFile::Hired(*stores, fighter).DeleteFile();
 }
 
 void LeagueFiles::ResetScreenState() const {
@@ -101,7 +121,13 @@ engine::SaveFile CupFiles::GroupFile() const {
 }
 
 engine::Slot<int> CupFiles::PlayOffStage() const {
-    return stores->Saves().File(stem + "PlayOffs.txt").At<int>("Stage");
+    return KnockoutFile(0).At<int>("Stage");
+}
+
+engine::SaveFile CupFiles::KnockoutFile(int stage) const {
+    constexpr std::array<std::string_view, 3> kEndings{"PlayOffs.txt", "PlayOffs-SemiFinals.txt",
+                                                       "PlayOffs-Finals.txt"};
+    return stores->Saves().File(stem + std::string(kEndings.at(static_cast<std::size_t>(stage))));
 }
 
 std::string CupFiles::OpponentFile() const {

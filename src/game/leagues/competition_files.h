@@ -6,6 +6,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
 #include "game/leagues/league_records.h"
+#include "game/leagues/league_rules.h"
 
 /// The save files that carry a league or a cup while it runs.
 namespace game {
@@ -22,6 +23,20 @@ public:
     static std::optional<LeagueFiles> Of(engine::Storage& stores, GameMode mode);
 
     const engine::SaveFile& RunFile() const { return run; }
+    /// Whose season it is, as the run file keeps it.
+    engine::Slot<std::string> FighterName() const;
+    /// 1 once this season has paid its reward.
+    engine::Slot<int> RewardPaid() const;
+    /// The career fighter's or the hired fighter's name.
+    const std::string& Owner() const { return fighter; }
+    /// "PARAGON" or "BRAWLING", of the event league.
+    const std::string& Rules() const { return rules; }
+
+    SeasonRow ReadRow(int row) const;
+    /// A row of a new season, with no bouts yet.
+    void EnterRow(int row, const std::string& name, const std::string& shownName) const;
+    /// The bouts that a row has fought, as its wins and losses count them.
+    int BoutsOf(int row) const;
     /// The bracket; it exists once the play-offs are drawn.
     engine::SaveFile FinalsFile() const;
     /// The regular-season bouts that the player has fought.
@@ -39,12 +54,14 @@ public:
     void EnterBout(int winnerRow, int loserRow) const;
     /// Counts a bout of the player's. A run file without a stage gets one only if `createsStage`.
     void AdvanceSeason(bool createsStage) const;
+    /// Deletes the season's files, and the hired fighter's unless a season under the other rule set still needs them.
     void Delete() const;
     /// Clears what the league screen keeps about the season.
     void ResetScreenState() const;
 
 private:
     LeagueFiles(engine::Storage& stores, std::string league);
+    engine::Slot<int> Cell(std::string_view column, int row) const;
 
     engine::Storage* stores;
     std::string league;
@@ -64,6 +81,8 @@ public:
     engine::SaveFile GroupFile() const;
     /// The play-off bouts won; absent until the play-offs are drawn.
     engine::Slot<int> PlayOffStage() const;
+    /// The entrants of the quarter-finals (0), the semi-finals (1) or the final (2), as "Contestant0" and on.
+    engine::SaveFile KnockoutFile(int stage) const;
     /// The file that holds the next opponent's five attributes.
     std::string OpponentFile() const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/world.h"
 #include "game/career/road_map_rules.h"
+#include "game/core/mode_table.h"
 #include "game/fighter/fighter_templates.h"
 
 namespace game {
@@ -65,6 +66,17 @@ std::vector<EventInfo> CalculateEventMultipliers(std::span<const CupGroups> even
     return calculated;
 }
 
+std::optional<std::string> FieldFault(const CupGroups& event) {
+    const auto count = std::ssize(event.fighters);
+    // The player joins a cup's draw last, so its list leaves exactly one place free.
+    if (ParseGameMode(event.EventName) == GameMode::Cup) {
+        if (count == event.contestantCount - 1) return std::nullopt;
+        return fmt::format("needs exactly {} fighters besides the player", event.contestantCount - 1);
+    }
+    if (count >= event.contestantCount) return std::nullopt;
+    return "has too few fighters";
+}
+
 RC_CONTENT_RULE(EventsCanBeFought, End) {
     auto& resources = check.world.Service<engine::Resources>();
     const auto demand = [&](bool met, std::string_view who, std::string_view what) {
@@ -73,9 +85,13 @@ RC_CONTENT_RULE(EventsCanBeFought, End) {
     demand(CareerEvents(resources).size() == kCareerPages, "the career", "needs one event for each page");
     for (const auto* events : {&CareerEvents(resources), &CustomEvents(resources)}) {
         for (const CupGroups& event : *events) {
-            demand(IsCareerEvent(ParseGameMode(event.EventName)), event.Name, "is of no known kind");
+            // The weekly events run the ladders and brackets that open from the events screen.
+            const GameMode kind = ParseGameMode(event.EventName);
+            const bool weekly = events == &CustomEvents(resources) && TraitsOf(kind).hub == Hub::Events;
+            demand(IsCareerEvent(kind) || weekly, event.Name, "is of no known kind");
             demand(!event.groupLocations.empty() && !event.playOffsLocations.empty(), event.Name, "needs venues");
-            demand(std::ssize(event.fighters) >= event.contestantCount, event.Name, "has too few fighters");
+            const std::optional<std::string> field = FieldFault(event);
+            demand(!field, event.Name, field.value_or(""));
             for (const std::string& fighter : event.fighters)
                 demand(FindFighterTemplate(resources, fighter), event.Name, "lists the unknown fighter " + fighter);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ const std::vector<CupGroups>& CustomEvents(engine::Resources& resources);
 /// Null when there is no such event.
 const CupGroups* FindEvent(engine::Resources& resources, std::string_view name);
 const CupGroups* EventAt(const std::vector<CupGroups>& events, int index);
+
+/// What is wrong with the size of an event's field, if anything.
+std::optional<std::string> FieldFault(const CupGroups& event);
 
 /// What a career event takes from the career: the strength of the last stage before it.
 struct EventInfo {

@@ -40,7 +40,7 @@ BoutFacts Ending::Facts() const {
         .rivalsBout = Driver().isRivals,
         .player1 = SideOf(spawn.Script_Prefab_Player1, spawn.TotalStrengthP1, bout->Human()),
         .player2 = SideOf(spawn.Script_Prefab_Player2, spawn.TotalStrengthP2, bout->Computer()),
-        .titles = WinboardGO->Get<WinBoard>()->allBeltFighters,
+        .titles = BeltTable(Service<Resources>()),
     };
     if (WinnerByDecissionBool) {
         const WinningByPoints& points = *bout->roundpointScript->totals;

@@ -8,6 +8,7 @@
 #include "engine/storage/storage.h"
 #include "game/career/reward_bag.h"
 #include "game/core/game_mode.h"
+#include "game/events/belt_records.h"
 #include "game/results/board_items.h"
 #include "game/results/result_records.h"
 #include "game/results/reward_rules.h"
@@ -21,13 +22,6 @@ class Resources;
 namespace game {
 
 struct MissionPrefab;
-
-/// What a title bout of one category is worth.
-struct BeltFighters {
-    std::string Category;
-    int reputationReward = 0;
-    int reputationLost = 0;
-};
 
 /// What the fight scene knows of a bout that is over.
 struct BoutFacts {

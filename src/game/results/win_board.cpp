@@ -28,14 +28,10 @@ RC_ENUM(BoardItem, QuitGO, RematchGO, againGO, ContinueCupBTN, ContinueLeagueBTN
         LeagueEventCelebration, playOffsPanel, customEventWinPanel, leagueFemaleEventPanelWON,
         leagueFemaleEventPanelLOST);
 
-RC_RECORD(BeltFighters) {
-    RC_FIELDS(Category, reputationReward, reputationLost);
-}
-
 RC_COMPONENT(WinBoard) {
-    RC_FIELDS(bout, ending, fighters, allBeltFighters, VictoryLooseText, lossColor, PunchRow, TotalPointsText,
-              TotalGoldText, totalXP, reputationAmount, bagIcon, buffBag, GoldText, eventLogo, celebrationTextCam,
-              MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
+    RC_FIELDS(bout, ending, fighters, VictoryLooseText, lossColor, PunchRow, TotalPointsText, TotalGoldText, totalXP,
+              reputationAmount, bagIcon, buffBag, GoldText, eventLogo, celebrationTextCam, MissionBorderGO,
+              missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
     RC_FIELDS(CashSound);
     RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay, FinishShowing);
 }

@@ -49,8 +49,6 @@ public:
     Handle<CombatScene> bout;
     Handle<Ending> ending;
     Handle<SpawnScript> fighters;
-    /// What title bouts are worth; the ending settles them by it.
-    List<BeltFighters> allBeltFighters;
 
     Handle<Text> VictoryLooseText;
     Color lossColor;

@@ -138,7 +138,7 @@ std::optional<std::string> CareerCelebrationScene(Storage& stores) {
 std::optional<std::string> LockerRoomScene(Storage& stores) {
     const GameMode mode = CurrentGameMode(stores);
     const CareerFile career(stores);
-    // TODO: the scene "LockerRoom BELT" for QuickFight, once belt bouts are built
+    if (TraitsOf(mode).titleBouts) return "LockerRoom BELT";
     if (mode != Career || !career.Exists()) return std::nullopt;
     return career.Stage().Get() < kFirstRingStage ? "LockerRoom" : "LockerRoom 1";
 }

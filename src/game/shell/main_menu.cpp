@@ -91,7 +91,6 @@ RC_COMPONENT(AutoOpenPanel) {
 RC_COMPONENT(SyncPanel) {}
 
 RC_COMPONENT(TutorialExplainerSystem) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(earningsPanel);
     RC_OPERATIONS(SetTutorialSkipped, EarningTutorial);
 }

@@ -78,9 +78,10 @@ inline constexpr float kCrunchZoneHighest = 1.0f;
 
 /// The bag drill's punch groups, as attack ids of the fighter's animator.
 const engine::List<int>& PunchIds(std::string_view type);
-/// Seconds from a punch to its contact with the bag, and the lock after a judged contact.
-inline constexpr float kPunchReachSeconds = 0.25f;
+/// The bag takes no further blow for this long after a judged contact.
 inline constexpr float kBagLockSeconds = 0.4f;
+/// A punch at the bag that has not met it by then has missed.
+inline constexpr float kPunchMissSeconds = 0.7f;
 /// The lift button's lock after a lift.
 inline constexpr float kLiftLockSeconds = 0.8f;
 

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -10,6 +12,7 @@
 #include "game/backend/sync/channel.h"
 #include "game/career/career_records.h"
 #include "game/combat/combat_records.h"
+#include "game/combat/look_at_script.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/economy/facility_records.h"
@@ -25,10 +28,19 @@
 namespace game {
 namespace {
 
-/// The sit-ups and the crunch are done lying on the mat.
-bool OnTheMat(Drill drill) {
-    return drill == Drill::Situps || drill == Drill::Crunch;
+/// What the trainee's animator plays for the drill: lying on the mat for the sit-ups (1) and the crunch (3), holding
+/// the barbell (2). Each counted repetition of these is one `Rep`.
+int ExerciseOf(Drill drill) {
+    switch (drill) {
+        case Drill::Situps: return 1;
+        case Drill::Weights: return 2;
+        case Drill::Crunch: return 3;
+        default: return 0;
+    }
 }
+
+/// How far past the wrist bone the fist closes on a bar, along the forearm.
+constexpr float kGripReach = 0.08f;
 
 constexpr float kFadeSeconds = 1.5f;
 constexpr float kResetSeconds = 2.0f;
@@ -87,6 +99,39 @@ void SlidingMarker::OnFrame() {
     matchZone = MarkerCovers(track, centre, zoneEdge);
 }
 
+RC_COMPONENT(HeldInBothHands) {
+    RC_FIELDS(gripHeight);
+}
+
+void HeldInBothHands::Hold(Handle<Object> holder) {
+    leftHand = holder ? holder->Find("mixamorig:LeftHand") : Handle<Object>{};
+    rightHand = holder ? holder->Find("mixamorig:RightHand") : Handle<Object>{};
+}
+
+void HeldInBothHands::OnLateFrame() {
+    if (!leftHand || !rightHand) return;
+    // A wrist bone lies along its forearm at rest, so the fist closes that way from it.
+    const auto fist = [](const Object& hand) { return hand.ToWorld(Normalized(hand.LocalPosition()) * kGripReach); };
+    const Vec3 left = fist(*leftHand);
+    const Vec3 right = fist(*rightHand);
+    const Vec3 across = right - left;
+    if (glm::length(across) < 1e-4f) return;
+    // X along the grip, Y as near the holder's up as the grip allows.
+    const Vec3 up = leftHand->Root().Up();
+    const Quat rotation = LookRotation(glm::cross(across, up), up);
+    Owner().SetRotation(rotation);
+    Owner().SetPosition((left + right) * 0.5f - rotation * Vec3{0.0f, gripHeight, 0.0f});
+}
+
+RC_COMPONENT(BagContact) {
+    RC_FIELDS(training);
+}
+
+void BagContact::OnTriggerEnter(Object& other) {
+    // Only a fist's or a knee's trigger is a sphere; it is switched on while its blow is thrown.
+    if (other.Get<SphereCollider>()) training->BagStruck(other);
+}
+
 RC_COMPONENT(TrainingSystem) {
     RC_FIELDS(bout, pointsNeeded, ticketsCount, earnedAbilityPoints, accumulatedAbilityPoints,
               AbilityPointPerchentageBoost, endSession, countdown, timer, speed, current);
@@ -96,7 +141,7 @@ RC_COMPONENT(TrainingSystem) {
     RC_FIELDS(sparring_SparringPos1, sparring_SparringPos2, gym_SparringPos1, gym_SparringPos2, punchingBagStartPos,
               allStreakWords, moveName, partnerRestPos, sparringOnly, hiddenInTraining, weightButton, situpsCCI,
               crunchCCI, crunchColor, sparring_TotalBlocks);
-    RC_OPTIONAL(adPanel, adPanel_EarnedPoints, adPanel_PotentialPoints, bag);
+    RC_OPTIONAL(adPanel, adPanel_EarnedPoints, adPanel_PotentialPoints, bag, barbell, weightsStartPos);
     RC_FIELDS(countdownSound, startEndSound, earnedABSound, bonusPointSound, fasterSound, missSound, partnerIntro,
               partnerFight, partnerEnd);
     RC_OPERATIONS(SelectTraining, RefreshTicketInfo, UpdateTrainingInfo, UpdateFinishedSession, SendUpdatedAB, Punch,
@@ -264,15 +309,23 @@ void TrainingSystem::EnterDrill(Drill drill) {
     if (drill != Drill::Sparring) {
         bout->Computer().object.SetPosition(partnerRestPos->Position());
         bout->Computer().object.SetRotation(partnerRestPos->Rotation());
-        trainee.object.SetPosition(punchingBagStartPos->Position());
-        trainee.object.SetRotation(punchingBagStartPos->Rotation());
+        const Object& spot = drill == Drill::Weights && weightsStartPos ? *weightsStartPos : *punchingBagStartPos;
+        trainee.object.SetPosition(spot.Position());
+        trainee.object.SetRotation(spot.Rotation());
+        // He faces his equipment rather than the partner, who waits aside, and keeps his place at it: the blows'
+        // steps are made for closing on an opponent.
+        trainee.facing.HoldStill();
+        trainee.anim.applyRootMotion = false;
         trainee.anim.Rebind();
         trainee.anim.SetFloat("IdleFloat", 4.0f);
-        trainee.anim.SetInteger("Exercise", OnTheMat(drill) ? 1 : 0);
+        trainee.anim.SetInteger("Exercise", ExerciseOf(drill));
+        if (barbell) barbell->Hold(drill == Drill::Weights ? Handle<Object>(&trainee.object) : Handle<Object>{});
     } else {
         const bool gym = TrainingPlaceNamed(kTrainingLocation(Stores()).Get()) == TrainingPlace::Gym;
         trainee.object.SetPosition((gym ? gym_SparringPos1 : sparring_SparringPos1)->Position());
         bout->Computer().object.SetPosition((gym ? gym_SparringPos2 : sparring_SparringPos2)->Position());
+        trainee.facing.ResetSmooth();
+        trainee.anim.applyRootMotion = true;
         totalBlocks = 0;
         sparring_TotalBlocks->SetText("0");
         View(drill).blockBar->fill = 0.0f;
@@ -393,7 +446,7 @@ void TrainingSystem::Count(Drill drill) {
         if (view.pointSlots) view.pointSlots->Hide();
     }
     earnedAbilityPoints += repetition.points;
-    if (OnTheMat(drill)) bout->Human().anim.SetTrigger("Rep");
+    if (ExerciseOf(drill) != 0) bout->Human().anim.SetTrigger("Rep");
     if (repetition.points > 0) view.ShowPoints(earnedAbilityPoints);
 }
 
@@ -436,17 +489,32 @@ void TrainingSystem::DrawColor() {
 }
 
 void TrainingSystem::Punch(const std::string& type) {
-    tappedMove = type;
     const List<int>& ids = PunchIds(type);
     if (ids.empty() || !Running(current, Drill::Bag, countdown, timer)) return;
+    tappedMove = type;
     bout->Human().anim.SetInteger("Attack", ids[Rng().Int(0, ids.Count())]);
+    // The punch is judged when the fist meets the bag; one that never does has missed.
+    const int punch = punchOut = ++punches;
     const int id = run;
     After(
-        kPunchReachSeconds,
-        [this, id] {
-            if (id == run) JudgePunch();
+        kPunchMissSeconds,
+        [this, id, punch] {
+            if (id == run) MissPunch(punch);
         },
         EndsWhen::Destroyed);
+}
+
+void TrainingSystem::BagStruck(Object& striker) {
+    if (punchOut == 0 || !striker.IsWithin(bout->Human().object) || !Running(current, Drill::Bag, countdown, timer))
+        return;
+    punchOut = 0;
+    JudgePunch();
+}
+
+void TrainingSystem::MissPunch(int punch) {
+    if (punch != punchOut) return;
+    punchOut = 0;
+    bout->Human().anim.SetInteger("Attack", 0);
 }
 
 void TrainingSystem::JudgePunch() {
@@ -475,13 +543,16 @@ void TrainingSystem::Weights_ButtonTap() {
         return;
     }
     Count(Drill::Weights);
+    // The button dims while the bar settles but still takes taps: one then breaks the streak.
+    constexpr float kSettlingAlpha = 0.6f;
+    const Handle<Group> look = weightButton->Get<Group>();
     liftLocked = true;
-    weightButton->SetActive(false);
+    if (look) look->alpha = kSettlingAlpha;
     After(
         kLiftLockSeconds,
-        [this] {
+        [this, look] {
             liftLocked = false;
-            weightButton->SetActive(true);
+            if (look) look->alpha = 1.0f;
         },
         EndsWhen::Destroyed);
 }

@@ -57,6 +57,31 @@ private:
     void OnFrame() override;
 };
 
+/// Equipment held in both hands, such as the barbell: it keeps its grip line, local (0, `gripHeight`, 0) along its X
+/// axis, between the holder's fists, following them as he moves.
+class HeldInBothHands : public GameComponent {
+public:
+    float gripHeight = 0.0f;
+
+    /// Takes the fists of `holder`'s skeleton, or lets go when it is empty.
+    void Hold(Handle<Object> holder);
+
+private:
+    void OnLateFrame() override;
+
+    Handle<Object> leftHand;
+    Handle<Object> rightHand;
+};
+
+/// On the heavy bag's swinging part: tells the training when the trainee's fist meets it.
+class BagContact : public GameComponent {
+public:
+    Handle<class TrainingSystem> training;
+
+private:
+    void OnTriggerEnter(Object& other) override;
+};
+
 /// The training scene: the menu of drills at the Gym or the Backyard, a ticket per drill, the five drills, and the
 /// session's points, boosted by the facility's level and paid to the career fighter once.
 class TrainingSystem : public CombatComponent {
@@ -102,6 +127,8 @@ public:
     Handle<Object> gym_SparringPos1;
     Handle<Object> gym_SparringPos2;
     Handle<Object> punchingBagStartPos;
+    /// Where the trainee stands with the barbell, facing its camera.
+    Handle<Object> weightsStartPos;
     /// Where the partner waits while the trainee does the other drills.
     Handle<Object> partnerRestPos;
     /// Shown only in the sparring bout, such as the bout's gauges.
@@ -115,6 +142,7 @@ public:
     Handle<Object> bag;
     // The weights.
     Handle<Object> weightButton;
+    Handle<HeldInBothHands> barbell;
     // The sit-ups and the crunch.
     Handle<SlidingMarker> situpsCCI;
     Handle<SlidingMarker> crunchCCI;
@@ -138,6 +166,8 @@ public:
     void SendUpdatedAB();
 
     void Punch(const std::string& type);
+    /// A fist of `striker` has met the bag.
+    void BagStruck(Object& striker);
     void Weights_ButtonTap();
     void Training_SitupDone();
     void Crunch_Tap(const std::string& color);
@@ -168,6 +198,7 @@ private:
     void DrawMove();
     void DrawColor();
     void JudgePunch();
+    void MissPunch(int punch);
     void CountBlock();
     void ListenToSparring();
 
@@ -179,6 +210,9 @@ private:
     int run = 0;
     bool liftLocked = false;
     bool bagLocked = false;
+    /// Counts the punches thrown at the bag; the one that `punchOut` names is on its way and has not met it yet.
+    int punches = 0;
+    int punchOut = 0;
     bool crunchMode = false;
     bool paid = false;
     std::string tappedMove;

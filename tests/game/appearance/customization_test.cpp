@@ -1,12 +1,17 @@
 #include "game/appearance/customization.h"
 
+#include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/appearance/custom_fight.h"
+#include "game/appearance/skin_script.h"
 #include "game/core/bout_keys.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "support/test_game.h"
 
@@ -79,6 +84,28 @@ TEST(Customization, ASliderStoresAndShowsItsShapeAndUnknownIdsChangeNothing) {
     EXPECT_FLOAT_EQ(screen.File()[tag::kFat].Get(), 40);
 }
 
+TEST(Customization, TheWornBeardFollowsTheFatSliderAndTheWeight) {
+    Screen screen;
+    const auto beard = [&] {
+        const Handle<Object> head = screen.game.Get<FighterStand>("Stand").Model()->Find(model_part::kHead);
+        return head->Find(screen.File()[tag::kBeardName].Get())->Get<MeshRenderer>();
+    };
+    ASSERT_GE(beard()->ShapeIndex("Fat"), 0);
+    screen.File()[tag::kFat].Set(0.0f);
+    screen.game.Get<engine::Slider>("Fat").value = 60;
+    screen.body->ChangeMorph(2);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 60);
+    // The slim slider has no beard shape to move.
+    screen.game.Get<engine::Slider>("Slim").value = 30;
+    screen.body->ChangeMorph(8);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 60);
+
+    screen.body->Body_Weight_New(0.9f);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 0);
+    screen.body->Body_Weight_New(0.1f);
+    EXPECT_FLOAT_EQ(beard()->ShapeWeight("Fat"), 80);
+}
+
 TEST(Customization, HeightIsTheShownOneEvenWithoutATag) {
     Screen screen;
     screen.File().Delete(tag::kHeight.name);
@@ -141,6 +168,68 @@ TEST(Customization, AnotherFightersNameIsNeitherShownNorStored) {
     screen.info->Country_Right_Swipe();
     EXPECT_NE(screen.File()[tag::kShownName].Get(), "Rocky");
     EXPECT_TRUE(screen.info->Fighter_File_Name.empty());
+}
+
+TEST(Customization, ACreatedFighterStartsInWhatThePlayerOwnsFromTheStart) {
+    TestGame game;
+    int created = 0;
+    for (const FighterStats* fighter : AllFighterTemplates(game.Service<Resources>())) {
+        if (!fighter->Your_Customize_Fighter_LW && !fighter->Your_Customize_Fighter_MW &&
+            !fighter->Your_Customize_Fighter_HW && !fighter->Your_Customize_Fighter_Multiplayer)
+            continue;
+        ++created;
+        for (const ItemKindInfo& kind : kItemKinds) {
+            const std::string& worn = fighter->*kind.worn;
+            const Handle<SkinScript> item = FindItem(game.World(), kind.kind, worn);
+            EXPECT_TRUE(item && item->AvaibleByStart) << fighter->Name << " wears " << worn;
+        }
+    }
+    EXPECT_EQ(created, 4);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CustomFight, SlidersStartAtTheirDefaultsStoreTheirValuesAndAZeroStartsOverNextTime) {
+    TestGame game;
+    const auto open = [&] {
+        game.LoadText(R"(
+            - each: [Damage, Speed, Regen, Angle]
+              name: $item
+              Slider: {}
+              children: [{name: "${item}Text", Text: {}}]
+            - name: Panel
+              CustomScript: {slider_Damage: Damage, slider_Speed: Speed, slider_LifeRegeneration: Regen,
+                             Slider_CamAngle: Angle, Damage_Text: DamageText, Speed_Text: SpeedText,
+                             LifeRegen_Text: RegenText, CamAngle_Text: AngleText})");
+        game.Step();
+    };
+    const auto label = [&](const std::string& name) { return game.Get<engine::Text>(name + "Text").text; };
+    const auto stored = [&](const std::string& key) { return PlainKey<float>{key}(game.Service<Storage>()).Get(); };
+    int angleCalls = 0;
+    open();
+    game.Get<CustomScript>("Panel").cameraAngle.Add([&] { ++angleCalls; });
+    EXPECT_EQ(label("Damage"), "100.0 %");
+    EXPECT_EQ(label("Speed"), "100.0 %");
+    EXPECT_EQ(label("Regen"), "20.0 %");
+    EXPECT_EQ(label("Angle"), "37.8 degrees");
+    EXPECT_FLOAT_EQ(stored("CustomDLifeRegen"), 20.0f);
+    EXPECT_FLOAT_EQ(stored("CustomCamAngleSlider"), 0.21f);
+
+    game.Get<engine::Slider>("Damage").SetValue(0.0f);
+    game.Get<CustomScript>("Panel").Damage();
+    game.Get<engine::Slider>("Angle").SetValue(1.0f);
+    game.Get<CustomScript>("Panel").CamAngle();
+    EXPECT_FLOAT_EQ(stored("CustomDamage"), 0.0f);
+    EXPECT_EQ(label("Angle"), "180.0 degrees");
+    EXPECT_EQ(angleCalls, 1);
+
+    open();
+    EXPECT_EQ(label("Damage"), "100.0 %");
+    EXPECT_EQ(label("Angle"), "180.0 degrees");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/bout_keys.h"
 #include "game/economy/store_parts.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
@@ -24,9 +25,12 @@ struct Looks {
             - {name: Stand, FighterStand: {}}
             - {use: ui/item_grid, name: Hairs}
             - {use: ui/item_grid, name: Tattoos}
+            - {use: ui/item_grid, name: Colours}
+            - {use: ui/item_grid, name: BeardColours}
             - {name: Buy}
             - name: Editor
               InventorySystem: {preview: Stand, hairSlotGrid: Hairs, tattooSlotGrid: Tattoos, buyButton: Buy,
+                                colorSlotGrid: Colours, beardColorSlotGrid: BeardColours,
                                 allEyes: [Eye Brown, Eye Blue]})");
         FighterFile(stores(), kMyLightweight)[tag::kHairName].Set(std::string("Bald"));
         inventory = &game.Get<InventorySystem>("Editor");
@@ -83,6 +87,36 @@ TEST(InventorySystem, AGoldShortfallOpensTheGoldShopAndChangesNothing) {
     EXPECT_EQ(wallet.Balance(Currency::Gold), 10);
     EXPECT_EQ(looks.File()[tag::kHairName].Get(), "Bald");
     EXPECT_FALSE(OwnedItems(looks.stores()).Owns(ItemKind::Hair, "Mohawk"));
+}
+
+TEST(InventorySystem, TheBeardTakesAColourOfItsOwnUntilTheHairColourChanges) {
+    Looks looks;
+    looks.File()[tag::kBeardName].Set(std::string("Beard Full"));
+    const auto tint = [&](const std::string& piece) {
+        const Handle<Object> head = looks.game.Get<FighterStand>("Stand").Model()->Find(model_part::kHead);
+        return head->Find(piece)->Get<MeshRenderer>()->SharedMaterial()->color;
+    };
+    const auto swatch = [&](const std::string& grid, int colour) {
+        return looks.game.Get<ItemGrid>(grid).CardOf(colour)->equippedMark->ActiveSelf();
+    };
+    looks.inventory->Pick("HAIR", looks.Position("Hairs", "Buzz Cut"));
+    looks.inventory->Pick("COLOR", 6);
+    const Color black = tint("Buzz Cut");
+    EXPECT_EQ(tint("Beard Full"), black);
+
+    looks.inventory->Pick("BEARDCOLOR", 9);
+    EXPECT_NE(tint("Beard Full"), black);
+    EXPECT_EQ(tint("Buzz Cut"), black);
+    EXPECT_EQ(looks.File()[tag::kBeardColor].Get(), 9);
+    EXPECT_EQ(looks.File()[tag::kHairColor].Get(), 6);
+    EXPECT_TRUE(swatch("BeardColours", 9));
+    EXPECT_TRUE(swatch("Colours", 6));
+    // It stays through other changes of the look, and the hair colour takes the beard back.
+    looks.inventory->Pick("TATTOO", 0);
+    EXPECT_NE(tint("Beard Full"), black);
+    looks.inventory->Pick("COLOR", 6);
+    EXPECT_EQ(tint("Beard Full"), black);
+    EXPECT_TRUE(swatch("BeardColours", 6));
 }
 
 TEST(InventorySystem, AWornTattooIsDrawnOnTheSkin) {

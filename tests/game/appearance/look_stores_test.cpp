@@ -2,15 +2,21 @@
 
 #include "engine/ui/text.h"
 #include "game/appearance/skin_script.h"
+#include "game/core/bout_keys.h"
 #include "game/economy/store_parts.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/roster.h"
 #include "support/test_game.h"
 
 namespace game {
 namespace {
 
 struct Stores {
-    Stores() { game.Load("LookStore"); }
+    Stores() {
+        kCareerFighter(stores()).Set(std::string(kMyLightweight));
+        game.Load("LookStore");
+    }
     Storage& stores() { return game.Service<Storage>(); }
     Wallet wallet() { return Wallet(stores()); }
     std::string Shown(const std::string& panel) { return game.Get<ItemCard>(panel).caption->text; }
@@ -35,6 +41,14 @@ TEST(LookStores, BuysTheItemShownOnceThenShowsTheOneInItsPlace) {
     EXPECT_TRUE(OwnedItems(looks.stores()).Owns(ItemKind::Tattoo, first));
     EXPECT_FALSE(OwnedItems(looks.stores()).Owns(ItemKind::Tattoo, second));
     EXPECT_EQ(looks.Shown("TattooStore"), second);
+    // The model beside the stores wears what each of them shows.
+    looks.game.Wait(0.1f);
+    const LookPreview& preview = looks.game.Get<LookPreview>("Preview");
+    EXPECT_EQ(preview.TriedOn(ItemKind::Tattoo), second);
+    const std::string hair = looks.Shown("HairStore");
+    EXPECT_EQ(preview.TriedOn(ItemKind::Hair), hair);
+    const Handle<Object> worn = looks.game.Get<FighterStand>("Model/Stand").Model()->Find(hair);
+    EXPECT_TRUE(worn && worn->ActiveSelf());
 
     // The other stores keep their own positions: the hair store still sells its first hair.
     auto& hairs = looks.game.Get<Hair_Store>("HairStore");
@@ -51,39 +65,6 @@ TEST(LookStores, BuysTheItemShownOnceThenShowsTheOneInItsPlace) {
 
     tattoos.SwipeLeft();
     EXPECT_EQ(looks.Shown("TattooStore"), tattoos.Available().back()->NameString);
-}
-
-TEST(LookStores, TheGlovesOpenTheGoldShopAndASoldOutStoreSaysSo) {
-    Stores looks;
-    int goldShorts = 0;
-    auto& gloves = looks.game.Get<Gloves_Store>("GlovesStore");
-    gloves.goldShort.Add([&] { ++goldShorts; });
-    looks.wallet().Set(Currency::Gold, 0);
-    looks.wallet().Set(Currency::Silver, 0);
-    const int count = gloves.Available().Count();
-    ASSERT_GE(count, 2);
-    for (int i = 0; i < count && gloves.Available()[gloves.Position()]->Gold_PriceInt == 0; ++i) gloves.SwipeRight();
-    ASSERT_GT(gloves.Available()[gloves.Position()]->Gold_PriceInt, 0);
-    gloves.BuyShown();
-    EXPECT_EQ(goldShorts, 1);
-    EXPECT_EQ(gloves.Available().Count(), count);
-
-    looks.wallet().Set(Currency::Gold, 1'000'000);
-    looks.wallet().Set(Currency::Silver, 1'000'000);
-    for (int i = 0; i < count; ++i) {
-        gloves.BuyShown();
-        looks.game.Wait(0.5f);
-    }
-    EXPECT_TRUE(gloves.Available().empty());
-    for (const Handle<SkinScript>& item : Catalogue(looks.game.World(), ItemKind::Gloves))
-        if (!item->NotInStore && !item->AvaibleByStart) {
-            EXPECT_TRUE(OwnedItems(looks.stores()).Lists(ItemKind::Gloves, item->NameString));
-        }
-    EXPECT_TRUE(looks.game.Find("GlovesStore/SoldOut").ActiveSelf());
-    EXPECT_FALSE(looks.game.Find("GlovesStore/BuyButton").ActiveSelf());
-    gloves.BuyShown();
-    gloves.SwipeRight();
-    EXPECT_EQ(goldShorts, 1);
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST_F(CareerScreen, ABagIsStoredAtOnceAndItsGoldCountsUpOnlyWhenCollected) {
 
 TEST_F(CareerScreen, TheRewardBoxWaitsUntilItIsCollected) {
     CareerFile(Stores()).Stage().Set(10);
-    const char* openBox = "tap CONTINUE\n wait 0.4\n tap OPEN\n wait 3\n expect text 150";
+    // The gate's notice is closed first.
+    const char* openBox = "key escape\n wait 0.4\n tap OPEN\n wait 3\n expect text 150";
     Visit();
     game.Do(openBox);
     ComeBackAfter(0);
@@ -179,7 +180,7 @@ TEST_F(CareerScreen, TheRewardBoxWaitsUntilItIsCollected) {
     EXPECT_EQ(Balance(Currency::Gold), 250);
 
     ComeBackAfter(0);
-    game.Do("tap CONTINUE");
+    game.Do("key escape");
     EXPECT_FALSE(Shows("BoxPanel"));
 }
 
@@ -361,7 +362,7 @@ TEST_F(CareerScreen, TheGateNoticeGreetsAnArrivalNotEachBagAndBillsNoOpponent) {
     EXPECT_TRUE(Shows("preEventPanel"));
     EXPECT_FALSE(Shows("NextOpponent"));
     // What the hub does once a bag's rewards are collected.
-    game.Do("tap CONTINUE\n call CareerRewardSystem.ReloadScene\n wait 1.5");
+    game.Do("key escape\n call CareerRewardSystem.ReloadScene\n wait 1.5");
     EXPECT_FALSE(Shows("preEventPanel"));
     game.Do("tap FIGHT\n wait 0.4");
     EXPECT_TRUE(Shows("preEventPanel"));

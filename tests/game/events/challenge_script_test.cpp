@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/resources.h"
 #include "engine/storage/storage.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
@@ -12,6 +13,7 @@
 #include "game/events/event_records.h"
 #include "game/events/run_files.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/leagues/league_records.h"
 #include "game/training/training_records.h"
 #include "support/killed_game.h"
@@ -85,6 +87,15 @@ TEST_F(EventTree, TheCashOutShowsOnlyBeforeTheFourthAndTheSeventhBout) {
     }
 }
 
+TEST_F(EventTree, ATreeReachedWithoutARunOffersNoFight) {
+    for (const GameMode mode : {Cup, Rumble_Challenge}) {
+        Visit(mode, "Ch_Tree");
+        EXPECT_FALSE(game.Find("FightButton").Active()) << NameOf(mode);
+        EXPECT_FALSE(game.Find("ResetButton").Active()) << NameOf(mode);
+        EXPECT_TRUE(game.Find("EmptyNotice").Active()) << NameOf(mode);
+    }
+}
+
 TEST_F(EventTree, TheFightButtonHandsTheRunsOpponentOverAfterAPause) {
     EnterRumbleLadder(2);
     Visit(Rumble_Challenge, "Ch_Tree");
@@ -132,11 +143,10 @@ TEST_F(EventTree, AResetOfTheWeeklyLadderEndsTheRunUnderEitherName) {
         File(prefix + "Challenge_Stage_MW.txt").Set("Stage", 4);
     }
     Visit(MW_Challenge, "Ch_Tree EVENT");
-    game.Do("call ChallengeScript.Reset_Challenge");
-    for (const std::string& prefix : {owner, std::string()}) {
-        EXPECT_FALSE(File(prefix + "MY_Challange_Middleweight.txt").Has("Name")) << prefix;
+    game.Do("expect text 5/7\n call ChallengeScript.Reset_Challenge\n wait 0.1\n expect text 1/7");
+    for (const std::string& prefix : {owner, std::string()})
         EXPECT_FALSE(File(prefix + "Challenge_Stage_MW.txt").Has("Stage")) << prefix;
-    }
+    EXPECT_FALSE(File("MY_Challange_Middleweight.txt").Has("Name"));
 }
 
 TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
@@ -160,6 +170,60 @@ TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
     EXPECT_TRUE(game.Find("NoFighter").Active());
 }
 
+TEST_F(EventTree, ALeaguesPlayOffsSeedThePlayerFirstAndTheFinalIsForTheBelt) {
+    const std::string owner(kMyLightweight);
+    const std::array<std::string, 8> topEight{"Tank", "Voskel",       "King",          "Ebbo",
+                                              owner,  "Dorvan Karst", "KaizanGeneric", "DorranGeneric"};
+    const engine::SaveFile finals = File(owner + "My_CyberLeague_PlayOffs_Finals.txt");
+    for (int place = 0; place < 8; ++place) finals.Set(fmt::format("Opponent{}", place), topEight[place]);
+    File(owner + "My_Cyber_League_Opponents.txt").Set("Opponent15", owner);
+    Visit(CyberLeague_PlayOffs, "Tournament_Tree");
+
+    // The player, fifth, changes places with the first.
+    EXPECT_EQ(finals.Get<std::string>("Opponent0"), owner);
+    EXPECT_EQ(finals.Get<std::string>("Opponent4"), "Tank");
+    const TreeBracket& bracket = *Tree().Bracket();
+    const auto nameAt = [&](int slot) { return bracket.quarter[slot]->Name; };
+    // Player v 8, 4 v 5, 3 v 6, 2 v 7.
+    EXPECT_EQ(nameAt(1), "DorranGeneric");
+    EXPECT_EQ(nameAt(2), "Ebbo");
+    EXPECT_EQ(nameAt(3), "Tank");
+    EXPECT_EQ(nameAt(4), "King");
+    EXPECT_EQ(nameAt(5), "Dorvan Karst");
+    EXPECT_EQ(nameAt(6), "Voskel");
+    EXPECT_EQ(nameAt(7), "KaizanGeneric");
+    EXPECT_TRUE(File(owner + "My_Cyber_League_PlayOffs_Current_Opponent.txt").Has("RNG"));
+
+    // A second visit finds the player first already and draws the same bracket.
+    Visit(CyberLeague_PlayOffs, "Tournament_Tree");
+    EXPECT_EQ(Tree().Bracket()->quarter[1]->Name, "DorranGeneric");
+
+    kLeaguePlayOffStage(Stores(), owner, "Cyber").Set(2);
+    Visit(CyberLeague_PlayOffs, "Tournament_Tree");
+    const std::string finalist = Tree().Bracket()->final[1]->Name;
+    game.Do("tap FIGHT\n until scene MMA_GameScene 10");
+    EXPECT_EQ(kPlayer2(Stores()).Get(), finalist);
+    EXPECT_EQ(kSelectedPlayOffStage(Stores()).Get(), 2);
+    EXPECT_EQ(kBeltPending(Stores()).Get(), 1);
+}
+
+TEST_F(EventTree, AHiredFightersPlayOffsAreFoughtByTheHireThoughThePlayerOwnsThemNot) {
+    kHiredFighter(Stores()).Set("Voskel");
+    kLeagueMode(Stores()).Set("PARAGON");
+    FighterStats hired = *FindFighterTemplate(game.Service<Resources>(), "Voskel");
+    hired.Health = 4321.0f;
+    FighterFile::Hired(Stores(), "Voskel").Write(hired, kWriteHired);
+    const engine::SaveFile finals = File("Voskel_Event_League_PARAGON_PlayOffs_Finals.txt");
+    const std::array<std::string, 8> topEight{"Voskel",       "Tank",          "King",          "Ebbo",
+                                              "Dorvan Karst", "KaizanGeneric", "DorranGeneric", "MbaloGeneric"};
+    for (int place = 0; place < 8; ++place) finals.Set(fmt::format("Opponent{}", place), topEight[place]);
+    File("Voskel_Event_League_PARAGON_Opponents.txt").Set("Opponent15", std::string("Voskel"));
+    Visit(League_Event_PlayOffs, "Tournament_Tree League Event PlayOff");
+    ASSERT_TRUE(Tree().Bracket().has_value());
+    EXPECT_EQ(Tree().Entrant().Name, "Voskel");
+    EXPECT_EQ(Tree().Entrant().Health, 4321.0f);
+}
+
 /// The career's gates, with the welcome and the explainers behind the player.
 class CareerGate : public EventTree {
 protected:
@@ -179,7 +243,7 @@ protected:
     }
 };
 
-TEST_F(CareerGate, ALadderAndATournamentOpenTheirTreeAndACupOffersNothingYet) {
+TEST_F(CareerGate, EachKindOfEventOpensItsScreen) {
     StandAtGate(20);
     game.Do("tap \"TO THE EVENT\"\n until scene Ch_Tree 3\n wait 0.2");
     EXPECT_EQ(CurrentGameMode(Stores()), LW_Challenge);
@@ -195,10 +259,12 @@ TEST_F(CareerGate, ALadderAndATournamentOpenTheirTreeAndACupOffersNothingYet) {
     game.Do("tap \"TO THE EVENT\"\n until scene Tournament_Tree 3");
 
     StandAtGate(10);
-    EXPECT_FALSE(game.Find("ToTheEvent").Active());
-    EXPECT_TRUE(game.Find("LaterButton").Active());
-    game.Do("call CareerStageSwiping.ContinueToEvent\n wait 0.5");
-    EXPECT_EQ(game.World().SceneName(), "Career");
+    game.Do("tap \"TO THE EVENT\"\n until scene Cup 3");
+    EXPECT_EQ(kCurrentCup(Stores()).Get(), "Hillside Cup");
+
+    StandAtGate(40);
+    game.Do("tap \"TO THE EVENT\"\n until scene League 3");
+    EXPECT_EQ(CurrentGameMode(Stores()), CyberLeague);
 }
 
 TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
@@ -214,7 +280,7 @@ TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
 /// A kill at any moment of a cash-out keeps either the bank or the gold it became, never both and never neither.
 TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     bool keptTheBank = false, paid = false;
-    for (const int killAfterMs : {100, 150, 200, 250, 300, 350, 400, 800}) {
+    for (const int killAfterMs : {0, 100, 150, 200, 250, 300, 350, 400, 800, 2000}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
                                              "--profile",  profile.Path(), "--script", "-"};
@@ -253,6 +319,46 @@ TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
             << (running ? ", running" : "");
     }
     EXPECT_TRUE(keptTheBank && paid) << "the kills fell only before, or only after, the cash-out";
+}
+
+/// A kill at any moment of a ladder bout leaves the stage and the bank as they were, or both moved on by the win.
+TEST(EventTreeKill, ABoutsWinMovesTheStageAndTheBankTogether) {
+    bool before = false, after = false;
+    for (const int killAfterMs : {5, 40, 80, 120, 160, 200, 250, 400, 1500}) {
+        const testing_support::TempDir profile;
+        const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
+                                             "--profile",  profile.Path(), "--script", "-"};
+        {
+            KilledGame settingUp(flags);
+            ASSERT_TRUE(
+                settingUp.Ask("until text PRIVACY 10\ntap DECLINE\nuntil scene MainMenu 60\n"
+                              "set saves My_LW_Fighter.txt?tag=Power 9000\n"
+                              "set saves My_LW_Fighter.txt?tag=Health 3000\n"
+                              "set obscured PermanentBoostMy_LW_Fighter 200\n"
+                              "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                              "set saves Challenge_Stage_Rumble.txt?tag=Stage 0\n"
+                              "wait 0.2"));
+            settingUp.Ask("quit");
+        }
+        {
+            KilledGame game(flags);
+            ASSERT_TRUE(
+                game.Ask("until scene MainMenu 60\nset saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
+                         "load Ch_Tree\nwait 0.5\ntap FIGHT\nuntil scene MMA_GameScene 10\nbot on"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            while (game.Ask("wait 0.05")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        Storage stores(std::filesystem::path(profile.Path()));
+        const int stage = stores.Saves().Get<int>("Challenge_Stage_Rumble.txt?tag=Stage");
+        const bool banked = stores.Obscured().Has("Rumble_Challenge_StoredGold");
+        before |= stage == 0;
+        after |= stage == 1;
+        EXPECT_TRUE((stage == 0 && !banked) || (stage == 1 && banked))
+            << "killed after " << killAfterMs << " ms: stage " << stage << (banked ? ", banked" : "");
+    }
+    EXPECT_TRUE(before && after) << "the kills fell only before, or only after, the result";
 }
 
 }  // namespace

@@ -24,5 +24,18 @@ TEST(OrderByStrength, KeepsTheOrderOfEqualWholeTotals) {
     EXPECT_EQ(OrderByStrength({&first, &second, &weakest}), (std::vector{&weakest, &first, &second}));
 }
 
+TEST(EventFields, ACupLeavesOnePlaceForThePlayerAndOtherEventsNeedAFullField) {
+    const auto event = [](const char* kind, int contestants, int listed) {
+        return CupGroups{
+            .EventName = kind, .contestantCount = contestants, .fighters = std::vector<std::string>(listed)};
+    };
+    EXPECT_FALSE(FieldFault(event("Cup", 12, 11)));
+    EXPECT_FALSE(FieldFault(event("Cup", 16, 15)));
+    EXPECT_EQ(FieldFault(event("Cup", 12, 12)), "needs exactly 11 fighters besides the player");
+    EXPECT_TRUE(FieldFault(event("Cup", 16, 14)));
+    EXPECT_FALSE(FieldFault(event("CyberLeague", 16, 18)));
+    EXPECT_TRUE(FieldFault(event("StandardLeague", 16, 15)));
+}
+
 }  // namespace
 }  // namespace game

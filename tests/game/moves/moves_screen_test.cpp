@@ -9,6 +9,7 @@
 #include "game/career/career_perks.h"
 #include "game/career/career_records.h"
 #include "game/combat/controller.h"
+#include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/special_abillities.h"
 #include "game/core/bout_keys.h"
@@ -19,6 +20,7 @@
 #include "game/fighter/roster.h"
 #include "game/moves/ability_rows.h"
 #include "game/moves/custom_moves.h"
+#include "game/moves/fighting_styles.h"
 #include "game/moves/load_moves.h"
 #include "game/moves/move_records.h"
 #include "game/moves/move_rules.h"
@@ -258,6 +260,25 @@ TEST(MovesInTheBout, ALevelledStyleMoveAndAnEquippedCustomMoveDealTheirDamageAft
     EXPECT_EQ(count(game.Get<InputScript>("Player2").SuperPunchesF, 107), 0);
 }
 
+TEST(MovesInTheBout, ThePlayerThrowsAnEquippedCustomMoveFromTheSpecialButtonAtItsOwnDamage) {
+    TestGame game;
+    OpenCareerBout(game, [](Storage& stores) {
+        kPurchasedMove(stores, kMine, "Body Backfist").Set("Body Backfist");
+        kEquippedMove(stores, kMine, "Body Backfist").Set("Body Backfist");
+    });
+    game.Wait(1.0f);
+    const InputScript& player = game.Get<InputScript>("Player1");
+    constexpr int kBodyBackfist = 107;
+    const float damage = player.AttackListDmg2[kBodyBackfist];
+    // Each landed blow earns the special here, and takes next to nothing, so that the deck comes round to the custom
+    // move within the bout. The bot plays by touches: it presses SPECIAL whenever the button shows.
+    game.Get<HealthScript>("Player2").SuperPunchIntervall = 1;
+    game.Get<HealthScript>("Player2").DefenceValue = 0.01f;
+    game.Do("bot on");
+    ASSERT_TRUE(game.WaitUntil([&] { return player.startedAttack == kBodyBackfist; }, 300.0f));
+    EXPECT_FLOAT_EQ(game.Get<HealthScript>("Player2").LifeFloat2, damage);
+}
+
 TEST(MovesInTheBout, AnEquippedPerkActsForThePlayerAndNotForTheComputer) {
     TestGame game;
     OpenCareerBout(game, [](Storage& stores) { stores.Obscured().Set("ExtraTimeBlock_Bool", 1); });
@@ -292,6 +313,47 @@ TEST(MovesStore, AGameKilledAtAnyMomentKeepsEachMovePurchaseWhole) {
         EXPECT_THAT(after.broken, testing::IsEmpty());
         EXPECT_TRUE(ledger.AddsUp(before, after, 0))
             << "killed after " << killAfterMs << " ms: Gold " << before.gold << " -> " << after.gold;
+    }
+}
+
+TEST(MovesStore, AGameKilledWhileBuyingStylesKeepsEachStylePaidAndOwned) {
+    constexpr int kCash = 100000;
+    for (const int killAfterMs : {650, 1000}) {
+        SCOPED_TRACE(killAfterMs);
+        const TempDir profile;
+        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
+                                             profile.Path(), "--script",  "-"};
+        {
+            KilledGame settingUp(flags);
+            ASSERT_TRUE(settingUp.Ask(fmt::format("until scene MainMenu 60\nset obscured Silver {}\nwait 0.1", kCash)));
+            settingUp.Ask("quit");
+        }
+        {
+            KilledGame game(flags);
+            ASSERT_TRUE(game.Ask("load Career\nwait 0.5"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            // Each style is paged to and its purchase tapped twice.
+            while (
+                game.Ask("call Moves_Custom.SwipeStyleR\ncall Moves_Custom.Buy_New_Style\n"
+                         "call Moves_Custom.Buy_New_Style\nwait 0.45")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        Storage stores(profile.Path());
+        TestGame templates;
+        int paid = 0;
+        int bought = 0;
+        for (const Fighting_Styles& style : AllStyles(templates.Service<Resources>())) {
+            if (style.AvaibleOnStart || !kOwnedStyle(stores, kMine, style.FightingStyle).Exists()) continue;
+            paid += style.SilverPrice;
+            ++bought;
+        }
+        EXPECT_GT(bought, 0) << "nothing reached the disk";
+        EXPECT_EQ(Wallet(stores).Balance(Currency::Silver), kCash - paid);
+        const std::string style = FighterFile(stores, kMine)[fighter_tag::kFightingStyleName].Get();
+        EXPECT_TRUE(StyleNamed(templates.Service<Resources>(), style).AvaibleOnStart ||
+                    kOwnedStyle(stores, kMine, style).Exists())
+            << style;
     }
 }
 

@@ -55,7 +55,8 @@ BoutFacts FactsOf(GameMode mode, Outcome outcome, bool rivals = false) {
         .rivalsBout = rivals,
         .player1 = {"Al", 1000.0f, 40, 60},
         .player2 = {"Bo", 1000.0f, 70, 50},
-        .titles = {{"Bronze", 100, 50}, {"Gold", 400, 200}},
+        .titles = {{.Category = "Bronze", .reputationReward = 100, .reputationLost = 50},
+                   {.Category = "Gold", .reputationReward = 400, .reputationLost = 200}},
     };
     if (outcome == OnPoints) facts.decision = BoutFacts::Decision{48, 46};
     if (outcome == LevelOnPoints) facts.decision = BoutFacts::Decision{47, 47};

@@ -52,11 +52,12 @@ TEST(ExitRoutes, RivalsAndTitleBoutsAreLeftOnce) {
     EXPECT_EQ(stores.Obscured().Get("BeltFight_OpenUI", 0), 1);
 }
 
-TEST(ExitRoutes, OnlyACareerHasALockerRoomSoFar) {
+TEST(ExitRoutes, ACareerAndATitleBoutHaveALockerRoom) {
     const std::tuple<GameMode, int, std::optional<std::string>> cases[] = {
         {GameMode::Career, 3, "LockerRoom"},
         {GameMode::Career, 100, "LockerRoom 1"},
-        {GameMode::QuickFight, 3, std::nullopt},
+        {GameMode::QuickFight, 3, "LockerRoom BELT"},
+        {GameMode::QuickBrawl, 3, std::nullopt},
     };
     for (const auto& [mode, stage, scene] : cases) {
         Storage stores;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/career/career_records.h"
 #include "game/training/coach_talk.h"
@@ -32,7 +35,14 @@ TEST_F(CoachExplainer, TheFirstTrainingVisitOffersItsOwnButtonsOnce) {
 
 TEST_F(CoachExplainer, TheCoachStartsByHisAnimatorAndTurnsTheBoardsTopicByTopic) {
     game.Load("Coach Hints CAREER");
-    EXPECT_FALSE(Shows("Canvas/Body/Boards/Turner/Board1/Picture"));
+    // Both boards show the subject's covers while he speaks the opening line.
+    for (const Handle<engine::Image>& board : {Coach().board1, Coach().board2}) {
+        EXPECT_TRUE(board->Owner().Active());
+        EXPECT_TRUE(board->picture);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopicIndex == 1; }, 10.0f));
+    EXPECT_TRUE(Coach().board1->picture);
+    EXPECT_NE(Coach().board1->picture, Coach().topics[1].sprite);
     ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopic == "Career Info"; }, 10.0f));
     EXPECT_TRUE(Shows("Canvas/Body/Boards/Turner/Board1/Picture"));
     EXPECT_EQ(Coach().board1->picture, Coach().topics[1].sprite);
@@ -45,11 +55,65 @@ TEST_F(CoachExplainer, TheCoachStartsByHisAnimatorAndTurnsTheBoardsTopicByTopic)
 
 TEST_F(CoachExplainer, ANameDifferingOnlyInCaseTurnsNoBoard) {
     game.Load("Coach Hints EVENTS");
+    const auto cover1 = Coach().board1->picture;
+    const auto cover2 = Coach().board2->picture;
     Coach().BoardChange("outro");
     Coach().BoardChange("ABOUTEVENTS");
-    EXPECT_FALSE(Shows("Canvas/Body/Boards/Turner/Board2/Picture"));
+    EXPECT_EQ(Coach().board1->picture, cover1);
+    EXPECT_EQ(Coach().board2->picture, cover2);
     Coach().BoardChange("AboutEvents");
-    EXPECT_TRUE(Shows("Canvas/Body/Boards/Turner/Board2/Picture"));
+    EXPECT_EQ(Coach().board2->picture, Coach().topics[1].sprite);
+}
+
+TEST_F(CoachExplainer, TheCareerHubLeadsToItsExplainersFromWhereThePlayerMeetsTheirSubjects) {
+    const struct {
+        const char* scene;
+        std::function<void(Storage&)> prepare;
+        const char* panel;
+        const char* button;
+    } cases[] = {
+        {"Coach Hints CAREER", [](Storage& stores) { kWelcomePackReceived(stores).Set(true); },
+         "careerWelcomeExplainer", "careerWelcomeExplainer/Window/Buttons/CoachCareerButton"},
+        {"Coach Hints EARNINGS", [](Storage& stores) { CareerFile(stores).Stage().Set(2); }, "EarningsOffer",
+         "EarningsOffer/Window/Buttons/ListenButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TestGame hub;
+        hub.LoadText("- {name: Start, CreateNewPlayer: {}}");
+        Storage& stores = hub.Service<Storage>();
+        if (c.prepare) c.prepare(stores);
+        hub.Load("Career");
+        hub.Wait(0.5f);
+        ASSERT_TRUE(hub.Find(c.panel).Active());
+        hub.Find(c.button).Get<engine::Button>()->Click();
+        ASSERT_TRUE(hub.WaitUntil([&] { return hub.World().SceneName() == c.scene; }, 5.0f));
+        hub.Wait(1.0f);
+        EXPECT_TRUE(hub.Get<CoachTalkManager>().currentTopicIndex > 0) << "the coach has begun";
+    }
+}
+
+TEST_F(CoachExplainer, AFirstEventsVisitGoesOnIntoTheTournament) {
+    game.Load("Coach Hints EVENTS");
+    game.Find("Canvas/Body/FirstTime/DoneButton").Get<engine::Button>()->Click();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.World().SceneName() == "Tournament_Tree"; }, 5.0f));
+}
+
+TEST_F(CoachExplainer, TheEarningsOfferStandsAtTheSecondStageUntilTheExplainerIsHeard) {
+    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    kCareerExplained(Stores()).Set(true);
+    game.Load("Career");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shows("EarningsOffer"));
+    CareerFile(Stores()).Stage().Set(2);
+    game.Load("Career");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Shows("EarningsOffer"));
+    game.Load("Coach Hints EARNINGS");
+    EXPECT_TRUE(kEarningsExplained(Stores()).Exists());
+    game.Load("Career");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shows("EarningsOffer"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/combat/boxer.h"
@@ -43,9 +44,10 @@ protected:
         Training().SelectTraining(drill);
         game.Wait(1.6f + 3.1f);
     }
+    /// Waits out the bag's lock after the fist meets it.
     void PunchCalled() {
         Training().Punch(Training().moveName->text);
-        game.Wait(0.45f);
+        game.Wait(0.7f);
     }
 
     TestGame game;
@@ -83,7 +85,7 @@ TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
 
     const std::string called = Training().moveName->text;
     Training().Punch(called == "Jab" ? "Hook" : "Jab");
-    game.Wait(0.45f);
+    game.Wait(0.7f);
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 0);
     EXPECT_EQ(Training().moveName->text, called);
 
@@ -93,6 +95,13 @@ TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
     Training().Punch(called);
     game.Wait(0.6f);
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 1);
+
+    // Only a fist that meets the bag counts: with the bag out of reach the called punch scores nothing.
+    game.Find("TrainingKit/HeavyBag").SetPosition({3.0f, 3.55f, 0.0f});
+    Training().Punch(Training().moveName->text);
+    game.Wait(1.0f);
+    EXPECT_EQ(Training().Tally(Drill::Bag).streak, 1);
+    EXPECT_LT(game.Find("TrainingKit/HeavyBag/Swing").LocalEuler().x, 0.5f);
 }
 
 TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
@@ -129,14 +138,40 @@ TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
 
 TEST_F(TrainingScene, ALiftDuringTheLockBreaksTheStreakAndEarnsNothing) {
     Enter("Weights");
-    Training().Weights_ButtonTap();
+    game.Do("tap Lift");
     game.Wait(0.3f);
-    Training().Weights_ButtonTap();
+    // The dimmed button still takes the tap.
+    EXPECT_LT(game.Find("Lift").Get<engine::Group>()->alpha, 1.0f);
+    game.Do("tap Lift");
     EXPECT_EQ(Training().Tally(Drill::Weights).counter, 1);
     EXPECT_EQ(Training().Tally(Drill::Weights).streak, 0);
     game.Wait(0.6f);
     Training().Weights_ButtonTap();
     EXPECT_EQ(Training().Tally(Drill::Weights).counter, 2);
+}
+
+TEST_F(TrainingScene, TheTraineePressesTheBarbellHeldInBothHands) {
+    Enter("Weights");
+    const engine::Object& trainee = game.Get<CombatScene>().Human().object;
+    const engine::Object& bar = game.Find("TrainingKit/Barbell");
+    const auto grip = [&] { return bar.ToWorld({0.0f, 0.22f, 0.0f}); };
+    const auto heldInBoth = [&] {
+        for (const char* hand : {"mixamorig:LeftHand", "mixamorig:RightHand"})
+            if (glm::length(trainee.Find(hand)->Position() - grip()) > 0.45f) return false;
+        return true;
+    };
+    EXPECT_EQ(game.Get<CombatScene>().Human().anim.StateName(3), "Racked");
+    EXPECT_TRUE(heldInBoth());
+    const float racked = grip().y;
+    EXPECT_GT(racked, trainee.Position().y + 1.2f) << "at the shoulders";
+
+    Training().Weights_ButtonTap();
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Get<CombatScene>().Human().anim.StateName(3), "Press");
+    EXPECT_TRUE(heldInBoth());
+    EXPECT_GT(grip().y, racked + 0.4f) << "overhead";
+    game.Wait(0.6f);
+    EXPECT_NEAR(grip().y, racked, 0.05f);
 }
 
 TEST_F(TrainingScene, ASitUpCountsOnlyWhileTheMarkerIsInTheZone) {
@@ -165,8 +200,12 @@ TEST_F(TrainingScene, TheCrunchTakesTheShownColourAndSpeedsUpEveryTenSeconds) {
     const std::string shown = Training().crunchColor->text;
     Training().Crunch_Tap(shown == "RED" ? "BLUE" : "RED");
     EXPECT_EQ(Training().Tally(Drill::Crunch).counter, 0);
+    const engine::Animator& trainee = game.Get<CombatScene>().Human().anim;
+    EXPECT_EQ(trainee.StateName(3), "CrunchReady");
     Training().Crunch_Tap(shown);
     EXPECT_EQ(Training().Tally(Drill::Crunch).counter, 1);
+    game.Wait(0.1f);
+    EXPECT_EQ(trainee.StateName(3), "Crunch");
     game.Wait(10.6f);
     EXPECT_FLOAT_EQ(Training().crunchCCI->speed, 1.0f + kSpeedUpStep);
 }

@@ -1,0 +1,46 @@
+#include "game/leagues/opponent_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/fighter/fighter_templates.h"
+
+namespace game {
+
+float StrengthBase(engine::Resources& resources, std::string_view fighter) {
+    constexpr float kStarterBase = 15200.0f;
+    return fighter == "My_LW_Fighter" ? kStarterBase : FighterTemplate(resources, fighter).Total();
+}
+
+FighterStats ScaleOpponent(const engine::SaveFile& cache, const FighterStats& opponent, const OpponentScaling& scaling,
+                           engine::Random& random) {
+    const FighterStats& player = *scaling.player;
+    const float ours = player.Total();
+    const float enemy = opponent.Total();
+    const bool weaker = scaling.base > enemy;
+    const float share = enemy / scaling.base;
+    const std::optional<FactorRange>& range = weaker ? scaling.weaker : scaling.stronger;
+    float factor = range ? random.Real(range->low, range->high) : 1.0f;
+    engine::LogInfo("We are {} {} and enemy is {}; the opponent is {} than you", ours, scaling.base, enemy,
+                    weaker ? "weaker" : "stronger");
+
+    FighterStats shown = opponent;
+    const bool sameOpponent = cache.Exists() && cache.Get<int>(scaling.idTag) == scaling.id;
+    const bool unchanged = sameOpponent && cache.Get<float>("OurTotal") == ours && !(weaker && scaling.rewritesWeaker);
+    if (unchanged) {
+        for (const Attribute attribute : kAttributes)
+            shown[attribute] = cache.Get<float>(std::string(AttributeName(attribute)));
+        return shown;
+    }
+    // The stored total is compared with the base here, as the first release did: a rescale keeps its factor.
+    if (sameOpponent && range && cache.Get<float>("OurTotal") != scaling.base) factor = cache.Get<float>("RNG");
+    for (const Attribute attribute : kAttributes)
+        shown[attribute] = range ? player[attribute] * share * factor : opponent[attribute];
+    cache.Set("OurTotal", ours);
+    cache.Set(scaling.idTag, scaling.id);
+    cache.Set("RNG", factor);
+    for (const Attribute attribute : kAttributes) cache.Set(std::string(AttributeName(attribute)), shown[attribute]);
+    cache.Set("Total", shown.Total());
+    return shown;
+}
+
+}  // namespace game

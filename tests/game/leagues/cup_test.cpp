@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/random.h"
+#include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
+#include "game/leagues/competition_files.h"
+#include "game/leagues/cup_rules.h"
+#include "game/leagues/league_records.h"
+#include "game/results/result_records.h"
+#include "game/results/run_completion.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using engine::SaveFile;
+using engine::Storage;
+
+TEST(CupGroups, EverySlotOfAGroupMeetsEveryOtherOnceAndFightsOnceAMatchday) {
+    for (const int contestants : kCupSizes) {
+        std::set<std::pair<int, int>> met;
+        for (int day = 1; day <= Matchdays(contestants); ++day) {
+            std::set<int> fighting;
+            for (const Fixture& pair : GroupMatchday(contestants, day)) {
+                fighting.insert({pair.first, pair.second});
+                met.insert(std::minmax(pair.first, pair.second));
+            }
+            EXPECT_EQ(std::ssize(fighting), GroupSize(contestants)) << contestants << ", matchday " << day;
+        }
+        const int size = GroupSize(contestants);
+        EXPECT_EQ(std::ssize(met), size * (size - 1) / 2) << contestants;
+    }
+}
+
+TEST(CupGroups, TheDrawFillsEveryGroupToTheBrim) {
+    engine::Random random(3);
+    for (const int contestants : kCupSizes) {
+        std::vector<int> sizes(GroupCount(contestants));
+        for (const int group : DrawGroups(contestants, random)) ++sizes[group];
+        EXPECT_EQ(sizes, std::vector<int>(GroupCount(contestants), GroupSize(contestants)));
+    }
+}
+
+TEST(CupKnockout, SeedsTheBestOfEachGroupAgainstAnotherGroup) {
+    // Twelve: A1-B4, B1-A4, A2-B3, B2-A3; sixteen: A1-B2, A2-B1, C1-D2, C2-D1.
+    const auto pairsOf = [](int contestants) {
+        std::vector<std::string> pairs;
+        const auto seeds = QuarterFinalSeeds(contestants);
+        const auto name = [&](int position) {
+            return std::string(1, GroupLetter(seeds[position].group)) + std::to_string(seeds[position].place + 1);
+        };
+        for (const Fixture& pair : QuarterFinals(contestants))
+            pairs.push_back(name(pair.first) + "-" + name(pair.second));
+        return pairs;
+    };
+    EXPECT_EQ(pairsOf(12), (std::vector<std::string>{"A1-B4", "B1-A4", "A2-B3", "B2-A3"}));
+    EXPECT_EQ(pairsOf(16), (std::vector<std::string>{"A1-B2", "A2-B1", "C1-D2", "C2-D1"}));
+    EXPECT_TRUE(CupFirstWins(300.5f, 300.4f)) << "both count 300, and the first goes on";
+    EXPECT_FALSE(CupFirstWins(300.4f, 301.0f));
+}
+
+struct CupRun {
+    std::string fighter;
+    std::string cup;
+    int contestants;
+};
+
+void Visit(TestGame& game, const CupRun& run) {
+    Storage& stores = game.Service<Storage>();
+    kCareerFighter(stores).Set(run.fighter);
+    kCurrentCup(stores).Set(run.cup);
+    game.Load("Cup");
+}
+
+/// Every contestant has fought as many group bouts as the player's stage says.
+void ExpectMatchdaysComplete(TestGame& game, const CupRun& run) {
+    const SaveFile file = CupFiles(game.Service<Storage>()).GroupFile();
+    const int stage = file.Get<int>("CupStage");
+    for (int group = 0; group < GroupCount(run.contestants); ++group)
+        for (int slot = 0; slot < GroupSize(run.contestants); ++slot) {
+            const auto count = [&](const char* column) {
+                return file.Get<int>(fmt::format("Group{}_Opponent_{}{}", GroupLetter(group), column, slot));
+            };
+            EXPECT_EQ(count("Wins") + count("Defeats"), stage) << run.fighter << " " << GroupLetter(group) << slot;
+        }
+}
+
+/// The end of the player's bout, won, as the fight scene and its result board write it.
+void WinBout(TestGame& game) {
+    Storage& stores = game.Service<Storage>();
+    const GameMode mode = CurrentGameMode(stores);
+    RecordResult(stores, mode, true);
+    AdvanceRun(stores, mode, true, 0.0f);
+    game.Step();
+}
+
+TEST(CupSeason, TwoFightersSideBySideWinTheirCupsThroughGroupsAndKnockouts) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    const std::vector<CupRun> runs{{"My_LW_Fighter", "Hillside Cup", 12}, {"Tavio Brancal", "Fortress Cup", 16}};
+    std::vector<bool> over(runs.size());
+    std::vector<int> groupBouts(runs.size()), knockoutBouts(runs.size());
+    for (int turn = 0; turn < 40 && std::ranges::count(over, false) > 0; ++turn) {
+        const std::size_t who = turn % runs.size();
+        if (over[who]) continue;
+        const CupRun& run = runs[who];
+        Visit(game, run);
+        const GameMode mode = CurrentGameMode(stores);
+        if (mode == GameMode::Cup) {
+            ExpectMatchdaysComplete(game, run);
+            // The other cup's visit in between plays none of this one's bouts again.
+            Visit(game, runs[1 - who]);
+            Visit(game, run);
+            ExpectMatchdaysComplete(game, run);
+            ++groupBouts[who];
+        } else {
+            ASSERT_EQ(mode, GameMode::Cup_PlayOffs) << run.fighter;
+            const int stage = CupFiles(stores).PlayOffStage().Get();
+            const SaveFile round = CupFiles(stores).KnockoutFile(stage);
+            const int opponent = kCupOpponentIndex(stores).Get();
+            EXPECT_NE(round.Get<std::string>(fmt::format("Contestant{}", opponent)), run.fighter);
+            EXPECT_EQ(kPlayer2(stores).Get(), "") << "the bout starts only from the fight button";
+            game.Do("call CupSystem.StartFight");
+            EXPECT_EQ(kPlayer2(stores).Get(), round.Get<std::string>(fmt::format("Contestant{}", opponent)));
+            kPlayer2(stores).Delete();
+            ++knockoutBouts[who];
+        }
+        WinBout(game);
+        over[who] = !CupFiles(stores).GroupFile().Exists();
+    }
+    EXPECT_EQ(std::ranges::count(over, true), 2);
+    EXPECT_EQ(groupBouts, (std::vector{5, 3}));
+    EXPECT_EQ(knockoutBouts, (std::vector{3, 3})) << "unbeaten, each wins the cup";
+}
+
+TEST(CupSeason, ACupFileThatNamesSomeoneUnknownIsDrawnAgain) {
+    TestGame game;
+    const CupRun run{"My_LW_Fighter", "Prospects Cup", 12};
+    Visit(game, run);
+    const SaveFile file = CupFiles(game.Service<Storage>()).GroupFile();
+    file.Set("GroupA_Opponent0", std::string("Nobody"));
+    file.Delete("GroupB_Opponent3");
+    Visit(game, run);
+    ASSERT_TRUE(file.Exists());
+    for (const char* tag : {"GroupA_Opponent0", "GroupB_Opponent3"}) EXPECT_NE(file.Get<std::string>(tag), "");
+    EXPECT_NE(file.Get<std::string>("GroupA_Opponent0"), "Nobody");
+    EXPECT_TRUE(game.Find("FightButton").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
