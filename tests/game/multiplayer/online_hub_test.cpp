@@ -196,6 +196,36 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(belt.requiredReputation + belt.reputation));
 }
 
+TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPointsOnce) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const server::OnlineDivision& first = server::kOnlineDivisions[0];
+    const server::OnlineDivision& second = server::kOnlineDivisions[1];
+    for (int bout = 0; bout < first.stepsRequired; ++bout) device.SettleBout(true);
+    // As the ending of the last bout leaves it.
+    device.game.Do(
+        fmt::format("set obscured Multiplayer_Division_CurrentStep {}\n"
+                    "set obscured Multiplayer_Division_Change \"PROMOTION\"",
+                    first.stepsRequired));
+    device.EnterHub();
+    EXPECT_TRUE(device.game.Find("Promoted").Active());
+    EXPECT_EQ(device.Shown("PromotedName"), second.name);
+    const int gold = std::stoi(device.Get("obscured Gold"));
+    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    device.Play(3);
+    EXPECT_EQ(device.Shown("DivisionName"), second.name);
+    EXPECT_EQ(device.Shown("DivisionProgress"), fmt::format("0/{}", second.stepsRequired));
+    EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + second.gold);
+    const int points = first.abilityPoints + first.stepsRequired * server::kOnlineStages[0].abilityPoints;
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+
+    // A second claim, as after a reinstall, pays the backend's points no more.
+    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    device.Play(3);
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");
