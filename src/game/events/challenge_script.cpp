@@ -458,6 +458,7 @@ Routine ChallengeScript::StartDelay(int StageID_Send) {
         if (mode == CyberLeague_PlayOffs && stage == kTournamentBouts - 1) kBeltPending(Stores()).Set(1);
     }
     kPlayer1(Stores()).Set(currentStats.Name);
+    kBoardBout(Stores()).Delete();
     if (mode == LW_Challenge || mode == LW_Tournament || TraitsOf(mode).playOffs)
         LoadLevelGO->LoadLevelFuncInstant(std::string(kFightScene));
     else
