@@ -75,10 +75,16 @@ RC_COMPONENT(VersusScreen) {
 
 void League_PlayOffs::OnStart() {
     CheckGameMode(std::string(NameOf(CurrentGameMode(Stores()))));
-    // Opened in a mode that it does not serve: the first tab's, which the bouts then go by.
+    // Opened in a mode that it does not serve: the first tab with a run on, which the bouts then go by.
     if (OnBoard(mode)) return;
-    SetGameMode(Stores(), kBoardModes[0]);
-    CheckGameMode(std::string(NameOf(kBoardModes[0])));
+    GameMode shown = kBoardModes[0];
+    for (const GameMode tab : kBoardModes)
+        if (BoardRun(Stores(), tab)->Entrant().Exists()) {
+            shown = tab;
+            break;
+        }
+    SetGameMode(Stores(), shown);
+    CheckGameMode(std::string(NameOf(shown)));
 }
 
 void League_PlayOffs::ShowUnbuildable() {
