@@ -260,7 +260,7 @@ void VersusScreen::OnStart() {
     theirs->Show(*other);
     theirStand->Show(*other);
     const int stage = run->FoughtStage();
-    stageText->SetText(IsChallenge(mode) ? fmt::format("BOUT {} OF {}", stage + 1, kLadderSteps)
+    stageText->SetText(IsChallenge(mode) ? fmt::format("{}/{}", stage + 1, kLadderSteps)
                                          : std::string(StageTitle(false, stage)));
 }
 

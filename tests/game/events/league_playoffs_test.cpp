@@ -73,7 +73,7 @@ TEST_F(RunsBoard, ALadderIsTheListByStrengthWithTheEntrantStoodInForAndStartsAtA
     game.Do("tap \"NEXT BOUT\"\n tap \"NEXT BOUT\"\n until scene Ch_Show_Fighter 3");
     EXPECT_EQ(File("MY_Challange_Rumble.txt").Get<std::string>("MyOpponent"), names[5]);
     EXPECT_EQ(kSelectedChallengeStage(Stores()).Get(), 5);
-    game.Do("expect text \"BOUT 6 OF 7\"\n tap FIGHT\n until scene MMA_GameScene 4");
+    game.Do("expect text 6/7\n tap FIGHT\n until scene MMA_GameScene 4");
     EXPECT_EQ(kPlayer1(Stores()).Get(), "Sarge Holloran");
     EXPECT_EQ(kPlayer2(Stores()).Get(), names[5]);
     EXPECT_EQ(kBoardBout(Stores()).Get(), 1);
