@@ -38,6 +38,8 @@ constexpr const char* kLadderScene = "Ch_Tree";
 constexpr const char* kBracketScene = "Tournament_Tree";
 constexpr const char* kLadderEntryScene = "Ch_Selection";
 constexpr const char* kBracketEntryScene = "TournamentSelection";
+/// The runs of the menus that switch between each other by the tree's tabs, in the order of the tabs.
+constexpr GameMode kMenuTabs[] = {Rumble_Challenge, Rumble_Tournament};
 
 std::string FullName(const FighterStats& fighter) {
     return fighter.ShownName.empty() ? fighter.Surname : fighter.ShownName + " " + fighter.Surname;
@@ -105,8 +107,9 @@ RC_COMPONENT(ChallengeScript) {
               DummyFighter_HW, standardRingsSprites, prisonRingsSprites, LoadLevelGO, cashSound, title, stand,
               playerCard, CurrentMatchText, stageText, fightButton, emptyNotice);
     RC_FIELDS(comparison);
-    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton);
-    RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack);
+    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton, ChallengeImages);
+    RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack,
+                  ChangeGameMode);
 }
 
 RC_COMPONENT(CompetitionEntry) {
@@ -188,6 +191,12 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     const ModeTraits& row = TraitsOf(mode);
     if (row.kind != ModeKind::Challenge && row.kind != ModeKind::Tournament && !row.playOffs) return;
     title->SetText(std::string(TitleOf(mode)));
+    const bool tabbed = std::ranges::find(kMenuTabs, mode) != std::end(kMenuTabs);
+    for (int tab = 0; tab < ChallengeImages.Count(); ++tab) {
+        ChallengeImages[tab]->Parent()->SetActive(tabbed);
+        if (Handle<Object> mark = ChallengeImages[tab]->Find("Mark"))
+            mark->SetActive(tab < std::ssize(kMenuTabs) && kMenuTabs[tab] == mode);
+    }
     emptyNotice->Hide();
     fightButton->Show();
     comparison->Owner().Show();
@@ -488,6 +497,14 @@ void ChallengeScript::Reset_Challenge() {
         LoadLevelGO->LoadLevelFunc(TreeSceneFor(Stores(), mode));
     else
         CheckGameMode(std::string(NameOf(mode)));
+}
+
+void ChallengeScript::ChangeGameMode(const std::string& GameModeString_ToChange) {
+    const GameMode chosen = ParseGameMode(GameModeString_ToChange);
+    if (launching || cashing || chosen == mode || std::ranges::find(kMenuTabs, chosen) == std::end(kMenuTabs)) return;
+    // A ladder and a bracket are drawn by scenes of their own.
+    SetGameMode(Stores(), chosen);
+    LoadLevelGO->LoadLevelFunc(TreeSceneFor(Stores(), chosen));
 }
 
 void ChallengeScript::GoBack() {
