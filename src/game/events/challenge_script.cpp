@@ -274,12 +274,10 @@ void ChallengeScript::BuildHeavyweightLadder(const RunFiles& run) {
     const FighterStats* entrant = Template(run.Entrant().Get());
     if (!entrant) return ShowUnbuildable();
     CreatePlayer(entrant->Name);
-    List<const FighterStats*> field;
-    int replaced = 0;
-    for (const Asset<FighterStats>& fighter : Challange_Fighters_HW)
-        fighter->Name == entrant->Name ? ++replaced : (field.push_back(fighter.get()), 0);
-    for (; replaced > 0; --replaced) field.push_back(DummyFighter_HW.get());
-    const std::vector<const FighterStats*> ordered = OrderByStrength({field.begin(), field.end()});
+    std::vector<const FighterStats*> field;
+    for (const Asset<FighterStats>& fighter : Challange_Fighters_HW) field.push_back(fighter.get());
+    const std::vector<const FighterStats*> ordered =
+        OrderByStrength(StandInFor(field, entrant->Name, DummyFighter_HW.get()));
     ChallengeSorted_List.assign(ordered.begin(), ordered.end());
     if (ChallengeSorted_List.Count() < kLadderSteps) return ShowUnbuildable();
     ChallengeSorted_List.resize(kLadderSteps);
@@ -378,17 +376,10 @@ void ChallengeScript::BuildMenuBracket(const RunFiles& run) {
     kPlayer1(Stores()).Set(entrant);
     YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
 
-    const engine::SaveFile file = run.OpponentsFile();
-    List<const FighterStats*> opponents;
-    int replaced = 0;
-    for (int slot = 1; slot <= kBracketOpponents; ++slot) {
-        const FighterStats* fighter = Template(file.Get<std::string>(fmt::format("Name{}", slot)));
-        if (!fighter) continue;
-        // Nobody fights themself: a placeholder comes in at the end for each.
-        fighter->Name == entrant ? ++replaced : (opponents.push_back(fighter), 0);
-    }
-    for (; replaced > 0 && DummyFighter_LW; --replaced) opponents.push_back(DummyFighter_LW.get());
-    ShowBracket(opponents);
+    // Nobody fights themself: a placeholder comes in at the end for each.
+    const std::vector<const FighterStats*> opponents =
+        StandInFor(DrawnOpponents(Service<Resources>(), run), entrant, DummyFighter_LW.get());
+    ShowBracket(List<const FighterStats*>(opponents.begin(), opponents.end()));
 }
 
 void ChallengeScript::ShowBracket(const List<const FighterStats*>& opponents) {

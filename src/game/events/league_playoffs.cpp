@@ -129,11 +129,8 @@ void League_PlayOffs::BuildLadder(const RunFiles& run) {
     const List<Asset<FighterStats>>& list = heavy ? Challange_Fighters_HW : Challange_Fighters_Rumble;
     const Asset<FighterStats>& placeholder = heavy ? DummyFighter_HW : DummyFighter_Rumble;
     std::vector<const FighterStats*> field;
-    int replaced = 0;
-    for (const Asset<FighterStats>& fighter : list)
-        fighter->Name == currentStats.Name ? ++replaced : (field.push_back(fighter.get()), 0);
-    for (; replaced > 0; --replaced) field.push_back(placeholder.get());
-    std::vector<const FighterStats*> ordered = OrderByStrength(field);
+    for (const Asset<FighterStats>& fighter : list) field.push_back(fighter.get());
+    std::vector<const FighterStats*> ordered = OrderByStrength(StandInFor(field, currentStats.Name, placeholder.get()));
     // A run that the tree has drawn already is climbed against what it drew, whichever screen shows it.
     const engine::SaveFile drawn = run.OpponentsFile();
     std::vector<const FighterStats*> kept;
@@ -158,19 +155,10 @@ void League_PlayOffs::BuildLadder(const RunFiles& run) {
 }
 
 void League_PlayOffs::BuildBracket(const RunFiles& run) {
-    const engine::SaveFile file = run.OpponentsFile();
-    List<const FighterStats*> opponents;
-    int replaced = 0;
-    for (int slot = 1; slot <= kBracketOpponents; ++slot) {
-        const std::string tag = fmt::format("Name{}", slot);
-        if (!file.Has(tag)) continue;
-        const FighterStats* fighter = FindFighterTemplate(Service<Resources>(), file.Get<std::string>(tag));
-        if (!fighter) continue;
-        // Nobody fights themself: the placeholder comes in after the others, for each.
-        fighter->Name == currentStats.Name ? ++replaced : (opponents.push_back(fighter), 0);
-    }
-    for (; replaced > 0; --replaced) opponents.push_back(DummyFighter_LW.get());
-    if (opponents.Count() != kBracketOpponents) return ShowUnbuildable();
+    // Nobody fights themself: the lightweight placeholder comes in after the others, for each, whatever the weight.
+    const std::vector<const FighterStats*> opponents =
+        StandInFor(DrawnOpponents(Service<Resources>(), run), currentStats.Name, DummyFighter_LW.get());
+    if (std::ssize(opponents) != kBracketOpponents) return ShowUnbuildable();
     YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
     shownBracket = game::BuildBracket(
         currentStats, std::span<const FighterStats* const, kBracketOpponents>(opponents.data(), kBracketOpponents));
