@@ -8,6 +8,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/net/http.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/table.h"
@@ -147,7 +148,31 @@ public:
     void KickUser() { Run(Act(server::kClubKickPath, {{"mp_club_id", std::to_string(current.club_id)}})); }
 
 private:
-    void OnStart() override { ShowCurrentClub(); }
+    void OnStart() override {
+        ShowCurrentClub();
+        Run(RetrieveCurrentClubInfo());
+    }
+
+    /// The backend's word on the player's club, at every visit: a removal elsewhere, or a club joined on another
+    /// device, sets or deletes both keys.
+    Routine RetrieveCurrentClubInfo() {
+        if (kOnlineUserId(Stores()).Get() == 0) co_return;
+        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, Identity(Stores()));
+        co_await UntilDone(call);
+        const std::optional<engine::Json> profile = engine::ParseJson(call->Reply().body);
+        if (!call->Reply().Succeeded() || !profile || !profile->is_object() || !profile->contains("mp_club_id"))
+            co_return;
+        const int club = (*profile)["mp_club_id"].is_number_integer() ? (*profile)["mp_club_id"].get<int>() : 0;
+        if (club < 1) {
+            kClubJoined(Stores()).Delete();
+            kClubJoinedId(Stores()).Delete();
+        } else {
+            const auto name = profile->find("club_name");
+            kClubJoined(Stores()).Set(name != profile->end() && name->is_string() ? name->get<std::string>() : "");
+            kClubJoinedId(Stores()).Set(std::to_string(club));
+        }
+        ShowCurrentClub();
+    }
 
     std::optional<int> JoinedId() const {
         const std::string id = kClubJoinedId(Stores()).GetOr("");
