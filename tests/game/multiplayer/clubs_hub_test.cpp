@@ -6,6 +6,7 @@
 #include "engine/json/json.h"
 #include "engine/storage/storage.h"
 #include "game/services/games_service.h"
+#include "server/online_ladders.h"
 #include "server/protocol.h"
 #include "server/server.h"
 #include "support/live_backend.h"
@@ -141,6 +142,48 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubThroughTheScreens) {
     bob.Do(fmt::format("call {}.LeaveClub", kClubs));
     EXPECT_EQ(bob.Get("obscured _MP_CLUB_JOINED"), "absent");
     EXPECT_EQ(bob.Profile(address)["mp_club_id"], 0);
+}
+
+// A player who led every ladder is paid its Gold and Cash once, at the first visit after the ladders closed, however
+// often he comes back; the points and reputation the backend credits itself.
+TEST(ClubsHub, WonRewardsArePaidOnceAtTheHub) {
+    TempDir data;
+    std::optional<server::Server> backend{server::ServerOptions{.data = data.Path()}};
+    const std::string address = backend->Address();
+    Player ann(address, "Ann");
+    PostTo(address, server::kOnlineFightPath,
+           engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
+                        {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
+                        {"mp_fight_status", "1"},
+                        {server::kGeneralValuesField, "{}"},
+                        {"mp_user_xp", "10"},
+                        {"division_step", "0"},
+                        {"mp_reputation", "0"},
+                        {"mp_ability_points", "2"},
+                        {server::kOnlineStageField, "0"},
+                        {server::kBoutIdField, "won-1"}});
+    const int gold = std::stoi(ann.Get("obscured Gold"));
+    const int cash = std::stoi(ann.Get("obscured Silver"));
+
+    backend.reset();
+    backend.emplace(server::ServerOptions{
+        .port = std::stoi(address.substr(address.rfind(':') + 1)), .data = data.Path(), .clockAhead = 40 * 86'400});
+    int ladderGold = 0, ladderCash = 0;
+    for (const server::Ladder& ladder : server::kLadders) {
+        ladderGold += ladder.places[0].gold;
+        ladderCash += ladder.places[0].cash;
+    }
+    for (int visit = 0; visit < 3; ++visit) {
+        ann.EnterHub();
+        EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold + ladderGold)) << "visit " << visit;
+        EXPECT_EQ(ann.Get("obscured Silver"), std::to_string(cash + ladderCash)) << "visit " << visit;
+    }
+    EXPECT_EQ(PostTo(address, server::kOnlineWonRewardsPath,
+                     engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
+                                  {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")}})
+                  .body,
+              server::kOnlineNothingWon)
+        << "every reward was acknowledged";
 }
 
 }  // namespace
