@@ -3,11 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/json/json.h"
 #include "engine/net/http.h"
 #include "engine/ui/input_field.h"
@@ -17,6 +20,7 @@
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/roster.h"
 #include "game/multiplayer/club_replies.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
@@ -84,6 +88,37 @@ public:
     Handle<Object> ownerButtons;
     Handle<Text> message;
     Handle<Text> currentClubName;
+    Handle<Object> countryPanel;
+    Handle<Table> countryTable;
+    Handle<Text> countryText;
+
+    /// The countries are the flag pictures.
+    void OpenCountries() {
+        countries.clear();
+        for (const std::string& file : Service<Resources>().ListFiles("Flags", ".png")) {
+            std::string name = std::filesystem::path(file).stem().string();
+            if (IsPlainName(name)) countries.push_back(std::move(name));
+        }
+        std::ranges::sort(countries);
+        List<TableRow> rows;
+        for (const std::string& country : countries)
+            rows.push_back({.cells = {Flag(country), country}, .own = country == kOnlineCountry(Stores()).GetOr("")});
+        countryTable->Fill(std::move(rows));
+        countryPanel->Show();
+    }
+    /// The account's country and its online fighter's, told to the backend, which keeps both.
+    void ChooseCountry(int index) {
+        if (index < 0 || index >= static_cast<int>(countries.size())) return;
+        const std::string& country = countries[static_cast<std::size_t>(index)];
+        kOnlineCountry(Stores()).Set(country);
+        if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
+            fighter.Set("CountryName", country);
+        if (countryText) countryText->SetText(country);
+        countryPanel->Hide();
+        Form form = Identity(Stores());
+        form.push_back({server::kOnlineCountryField, country});
+        Run(ChangeCountry(std::move(form)));
+    }
 
     /// Opens the club list with a fresh random list.
     void OpenClubs() {
@@ -340,6 +375,14 @@ private:
         Run(ListMembers(current.club_id));
     }
 
+    Routine ChangeCountry(Form form) {
+        const auto call = Service<Backend>().Post(server::kChangeCountryPath, std::move(form));
+        co_await UntilDone(call);
+        if (!call->Reply().Succeeded())
+            LogError("The country change failed: {}", Service<Backend>().ForLog(call->Reply()));
+    }
+
+    std::vector<std::string> countries;
     std::vector<ClubEntry> clubs;
     ClubEntry current;
     std::vector<ClubMember> members;
@@ -353,9 +396,9 @@ RC_COMPONENT(MultiplayerClubSystem) {
     RC_FIELDS(clubsPanel, clubTable, clubListMessage, clubNameSearchField, clubPanel, clubName, clubDetails,
               memberTable, joinButton, leaveButton, createPanel, creationClubName, creationRule, memberPanel,
               memberName, memberRole, ownerButtons, message);
-    RC_OPTIONAL(currentClubName);
-    RC_OPERATIONS(OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub, OpenCreate, ChangeRule,
-                  CreateClub, SelectMember, ChangeRole, SelectRole, KickUser);
+    RC_OPTIONAL(currentClubName, countryPanel, countryTable, countryText);
+    RC_OPERATIONS(OpenCountries, ChooseCountry, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
+                  OpenCreate, ChangeRule, CreateClub, SelectMember, ChangeRole, SelectRole, KickUser);
 }
 
 /// The boards of online players and of countries, the countdown to the selected ladder's close and what its places
