@@ -452,6 +452,8 @@ TEST(BeltRewardKill, AGameKilledOnTheRewardScreenNeitherLosesNorDoublesAReward) 
         const auto [pendingBefore, armedBefore, reputationBefore, goldBefore] = read();
         {
             KilledGame game(flags);
+            // The kill counts from the menu, so that a slow start on a busy machine still leaves rounds to kill.
+            ASSERT_TRUE(game.Ask("until scene MainMenu 60"));
             game.KillAfter(std::chrono::milliseconds(killAfterMs));
             // Each round is a won Bronze title, armed in one frame with its count, then its reward screen.
             for (int round = 1;; ++round) {
