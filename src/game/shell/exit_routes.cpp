@@ -131,7 +131,8 @@ std::optional<std::string> CareerCelebrationScene(Storage& stores) {
     if (!career.Exists()) return std::nullopt;
     const int stage = career.Stage().Get();
     if (stage < kFirstRingStage) return kStreetCelebrationScene;
-    // TODO: the scene "HOF Celebration", once the event after the last bout has been won
+    // The last event of the career is won: its champion joins the Hall of Fame.
+    if (stage == kCareerBouts && career.CompletedEvent().Get() == EventProgress::Won) return "HOF Celebration";
     return kRingCelebrationScene;
 }
 
