@@ -28,6 +28,8 @@ constexpr std::array<std::string_view, 13> kUploadScenes{
     "MainMenu", "MultiplayerCustomization", "Customization", "MMA_GameScene", "GoldShop", "Multiplayer", "Store",
     "Moves",    "MovesMultiplayer",         "Career",        "Training",      "Club",     "Ch_Tree"};
 
+/// How long a device that the backend does not know waits before its first record is made.
+constexpr float kFirstRecordSeconds = 5.0f;
 /// How long an incomplete record waits before it is asked for again.
 constexpr float kAgainSeconds = 1.5f;
 
@@ -94,6 +96,11 @@ private:
         if (!known && direction == 0) {
             Say("No ID, uploading/updating new entry...");
             Tint(kRed);
+            // A device that the backend has never seen waits a moment before its first record is made.
+            if (SyncGO) SyncGO->Hide();
+            Tint(kWhite);
+            co_await Seconds(kFirstRecordSeconds);
+            Say(kUpdateDirection(Stores()).Get() == 1 ? "CREATING DATABASE..." : "Creating new data...");
         } else {
             Say(known ? "New ID, uploading/updating new entry..." : "Uploading Data to server...");
             Tint(kWhite);

@@ -6,6 +6,7 @@
 #include "engine/json/json.h"
 #include "game/fighter/roster.h"
 #include "game/moves/moves.h"
+#include "server/protocol.h"
 #include "server/server.h"
 #include "support/new_player.h"
 #include "support/scripted_server.h"
@@ -125,6 +126,34 @@ TEST(DeviceProgressSync, AnIncompleteRecordIsAskedForAgainUntilItIsWhole) {
     game.Do(fmt::format(R"(expect saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 3)", move));
     game.Do("wait 4");
     EXPECT_EQ(asked, 4);
+}
+
+// Asked for its record, a device that the backend does not know makes its first one 5 s later, in the first folder.
+TEST(DeviceProgressSync, AnUnknownDeviceMakesItsFirstRecordAfterAPause) {
+    ScriptedServer backend([](const std::string& request) -> std::optional<std::string> {
+        if (request.starts_with("POST /wyx/get.php")) return ScriptedServer::Reply(std::string(server::kNoSuchDevice));
+        return ScriptedServer::Reply("Saved");
+    });
+    const auto uploads = [&] {
+        const std::vector<std::string> requests = backend.Requests();
+        return std::ranges::count_if(requests, [](const std::string& request) {
+            return request.starts_with("POST /wyx/upload.php") || request.starts_with("POST /boxing/upload.php");
+        });
+    };
+    const TempDir profile;
+    TestGame game([&](engine::WorldConfig& config) {
+        config.profileDir = profile.Path();
+        config.backend = backend.Address();
+    });
+    game.Load("MainMenu");
+    game.Do("call DeviceSync.UpdateDB_MainMenu\nwait 4");
+    EXPECT_EQ(uploads(), 0);
+    game.Do("wait 2");
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(backend.Requests(),
+                              [](const std::string& request) { return request.starts_with("POST /wyx/upload.php"); }),
+        1);
 }
 
 }  // namespace
