@@ -16,6 +16,7 @@
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_fighter_upload.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/services/games_service.h"
@@ -105,10 +106,7 @@ public:
     }
     void Login_FirstTime() { Run(FirstTimeLogin()); }
 
-    void UpdateMP_Data_ToDB() {
-        const std::string record = OnlineFighterRecord(GetWorld());
-        if (!record.empty()) Run(Upload(record));
-    }
+    void UpdateMP_Data_ToDB() { Run(Upload()); }
     /// Buys online points for Gold. The new total is kept for the backend in the same frame, so that the next sync,
     /// which brings the backend's balances, cannot take the points back; a kill before it was sent sends it later.
     void Fake_Buy_Points(int amount) {
@@ -119,7 +117,7 @@ public:
         Wallet(Stores()).Add(Currency::MultiplayerAbillityPoints, amount);
         Redraw();
         if (kOnlineUserId(Stores()).Get() <= 0) return;
-        // A fighter file that lacks tags sends no look: the backend keeps the one it has.
+        // Without a fighter file no look is sent: the backend keeps the one it has.
         std::string record = OnlineFighterRecord(GetWorld());
         if (record.empty()) record = fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName);
         KeepOnlinePost(
@@ -232,19 +230,10 @@ private:
         message->Hide();
     }
 
-    Routine Upload(std::string record) {
-        Form form = IdentityForm();
-        form.push_back({server::kOnlineFighterField, std::move(record)});
-        form.push_back({"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())});
-        form.push_back(
-            {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))});
-        const auto call = Service<Backend>().Post(server::kOnlineFighterUploadPath, std::move(form));
-        co_await UntilDone(call);
-        if (!call->Reply().Succeeded()) {
-            LogError("The online fighter could not be uploaded: {}", Service<Backend>().ForLog(call->Reply()));
-            co_return;
-        }
-        if (saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
+    Routine Upload() {
+        bool taken = false;
+        co_await UploadOnlineFighter(GetWorld(), taken);
+        if (taken && saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
     }
 
     void RedrawDivision();
