@@ -26,12 +26,11 @@ Routine UploadOnlineFighter(World& world, bool& taken) {
     Storage& stores = world.Service<Storage>();
     std::string record = OnlineFighterRecord(world);
     if (record.empty() || kOnlineUserId(stores).Get() <= 0) co_return;
-    const Form form{
-        {server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
-        {server::kOnlineKeyField, kOnlineKey(stores).Get()},
-        {server::kOnlineFighterField, std::move(record)},
-        {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
-        {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}};
+    const Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
+                    {server::kOnlineKeyField, kOnlineKey(stores).Get()},
+                    {server::kOnlineFighterField, std::move(record)},
+                    {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
+                    {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}};
     Backend& backend = world.Service<Backend>();
     const auto call = backend.Post(server::kOnlineFighterUploadPath, form);
     co_await UntilDone(call);

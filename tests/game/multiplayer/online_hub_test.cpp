@@ -226,6 +226,55 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
 }
 
+TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChanged) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const std::string fat = "saves My_Multiplayer_Fighter.txt?tag=Fat";
+    const std::string power = "saves My_Multiplayer_Fighter.txt?tag=Power";
+    const auto backendsFighter = [&] {
+        const engine::HttpReply reply =
+            testing_support::PostTo(address, server::kOnlineProfilePath,
+                                    engine::Form{{server::kOnlineUserIdField, device.Get("obscured !MP_USERID")},
+                                                 {server::kOnlineKeyField, device.Get("obscured !MP_KEY")}});
+        return reply.body;
+    };
+
+    device.Play(2);
+    device.game.Do("tap Welcome/Window/CloseButton");
+    // A new player's first change: his file still lacks tags that the template fills in.
+    device.game.Do("tap CUSTOMIZE");
+    device.Play(1);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "MultiplayerCustomization");
+    device.game.Do("field FatSlider:Slider.value 70\ncall Customize:Customize_Body.ChangeMorph 2");
+    StopServer();
+    device.game.Do("tap BackButton");
+    device.Play(1);
+    // The backend did not take it: the player stays, and is told.
+    EXPECT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "MultiplayerCustomization");
+    EXPECT_TRUE(device.game.Find("UploadFailed").Active());
+    StartServer();
+    device.game.Do("tap UploadFailed/Window/CloseButton\ntap BackButton");
+    device.Play(3);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "Multiplayer");
+    EXPECT_EQ(device.Get(fat), "70");
+    EXPECT_THAT(backendsFighter(), testing::HasSubstr(R"("Fat":70)"));
+
+    // Points spent on the online training screen are the backend's too once it is left.
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    device.Play(2);
+    device.game.Do("tap TRAINING");
+    device.Play(1);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "MovesMultiplayer");
+    const float before = std::stof(device.Get(power));
+    device.game.Do("tap AddPower");
+    device.game.Do("tap BackButton");
+    device.Play(3);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "Multiplayer");
+    EXPECT_GT(std::stof(device.Get(power)), before);
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points - 1));
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");
