@@ -13,4 +13,12 @@ namespace game {
 /// counts as taken.
 engine::Routine UploadOnlineFighter(engine::World& world, bool& taken);
 
+/// What a purchase of online points costs in Gold, whatever the amount bought.
+inline constexpr int kOnlinePointsPrice = 2000;
+
+/// Buys `amount` online points for Gold; false, with nothing bought, when the Gold is short. With an account the new
+/// total is kept for the backend in the same frame, so that the next sync, which brings the backend's balances,
+/// cannot take the points back; a kill before it was sent sends it later (`SendOnlinePosts`).
+bool BuyOnlinePoints(engine::World& world, int amount);
+
 }  // namespace game

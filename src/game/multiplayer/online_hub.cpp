@@ -38,8 +38,6 @@ constexpr float kEjectSeconds = 1.5f;
 constexpr int kMostRetries = 2;
 constexpr const char* kDefaultCountry = "CORVANE";
 constexpr ObscuredKey<int> kFirstRegistration{"MultiplayerFirstTime"};
-/// What 100 online points cost, whatever the amount bought.
-constexpr int kPointsPrice = 2000;
 
 constexpr ObscuredKey<std::string> kDivisionClaimed{"Multiplayer_DivisionPromotion_{}_Claimed"};
 
@@ -107,24 +105,10 @@ public:
     void Login_FirstTime() { Run(FirstTimeLogin()); }
 
     void UpdateMP_Data_ToDB() { Run(Upload()); }
-    /// Buys online points for Gold. The new total is kept for the backend in the same frame, so that the next sync,
-    /// which brings the backend's balances, cannot take the points back; a kill before it was sent sends it later.
+    /// Buys online points for Gold; see `BuyOnlinePoints`.
     void Fake_Buy_Points(int amount) {
-        if (!Wallet(Stores()).TrySpend(Currency::Gold, kPointsPrice)) {
-            message->LogPanel(Tr("Not enough Gold."), true);
-            return;
-        }
-        Wallet(Stores()).Add(Currency::MultiplayerAbillityPoints, amount);
+        if (!BuyOnlinePoints(GetWorld(), amount)) return message->LogPanel(Tr("Not enough Gold."), true);
         Redraw();
-        if (kOnlineUserId(Stores()).Get() <= 0) return;
-        // Without a fighter file no look is sent: the backend keeps the one it has.
-        std::string record = OnlineFighterRecord(GetWorld());
-        if (record.empty()) record = fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName);
-        KeepOnlinePost(
-            Stores(), server::kOnlineFighterUploadPath,
-            {{server::kOnlineFighterField, record},
-             {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
-             {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))}});
         Run(SendKept());
     }
 
