@@ -275,6 +275,47 @@ TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChan
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points - 1));
 }
 
+TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
+    Device bob(address, "bob");
+    bob.EnterHub();
+    bob.Register("Bob");
+    bob.game.Do(
+        "field NewEmail:InputField.text \"bob@example.com\"\ncall MultiplayerScripts:MultiplayerRename.ChangeEmail");
+    bob.Play(3);
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    ann.Play(3);
+    const auto rename = [&](const std::string& field, const std::string& text, const std::string& operation) {
+        ann.game.Do(fmt::format("field {}:InputField.text \"{}\"\ncall MultiplayerScripts:MultiplayerRename.{}", field,
+                                text, operation));
+        ann.Play(4);
+        const std::string shown = ann.Shown("MessagePanel/Window/Message");
+        ann.game.Do("field MessagePanel/Window/Message:Text.text \"-\"");
+        return shown;
+    };
+
+    EXPECT_THAT(rename("NewUserName", "Bob", "ChangeUsername"), testing::HasSubstr("already taken"));
+    EXPECT_THAT(rename("NewUserName", "A nn", "ChangeUsername"), testing::HasSubstr("identical"));
+    EXPECT_THAT(rename("NewEmail", "bob@example.com", "ChangeEmail"), testing::HasSubstr("already exists"));
+    EXPECT_THAT(rename("NewEmail", "bob.example.com", "ChangeEmail"), testing::HasSubstr("Incorrect format"));
+    StopServer();
+    EXPECT_THAT(rename("NewUserName", "Annie", "ChangeUsername"), testing::HasSubstr("went wrong"));
+    EXPECT_EQ(ann.Get("obscured !MP_USERNAME"), "Ann");
+    StartServer();
+
+    EXPECT_THAT(rename("NewUserName", "Ann ie", "ChangeUsername"), testing::HasSubstr("successfully"));
+    EXPECT_EQ(ann.Get("obscured !MP_USERNAME"), "Annie");
+    EXPECT_EQ(ann.Shown("UserName"), "Annie");
+    ann.game.Do("field NewFighterName:InputField.text \"Kid\"");
+    EXPECT_THAT(rename("NewFighterSurname", "Thunder", "ChangeFighterName"), testing::HasSubstr("successfully"));
+    EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=Surname"), "Thunder");
+    // The next sync brings the backend's copy, which has both.
+    ann.EnterHub();
+    EXPECT_EQ(ann.Shown("UserName"), "Annie");
+    EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=ShownName"), "Kid");
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");
