@@ -2,6 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/net/http.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -453,6 +454,83 @@ RC_COMPONENT(MultiplayerRename) {
     RC_FIELDS(message);
     RC_OPTIONAL(MOS, usernameField, emailField, fighterNameField, fighterSurnameField);
     RC_OPERATIONS(ChangeUsername, ChangeEmail, ChangeFighterName);
+}
+
+/// The ladder rewards that the boards gave the account: fetched from the hub, paid into the wallet and shown. The
+/// backend tells each reward once; online points and reputation are the backend's balances, so their new totals are
+/// kept for it at once, or the next sync would take them back.
+class LadderRewardsCheck : public GameComponent {
+public:
+    Handle<OnlineMessage> message;
+    Handle<Object> rewardPanel;
+    /// One text per ladder: daily, weekly and monthly.
+    List<Handle<Text>> ladderTexts;
+
+    void CheckForRewards(bool manual) {
+        message->LogPanel(Tr("Check if any rewards were earned..."), true);
+        if (!manual && kOnlineRewardsChecked(Stores()).Get() != 0) return;
+        kOnlineRewardsChecked(Stores()).Set(1);
+        Run(Check());
+    }
+
+private:
+    Routine Check() {
+        co_await Seconds(1.0f);
+        const auto call = Service<Backend>().Post(
+            server::kOnlineWonRewardsPath,
+            {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+             {server::kUserIdField, Service<GamesService>().SignedIn() ? Service<GamesService>().PlayerId() : ""},
+             {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}});
+        co_await UntilDone(call);
+        const HttpReply& reply = call->Reply();
+        LogDebug("Won rewards: {}", Service<Backend>().ForLog(reply));
+        const std::optional<Json> rows = reply.Succeeded() ? ParseJson(reply.body) : std::nullopt;
+        if (!rows || !rows->is_array()) {
+            message->LogPanel(reply.Succeeded() && reply.body.find(server::kOnlineNothingWon) != std::string::npos
+                                  ? Tr("No Rewards to be claimed, keep trying!")
+                                  : Tr("Something went wrong, try again!"),
+                              true);
+            co_return;
+        }
+        const Wallet wallet(Stores());
+        bool online = false;
+        for (Handle<Text>& text : ladderTexts)
+            if (text) text->SetText("-");
+        for (const Json& row : *rows) {
+            const std::string ladder = AsText(Member(row, "ladder")).value_or("");
+            const int index = ladder == "d" ? 0 : ladder == "w" ? 1 : ladder == "m" ? 2 : -1;
+            if (index < 0) continue;
+            const auto amount = [&](std::string_view field) { return AsCount(Member(row, field)).value_or(0); };
+            const int gold = amount("gold"), cash = amount("cash"), points = amount("mp_ability_points"),
+                      reputation = amount("reputation");
+            wallet.Add(Currency::Gold, gold);
+            wallet.Add(Currency::Silver, cash);
+            wallet.Add(Currency::MultiplayerAbillityPoints, points);
+            kOnlineReputation(Stores()).Set(kOnlineReputation(Stores()).Get() + reputation);
+            online = online || points > 0 || reputation > 0;
+            if (ladderTexts.HasIndex(index) && ladderTexts[index]) {
+                ladderTexts[index]->SetText(fmt::format("{} / {} / {} / {}", gold, cash, points, reputation));
+            }
+        }
+        if (online) {
+            KeepOnlinePost(
+                Stores(), server::kOnlineFighterUploadPath,
+                {{server::kOnlineFighterField, fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName)},
+                 {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
+                 {"mp_ability_points", std::to_string(wallet.Balance(Currency::MultiplayerAbillityPoints))}});
+            bool sent = false;
+            co_await SendOnlinePosts(GetWorld(), sent);
+        }
+        rewardPanel->Show();
+        message->LogPanel(Tr("Rewards Shown!"), true);
+        co_await Seconds(1.0f);
+        message->Hide();
+    }
+};
+
+RC_COMPONENT(LadderRewardsCheck) {
+    RC_FIELDS(message, rewardPanel, ladderTexts);
+    RC_OPERATIONS(CheckForRewards);
 }
 
 /// The divisions: shows the player's, applies a pending change when the hub starts, pays a division's reward once

@@ -7,6 +7,7 @@
 #include "game/results/missions.h"
 #include "game/results/settlement.h"
 #include "game/services/games_service.h"
+#include "server/online_store.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
 #include "server/server.h"
@@ -314,6 +315,42 @@ TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
     ann.EnterHub();
     EXPECT_EQ(ann.Shown("UserName"), "Annie");
     EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=ShownName"), "Kid");
+}
+
+TEST_F(OnlineHub, LadderRewardsArePaidOnceAndTheOnlineBalancesOutliveTheNextSync) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(3);
+    const int gold = std::stoi(device.Get("obscured Gold"));
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    {
+        const std::unique_ptr<server::OnlineStore> store = server::OpenOnlineStore("", data.Path());
+        const std::unique_ptr<server::OnlineTransaction> write = store->Begin(server::OnlineStore::Access::Write);
+        const std::int64_t account = std::stoll(device.Get("obscured !MP_USERID"));
+        // A daily reward, and a row of a ladder that does not exist, which pays nothing.
+        for (const std::string ladder : {"d", "x"})
+            write->Run(
+                "INSERT INTO online_won_rewards (account, ladder, position, gold, cash, ability_points,"
+                " reputation) VALUES (?, ?, 1, 50, 300, 40, 25)",
+                {account, ladder});
+        write->Commit();
+    }
+    device.game.Do("call MultiplayerScripts:LadderRewardsCheck.CheckForRewards true");
+    device.Play(3);
+    EXPECT_TRUE(device.game.Find("LadderRewards").Active());
+    EXPECT_EQ(device.Shown("DailyRow/Amounts"), "50 / 300 / 40 / 25");
+    EXPECT_EQ(device.Shown("WeeklyRow/Amounts"), "-");
+    EXPECT_EQ(device.Get("obscured Gold"), std::to_string(gold + 50));
+
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + 40));
+    EXPECT_EQ(device.Shown("Reputation/Value"), "25");
+    // Told once: the next check finds nothing.
+    device.game.Do("call MultiplayerScripts:LadderRewardsCheck.CheckForRewards true");
+    device.Play(3);
+    EXPECT_THAT(device.Shown("MessagePanel/Window/Message"), testing::HasSubstr("No Rewards"));
+    EXPECT_EQ(device.Get("obscured Gold"), std::to_string(gold + 50));
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
