@@ -41,11 +41,9 @@ Routine UploadOnlineFighter(World& world, bool& taken) {
     if (!taken) LogError("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
 }
 
-bool BuyOnlinePoints(World& world, int amount) {
+void KeepOnlineBalances(World& world) {
     Storage& stores = world.Service<Storage>();
-    if (!Wallet(stores).TrySpend(Currency::Gold, kOnlinePointsPrice)) return false;
-    Wallet(stores).Add(Currency::MultiplayerAbillityPoints, amount);
-    if (kOnlineUserId(stores).Get() <= 0) return true;
+    if (kOnlineUserId(stores).Get() <= 0) return;
     // Without a fighter file no look is sent: the backend keeps the one it has.
     std::string record = OnlineFighterRecord(world);
     if (record.empty()) record = fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName);
@@ -54,6 +52,13 @@ bool BuyOnlinePoints(World& world, int amount) {
         {{server::kOnlineFighterField, record},
          {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
          {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}});
+}
+
+bool BuyOnlinePoints(World& world, int amount) {
+    Storage& stores = world.Service<Storage>();
+    if (!Wallet(stores).TrySpend(Currency::Gold, kOnlinePointsPrice)) return false;
+    Wallet(stores).Add(Currency::MultiplayerAbillityPoints, amount);
+    KeepOnlineBalances(world);
     return true;
 }
 

@@ -16,9 +16,13 @@ engine::Routine UploadOnlineFighter(engine::World& world, bool& taken);
 /// What a purchase of online points costs in Gold, whatever the amount bought.
 inline constexpr int kOnlinePointsPrice = 2000;
 
-/// Buys `amount` online points for Gold; false, with nothing bought, when the Gold is short. With an account the new
-/// total is kept for the backend in the same frame, so that the next sync, which brings the backend's balances,
-/// cannot take the points back; a kill before it was sent sends it later (`SendOnlinePosts`).
+/// Keeps, in the same frame, a post of the online balances that the device has just credited (a purchase, a board's
+/// reward), so that the next sync, which brings the backend's balances, cannot take them back. Nothing without an
+/// account. `SendOnlinePosts` sends it.
+void KeepOnlineBalances(engine::World& world);
+
+/// Buys `amount` online points for Gold; false, with nothing bought, when the Gold is short. The new total is
+/// kept for the backend (`KeepOnlineBalances`).
 bool BuyOnlinePoints(engine::World& world, int amount);
 
 }  // namespace game

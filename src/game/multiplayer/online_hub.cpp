@@ -513,11 +513,7 @@ private:
             }
         }
         if (online) {
-            KeepOnlinePost(
-                Stores(), server::kOnlineFighterUploadPath,
-                {{server::kOnlineFighterField, fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName)},
-                 {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
-                 {"mp_ability_points", std::to_string(wallet.Balance(Currency::MultiplayerAbillityPoints))}});
+            KeepOnlineBalances(GetWorld());
             bool sent = false;
             co_await SendOnlinePosts(GetWorld(), sent);
         }

@@ -346,11 +346,12 @@ TEST_F(OnlineHub, LadderRewardsArePaidOnceAndTheOnlineBalancesOutliveTheNextSync
     device.EnterHub();
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + 40));
     EXPECT_EQ(device.Shown("Reputation/Value"), "25");
-    // Told once: the next check finds nothing.
+    // Told once: the next check finds nothing and pays nothing.
+    const std::string goldBefore = device.Get("obscured Gold");
     device.game.Do("call MultiplayerScripts:LadderRewardsCheck.CheckForRewards true");
     device.Play(3);
     EXPECT_THAT(device.Shown("MessagePanel/Window/Message"), testing::HasSubstr("No Rewards"));
-    EXPECT_EQ(device.Get("obscured Gold"), std::to_string(gold + 50));
+    EXPECT_EQ(device.Get("obscured Gold"), goldBefore);
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
