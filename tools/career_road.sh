@@ -70,23 +70,31 @@ bout() {
         local texts
         texts=$(shown)
         if [[ $texts == *"|REPLAY|"* ]]; then
-            send "tap SkipReplay" 'until text "OFFICIAL RESULT" 60' "wait 3" "tap CONTINUE"
+            send "tap SkipReplay" 'until text "OFFICIAL RESULT" 60' "wait 3"
             won=$((won + 1))
             break
         elif [[ $texts == *"|KNOCKED OUT|"* ]]; then
-            send "tap CloseOverBoost" 'until text "OFFICIAL RESULT" 60' "wait 3" "tap CONTINUE"
+            send "tap CloseOverBoost" 'until text "OFFICIAL RESULT" 60' "wait 3"
             lost=$((lost + 1))
             break
         fi
     done
     send "bot off"
-    local scene
+    # The winner's board and whatever follows it (a celebration, a trophy) are closed by their buttons.
+    local scene caption
     for ((tries = 0; tries < 60; tries++)); do
         scene=$(ask scene)
         [[ $scene != MMA_GameScene ]] && break
+        texts=$(shown)
+        for caption in CONTINUE CELEBRATE SKIP OK; do
+            if [[ $texts == *"|$caption|"* ]]; then
+                send "tap $caption"
+                break
+            fi
+        done
         send "wait 1"
     done
-    [[ $scene != MMA_GameScene ]] || fail "the bout's closing screens never end"
+    [[ $scene != MMA_GameScene ]] || fail "the bout's closing screens never end: $texts"
     send "wait 1"
 }
 
@@ -158,7 +166,8 @@ while read -r kind name; do
         [[ $(ask scene) == MainMenu ]] && send "tap CAREER" "until scene Career 5" "wait 1"
         send "tap FIGHT" "until scene CareerShow 10" "wait 1"
         bout
-        [[ $(ask scene) == Career ]] || fail "the career's next bout does not lead back to the career"
+        scene=$(ask scene)
+        [[ $scene == Career ]] || fail "the career's next bout leads to $scene, not back to the career"
         expect_value saves "${fighter}Career.txt?tag=CareerStage" $((stage + 1))
     fi
     echo "Gate $((gate + 1)), $name ($kind): $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
