@@ -171,6 +171,8 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
     const Framing& framing = face ? kHead : kWhole;
     game::FighterStats base = game::FighterTemplate(world.Service<Resources>(), "My_LW_Fighter");
     base.Tattoo_Name = "NoTattoo";
+    // A beard would hide what the face's shapes do to the jaw and the chin.
+    if (face) base.Beard_Name = "NoBeard";
     for (float game::FighterStats::*shape : kSliderShapes) base.*shape = 0.0f;
     List<Staged> staged;
     for (float game::FighterStats::*shape : kSliderShapes)

@@ -1,6 +1,7 @@
 #include "engine/gles/scene_pass.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -13,13 +14,17 @@ constexpr int kShadowMapSize = 768;
 constexpr float kSharpestMipBias = -1.2f;
 constexpr float kMipBiasPerLimit = 0.5f;
 constexpr Vec3 kSkinScatter{0.4f, 0.16f, 0.1f};
+/// The longest step of the game's clock between two frames for which a map of the one still serves the other.
+constexpr float kLongestKeptStep = 0.1f;
+/// Seconds after which the plan's clock starts again.
+constexpr float kClockPeriod = 60.0f;
 
-void SetView(Program& program, const ViewPlan& view, int mipmapLimit) {
+void SetView(Program& program, const ViewPlan& view, int mipmapLimit, const Mat4& shadowMatrix) {
     program.Set("viewProjection", view.viewProjection);
     program.Set("cameraToWorld", view.cameraToWorld);
     program.Set("mipBias", kSharpestMipBias + kMipBiasPerLimit * static_cast<float>(mipmapLimit));
     program.Set("time", view.time);
-    if (view.shadow) program.Set("shadowMatrix", view.shadow->viewProjection);
+    if (view.shadow) program.Set("shadowMatrix", shadowMatrix);
 
     const Lighting& light = view.lighting;
     program.Set("keyDirection", light.keyDirection);
@@ -82,11 +87,14 @@ ScenePass::Canvas::Canvas(glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
-ScenePass::ScenePass(GpuCache& cache) : cache(cache) {
-    glBindTexture(GL_TEXTURE_2D, shadowMap);
+ScenePass::ShadowMap::ShadowMap() {
+    glBindTexture(GL_TEXTURE_2D, depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+ScenePass::ScenePass(GpuCache& cache) : cache(cache) {
     glSamplerParameteri(shadowSampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
@@ -95,7 +103,7 @@ GLuint ScenePass::Draw(const ViewPlan& view, int mipmapLimit, FrameStats& stats)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
-    if (view.shadow) DrawShadows(*view.shadow, stats);
+    const ShadowMap* shadows = view.shadow ? &ShadowsFor(view, stats) : nullptr;
 
     Canvas& canvas = canvases.try_emplace({view.resolution.x, view.resolution.y}, view.resolution).first->second;
     canvas.used = true;
@@ -104,7 +112,8 @@ GLuint ScenePass::Draw(const ViewPlan& view, int mipmapLimit, FrameStats& stats)
     const Color sky = view.background;
     glClearColor(sky.r * sky.a, sky.g * sky.a, sky.b * sky.a, sky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    BindTexture(kShadowUnit, shadowMap, shadowSampler);
+    BindTexture(kShadowUnit, shadows ? GLuint(shadows->depth) : 0u, shadowSampler);
+    const Mat4 shadowMatrix = shadows ? shadows->viewProjection : Mat4(1.0f);
 
     Program* program = nullptr;
     const Material* material = nullptr;
@@ -114,7 +123,7 @@ GLuint ScenePass::Draw(const ViewPlan& view, int mipmapLimit, FrameStats& stats)
             if (Program* needed = &ProgramFor(features); needed != program) {
                 program = needed;
                 program->Use();
-                SetView(*program, view, mipmapLimit);
+                SetView(*program, view, mipmapLimit, shadowMatrix);
             }
             SetMaterial(*program, *material, view.fog);
             SetBlending(*material);
@@ -132,10 +141,36 @@ GLuint ScenePass::Draw(const ViewPlan& view, int mipmapLimit, FrameStats& stats)
 void ScenePass::DropUnused() {
     std::erase_if(canvases, [](const auto& entry) { return !entry.second.used; });
     for (auto& [size, canvas] : canvases) canvas.used = false;
+    screenShadowsDrawn = false;
+    ++frame;
 }
 
-void ScenePass::DrawShadows(const ShadowPlan& shadow, FrameStats& stats) {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+const ScenePass::ShadowMap& ScenePass::ShadowsFor(const ViewPlan& view, FrameStats& stats) {
+    // Only the first view on the screen has a map kept for it.
+    if (view.target || std::exchange(screenShadowsDrawn, true)) {
+        DrawShadows(*view.shadow, view.time, ownShadows, stats);
+        return ownShadows;
+    }
+    ShadowMap& last = shadowMaps[kept];
+    ShadowMap& next = shadowMaps[1 - kept];
+    // Drawn first, so that the driver's threads draw it while this one sends the scene.
+    DrawShadows(*view.shadow, view.time, next, stats);
+    const bool lastServes = Keeps(last, view);
+    kept = 1 - kept;
+    return lastServes ? last : next;
+}
+
+bool ScenePass::Keeps(const ShadowMap& map, const ViewPlan& view) const {
+    const float step = std::fmod(view.time - map.time + kClockPeriod, kClockPeriod);
+    return map.frame == frame - 1 && map.casters == view.shadow->casters.size() && step <= kLongestKeptStep;
+}
+
+void ScenePass::DrawShadows(const ShadowPlan& shadow, float time, ShadowMap& map, FrameStats& stats) {
+    map.viewProjection = shadow.viewProjection;
+    map.casters = shadow.casters.size();
+    map.time = time;
+    map.frame = frame;
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_BLEND);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -9,6 +10,11 @@
 namespace engine::gles {
 
 /// Draws what a camera sees, shadows first, into a picture of its own.
+///
+/// A scene cannot be shaded with a shadow map that is still being drawn: the driver would wait for that map before it
+/// took the first shadowed surface. So a view on the screen is shaded with the map drawn for it one frame earlier,
+/// while this frame's map is drawn beside it, for the next. Only a map of the frame just before, with the same casters,
+/// stands in; after a pause or a change of casters, and for pictures, the map is drawn and used at once.
 class ScenePass {
 public:
     explicit ScenePass(GpuCache& cache);
@@ -28,7 +34,23 @@ private:
         bool used = true;
     };
 
-    void DrawShadows(const ShadowPlan& shadow, FrameStats& stats);
+    struct ShadowMap {
+        ShadowMap();
+
+        GlTexture depth;
+        GlFramebuffer framebuffer;
+        /// What the map was drawn with, for the views that read it later.
+        Mat4 viewProjection{1.0f};
+        std::size_t casters = 0;
+        float time = 0.0f;
+        /// The frame it was drawn in; none yet when negative.
+        long frame = -1;
+    };
+
+    /// The map that the view reads: the one drawn for the screen the frame before, if that still holds, or a new one.
+    const ShadowMap& ShadowsFor(const ViewPlan& view, FrameStats& stats);
+    bool Keeps(const ShadowMap& map, const ViewPlan& view) const;
+    void DrawShadows(const ShadowPlan& shadow, float time, ShadowMap& map, FrameStats& stats);
     Program& ProgramFor(SurfaceFeatures features);
     void BindTextures(const Material& material, SurfaceFeatures features);
 
@@ -36,8 +58,13 @@ private:
     std::map<std::pair<int, int>, Canvas> canvases;
     std::map<SurfaceFeatures, std::unique_ptr<Program>> programs;
     std::unique_ptr<Program> shadowProgram = MakeShadowProgram();
-    GlTexture shadowMap;
-    GlFramebuffer shadowFramebuffer;
+    /// The screen's map of the last frame, and the one that this frame draws.
+    std::array<ShadowMap, 2> shadowMaps;
+    int kept = 0;
+    bool screenShadowsDrawn = false;
+    /// For pictures and any further view on the screen, drawn and read at once.
+    ShadowMap ownShadows;
+    long frame = 0;
     GlSampler shadowSampler = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
     GlSampler surfaceSampler = MakeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
 };

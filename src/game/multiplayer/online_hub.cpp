@@ -10,6 +10,7 @@
 #include "game/backend/backend.h"
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
@@ -36,6 +37,8 @@ constexpr float kEjectSeconds = 1.5f;
 constexpr int kMostRetries = 2;
 constexpr const char* kDefaultCountry = "CORVANE";
 constexpr ObscuredKey<int> kFirstRegistration{"MultiplayerFirstTime"};
+/// What 100 online points cost, whatever the amount bought.
+constexpr int kPointsPrice = 2000;
 
 constexpr ObscuredKey<std::string> kDivisionClaimed{"Multiplayer_DivisionPromotion_{}_Claimed"};
 
@@ -106,6 +109,27 @@ public:
         const std::string record = OnlineFighterRecord(GetWorld());
         if (!record.empty()) Run(Upload(record));
     }
+    /// Buys online points for Gold. The new total is kept for the backend in the same frame, so that the next sync,
+    /// which brings the backend's balances, cannot take the points back; a kill before it was sent sends it later.
+    void Fake_Buy_Points(int amount) {
+        if (!Wallet(Stores()).TrySpend(Currency::Gold, kPointsPrice)) {
+            message->LogPanel(Tr("Not enough Gold."), true);
+            return;
+        }
+        Wallet(Stores()).Add(Currency::MultiplayerAbillityPoints, amount);
+        Redraw();
+        if (kOnlineUserId(Stores()).Get() <= 0) return;
+        // A fighter file that lacks tags sends no look: the backend keeps the one it has.
+        std::string record = OnlineFighterRecord(GetWorld());
+        if (record.empty()) record = fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName);
+        KeepOnlinePost(
+            Stores(), server::kOnlineFighterUploadPath,
+            {{server::kOnlineFighterField, record},
+             {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
+             {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))}});
+        Run(SendKept());
+    }
+
     /// Uploads the online fighter and leaves for the scene once the backend has it; a failed upload stays.
     void SaveMPDataThenLoadScene(std::string scene) {
         saveThenLoadScene = true;
@@ -200,6 +224,7 @@ private:
         ApplyOnlineProfile(Stores(), *profile);
         Redraw();
         RedrawDivision();
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Publish({});
         loadedData = true;
         kOnlineConnected(Stores()).Set(1);
         message->LogPanel(Tr("Data Synced!"), false);
@@ -251,6 +276,11 @@ private:
         return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerLoses].Get();
     }
 
+    Routine SendKept() {
+        bool sent = false;
+        co_await SendOnlinePosts(GetWorld(), sent);
+    }
+
     bool saveThenLoadScene = false;
     std::string sceneName;
 };
@@ -259,7 +289,7 @@ RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
     RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
                 energy);
-    RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene);
+    RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene, Fake_Buy_Points);
 }
 
 /// The registration panel of the hub, shown while the player has no online account.

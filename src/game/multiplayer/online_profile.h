@@ -56,6 +56,9 @@ void WriteOnlineFighterRecord(engine::Storage& stores, std::string_view record);
 /// What a sign-in or a registration keeps: the account's id, key and name. The rest comes with the hub's sync.
 void StoreOnlineIdentity(engine::Storage& stores, const OnlineProfile& profile);
 
+/// Told when the hub has written a synced profile into the stores.
+struct OnlineProfileSynced {};
+
 /// Writes the profile into the device's keys and the online fighter's file, as a sync does.
 void ApplyOnlineProfile(engine::Storage& stores, const OnlineProfile& profile);
 

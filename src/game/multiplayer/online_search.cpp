@@ -11,6 +11,7 @@
 #include "game/backend/backend.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
@@ -126,6 +127,63 @@ RC_COMPONENT(ScrollScript) {
     RC_FIELDS(LL, stageTitle, overallRequirement, entryFee, rewards);
     RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal);
     RC_OPERATIONS(ChangeStage, LoadEvent_Multiplayer);
+}
+
+/// The hub's belt fights: a slot for each belt, open once the online reputation reaches its threshold and marked
+/// once the belt is won. A challenge is an online bout at the stage of the same index, on the belt's venue and rules.
+class MultiplayerBeltFightSystem : public GameComponent {
+public:
+    Handle<LoadLevel> LL;
+    /// One for each belt of the shared table, in its order: "LOCKED", "CHALLENGE" or "OWNED".
+    List<Handle<Text>> statusTexts;
+    Handle<Text> beltsWonText;
+
+    void CreateFightSlots() {
+        const int reputation = kOnlineReputation(Stores()).Get();
+        const SaveFile won =
+            Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
+        int owned = 0;
+        for (std::size_t i = 0; i < server::kOnlineBelts.size() && i < statusTexts.size(); ++i) {
+            const server::OnlineBelt& belt = server::kOnlineBelts[i];
+            const bool has = won.Has(belt.name);
+            owned += has;
+            statusTexts[i]->SetText(has                                     ? Tr("OWNED")
+                                    : reputation >= belt.requiredReputation ? Tr("CHALLENGE")
+                                                                            : Tr("LOCKED"));
+        }
+        if (beltsWonText) beltsWonText->SetText(std::to_string(owned));
+    }
+
+    void Start_BeltFight_Multiplayer(int slot) {
+        if (slot < 0 || slot >= static_cast<int>(server::kOnlineBelts.size())) return;
+        const server::OnlineBelt& belt = server::kOnlineBelts[static_cast<std::size_t>(slot)];
+        const SaveFile won =
+            Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
+        if (won.Has(belt.name) || kOnlineReputation(Stores()).Get() < belt.requiredReputation) return;
+        kOnlineStage(Stores()).Set(slot);
+        kStageStrength(Stores()).Set(StageStrength(slot));
+        kOnlineBeltName(Stores()).Set(std::string(belt.name));
+        kOnlineBeltFight(Stores()).Set(1);
+        kSendMultiplayer(Stores()).Set(1);
+        kMap(Stores()).Set(std::string(belt.location));
+        kOnlineRules(Stores()).Set(belt.brawling ? "BRAWLING" : "PARAGON");
+        LogDebug("Belt fight for {}", belt.name);
+        LL->LoadLevelFunc("EmptyScene");
+    }
+
+private:
+    void OnStart() override {
+        CreateFightSlots();
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Listen(*this, [this](const OnlineProfileSynced&) {
+            CreateFightSlots();
+        });
+    }
+};
+
+RC_COMPONENT(MultiplayerBeltFightSystem) {
+    RC_FIELDS(LL, statusTexts);
+    RC_OPTIONAL(beltsWonText);
+    RC_OPERATIONS(CreateFightSlots, Start_BeltFight_Multiplayer);
 }
 
 /// The search: asks the backend for a name and the tuning, generates the opponent, spends the energy and reveals

@@ -190,6 +190,28 @@ private:
             SettleTheRivalsBout();
     }
 
+    /// A won belt is the online fighter's for good: its Gold and Cash are paid here, and the backend, told in a kept
+    /// post, credits its reputation and online points from the shared table, which the device shows until the sync.
+    void WinTheOnlineBelt() {
+        const auto belt =
+            std::ranges::find(server::kOnlineBelts, kOnlineBeltName(stores).Get(), &server::OnlineBelt::name);
+        kOnlineBeltFight(stores).Set(0);
+        if (belt == server::kOnlineBelts.end()) return;
+        const engine::SaveFile won = stores.Saves().File(OnlineBeltsFile(facts.player1.name));
+        if (won.Has(belt->name)) return;
+        won.Set<std::string>(std::string(belt->name), std::string(belt->name));
+        PayGold(belt->gold);
+        Wallet(stores).Add(Currency::Silver, belt->cash);
+        kOnlineReputation(stores).Add(belt->reputation);
+        Wallet(stores).Add(Currency::MultiplayerAbillityPoints, belt->abilityPoints);
+        if (kOnlineUserId(stores).Get() <= 0) return;
+        KeepOnlinePost(stores, server::kOnlineBeltCelebrationPath,
+                       {{server::kUserIdField, ""},
+                        {server::kGeneralValuesField, "{}"},
+                        {"mp_reputation", std::to_string(belt->reputation)},
+                        {"belts_won_location", std::string(belt->name)}});
+    }
+
     /// Pays the online stage's rewards and keeps the result's post for the backend, in the same frame, so that a kill
     /// loses neither or both; the post goes with the bout's own id, which the backend counts once.
     void SettleTheOnlineBout() {
@@ -223,7 +245,7 @@ private:
             kOnlineReputation(stores).Set(std::max(0, kOnlineReputation(stores).Get() - reputation));
             reputation = -reputation;
         } else {
-            // The belt's celebration pays its reputation.
+            WinTheOnlineBelt();
             reputation = 0;
         }
         receipt.reputation = reputation;

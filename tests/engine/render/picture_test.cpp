@@ -1,5 +1,6 @@
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -109,6 +110,53 @@ TEST_F(Picture, WhatNoCameraCoversStaysBlackAfterAFullFrame) {
     camera.viewport = {0.0f, 0.0f, 1.0f, 1.0f};
     camera.background.a = 0.5f;
     EXPECT_EQ(Shot()[0], Pixel(0, 128, 0));
+}
+
+/// Lit from above at 45 degrees, a card with two faces, in the upper right quarter, throws its shadow on a wall 2 m
+/// behind it and 2 m below itself: into the lower right quarter, or the lower left once the card is moved 2 m left.
+TEST_F(Picture, ShadowsFollowTheCastersFromFrameToFrameAndAtOnceAfterAPause) {
+    const auto quad = [](float half, std::vector<std::uint32_t> indices) {
+        return std::make_shared<Mesh>(
+            MeshData{.positions = {{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}},
+                     .normals = std::vector(4, -kForward),
+                     .subMeshes = {{.indices = std::move(indices)}}});
+    };
+    const auto show = [&](const char* name, Vec3 at, std::shared_ptr<Mesh> mesh, bool casts) -> Object& {
+        Object& thing = game.World().CreateObject(name);
+        thing.SetLocalPosition(at);
+        MeshRenderer& renderer = thing.Add<MeshRenderer>();
+        renderer.SetSharedMesh(std::move(mesh));
+        renderer.castsShadows = casts;
+        renderer.OwnMaterial() = {.color = Pixel(255, 255, 255).ToColor()};
+        return thing;
+    };
+    card->Owner().SetActive(false);
+    Object& caster = show("Caster", {1, 1, 0}, quad(0.5f, {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}), true);
+    show("Wall", {0, 0, 2}, quad(3.0f, {0, 1, 2, 0, 2, 3}), false);
+    Object& key = game.World().CreateObject("Key");
+    key.Add<Light>().shadows = true;
+    key.SetLocalEuler({45.0f, 0.0f, 0.0f});
+    Display& display = game.Service<Display>();
+    // Whether each lower quarter is in shadow, left then right.
+    const auto shaded = [&] {
+        const ImageData image = display.Screenshot();
+        const Pixel left = image.At(16, 48), right = image.At(48, 48);
+        return std::array{left.g + 40 < right.g, right.g + 40 < left.g};
+    };
+    const auto move = [&](float x) {
+        caster.SetLocalPosition({x, 1.0f, 0.0f});
+        game.Step();
+    };
+
+    EXPECT_EQ(shaded(), (std::array{false, true}));
+    // The frame after another is shaded with the map drawn for that one, and draws its own for the next.
+    move(-1.0f);
+    EXPECT_EQ(shaded(), (std::array{false, true}));
+    EXPECT_EQ(shaded(), (std::array{true, false}));
+    // After a pause the map is drawn for the frame itself.
+    move(1.0f);
+    game.Step(30);
+    EXPECT_EQ(shaded(), (std::array{false, true}));
 }
 
 TEST_F(Picture, ACaptureIsUprightAndKeepsAClearBackground) {

@@ -10,6 +10,7 @@
 #include "server/online_tables.h"
 #include "server/protocol.h"
 #include "server/server.h"
+#include "support/live_backend.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -141,6 +142,105 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Losses/Value"), "1");
     EXPECT_EQ(device.Shown("Bouts/Value"), "2");
+}
+
+TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const int welcome = server::kOnlineDivisions[0].abilityPoints;
+    device.game.Do("set obscured Gold 2500");
+    StopServer();
+    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    device.Play(1);
+    EXPECT_EQ(device.Get("obscured Gold"), "500");
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
+    // Too little Gold buys nothing.
+    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    EXPECT_EQ(device.Get("obscured Gold"), "500");
+
+    device.game.Restart();
+    StartServer();
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
+}
+
+TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const server::OnlineBelt& belt = server::kOnlineBelts[0];
+    const std::string id = device.Get("obscured !MP_USERID");
+    const std::string key = device.Get("obscured !MP_KEY");
+    ASSERT_EQ(testing_support::PostTo(address, server::kOnlineFighterUploadPath,
+                                      engine::Form{{server::kOnlineUserIdField, id},
+                                                   {server::kOnlineKeyField, key},
+                                                   {server::kOnlineFighterField, R"({"My_Multiplayer_Fighter":{}})"},
+                                                   {"mp_reputation", std::to_string(belt.requiredReputation)},
+                                                   {"mp_ability_points", "0"}})
+                  .status,
+              200);
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("Belt0/Status"), "CHALLENGE");
+    EXPECT_EQ(device.Shown("Belt1/Status"), "LOCKED");
+
+    device.game.Do("call MultiplayerScripts:MultiplayerBeltFightSystem.Start_BeltFight_Multiplayer 0");
+    device.Play(1);
+    EXPECT_EQ(device.Get("obscured Map"), belt.location);
+    device.SettleBout(true);
+    device.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+    EXPECT_EQ(device.Shown("Belt0/Status"), "OWNED");
+    // The backend's reputation: the threshold, the belt's own, and nothing for the bout of a belt.
+    EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(belt.requiredReputation + belt.reputation));
+}
+
+TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPointsOnce) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const server::OnlineDivision& first = server::kOnlineDivisions[0];
+    const server::OnlineDivision& second = server::kOnlineDivisions[1];
+    for (int bout = 0; bout < first.stepsRequired; ++bout) device.SettleBout(true);
+    // As the ending of the last bout leaves it.
+    device.game.Do(
+        fmt::format("set obscured Multiplayer_Division_CurrentStep {}\n"
+                    "set obscured Multiplayer_Division_Change \"PROMOTION\"",
+                    first.stepsRequired));
+    device.EnterHub();
+    EXPECT_TRUE(device.game.Find("Promoted").Active());
+    EXPECT_EQ(device.Shown("PromotedName"), second.name);
+    const int gold = std::stoi(device.Get("obscured Gold"));
+    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    device.Play(3);
+    EXPECT_EQ(device.Shown("DivisionName"), second.name);
+    EXPECT_EQ(device.Shown("DivisionProgress"), fmt::format("0/{}", second.stepsRequired));
+    EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + second.gold);
+    const int points = first.abilityPoints + first.stepsRequired * server::kOnlineStages[0].abilityPoints;
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+
+    // A second claim, as after a reinstall, pays the backend's points no more.
+    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    device.Play(3);
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+}
+
+TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
+    Device device(address, "ann");
+    device.game.Do("set obscured Multiplayer_FightEnergy 2");
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("EnergyValue"), "2/5");
+    device.game.Wait(601);
+    EXPECT_EQ(device.Shown("EnergyValue"), "3/5");
+    // Two whole periods away bring two more, and no more than the most however long the player stays away.
+    device.game.Restart(1200);
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("EnergyValue"), "5/5");
+    device.game.Do("set obscured Multiplayer_FightEnergy 4");
+    device.game.Restart(100000);
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("EnergyValue"), "5/5");
 }
 
 }  // namespace
