@@ -74,7 +74,7 @@ bout() {
             won=$((won + 1))
             break
         elif [[ $texts == *"|KNOCKED OUT|"* ]]; then
-            send "tap CloseOverBoost" 'until text "OFFICIAL RESULT" 60' "wait 3"
+            send "tap CloseOverBoost" "wait 3"
             lost=$((lost + 1))
             break
         fi
@@ -100,7 +100,7 @@ bout() {
 
 # Every bout of the event that the career gate has opened, until the career is back.
 event() {
-    local bouts scene texts
+    local bouts scene texts retries=0
     for ((bouts = 0; bouts < 80; )); do
         scene=$(ask scene)
         case $scene in
@@ -117,7 +117,12 @@ event() {
                 fi ;;
             Cup)
                 texts=$(shown)
-                [[ -n ${ROAD_LOG:-} ]] && echo "Cup: $texts" >&2
+                if [[ $texts == *"|OUT OF THE CUP|"* ]]; then
+                    # Outside the best eight: the gate stays open, and the cup is entered again from the career.
+                    ((++retries <= 5)) || fail "out of the cup $retries times"
+                    send "tap CAREER" "until scene Career 10" 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
+                    continue
+                fi
                 [[ $texts == *"|INTO THE PLAY-OFFS!|"* ]] && send "tap OK" "wait 0.5"
                 [[ $texts == *"|FIGHT|"* ]] || fail "the cup offers no bout: $texts"
                 bout && bouts=$((bouts + 1)) ;;
@@ -163,7 +168,11 @@ while read -r kind name; do
         expect_value obscured "Completed_Event_$fighter" 2
         # A free reward offered on the way back is turned down; where none is, the key leads out to the menu.
         send "tap COLLECT" "wait 2" "key escape" "wait 1"
-        [[ $(ask scene) == MainMenu ]] && send "tap CAREER" "until scene Career 5" "wait 1"
+        if [[ $(ask scene) == MainMenu ]]; then
+            # A new level is announced on the menu.
+            [[ $(shown) == *"|CONTINUE|"* ]] && send "tap CONTINUE" "wait 1"
+            send "tap CAREER" "until scene Career 5" "wait 1"
+        fi
         send "tap FIGHT" "until scene CareerShow 10" "wait 1"
         bout
         scene=$(ask scene)
