@@ -39,9 +39,9 @@ ask() {
     echo "$answer"
 }
 
-# The texts on screen, one line, separated by "|".
+# The texts on screen (or, given "controls", the controls), one line, separated by "|".
 shown() {
-    send texts "get plain _road_end"
+    send "${1:-texts}" "get plain _road_end"
     local line all="|"
     while read -r -t 3000 line <&"${GAME[0]}"; do
         [[ $line == absent ]] && break
@@ -86,9 +86,9 @@ bout() {
         scene=$(ask scene)
         [[ $scene != MMA_GameScene ]] && break
         texts=$(shown)
-        for caption in CONTINUE CELEBRATE SKIP OK; do
+        for caption in CONTINUE "TRY AGAIN" CELEBRATE SKIP OK; do
             if [[ $texts == *"|$caption|"* ]]; then
-                send "tap $caption"
+                send "tap \"$caption\""
                 break
             fi
         done
@@ -158,7 +158,11 @@ while read -r kind name; do
         send "set saves ${fighter}Career.txt?tag=CareerStage $stage"
     fi
     send "set obscured Pending_Event_$fighter 1" "set obscured Completed_Event_$fighter 0" "load Career" \
-        'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
+        'until text "MAIN EVENT" 5' "wait 0.5"
+    # The free rewards offered on arrival are turned down, and a bag won with every slot full is discarded.
+    [[ $(shown controls) == *"|AdRewardsPanel/"* ]] && send "tap AdRewardsPanel/Window/CloseButton" "wait 0.5"
+    [[ $(shown) == *"|DISCARD|"* ]] && send "tap DISCARD" "wait 0.5"
+    send 'tap "TO THE EVENT"' "wait 2"
     event
     send "wait 1"
     expect_value obscured "Completed_Event_$fighter" 1
@@ -173,11 +177,21 @@ while read -r kind name; do
             [[ $(shown) == *"|CONTINUE|"* ]] && send "tap CONTINUE" "wait 1"
             send "tap CAREER" "until scene Career 5" "wait 1"
         fi
-        send "tap FIGHT" "until scene CareerShow 10" "wait 1"
-        bout
+        # A lost bout is fought again.
+        tries=0
+        until [[ $(ask "get saves ${fighter}Career.txt?tag=CareerStage") == $((stage + 1)) ]]; do
+            ((++tries <= 5)) || fail "the career's bout after the event lost $tries times"
+            scene=$(ask scene)
+            if [[ $scene == Career ]]; then
+                # The free rewards offered after a lost bout are turned down.
+                [[ $(shown controls) == *"|AdRewardsPanel/"* ]] && send "tap AdRewardsPanel/Window/CloseButton" "wait 0.5"
+                send "tap FIGHT" "until scene CareerShow 10" "wait 1"
+            fi
+            [[ $(ask scene) == CareerShow ]] || fail "the career's next bout is not offered, on scene $scene"
+            bout
+        done
         scene=$(ask scene)
         [[ $scene == Career ]] || fail "the career's next bout leads to $scene, not back to the career"
-        expect_value saves "${fighter}Career.txt?tag=CareerStage" $((stage + 1))
     fi
     echo "Gate $((gate + 1)), $name ($kind): $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
     gate=$((gate + 1))
@@ -188,4 +202,5 @@ done < <(gates)
 send 'until scene "HOF Celebration" 30' "until scene MainMenu 600"
 [[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
 send quit
+wait "$GAME_PID" || true
 echo "The career road: $won bouts won, $lost lost, in $((SECONDS - start)) s."
