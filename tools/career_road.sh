@@ -157,6 +157,8 @@ while read -r kind name; do
     else
         send "set saves ${fighter}Career.txt?tag=CareerStage $stage"
     fi
+    # The road plays many more bouts than a day's energy allows: it is topped up with the stage.
+    send "set obscured Current_Career_Energy 10"
     send "set obscured Pending_Event_$fighter 1" "set obscured Completed_Event_$fighter 0" "load Career" \
         'until text "MAIN EVENT" 5' "wait 0.5"
     # The free rewards offered on arrival are turned down, and a bag won with every slot full is discarded.
