@@ -38,6 +38,8 @@ constexpr const char* kLadderScene = "Ch_Tree";
 constexpr const char* kBracketScene = "Tournament_Tree";
 constexpr const char* kLadderEntryScene = "Ch_Selection";
 constexpr const char* kBracketEntryScene = "TournamentSelection";
+/// The runs of the menus that switch between each other by the tree's tabs, in the order of the tabs.
+constexpr GameMode kMenuTabs[] = {Rumble_Challenge, Rumble_Tournament};
 
 std::string FullName(const FighterStats& fighter) {
     return fighter.ShownName.empty() ? fighter.Surname : fighter.ShownName + " " + fighter.Surname;
@@ -105,8 +107,9 @@ RC_COMPONENT(ChallengeScript) {
               DummyFighter_HW, standardRingsSprites, prisonRingsSprites, LoadLevelGO, cashSound, title, stand,
               playerCard, CurrentMatchText, stageText, fightButton, emptyNotice);
     RC_FIELDS(comparison);
-    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton);
-    RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack);
+    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton, ChallengeImages);
+    RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack,
+                  ChangeGameMode);
 }
 
 RC_COMPONENT(CompetitionEntry) {
@@ -188,6 +191,12 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     const ModeTraits& row = TraitsOf(mode);
     if (row.kind != ModeKind::Challenge && row.kind != ModeKind::Tournament && !row.playOffs) return;
     title->SetText(std::string(TitleOf(mode)));
+    const bool tabbed = std::ranges::find(kMenuTabs, mode) != std::end(kMenuTabs);
+    for (int tab = 0; tab < ChallengeImages.Count(); ++tab) {
+        ChallengeImages[tab]->Parent()->SetActive(tabbed);
+        if (Handle<Object> mark = ChallengeImages[tab]->Find("Mark"))
+            mark->SetActive(tab < std::ssize(kMenuTabs) && kMenuTabs[tab] == mode);
+    }
     emptyNotice->Hide();
     fightButton->Show();
     comparison->Owner().Show();
@@ -265,12 +274,10 @@ void ChallengeScript::BuildHeavyweightLadder(const RunFiles& run) {
     const FighterStats* entrant = Template(run.Entrant().Get());
     if (!entrant) return ShowUnbuildable();
     CreatePlayer(entrant->Name);
-    List<const FighterStats*> field;
-    int replaced = 0;
-    for (const Asset<FighterStats>& fighter : Challange_Fighters_HW)
-        fighter->Name == entrant->Name ? ++replaced : (field.push_back(fighter.get()), 0);
-    for (; replaced > 0; --replaced) field.push_back(DummyFighter_HW.get());
-    const std::vector<const FighterStats*> ordered = OrderByStrength({field.begin(), field.end()});
+    std::vector<const FighterStats*> field;
+    for (const Asset<FighterStats>& fighter : Challange_Fighters_HW) field.push_back(fighter.get());
+    const std::vector<const FighterStats*> ordered =
+        OrderByStrength(StandInFor(field, entrant->Name, DummyFighter_HW.get()));
     ChallengeSorted_List.assign(ordered.begin(), ordered.end());
     if (ChallengeSorted_List.Count() < kLadderSteps) return ShowUnbuildable();
     ChallengeSorted_List.resize(kLadderSteps);
@@ -369,17 +376,10 @@ void ChallengeScript::BuildMenuBracket(const RunFiles& run) {
     kPlayer1(Stores()).Set(entrant);
     YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
 
-    const engine::SaveFile file = run.OpponentsFile();
-    List<const FighterStats*> opponents;
-    int replaced = 0;
-    for (int slot = 1; slot <= kBracketOpponents; ++slot) {
-        const FighterStats* fighter = Template(file.Get<std::string>(fmt::format("Name{}", slot)));
-        if (!fighter) continue;
-        // Nobody fights themself: a placeholder comes in at the end for each.
-        fighter->Name == entrant ? ++replaced : (opponents.push_back(fighter), 0);
-    }
-    for (; replaced > 0 && DummyFighter_LW; --replaced) opponents.push_back(DummyFighter_LW.get());
-    ShowBracket(opponents);
+    // Nobody fights themself: a placeholder comes in at the end for each.
+    const std::vector<const FighterStats*> opponents =
+        StandInFor(DrawnOpponents(Service<Resources>(), run), entrant, DummyFighter_LW.get());
+    ShowBracket(List<const FighterStats*>(opponents.begin(), opponents.end()));
 }
 
 void ChallengeScript::ShowBracket(const List<const FighterStats*>& opponents) {
@@ -458,6 +458,7 @@ Routine ChallengeScript::StartDelay(int StageID_Send) {
         if (mode == CyberLeague_PlayOffs && stage == kTournamentBouts - 1) kBeltPending(Stores()).Set(1);
     }
     kPlayer1(Stores()).Set(currentStats.Name);
+    kBoardBout(Stores()).Delete();
     if (mode == LW_Challenge || mode == LW_Tournament || TraitsOf(mode).playOffs)
         LoadLevelGO->LoadLevelFuncInstant(std::string(kFightScene));
     else
@@ -487,6 +488,14 @@ void ChallengeScript::Reset_Challenge() {
         LoadLevelGO->LoadLevelFunc(TreeSceneFor(Stores(), mode));
     else
         CheckGameMode(std::string(NameOf(mode)));
+}
+
+void ChallengeScript::ChangeGameMode(const std::string& GameModeString_ToChange) {
+    const GameMode chosen = ParseGameMode(GameModeString_ToChange);
+    if (launching || cashing || chosen == mode || std::ranges::find(kMenuTabs, chosen) == std::end(kMenuTabs)) return;
+    // A ladder and a bracket are drawn by scenes of their own.
+    SetGameMode(Stores(), chosen);
+    LoadLevelGO->LoadLevelFunc(TreeSceneFor(Stores(), chosen));
 }
 
 void ChallengeScript::GoBack() {

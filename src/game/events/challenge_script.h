@@ -100,6 +100,8 @@ public:
     Handle<Object> resetButton;
     /// Shown while the run cannot be built.
     Handle<Object> emptyNotice;
+    /// The tabs of the menus' own runs, one per mode of `kMenuTabs`; their row shows only in those modes.
+    List<Handle<Object>> ChallengeImages;
 
     int YourStageInt = 0;
     GameMode mode = GameMode::None;
@@ -113,6 +115,8 @@ public:
     /// Pays a street ladder's banked gold out and ends the run.
     Routine TakeTheGold();
     void Reset_Challenge();
+    /// A tab: the other run of the menus on its tree, or its entry screen while it has not begun.
+    void ChangeGameMode(const std::string& GameModeString_ToChange);
     /// Back to where the run opened from: the career for its events, the main menu for the rest.
     void GoBack();
 

@@ -20,6 +20,8 @@ inline constexpr engine::ObscuredKey<std::string> kRivalsDifficulty{"_Rivals_Dif
 inline constexpr engine::ObscuredKey<float> kChallengeStrength{"ChallangeStrength_{}", 1.0f};
 inline constexpr engine::ObscuredKey<int> kSelectedChallengeStage{"My_Slected_Opponent_Stage"};
 inline constexpr engine::ObscuredKey<int> kSelectedTournamentStage{"My_Slected_Opponent_Stage_Tournament"};
+/// 1 while a bout of a menu run was started from the runs board: the run leads back there rather than to its tree.
+inline constexpr engine::ObscuredKey<int> kBoardBout{"Board_Bout"};
 /// How far a run has come, by fighter and class ("LW", "MW", "HW"). The heavyweight runs belong to no fighter: pass "".
 inline constexpr engine::SaveKey<int> kChallengeStage{"{}Challenge_Stage_{}.txt?tag=Stage"};
 inline constexpr engine::SaveKey<int> kTournamentStage{"{}Tournament_Stage_{}.txt?tag=Stage"};

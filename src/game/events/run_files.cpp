@@ -1,8 +1,11 @@
 #include "game/events/run_files.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "game/events/event_records.h"
+#include "game/events/tree_rules.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/leagues/league_records.h"
@@ -192,6 +195,16 @@ void RunFiles::Reset() const {
 std::string RunFiles::Spell(std::string_view pattern) const {
     const std::string withEvent = engine::ReplaceAll(pattern, "{E}", kCurrentEventName(*stores).Get());
     return engine::ReplaceAll(withEvent, "{F}", Fighter());
+}
+
+std::vector<const FighterStats*> DrawnOpponents(engine::Resources& resources, const RunFiles& run) {
+    const engine::SaveFile file = run.OpponentsFile();
+    std::vector<const FighterStats*> drawn;
+    for (int slot = 1; slot <= kBracketOpponents; ++slot)
+        if (const FighterStats* fighter =
+                FindFighterTemplate(resources, file.Get<std::string>(fmt::format("Name{}", slot))))
+            drawn.push_back(fighter);
+    return drawn;
 }
 
 const FighterStats* ChallengeEntrant(engine::World& world, std::string_view gameMode) {

@@ -2,10 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
+
+namespace engine {
+class Resources;
+}  // namespace engine
 
 namespace game {
 
@@ -70,6 +75,9 @@ private:
 };
 
 struct FighterStats;
+
+/// The templates of a bracket's drawn opponents, slots 1 to 7 in order; a slot that names none is left out.
+std::vector<const FighterStats*> DrawnOpponents(engine::Resources& resources, const RunFiles& run);
 
 /// The stock template of the player's entrant in that challenge; null in any other mode, or before one is entered.
 const FighterStats* ChallengeEntrant(engine::World& world, std::string_view gameMode);

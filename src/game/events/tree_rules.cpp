@@ -9,6 +9,15 @@ const FighterStats& Stronger(const FighterStats& first, const FighterStats& seco
     return first.Total() > second.Total() ? first : second;
 }
 
+std::vector<const FighterStats*> StandInFor(std::span<const FighterStats* const> field, std::string_view entrant,
+                                            const FighterStats* placeholder) {
+    std::vector<const FighterStats*> kept;
+    int replaced = 0;
+    for (const FighterStats* fighter : field) fighter->Name == entrant ? ++replaced : (kept.push_back(fighter), 0);
+    for (; replaced > 0 && placeholder; --replaced) kept.push_back(placeholder);
+    return kept;
+}
+
 const FighterStats& TreeBracket::OpponentAt(int stage) const {
     switch (stage) {
         case 0: return *quarter[1];

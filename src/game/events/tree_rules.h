@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/ui/bracket.h"
@@ -37,6 +38,11 @@ struct TreeBracket {
 
 TreeBracket BuildBracket(const FighterStats& entrant,
                          std::span<const FighterStats* const, kBracketOpponents> opponents);
+
+/// A field without the entrant: each entry that is the entrant's own template leaves its place, and the placeholder
+/// (if any) comes in after the others for it.
+std::vector<const FighterStats*> StandInFor(std::span<const FighterStats* const> field, std::string_view entrant,
+                                            const FighterStats* placeholder);
 
 /// The draw as the bracket part shows it at `stage`: the computer bouts decided, the player's won up to `stage`.
 engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, const std::array<std::string, 8>& names,

@@ -41,7 +41,6 @@ void FighterMeshSet::OnWake() {
 }
 
 RC_COMPONENT(BoxerSuitScript) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(PlayersGOList, trophyGiverGOList);
     RC_OPTIONAL(trophyGiverFS);
 }

@@ -44,14 +44,20 @@ ExitRoute FollowRun(const RunFiles& run, const RunRoutes& routes) {
     return FollowRun(run.Entrant().Exists(), run.Stage(), run.Bouts(), routes);
 }
 
-RunRoutes LadderRoutes(GameMode mode) {
+/// A run of the menus goes on where its bout was started: the runs board or the tree.
+ExitRoute MenuRunGoesOn(Storage& stores, const std::string& tree) {
+    return {kBoardBout(stores).Get() == 1 ? "Rumble_Board" : tree};
+}
+
+RunRoutes LadderRoutes(Storage& stores, GameMode mode) {
     const std::string tree = IsChallenge(mode) ? kLadderScene : kBracketScene;
     switch (TraitsOf(mode).hub) {
         case Hub::Career: return {Instant(kCareerScene), {tree}, {kMainMenuScene}};
         case Hub::Events: return {{kEventsScene}, {tree + " EVENT"}, {kEventsScene}};
         case Hub::Menu: break;
     }
-    return {{IsChallenge(mode) ? "Ch_Selection" : "TournamentSelection"}, {tree}, {kMainMenuScene}};
+    return {
+        {IsChallenge(mode) ? "Ch_Selection" : "TournamentSelection"}, MenuRunGoesOn(stores, tree), {kMainMenuScene}};
 }
 
 ExitRoute LeaveQuickBout(Storage& stores, GameMode mode) {
@@ -94,7 +100,8 @@ std::optional<ExitRoute> LeaveBout(Storage& stores, GameMode mode) {
 std::optional<ExitRoute> LeaveForLadder(Storage& stores, GameMode mode) {
     if (TraitsOf(mode).kind == ModeKind::Cup)
         return CupFiles(stores).GroupFile().Exists() ? ExitRoute{kCupScene} : Instant(kCareerScene);
-    if (const std::optional<RunFiles> run = RunFiles::Of(stores, mode)) return FollowRun(*run, LadderRoutes(mode));
+    if (const std::optional<RunFiles> run = RunFiles::Of(stores, mode))
+        return FollowRun(*run, LadderRoutes(stores, mode));
     return std::nullopt;
 }
 
@@ -103,7 +110,7 @@ std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
     if (IsTournament(mode) && TraitsOf(mode).hub == Hub::Career) return LeaveForLadder(stores, mode);
     if (IsTournament(mode))
         return FollowRun(RunFiles::Of(stores, mode)->Shared(),
-                         {{"TournamentSelection"}, {kBracketScene}, {kMainMenuScene}});
+                         {{"TournamentSelection"}, MenuRunGoesOn(stores, kBracketScene), {kMainMenuScene}});
     if (TraitsOf(mode).exit != ExitBy::Bracket) return std::nullopt;
 
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
@@ -131,7 +138,8 @@ std::optional<std::string> CareerCelebrationScene(Storage& stores) {
     if (!career.Exists()) return std::nullopt;
     const int stage = career.Stage().Get();
     if (stage < kFirstRingStage) return kStreetCelebrationScene;
-    // TODO: the scene "HOF Celebration", once the event after the last bout has been won
+    // The last event of the career is won: its champion joins the Hall of Fame.
+    if (stage == kCareerBouts && career.CompletedEvent().Get() == EventProgress::Won) return "HOF Celebration";
     return kRingCelebrationScene;
 }
 

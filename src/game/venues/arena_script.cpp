@@ -19,6 +19,7 @@ constexpr std::string_view kFloorLights = "_PROPS/Rotating SPOTLIGHT";
 
 void Arena_Script::OnWake() {
     if (fixedSet) return Raise(builtInSet);
+    if (!ownVenue.empty()) return BuildVenue(ownVenue, false);
     if (const std::string last = kMap(Stores()).Get(); keepsMap && FindVenue(Service<Resources>(), last))
         return Build(last);
     start_script = Owner().Get<StartScript>();
@@ -29,7 +30,7 @@ void Arena_Script::OnWake() {
         Raise(builtInSet);
 }
 
-void Arena_Script::Build(const std::string& name) {
+void Arena_Script::BuildVenue(const std::string& name, bool storesMap) {
     const Venue* venue = FindVenue(Service<Resources>(), name);
     if (!venue) Fail("there is no venue \"{}\"", name);
     Raise(GetWorld().Template("Arenas/" + venue->set));
@@ -40,7 +41,7 @@ void Arena_Script::Build(const std::string& name) {
     Dress(*venue);
     const int crowd = venue->ambience ? static_cast<int>(*venue->ambience) : -1;
     if (ambientClips.HasIndex(crowd)) AmbientSoundGO->PlayClip(ambientClips[crowd]);
-    kMap(Stores()).Set(venue->name);
+    if (storesMap) kMap(Stores()).Set(venue->name);
 }
 
 void Arena_Script::Raise(Handle<Object> set) {
@@ -92,6 +93,7 @@ void Arena_Script::FogColor(Color color) {
 RC_COMPONENT(Arena_Script) {
     RC_FIELDS(builtInSet, fog, AmbientSoundGO, ambientClips, FlootMaterial, MegaArenaFloorGI, commercialTextures,
               arenaInt, bigArena, keepsMap, fixedSet);
+    RC_OPTIONAL(ownVenue);
     RC_OPERATIONS(Build);
 }
 

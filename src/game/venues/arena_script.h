@@ -31,6 +31,9 @@ public:
     Handle<Object> builtInSet;
     /// Keeps that set whatever the game mode.
     bool fixedSet = false;
+    /// Builds this venue whatever the game mode, for a scene of its own such as a ceremony; it is not stored as the
+    /// map.
+    std::string ownVenue;
     Handle<Fog> fog;
     Handle<AudioSource> AmbientSoundGO;
     /// For small, medium and big crowds.
@@ -42,10 +45,11 @@ public:
     /// Null while the scene's own set stands.
     const Venue* BuiltVenue() const { return built; }
     /// Builds the venue of that name in the place of the one that stands, and stores it as the map.
-    void Build(const std::string& name);
+    void Build(const std::string& name) { BuildVenue(name, true); }
 
 private:
     void OnWake() override;
+    void BuildVenue(const std::string& name, bool storesMap);
 
     void Raise(Handle<Object> set);
     void SetFog(const Venue& venue);

@@ -73,6 +73,8 @@ const Exception kExceptions[] = {
     {"game/career/medical_center.h", "game/facilities/facility_centre.h"},
     // The device sync lists the cosmetics that everyone has from the start, as the catalogue marks them.
     {"game/backend/device_sync.cpp", "game/appearance/skin_script.h"},
+    // The Hall of Fame stages the copies of the champion and the trophy giver that the suit dresser has dressed.
+    {"game/career/ceremonies.cpp", "game/fighter/menu_fighters.h"},
 };
 
 struct Source {

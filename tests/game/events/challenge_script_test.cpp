@@ -96,6 +96,25 @@ TEST_F(EventTree, ATreeReachedWithoutARunOffersNoFight) {
     }
 }
 
+TEST_F(EventTree, TheMenusRunsSwitchByTabsThatOnlyTheyShow) {
+    File("MY_Challange_Prison.txt").Set("Name", std::string(kMyLightweight));
+    Visit(Prison_Challenge, "Ch_Tree");
+    EXPECT_FALSE(game.Find("ModeTabs").Active()) << "the prison ladder has no tab";
+
+    // Without a tournament on, its tab leads to the entry screen in that mode; with one, to its bracket.
+    EnterRumbleLadder(1);
+    Visit(Rumble_Challenge, "Ch_Tree");
+    EXPECT_TRUE(game.Find("ModeTabs").Active());
+    EXPECT_TRUE(game.Find("LadderTab/Mark").Active());
+    EXPECT_FALSE(game.Find("TournamentTab/Mark").Active());
+    game.Do(
+        "tap \"RUMBLE TOURNAMENT\"\n until scene TournamentSelection 3\n tap START\n until scene Tournament_Tree 3");
+    EXPECT_EQ(CurrentGameMode(Stores()), Rumble_Tournament);
+    EXPECT_TRUE(game.Find("TournamentTab/Mark").Active());
+    game.Do("tap \"WAR ZONE LADDER\"\n until scene Ch_Tree 3\n expect text 2/7");
+    EXPECT_EQ(CurrentGameMode(Stores()), Rumble_Challenge);
+}
+
 TEST_F(EventTree, TheFightButtonHandsTheRunsOpponentOverAfterAPause) {
     EnterRumbleLadder(2);
     Visit(Rumble_Challenge, "Ch_Tree");

@@ -68,6 +68,26 @@ TEST(ExitRoutes, ACareerAndATitleBoutHaveALockerRoom) {
     }
 }
 
+TEST(ExitRoutes, OnlyTheWonLastEventOfTheCareerLeadsToTheHallOfFame) {
+    const std::tuple<int, std::optional<int>, std::string> cases[] = {
+        {40, std::nullopt, "Celebration BRAWLING"},
+        {150, 1, "CelebrationScene"},
+        {200, std::nullopt, "CelebrationScene"},
+        {200, 1, "HOF Celebration"},
+        {200, 2, "CelebrationScene"},
+        {190, 1, "CelebrationScene"},
+    };
+    for (const auto& [stage, event, scene] : cases) {
+        Storage stores;
+        stores.Obscured().Set("Current_Career_Fighter", "Ace");
+        stores.Saves().Set("AceCareer.txt?tag=CareerStage", stage);
+        if (event) stores.Obscured().Set("Completed_Event_Ace", *event);
+        EXPECT_EQ(CareerCelebrationScene(stores), scene) << stage;
+    }
+    Storage noCareer;
+    EXPECT_EQ(CareerCelebrationScene(noCareer), std::nullopt);
+}
+
 TEST(LoadLevel, WaitsInRealTimeBehindItsScreens) {
     struct Case {
         const char* flags;

@@ -84,5 +84,16 @@ TEST_F(VenueChoice, EveryVenueBuildsWithWhatTheOptionsSwitch) {
     }
 }
 
+TEST_F(VenueChoice, ACeremonyBuildsItsOwnVenueAndLeavesTheNextBoutsAlone) {
+    kMap(stores).Set("Favela");
+    game.Load("HOF Celebration");
+    game.Step();
+    const Arena_Script& arena = game.Get<Arena_Script>();
+    ASSERT_TRUE(arena.BuiltVenue());
+    EXPECT_EQ(arena.BuiltVenue()->name, "BigArenaHOF");
+    EXPECT_TRUE(arena.currentMap->Find("CROWD"));
+    EXPECT_EQ(kMap(stores).Get(), "Favela");
+}
+
 }  // namespace
 }  // namespace game
