@@ -25,6 +25,7 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
+#include "game/multiplayer/won_rewards.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -39,7 +40,6 @@ constexpr ObscuredKey<std::string> kClubJoinedId{"_MP_CLUB_JOINED_ID"};
 /// The board shown last: "DAILY", "WEEKLY", "MONTHLY" or "ALLTIME".
 constexpr ObscuredKey<std::string> kLeaderboard{"!MP_LEADERBOARD"};
 /// A won reward whose Gold and Cash have been paid, by its id.
-constexpr ObscuredKey<int> kWonRewardPaid{"MP_WonReward_{}_Paid"};
 
 constexpr int kClubCreationPrice = 100;
 constexpr int kExperienceRule = 500;
@@ -511,39 +511,16 @@ private:
         rewardTable->Fill(std::move(rows));
     }
 
-    /// The backend credits a won reward's points and reputation itself and reports it until the game says it has paid
-    /// the Gold and Cash. Each id is paid once: its mark is stored with the payment, and the acknowledgement leaves
-    /// only once the disk holds both, so that a kill at any moment neither loses nor repeats a payment.
     Routine PayWonRewards() {
-        if (kOnlineUserId(Stores()).Get() == 0) co_return;
-        const auto call = Service<Backend>().Post(server::kOnlineWonRewardsPath, Identity(Stores()));
-        co_await UntilDone(call);
-        const std::vector<WonReward> won = ReadWonRewards(call->Reply().body);
-        if (won.empty()) co_return;
+        std::vector<WonReward> reported, paid;
+        co_await game::PayWonRewards(GetWorld(), reported, paid);
         std::string shown;
-        for (const WonReward& reward : won) {
-            if (kWonRewardPaid(Stores(), reward.reward_won_id).Exists()) continue;
-            Wallet(Stores()).Add(Currency::Gold, reward.gold);
-            Wallet(Stores()).Add(Currency::Silver, reward.cash);
-            kWonRewardPaid(Stores(), reward.reward_won_id).Set(1);
+        for (const WonReward& reward : paid)
             shown +=
                 fmt::format("{} #{}: {} Gold, {} Cash\n", reward.ladder, reward.position, reward.gold, reward.cash);
-        }
         if (!shown.empty() && wonRewardsText) {
             wonRewardsText->SetText(shown);
             wonRewardsText->Owner().Show();
-        }
-        co_await NextFrame();
-        const std::uint64_t kept = Stores().CommitNumber() - 1;
-        while (!Stores().IsStored(kept)) {
-            Stores().StoreSoon();
-            co_await NextFrame();
-        }
-        for (const WonReward& reward : won) {
-            Form form = Identity(Stores());
-            form.push_back({"reward_won_id", std::to_string(reward.reward_won_id)});
-            const auto ack = Service<Backend>().Post(server::kOnlineWonRewardAckPath, std::move(form));
-            co_await UntilDone(ack);
         }
     }
 

@@ -20,6 +20,7 @@
 #include "game/multiplayer/online_fighter_upload.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
+#include "game/multiplayer/won_rewards.h"
 #include "game/services/games_service.h"
 #include "game/shell/load_level.h"
 #include "server/online_tables.h"
@@ -476,46 +477,21 @@ public:
 private:
     Routine Check() {
         co_await Seconds(1.0f);
-        const auto call = Service<Backend>().Post(
-            server::kOnlineWonRewardsPath,
-            {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-             {server::kUserIdField, Service<GamesService>().SignedIn() ? Service<GamesService>().PlayerId() : ""},
-             {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}});
-        co_await UntilDone(call);
-        const HttpReply& reply = call->Reply();
-        LogDebug("Won rewards: {}", Service<Backend>().ForLog(reply));
-        const std::optional<Json> rows = reply.Succeeded() ? ParseJson(reply.body) : std::nullopt;
-        if (!rows || !rows->is_array()) {
-            message->LogPanel(reply.Succeeded() && reply.body.find(server::kOnlineNothingWon) != std::string::npos
-                                  ? Tr("No Rewards to be claimed, keep trying!")
-                                  : Tr("Something went wrong, try again!"),
-                              true);
+        // The same payment as the boards' screen makes: each won reward once, its points and reputation credited by
+        // the backend.
+        std::vector<WonReward> reported, paid;
+        co_await PayWonRewards(GetWorld(), reported, paid);
+        if (reported.empty()) {
+            message->LogPanel(Tr("No Rewards to be claimed, keep trying!"), true);
             co_return;
         }
-        const Wallet wallet(Stores());
-        bool online = false;
         for (Handle<Text>& text : ladderTexts)
             if (text) text->SetText("-");
-        for (const Json& row : *rows) {
-            const std::string ladder = AsText(Member(row, "ladder")).value_or("");
-            const int index = ladder == "d" ? 0 : ladder == "w" ? 1 : ladder == "m" ? 2 : -1;
-            if (index < 0) continue;
-            const auto amount = [&](std::string_view field) { return AsCount(Member(row, field)).value_or(0); };
-            const int gold = amount("gold"), cash = amount("cash"), points = amount("mp_ability_points"),
-                      reputation = amount("reputation");
-            wallet.Add(Currency::Gold, gold);
-            wallet.Add(Currency::Silver, cash);
-            wallet.Add(Currency::MultiplayerAbillityPoints, points);
-            kOnlineReputation(Stores()).Set(kOnlineReputation(Stores()).Get() + reputation);
-            online = online || points > 0 || reputation > 0;
-            if (ladderTexts.HasIndex(index) && ladderTexts[index]) {
-                ladderTexts[index]->SetText(fmt::format("{} / {} / {} / {}", gold, cash, points, reputation));
-            }
-        }
-        if (online) {
-            KeepOnlineBalances(GetWorld());
-            bool sent = false;
-            co_await SendOnlinePosts(GetWorld(), sent);
+        for (const WonReward& reward : paid) {
+            const int index = reward.ladder == "d" ? 0 : reward.ladder == "w" ? 1 : reward.ladder == "m" ? 2 : -1;
+            if (ladderTexts.HasIndex(index) && ladderTexts[index])
+                ladderTexts[index]->SetText(fmt::format("{} / {} / {} / {}", reward.gold, reward.cash,
+                                                        reward.mp_ability_points, reward.reputation));
         }
         rewardPanel->Show();
         message->LogPanel(Tr("Rewards Shown!"), true);

@@ -317,7 +317,7 @@ TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
     EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=ShownName"), "Kid");
 }
 
-TEST_F(OnlineHub, LadderRewardsArePaidOnceAndTheOnlineBalancesOutliveTheNextSync) {
+TEST_F(OnlineHub, LadderRewardsPayTheirGoldAndCashOnceWhicheverScreenAsks) {
     Device device(address, "ann");
     device.EnterHub();
     device.Register("Ann");
@@ -343,9 +343,11 @@ TEST_F(OnlineHub, LadderRewardsArePaidOnceAndTheOnlineBalancesOutliveTheNextSync
     EXPECT_EQ(device.Shown("WeeklyRow/Amounts"), "-");
     EXPECT_EQ(device.Get("obscured Gold"), std::to_string(gold + 50));
 
+    // The backend credits a reward's points and reputation as its ladder closes (this row was written past that),
+    // so the game adds none of its own: a sync would otherwise count them twice.
     device.EnterHub();
-    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + 40));
-    EXPECT_EQ(device.Shown("Reputation/Value"), "25");
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points));
+    EXPECT_EQ(device.Shown("Reputation/Value"), "0");
     // Told once: the next check finds nothing and pays nothing.
     const std::string goldBefore = device.Get("obscured Gold");
     device.game.Do("call MultiplayerScripts:LadderRewardsCheck.CheckForRewards true");
