@@ -200,6 +200,13 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
         return piece && piece->Active();
     }
     if (kind == "tattoo") return named(body.SharedMaterial(game::kSkinSlot)->tattoo);
+    if (kind == "skin") return named(body.SharedMaterial(game::kSkinSlot)->albedo);
+    // The eyes' slot differs between the rigs; no other slot carries an eye picture.
+    if (kind == "eyes") {
+        for (int slot = 0; slot < body.SlotCount(); ++slot)
+            if (named(body.SharedMaterial(slot)->albedo)) return true;
+        return false;
+    }
     if (kind == "gloves")
         return body.SlotCount() > game::kGlovesSlot && named(body.SharedMaterial(game::kGlovesSlot)->albedo);
     if (kind == "shorts") {
@@ -212,8 +219,9 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
 
 }  // namespace
 
-/// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, gloves,
-/// shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in it.
+/// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, skin, eyes,
+/// gloves, shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in
+/// it.
 RC_COMMAND(Wearing, "wears KIND=ITEM...") {
     std::vector<std::pair<std::string, std::string>> look;
     for (const Command::Word& word : command.arguments) {
