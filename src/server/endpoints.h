@@ -24,10 +24,14 @@ void AddAnalytics(Endpoints& endpoints, PlayerDatabase& database);
 void AddCloudSave(Endpoints& endpoints, PlayerDatabase& database, const OnlineContext& online);
 void AddDeviceSync(Endpoints& endpoints, PlayerDatabase& database);
 void AddDeveloperMode(Endpoints& endpoints, PlayerDatabase& database);
-/// The online account, its profile and fighter.
+/// The online account, its profile and fighter, with the clubs and boards below.
 void AddOnline(Endpoints& endpoints, OnlineContext& context);
 /// Bouts, divisions and belts.
 void AddOnlineResults(Endpoints& endpoints, OnlineContext& context);
+/// Clubs, their members and their rights.
+void AddOnlineClubs(Endpoints& endpoints, OnlineContext& context);
+/// The boards, the ladders' closing and rewards, and the country.
+void AddOnlineBoards(Endpoints& endpoints, OnlineContext& context);
 /// Whether the player whose cloud-save id this is has an online account.
 bool HasOnlineAccount(const OnlineContext& context, std::string_view userId);
 void AddPromotion(Endpoints& endpoints, PlayerDatabase& database);

@@ -94,12 +94,14 @@ std::string Login(const OnlineContext& context, const Request& request) {
         account = AccountOfLogin(*transaction, digest);
     }
     if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
+    RememberKey(context, *transaction, *account);
     std::string reply = Reply(Profile(context, *transaction, *account, true));
     transaction->Commit();
     return reply;
 }
 
 std::string OwnProfile(const OnlineContext& context, const Request& request) {
+    CloseLadders(context);
     std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
     const OnlineAccount account = Authorize(context, *transaction, request);
     return Reply(Profile(context, *transaction, account, true));
@@ -129,6 +131,7 @@ std::string StoreFighter(const OnlineContext& context, const Request& request, b
     } else {
         transaction->Run("UPDATE online_accounts SET fighter = ? WHERE id = ?", {*fighter, account.id});
     }
+    StorePower(*transaction, account.id, *fighter);
     transaction->Commit();
     return std::string(kSaved);
 }
@@ -200,9 +203,11 @@ std::string Sliders(const OnlineContext& context, const Request& request) {
     return Reply(reply);
 }
 
-/// The ladder rewards that the boards have given the account and it has not been told of; each is told once.
+/// The ladder rewards that the boards have given the account and the game has not acknowledged: each is told until
+/// the game says it has paid it, so that a game killed between this reply and its own save loses nothing.
 std::string WonRewards(const OnlineContext& context, const Request& request) {
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    CloseLadders(context);
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
     const OnlineAccount account = Authorize(context, *transaction, request);
     const std::vector<SqlRow> rows = transaction->Run(
         "SELECT id, ladder, position, gold, cash, ability_points, reputation FROM online_won_rewards"
@@ -218,9 +223,7 @@ std::string WonRewards(const OnlineContext& context, const Request& request) {
                         {"cash", row.Integer(4)},
                         {"mp_ability_points", row.Integer(5)},
                         {"reputation", row.Integer(6)}});
-        transaction->Run("UPDATE online_won_rewards SET told = 1 WHERE id = ?", {row.Integer(0)});
     }
-    transaction->Commit();
     return Reply(list);
 }
 
@@ -304,8 +307,6 @@ engine::Json Profile(const OnlineContext& context, OnlineTransaction& transactio
     profile["country"] = account.country;
     profile["division_index"] = account.division;
     profile["division_step"] = account.step;
-    profile["mp_club_id"] = 0;
-    profile["club_role"] = 0;
     profile["reputation"] = account.reputation;
     profile["global_rank"] = (ahead ? ahead->Integer(0) : 0) + 1;
     profile["total_xp"] = account.experience;
@@ -316,14 +317,7 @@ engine::Json Profile(const OnlineContext& context, OnlineTransaction& transactio
     profile["mp_ability_points"] = account.abilityPoints;
     profile["power"] = 0;
     if (own) profile["gpl_id"] = "";
-    // TODO: ClubSystem.JoinClub fills the club's fields once clubs exist.
-    profile["club_name"] = "";
-    profile["club_country"] = "";
-    profile["club_logo"] = "";
-    profile["club_avatar"] = "";
-    profile["club_stats"] = {{"club_id", 0},         {"total_xp_sum", 0},
-                             {"total_power_sum", 0}, {"total_reputation_sum", 0},
-                             {"global_rank", 0},     {"current_member_count", 0}};
+    AddClubToProfile(transaction, account.id, profile);
     profile["fighter_data"] = fighter;
     profile["purchased_moves"] = engine::Json::object();
     return profile;
@@ -376,6 +370,9 @@ void AddOnline(Endpoints& endpoints, OnlineContext& context) {
     endpoints[kOnlineRandomNamesPath] = [&context](const Request&) { return RandomNames(context); };
     endpoints[kOnlineSlidersPath] = [&context](const Request& request) { return Sliders(context, request); };
     endpoints[kOnlineWonRewardsPath] = [&context](const Request& request) { return WonRewards(context, request); };
+    // The profile tells the player's club, and the bouts count towards the ladders.
+    AddOnlineClubs(endpoints, context);
+    AddOnlineBoards(endpoints, context);
 }
 
 }  // namespace server

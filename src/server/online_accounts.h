@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,12 @@ struct OnlineContext {
     OnlineStore& store;
     /// Keys are derived from it and a random salt of each account, so the database holds none of them.
     std::string keySecret;
+    /// Seconds since 1970 UTC; empty reads the system clock. Tests move it across the ladders' closing moments.
+    std::function<std::int64_t()> clock;
 };
+
+/// The context's clock.
+std::int64_t NowOf(const OnlineContext& context);
 
 /// The columns of an account that a profile shows, in this order, for `SELECT {kAccountColumns} FROM online_accounts`.
 inline constexpr std::string_view kAccountColumns =
@@ -65,5 +71,18 @@ std::int64_t NumberIn(const Request& request, std::string_view name, std::int64_
 std::int64_t Credited(std::int64_t balance, std::int64_t amount);
 
 void DeclareOnlineTables(OnlineStore& store);
+
+/// Counts experience won now towards the periodic ladders.
+void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,
+                           std::int64_t now);
+/// Closes the ladders whose period has ended and turns their places into won rewards, once, crediting the ability
+/// points and reputation in the same transaction.
+void CloseLadders(const OnlineContext& context);
+/// Keeps the power of the stored fighter beside the account, for the boards and the clubs.
+void StorePower(OnlineTransaction& transaction, std::int64_t account, std::string_view fighter);
+/// Remembers whose key this is, so that a post that names its actor by the key alone can be answered.
+void RememberKey(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account);
+/// The club fields of a profile.
+void AddClubToProfile(OnlineTransaction& transaction, std::int64_t account, engine::Json& profile);
 
 }  // namespace server

@@ -60,8 +60,9 @@ Standing AfterBout(const OnlineAccount& account, bool won) {
     return standing;
 }
 
-void Count(OnlineTransaction& transaction, const OnlineAccount& account, bool won, std::int64_t experience,
-           std::int64_t reputation, std::int64_t abilityPoints) {
+void Count(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account, bool won,
+           std::int64_t experience, std::int64_t reputation, std::int64_t abilityPoints) {
+    CountLadderExperience(transaction, account.id, experience, NowOf(context));
     const Standing standing = AfterBout(account, won);
     transaction.Run(
         "UPDATE online_accounts SET total_wins = ?, total_lost = ?, total_xp = ?, reputation = ?, ability_points = ?,"
@@ -73,6 +74,7 @@ void Count(OnlineTransaction& transaction, const OnlineAccount& account, bool wo
 
 /// The result that the win board posts. A win pays the stage's experience and ability points from the shared table.
 std::string Fight(const OnlineContext& context, const Request& request) {
+    CloseLadders(context);
     const bool won = NumberIn(request, "mp_fight_status", 0, 1) == 1;
     request.Record(kGeneralValuesField);
     NumberIn(request, "division_step", 0,
@@ -87,7 +89,7 @@ std::string Fight(const OnlineContext& context, const Request& request) {
     const OnlineAccount account = Authorize(context, *transaction, request);
     if (FirstReportOf(*transaction, account, request)) {
         const OnlineStage& paid = kOnlineStages.at(static_cast<std::size_t>(stage));
-        Count(*transaction, account, won, won ? paid.experience : 0, reputation, won ? paid.abilityPoints : 0);
+        Count(context, *transaction, account, won, won ? paid.experience : 0, reputation, won ? paid.abilityPoints : 0);
         transaction->Commit();
     }
     return std::string(kSaved);
@@ -101,7 +103,7 @@ std::string QuitFight(const OnlineContext& context, const Request& request) {
     std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
     const OnlineAccount account = Authorize(context, *transaction, request, kBoutUserIdField);
     if (FirstReportOf(*transaction, account, request)) {
-        Count(*transaction, account, won, experience, 0, 0);
+        Count(context, *transaction, account, won, experience, 0, 0);
         transaction->Commit();
     }
     return std::string(kSaved);

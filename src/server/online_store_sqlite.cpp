@@ -78,7 +78,7 @@ private:
     sqlite3_stmt* Prepared(std::string_view sql) {
         const auto found = prepared.find(sql);
         if (found != prepared.end()) return found->second;
-        const std::string text = Dialect(sql, "", "INTEGER PRIMARY KEY");
+        const std::string text = Dialect(sql, "", "INTEGER PRIMARY KEY AUTOINCREMENT");
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(connection, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
             SQLITE_OK)
@@ -98,7 +98,7 @@ public:
     std::unique_ptr<OnlineTransaction> Begin(Access access) override;
     void Declare(std::string_view tables) override {
         std::unique_ptr<Connection> connection = Take();
-        connection->Exec(Dialect(tables, "", "INTEGER PRIMARY KEY"));
+        connection->Exec(Dialect(tables, "", "INTEGER PRIMARY KEY AUTOINCREMENT"));
         Give(std::move(connection));
     }
     std::string_view Kind() const override { return "sqlite"; }

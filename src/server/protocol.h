@@ -118,6 +118,25 @@ inline constexpr std::string_view kOnlineSlidersPath = "/vkr_android/mp_get_slid
 inline constexpr std::string_view kOnlineDivisionChangePath = "/vkr_android/mp_division_change.php";
 inline constexpr std::string_view kOnlineFightPath = "/vkr_android/mp_fight.php";
 inline constexpr std::string_view kOnlineBeltCelebrationPath = "/vkr_android/mp_belt_fight_celebration.php";
+inline constexpr std::string_view kOnlineWonRewardAckPath = "/vkr_android/mp_won_reward_ack.php";
+inline constexpr std::string_view kClubCreatePath = "/vkr_android/mp_club_create.php";
+inline constexpr std::string_view kClubRandomPath = "/vkr_android/mp_random_clubs.php";
+inline constexpr std::string_view kClubByCountryPath = "/vkr_android/mp_club_search_by_country.php";
+inline constexpr std::string_view kClubByNamePath = "/vkr_android/mp_club_search_by_name.php";
+inline constexpr std::string_view kClubMembersPath = "/vkr_android/mp_user_list_for_club.php";
+inline constexpr std::string_view kClubJoinPath = "/vkr_android/mp_join_club.php";
+inline constexpr std::string_view kClubLeavePath = "/vkr_android/mp_leave_club.php";
+inline constexpr std::string_view kClubKickPath = "/vkr_android/mp_kick_user.php";
+inline constexpr std::string_view kClubPromotePath = "/vkr_android/mp_promote_user.php";
+inline constexpr std::string_view kBoardPath = "/vkr_android/mp_get_leaderboard.php";
+inline constexpr std::string_view kCountryBoardPath = "/vkr_android/mp_get_leaderboard_country.php";
+inline constexpr std::string_view kLadderRewardsPath = "/vkr_android/mp_get_rewards.php";
+inline constexpr std::string_view kChangeCountryPath = "/vkr_android/mp_change_country.php";
+/// Club replies that the game reads by their text.
+inline constexpr std::string_view kNoClubs = "No clubs found";
+inline constexpr std::string_view kNoCountryRows = "No matches";
+/// A club holds at most this many members.
+inline constexpr int kClubMostMembers = 10;
 inline constexpr std::string_view kOnlineUpdateUserPath = "/wyx/mp_update_user.php";
 /// A plain GET: a few user names for generated opponents, as `[{"username":"..."}]`.
 inline constexpr std::string_view kOnlineRandomNamesPath = "/wyx/mp_random.php";

@@ -152,6 +152,13 @@ public:
           database(options.data),
           onlineStore(OpenOnlineStore(options.database, options.data)),
           online{*onlineStore, KeySecret(options.data)} {
+        if (options.clockAhead != 0)
+            online.clock = [ahead = options.clockAhead] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count() +
+                       ahead;
+            };
         AddAnalytics(endpoints, database);
         AddCloudSave(endpoints, database, online);
         AddDeveloperMode(endpoints, database);

@@ -22,6 +22,8 @@ struct ServerOptions {
     std::filesystem::path downloads;
     /// Where the online accounts live: empty for SQLite in `data`, or a "postgresql://" address.
     std::string database;
+    /// Seconds that the online clock runs ahead of the system's, so that a test can cross the ladders' closings.
+    std::int64_t clockAhead = 0;
 };
 
 /// The backend. It answers on threads of its own from construction to destruction.

@@ -89,7 +89,6 @@ void StoreScript::OnStart() {
         grids[i]->Fill(PackFaces(product.key, this->*product.prices, this->*product.amounts,
                                  [&product](int pack) { return PriceCurrency(product, pack); }));
     }
-    // TODO: Training_System::RefreshTickets, for the store of "TrainingScene"
 }
 
 std::string StoreScript::BuyingFighter() const {

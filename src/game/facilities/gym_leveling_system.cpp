@@ -21,8 +21,6 @@ RC_COMPONENT(GymLevelingSystem) {
     RC_OPERATIONS(UpgradeTrainingLevel, CalculatePointsBoost);
 }
 
-// TODO: GymLevelingSystem::CheckForTutorialThenLoadLevel opens "TrainingScene" once training sessions are built.
-
 GymLevelingSystem::Place GymLevelingSystem::Of(TrainingPlace place) {
     if (place == TrainingPlace::Gym)
         return {GymLevelText, GymUpgradeCostText,   EarnGymText,      gymLevelBlueprintCost,

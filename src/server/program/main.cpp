@@ -51,6 +51,10 @@ int main(int argc, char** argv) try {
         .add_option("--database", options.database,
                     "Where the online accounts live: sqlite (in --data, the default) or postgresql://...")
         ->type_name("ADDRESS");
+    flags
+        .add_option("--clock-ahead", options.clockAhead,
+                    "Seconds that the online clock runs ahead, to try the ladders' closings; 0 by default")
+        ->type_name("SECONDS");
     CLI11_PARSE(flags, argc, argv);
     if (options.database == "sqlite") options.database.clear();
 

@@ -1,0 +1,560 @@
+// The hub's clubs and boards: finding, creating and joining clubs, their members and roles, the boards of players and
+// countries with the ladders' countdowns and rewards, and the won rewards that the ladders pay.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/json/json.h"
+#include "engine/net/http.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/table.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
+#include "game/backend/backend.h"
+#include "game/core/game_component.h"
+#include "game/economy/wallet.h"
+#include "game/fighter/roster.h"
+#include "game/multiplayer/club_replies.h"
+#include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_profile.h"
+#include "server/protocol.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// The club the player belongs to: its name and id, both absent outside a club.
+constexpr ObscuredKey<std::string> kClubJoined{"_MP_CLUB_JOINED"};
+constexpr ObscuredKey<std::string> kClubJoinedId{"_MP_CLUB_JOINED_ID"};
+/// The board shown last: "DAILY", "WEEKLY", "MONTHLY" or "ALLTIME".
+constexpr ObscuredKey<std::string> kLeaderboard{"!MP_LEADERBOARD"};
+/// A won reward whose Gold and Cash have been paid, by its id.
+constexpr ObscuredKey<int> kWonRewardPaid{"MP_WonReward_{}_Paid"};
+
+constexpr int kClubCreationPrice = 100;
+constexpr int kExperienceRule = 500;
+
+Form Identity(Storage& stores) {
+    return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
+            {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
+}
+
+std::string Flag(std::string_view country) {
+    return country.empty() ? "" : "Flags/" + std::string(country);
+}
+
+/// A whole number as shown, halves to the even neighbour.
+std::string Shown(double value) {
+    return fmt::format("{:.0f}", std::nearbyint(value));
+}
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+/// The club screens of the hub. The backend decides every change; the screens show its answers and send the
+/// player's actions, and apply a change only once the backend has taken it.
+class MultiplayerClubSystem : public GameComponent {
+public:
+    Handle<Object> clubsPanel;
+    Handle<Table> clubTable;
+    Handle<Text> clubListMessage;
+    Handle<InputField> clubNameSearchField;
+    Handle<Object> clubPanel;
+    Handle<Text> clubName;
+    Handle<Text> clubDetails;
+    Handle<Table> memberTable;
+    Handle<Object> joinButton;
+    Handle<Object> leaveButton;
+    Handle<Object> createPanel;
+    Handle<InputField> creationClubName;
+    Handle<Text> creationRule;
+    Handle<Object> memberPanel;
+    Handle<Text> memberName;
+    Handle<Text> memberRole;
+    Handle<Object> ownerButtons;
+    Handle<Text> message;
+    Handle<Text> currentClubName;
+    Handle<Object> countryPanel;
+    Handle<Table> countryTable;
+    Handle<Text> countryText;
+
+    /// The countries are the flag pictures.
+    void OpenCountries() {
+        countries.clear();
+        for (const std::string& file : Service<Resources>().ListFiles("Flags", ".png")) {
+            std::string name = std::filesystem::path(file).stem().string();
+            if (IsPlainName(name)) countries.push_back(std::move(name));
+        }
+        std::ranges::sort(countries);
+        List<TableRow> rows;
+        for (const std::string& country : countries)
+            rows.push_back({.cells = {Flag(country), country}, .own = country == kOnlineCountry(Stores()).GetOr("")});
+        countryTable->Fill(std::move(rows));
+        countryPanel->Show();
+    }
+    /// The account's country and its online fighter's, told to the backend, which keeps both.
+    void ChooseCountry(int index) {
+        if (index < 0 || index >= static_cast<int>(countries.size())) return;
+        const std::string& country = countries[static_cast<std::size_t>(index)];
+        kOnlineCountry(Stores()).Set(country);
+        if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
+            fighter.Set("CountryName", country);
+        if (countryText) countryText->SetText(country);
+        countryPanel->Hide();
+        Form form = Identity(Stores());
+        form.push_back({server::kOnlineCountryField, country});
+        Run(ChangeCountry(std::move(form)));
+    }
+
+    /// Opens the club list with a fresh random list.
+    void OpenClubs() {
+        clubsPanel->Show();
+        ShowCurrentClub();
+        SearchClub("GLOBAL");
+    }
+    /// "GLOBAL", "COUNTRY" (the player's own) or "NAME" (the search field's text).
+    void SearchClub(std::string type) {
+        if (type == "GLOBAL") Run(Search(server::kClubRandomPath, {}));
+        if (type == "COUNTRY")
+            Run(Search(server::kClubByCountryPath, {{"country", kOnlineCountry(Stores()).GetOr("CORVANE")}}));
+        if (type == "NAME") Run(Search(server::kClubByNamePath, {{"club_name", clubNameSearchField->text}}));
+    }
+    void SelectClub(int index) {
+        if (index < 0 || index >= static_cast<int>(clubs.size())) return;
+        current = clubs[static_cast<std::size_t>(index)];
+        OpenClub();
+    }
+    void OpenMyClub() {
+        const std::optional<int> id = JoinedId();
+        if (!id) return;
+        current = ClubEntry{.club_id = *id, .club_name = kClubJoined(Stores()).GetOr("")};
+        OpenClub();
+    }
+    void JoinClubBtn() { Run(Join()); }
+    void LeaveClub() { Run(Leave()); }
+
+    void OpenCreate() {
+        createPanel->Show();
+        ShowRule();
+    }
+    void ChangeRule(int step) {
+        rule = (rule + step + 2) % 2;
+        ShowRule();
+    }
+    void CreateClub() {
+        if (Wallet(Stores()).Balance(Currency::Gold) < kClubCreationPrice) {
+            Say(Tr("Not enough Gold to create a club."));
+            return;
+        }
+        Run(Create());
+    }
+
+    void SelectMember(int index) {
+        if (index < 0 || index >= static_cast<int>(members.size())) return;
+        selected = members[static_cast<std::size_t>(index)];
+        memberName->SetText(selected.username);
+        memberRole->SetText(std::string(RoleCaption(selected.club_role)));
+        roleCounter = std::max(0, RoleNumber(selected.club_role));
+        // The buttons show what the player's role may do; the backend checks it again.
+        const int own = OwnRole();
+        ownerButtons->SetActive(InThisClub() && own >= 2 && RoleNumber(selected.club_role) < own);
+        memberPanel->Show();
+    }
+    void ChangeRole(int step) {
+        const int most = std::max(0, OwnRole());
+        roleCounter = (roleCounter + step + most + 1) % (most + 1);
+        memberRole->SetText(std::string(RoleCaption(std::to_string(roleCounter))));
+    }
+    void SelectRole() { Run(Act(server::kClubPromotePath, {{"new_role", std::to_string(roleCounter)}})); }
+    void KickUser() { Run(Act(server::kClubKickPath, {{"mp_club_id", std::to_string(current.club_id)}})); }
+
+private:
+    void OnStart() override {
+        ShowCurrentClub();
+        Run(RetrieveCurrentClubInfo());
+    }
+
+    /// The backend's word on the player's club, at every visit: a removal elsewhere, or a club joined on another
+    /// device, sets or deletes both keys.
+    Routine RetrieveCurrentClubInfo() {
+        if (kOnlineUserId(Stores()).Get() == 0) co_return;
+        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, Identity(Stores()));
+        co_await UntilDone(call);
+        const std::optional<engine::Json> profile = engine::ParseJson(call->Reply().body);
+        if (!call->Reply().Succeeded() || !profile || !profile->is_object() || !profile->contains("mp_club_id"))
+            co_return;
+        const int club = (*profile)["mp_club_id"].is_number_integer() ? (*profile)["mp_club_id"].get<int>() : 0;
+        if (club < 1) {
+            kClubJoined(Stores()).Delete();
+            kClubJoinedId(Stores()).Delete();
+        } else {
+            const auto name = profile->find("club_name");
+            kClubJoined(Stores()).Set(name != profile->end() && name->is_string() ? name->get<std::string>() : "");
+            kClubJoinedId(Stores()).Set(std::to_string(club));
+        }
+        ShowCurrentClub();
+    }
+
+    std::optional<int> JoinedId() const {
+        const std::string id = kClubJoinedId(Stores()).GetOr("");
+        int number = 0;
+        if (id.empty() || std::from_chars(id.data(), id.data() + id.size(), number).ec != std::errc() || number < 1)
+            return std::nullopt;
+        return number;
+    }
+    bool InThisClub() const { return JoinedId() == current.club_id; }
+    int OwnRole() const {
+        for (const ClubMember& member : members)
+            if (member.id == kOnlineUserId(Stores()).Get()) return RoleNumber(member.club_role);
+        return -1;
+    }
+
+    void Say(std::string text) {
+        message->SetText(std::move(text));
+        message->Owner().Show();
+    }
+    void ShowRule() { creationRule->SetText(RuleText(rule == 0 ? 0 : kExperienceRule)); }
+    void ShowCurrentClub() {
+        if (currentClubName) currentClubName->SetText(kClubJoined(Stores()).GetOr(Tr("NO CLUB")));
+    }
+
+    void DrawClubs() {
+        List<TableRow> rows;
+        for (const ClubEntry& club : clubs)
+            rows.push_back({.cells = {std::to_string(club.global_rank), Flag(club.country), club.club_name,
+                                      fmt::format("{}/{}", club.current_member_count, server::kClubMostMembers),
+                                      RuleText(club.join_rule)},
+                            .own = JoinedId() == club.club_id});
+        clubTable->Fill(std::move(rows));
+    }
+
+    void OpenClub() {
+        clubPanel->Show();
+        clubName->SetText(current.club_name);
+        clubDetails->SetText(fmt::format("{}  ·  {}  ·  {} XP  ·  #{}", RuleText(current.join_rule), current.country,
+                                         current.total_xp_sum, current.global_rank));
+        joinButton->SetActive(!InThisClub());
+        leaveButton->SetActive(InThisClub());
+        members.clear();
+        memberTable->Fill({});
+        Run(ListMembers(current.club_id));
+    }
+
+    void DrawMembers() {
+        List<TableRow> rows;
+        for (const ClubMember& member : members)
+            rows.push_back({.cells = {Flag(member.country), member.username, std::string(RoleCaption(member.club_role)),
+                                      std::to_string(member.total_xp), std::to_string(member.total_power)},
+                            .own = member.id == kOnlineUserId(Stores()).Get()});
+        memberTable->Fill(std::move(rows));
+    }
+
+    Routine Search(std::string_view path, Form more) {
+        Form form = Identity(Stores());
+        form.insert(form.end(), more.begin(), more.end());
+        const std::uint64_t request = ++searches;
+        const auto call = Service<Backend>().Post(path, std::move(form));
+        co_await UntilDone(call);
+        // Only the latest search is drawn, so that two overlapping ones never mix.
+        if (request != searches) co_return;
+        std::string refusal;
+        const ClubReply verdict = ReadClubs(call->Reply(), clubs, refusal);
+        clubListMessage->SetText(verdict == ClubReply::Read      ? ""
+                                 : verdict == ClubReply::Nothing ? Tr("No clubs found.")
+                                 : verdict == ClubReply::Refused ? refusal
+                                                                 : Tr("Something went wrong, try again!"));
+        DrawClubs();
+    }
+
+    Routine ListMembers(int club) {
+        Form form = Identity(Stores());
+        form.push_back({"club_id", std::to_string(club)});
+        const auto call = Service<Backend>().Post(server::kClubMembersPath, std::move(form));
+        co_await UntilDone(call);
+        if (club != current.club_id) co_return;
+        if (const auto read = ReadMembers(call->Reply().body)) {
+            members = *read;
+            current.current_member_count = static_cast<int>(members.size());
+        }
+        DrawMembers();
+    }
+
+    /// A club the backend has taken the player into: the keys name it, and its members are drawn.
+    void Joined(const ClubEntry& club) {
+        kClubJoined(Stores()).Set(club.club_name);
+        kClubJoinedId(Stores()).Set(std::to_string(club.club_id));
+        current = club;
+        ShowCurrentClub();
+        OpenClub();
+        DrawClubs();
+    }
+
+    Routine Join() {
+        Form form = Identity(Stores());
+        form.push_back({"new_mp_club_id", std::to_string(current.club_id)});
+        const auto call = Service<Backend>().Post(server::kClubJoinPath, std::move(form));
+        co_await UntilDone(call);
+        std::vector<ClubEntry> joined;
+        std::string refusal;
+        const ClubReply verdict = ReadClubs(call->Reply(), joined, refusal);
+        if (verdict == ClubReply::Read && !joined.empty()) {
+            Joined(joined.front());
+            Say(Tr("Joined the club!"));
+        } else {
+            Say(verdict == ClubReply::Refused ? refusal : Tr("Something went wrong, try again!"));
+        }
+    }
+
+    Routine Create() {
+        Form form = Identity(Stores());
+        form.push_back({"club_name", creationClubName->text});
+        form.push_back({"country", kOnlineCountry(Stores()).GetOr("CORVANE")});
+        form.push_back({"logo", "Starter1"});
+        form.push_back({"avatar", "Avatar1"});
+        form.push_back({"join_rule", std::to_string(rule == 0 ? 0 : kExperienceRule)});
+        const auto call = Service<Backend>().Post(server::kClubCreatePath, std::move(form));
+        co_await UntilDone(call);
+        std::vector<ClubEntry> made;
+        std::string refusal;
+        const ClubReply verdict = ReadClubs(call->Reply(), made, refusal);
+        // The price is taken only once the backend has the club.
+        if (verdict != ClubReply::Read || made.empty()) {
+            Say(verdict == ClubReply::Refused ? refusal : Tr("Something went wrong, try again!"));
+            co_return;
+        }
+        Wallet(Stores()).TrySpend(Currency::Gold, kClubCreationPrice);
+        createPanel->Hide();
+        clubs.insert(clubs.begin(), made.front());
+        Joined(made.front());
+        Say(Tr("Club created!"));
+    }
+
+    Routine Leave() {
+        const auto call = Service<Backend>().Post(server::kClubLeavePath, Identity(Stores()));
+        co_await UntilDone(call);
+        if (!call->Reply().Succeeded()) {
+            Say(call->Reply().status / 100 == 4 ? std::string(RefusalText(call->Reply().body))
+                                                : Tr("Something went wrong, try again!"));
+            co_return;
+        }
+        kClubJoined(Stores()).Delete();
+        kClubJoinedId(Stores()).Delete();
+        ShowCurrentClub();
+        clubPanel->Hide();
+        SearchClub("GLOBAL");
+        Say(Tr("Left the club."));
+    }
+
+    /// A kick or a role change of the selected member, applied once the backend has taken it.
+    Routine Act(std::string_view path, Form more) {
+        Form form{{server::kOnlineUserIdField, std::to_string(selected.id)}};
+        form.insert(form.end(), more.begin(), more.end());
+        form.push_back({server::kOnlineKeyField, kOnlineKey(Stores()).Get()});
+        const auto call = Service<Backend>().Post(path, std::move(form));
+        co_await UntilDone(call);
+        if (!call->Reply().Succeeded()) {
+            Say(call->Reply().status / 100 == 4 ? std::string(RefusalText(call->Reply().body))
+                                                : Tr("Something went wrong, try again!"));
+            co_return;
+        }
+        memberPanel->Hide();
+        Run(ListMembers(current.club_id));
+    }
+
+    Routine ChangeCountry(Form form) {
+        const auto call = Service<Backend>().Post(server::kChangeCountryPath, std::move(form));
+        co_await UntilDone(call);
+        if (!call->Reply().Succeeded())
+            LogError("The country change failed: {}", Service<Backend>().ForLog(call->Reply()));
+    }
+
+    std::vector<std::string> countries;
+    std::vector<ClubEntry> clubs;
+    ClubEntry current;
+    std::vector<ClubMember> members;
+    ClubMember selected;
+    int rule = 0;
+    int roleCounter = 0;
+    std::uint64_t searches = 0;
+};
+
+RC_COMPONENT(MultiplayerClubSystem) {
+    RC_FIELDS(clubsPanel, clubTable, clubListMessage, clubNameSearchField, clubPanel, clubName, clubDetails,
+              memberTable, joinButton, leaveButton, createPanel, creationClubName, creationRule, memberPanel,
+              memberName, memberRole, ownerButtons, message);
+    RC_OPTIONAL(currentClubName, countryPanel, countryTable, countryText);
+    RC_OPERATIONS(OpenCountries, ChooseCountry, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
+                  OpenCreate, ChangeRule, CreateClub, SelectMember, ChangeRole, SelectRole, KickUser);
+}
+
+/// The boards of online players and of countries, the countdown to the selected ladder's close and what its places
+/// pay; and, at each visit, the Gold and Cash of won rewards, each paid once.
+class LeaderboardScript : public GameComponent {
+public:
+    Handle<Object> boardsPanel;
+    Handle<Table> leaderboard;
+    Handle<Text> boardMessage;
+    Handle<Text> leaderboardTimer;
+    Handle<Object> leaderboardRewardButton;
+    Handle<Object> leaderboardRewardView;
+    Handle<Table> rewardTable;
+    Handle<Text> wonRewardsText;
+
+    void OpenBoards() {
+        boardsPanel->Show();
+        Choose("DAILY");
+    }
+    /// "DAILY", "WEEKLY", "MONTHLY", "ALLTIME" or "COUNTRY".
+    void Choose(std::string board) {
+        kLeaderboard(Stores()).Set(board == "COUNTRY" ? "ALLTIME" : board);
+        leaderboardRewardView->Hide();
+        const bool periodic = !Ladder().empty();
+        leaderboardTimer->Owner().SetActive(periodic);
+        leaderboardRewardButton->SetActive(periodic);
+        Run(Refresh(board));
+    }
+    void ChooseTab(int index) {
+        static constexpr std::array<const char*, 5> kBoards{"DAILY", "WEEKLY", "MONTHLY", "ALLTIME", "COUNTRY"};
+        if (index >= 0 && index < static_cast<int>(kBoards.size())) Choose(kBoards[static_cast<std::size_t>(index)]);
+    }
+    void CheckRewards() { Run(Rewards()); }
+
+private:
+    void OnStart() override { Run(PayWonRewards()); }
+
+    void OnFrame() override {
+        const std::string ladder = Ladder();
+        if (!ladder.empty() && leaderboardTimer)
+            leaderboardTimer->SetText(CountdownText(ladder, LadderCountdown(ladder, NowSeconds())));
+    }
+
+    std::string Ladder() const {
+        const std::string board = kLeaderboard(Stores()).GetOr("");
+        return board == "DAILY" ? "d" : board == "WEEKLY" ? "w" : board == "MONTHLY" ? "m" : "";
+    }
+
+    Routine Refresh(std::string board) {
+        const std::uint64_t request = ++refreshes;
+        boardMessage->SetText(Tr("Loading..."));
+        Form form = Identity(Stores());
+        const bool countries = board == "COUNTRY";
+        if (!countries) form.push_back({"mp_ladder", board == "ALLTIME" ? "a" : Ladder()});
+        const auto call = Service<Backend>().Post(countries ? server::kCountryBoardPath : server::kBoardPath, form);
+        co_await UntilDone(call);
+        // Only the latest request is drawn, so that overlapping refreshes never mix two boards.
+        if (request != refreshes) co_return;
+        List<TableRow> rows;
+        leaderboard->Unpin();
+        boardMessage->SetText("");
+        if (countries) {
+            const auto read = ReadCountryBoard(call->Reply().body);
+            if (!read) {
+                boardMessage->SetText(Tr("Something went wrong, try again!"));
+                co_return;
+            }
+            int place = 0;
+            for (const CountryRow& row : *read)
+                rows.push_back(
+                    {.cells = {std::to_string(++place), Flag(row.country_name),
+                               row.country_name == "XX" ? "PIRATES" : row.country_name,
+                               row.country_total_xp >= 2'000'000'000 ? "2B+" : std::to_string(row.country_total_xp),
+                               Shown(row.country_total_power), ""}});
+            leaderboard->Fill(std::move(rows));
+            co_return;
+        }
+        const std::optional<Board> read = ReadBoard(call->Reply().body, board == "ALLTIME");
+        if (!read) {
+            boardMessage->SetText(Tr("Something went wrong, try again!"));
+            co_return;
+        }
+        const int self = kOnlineUserId(Stores()).Get();
+        int place = 0;
+        auto cells = [](int position, const BoardRow& row) {
+            return List<std::string>{
+                std::to_string(position),       Flag(row.country),      row.username,
+                std::to_string(row.experience), Shown(row.total_power), fmt::format("{:.0f}%", row.win_rate)};
+        };
+        for (const BoardRow& row : read->rows)
+            rows.push_back({.cells = cells(++place, row), .own = row.mp_user_id == self});
+        leaderboard->Fill(std::move(rows));
+        if (read->own) leaderboard->Pin({.cells = cells(read->own->rank_position, *read->own), .own = true});
+        boardMessage->SetText(read->message);
+    }
+
+    Routine Rewards() {
+        leaderboardRewardView->Show();
+        rewardTable->Fill({});
+        const std::string ladder = Ladder();
+        const auto call = Service<Backend>().Post(server::kLadderRewardsPath, Identity(Stores()));
+        co_await UntilDone(call);
+        const auto rewards = ReadLadderRewards(call->Reply().body, ladder);
+        if (!rewards) co_return;
+        List<TableRow> rows;
+        for (const LadderReward& reward : *rewards)
+            rows.push_back(
+                {.cells = {std::to_string(reward.position), std::to_string(reward.gold), std::to_string(reward.cash),
+                           std::to_string(reward.mp_ability_points), std::to_string(reward.reputation)}});
+        rewardTable->Fill(std::move(rows));
+    }
+
+    /// The backend credits a won reward's points and reputation itself and reports it until the game says it has paid
+    /// the Gold and Cash. Each id is paid once: its mark is stored with the payment, and the acknowledgement leaves
+    /// only once the disk holds both, so that a kill at any moment neither loses nor repeats a payment.
+    Routine PayWonRewards() {
+        if (kOnlineUserId(Stores()).Get() == 0) co_return;
+        const auto call = Service<Backend>().Post(server::kOnlineWonRewardsPath, Identity(Stores()));
+        co_await UntilDone(call);
+        const std::vector<WonReward> won = ReadWonRewards(call->Reply().body);
+        if (won.empty()) co_return;
+        std::string shown;
+        for (const WonReward& reward : won) {
+            if (kWonRewardPaid(Stores(), reward.reward_won_id).Exists()) continue;
+            Wallet(Stores()).Add(Currency::Gold, reward.gold);
+            Wallet(Stores()).Add(Currency::Silver, reward.cash);
+            kWonRewardPaid(Stores(), reward.reward_won_id).Set(1);
+            shown +=
+                fmt::format("{} #{}: {} Gold, {} Cash\n", reward.ladder, reward.position, reward.gold, reward.cash);
+        }
+        if (!shown.empty() && wonRewardsText) {
+            wonRewardsText->SetText(shown);
+            wonRewardsText->Owner().Show();
+        }
+        co_await NextFrame();
+        const std::uint64_t kept = Stores().CommitNumber() - 1;
+        while (!Stores().IsStored(kept)) {
+            Stores().StoreSoon();
+            co_await NextFrame();
+        }
+        for (const WonReward& reward : won) {
+            Form form = Identity(Stores());
+            form.push_back({"reward_won_id", std::to_string(reward.reward_won_id)});
+            const auto ack = Service<Backend>().Post(server::kOnlineWonRewardAckPath, std::move(form));
+            co_await UntilDone(ack);
+        }
+    }
+
+    std::uint64_t refreshes = 0;
+};
+
+RC_COMPONENT(LeaderboardScript) {
+    RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
+              rewardTable);
+    RC_OPTIONAL(wonRewardsText);
+    RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards);
+}
+
+}  // namespace game
