@@ -2,9 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include "devtools/bug_report.h"
 #include "engine/core/error.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/notices.h"
+#include "game/services/bug_report.h"
 #include "game/shell/debug_switch.h"
 
 namespace devtools {
@@ -12,7 +15,20 @@ namespace devtools {
 using namespace engine;
 
 DebugConsole::DebugConsole(World& world)
-    : world(world), console(world, [this](std::string_view line) { Print(line); }) {}
+    : world(world), console(world, [this](std::string_view line) { Print(line); }) {
+    game::Notices<game::BugReportAsked>::Of(world).Listen(
+        [this](const game::BugReportAsked& asked) { OpenBugReport(asked.screenshot); });
+}
+
+// The console steps aside first, so that the screenshot shows the game.
+void DebugConsole::OpenBugReport(bool withScreenshot) {
+    if (overlay) overlay->SetActive(false);
+    if (!bugReport) {
+        bugReport = world.Instantiate(world.Template("Debug/BugReport"));
+        bugReport->Keep();
+    }
+    bugReport->Get<BugReportSheet>()->Open(withScreenshot);
+}
 
 void DebugConsole::Advance() {
     const Input& input = world.Service<Input>();

@@ -13,6 +13,8 @@ public:
 
     /// Call it between frames: carries out what has been entered.
     void Advance();
+    /// The bug-report sheet, over the game; the console closes.
+    void OpenBugReport(bool withScreenshot);
 
 private:
     void Toggle();
@@ -23,6 +25,7 @@ private:
     engine::World& world;
     Console console;
     engine::Handle<engine::Object> overlay;
+    engine::Handle<engine::Object> bugReport;
     std::deque<std::string> lines;
     engine::List<std::string> history;
     int recalled = 0;

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-constexpr std::string_view kDevelopersScenes[] = {"Gallery", "VenueTour"};
+constexpr std::string_view kDevelopersScenes[] = {"ContentTools", "Gallery", "VenueTour"};
 
 void Add(World& world, const std::string& text, std::string place) {
     if (std::ranges::any_of(StripMarkup(text), [](unsigned char c) { return std::isalpha(c) != 0; }))

@@ -94,6 +94,8 @@ inline constexpr std::string_view kNoSuchDevice = "User does not exists";
 inline constexpr std::string_view kContentFolder = "/content/";
 inline constexpr std::string_view kContentArchive = "HalvornFiles.zip";
 inline constexpr std::string_view kContentIntroVideo = "HalvornIntro/Intro.mp4";
+/// The folder of the numbered picture sequences, "Seq0.jpg" on, one sub-folder each.
+inline constexpr std::string_view kContentSequences = "Sequences";
 
 inline constexpr std::string_view kDeveloperPath = "/vkr_android/developer.php";
 inline constexpr std::string_view kSeasonPassProgressPath = "/vkr_android/bp_get_progress.php";

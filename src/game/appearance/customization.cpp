@@ -307,6 +307,23 @@ void CustomizationFighterLock::CheckCurrentFighter() {
     customizationTabs[2]->Show();
 }
 
+// --- The rename check ----------------------------------------------------------------------------------------------
+
+RC_COMPONENT(RenameCheck) {
+    RC_FIELDS(renamePanel, noRenamePanel);
+    RC_OPERATIONS(CheckRenameRequest);
+}
+
+void RenameCheck::OnStart() {
+    fighterName = kCareerFighter(Stores()).Get();
+}
+
+// Looks again at the tap: the career fighter may have changed since the screen opened.
+void RenameCheck::CheckRenameRequest() {
+    fighterName = kCareerFighter(Stores()).Get();
+    (fighterName == kMyLightweight ? renamePanel : noRenamePanel)->Show();
+}
+
 // --- The set-up -----------------------------------------------------------------------------------------------------
 
 RC_COMPONENT(Create_CustomizeCharacter) {

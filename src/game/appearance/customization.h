@@ -106,6 +106,21 @@ public:
     void CheckCurrentFighter();
 };
 
+/// The name editor's gate: only the fighter that the player created takes a new name, so RENAME opens the name fields
+/// for him and a refusal for anyone else. Neither panel is closed here.
+class RenameCheck : public GameComponent {
+public:
+    /// The career fighter's save name, as of the last look.
+    std::string fighterName;
+    Handle<Object> renamePanel;
+    Handle<Object> noRenamePanel;
+
+    void CheckRenameRequest();
+
+private:
+    void OnStart() override;
+};
+
 /// Makes sure that the fighter under edit has a save file, and picks the weight class that the editors work in.
 class Create_CustomizeCharacter : public GameComponent {
 public:

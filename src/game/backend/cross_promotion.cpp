@@ -45,6 +45,23 @@ inline constexpr ObscuredKey<int> kChecksWithMedia{"RewardShowCounter_Local"};
 /// 1 once the install reward of game N has been paid, which it is once.
 inline constexpr ObscuredKey<int> kRewardPaid{"_PromotionRewardPaid{}"};
 
+/// The fields of a check's reply, each ended by "@", at most `most` of them; text after the last "@" is no field.
+std::vector<std::string> ReplyFields(std::string_view reply, std::size_t most) {
+    std::vector<std::string> fields;
+    for (std::size_t end = reply.find('@'); end != std::string_view::npos && fields.size() < most;
+         end = reply.find('@')) {
+        fields.emplace_back(reply.substr(0, end));
+        reply.remove_prefix(end + 1);
+    }
+    return fields;
+}
+
+std::shared_ptr<const HttpCall> PostPromotion(World& world, std::string_view path, const std::string& device,
+                                              int game) {
+    return world.Service<Backend>().Post(path, Form{FormField{server::kPromotionDeviceField, device},
+                                                    FormField{server::kPromotionGameField, std::to_string(game)}});
+}
+
 bool IsWebAddress(std::string_view link) {
     return link.starts_with("https://") || link.starts_with("http://");
 }
@@ -133,11 +150,9 @@ public:
 
     /// Reads the fields of a check's reply, each ended by "@"; the fields it lacks keep their values.
     void ReadReply(std::string_view reply) {
-        int field = 0;
-        for (std::size_t end = reply.find('@'); end != std::string_view::npos && field < 10;
-             end = reply.find('@'), ++field) {
-            const std::string text(reply.substr(0, end));
-            reply.remove_prefix(end + 1);
+        const std::vector<std::string> fields = ReplyFields(reply, 10);
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            const std::string& text = fields[field];
             const int number = ParseInt(text).value_or(0);
             switch (field) {
                 case 0: collectedVersion = number; break;
@@ -252,8 +267,7 @@ private:
     }
 
     std::shared_ptr<const HttpCall> Post(std::string_view path, int game) {
-        return Service<Backend>().Post(path, Form{FormField{server::kPromotionDeviceField, android_id},
-                                                  FormField{server::kPromotionGameField, std::to_string(game)}});
+        return PostPromotion(GetWorld(), path, android_id, game);
     }
     void Report(std::string_view path, int game) { Post(path, game); }
 
@@ -266,6 +280,43 @@ RC_COMPONENT(My_Reward_Server_System) {
     RC_FIELDS(THIS_GAME_VERSION, RewardPannelGO, promotedStoreLink);
     RC_OPTIONAL(RewardImage, SpecialOfferBtn, VideoPlayerGO, VideoBorderGO);
     RC_OPERATIONS(HideRewardPanel, DownloadNewGameBtnStrovian, Upate_CollectedVersion);
+}
+
+/// The launch report of a promoted game: when the promotion server names this game as the promoted one and has not
+/// heard of its launch on this device, it hears of it now. It asks only for a device known by its games-service
+/// identity.
+class UploadVersionToServer : public GameComponent {
+public:
+    int THIS_GAME_VERSION = 1;
+    int collectedVersion = 0;
+    int ServerVersion = 0;
+
+    void Upate_CollectedVersion() {
+        PostPromotion(GetWorld(), server::kPromotionLaunchedPath, android_id, THIS_GAME_VERSION);
+    }
+
+private:
+    void OnWake() override {
+        android_id = kGamesServiceId(Stores()).Get();
+        if (!android_id.empty() && Service<Backend>().IsOn()) Run(Check());
+    }
+
+    Routine Check() {
+        const auto call = PostPromotion(GetWorld(), server::kPromotionCheckPath, android_id, THIS_GAME_VERSION);
+        co_await UntilDone(call);
+        if (!call->Reply().Succeeded()) co_return;
+        const std::vector<std::string> fields = ReplyFields(call->Reply().body, 2);
+        if (fields.size() > 0) collectedVersion = ParseInt(fields[0]).value_or(0);
+        if (fields.size() > 1) ServerVersion = ParseInt(fields[1]).value_or(0);
+        if (ServerVersion == THIS_GAME_VERSION && collectedVersion < ServerVersion) Upate_CollectedVersion();
+    }
+
+    std::string android_id;
+};
+
+RC_COMPONENT(UploadVersionToServer) {
+    RC_FIELDS(THIS_GAME_VERSION);
+    RC_OPERATIONS(Upate_CollectedVersion);
 }
 
 }  // namespace game

@@ -28,6 +28,11 @@ constexpr std::array<std::string_view, 13> kUploadScenes{
     "MainMenu", "MultiplayerCustomization", "Customization", "MMA_GameScene", "GoldShop", "Multiplayer", "Store",
     "Moves",    "MovesMultiplayer",         "Career",        "Training",      "Club",     "Ch_Tree"};
 
+/// How long a device that the backend does not know waits before its first record is made.
+constexpr float kFirstRecordSeconds = 5.0f;
+/// How long an incomplete record waits before it is asked for again.
+constexpr float kAgainSeconds = 1.5f;
+
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -91,6 +96,11 @@ private:
         if (!known && direction == 0) {
             Say("No ID, uploading/updating new entry...");
             Tint(kRed);
+            // A device that the backend has never seen waits a moment before its first record is made.
+            if (SyncGO) SyncGO->Hide();
+            Tint(kWhite);
+            co_await Seconds(kFirstRecordSeconds);
+            Say(kUpdateDirection(Stores()).Get() == 1 ? "CREATING DATABASE..." : "Creating new data...");
         } else {
             Say(known ? "New ID, uploading/updating new entry..." : "Uploading Data to server...");
             Tint(kWhite);
@@ -110,22 +120,32 @@ private:
         if (saveLoadScene && !sceneToLoad.empty()) GetWorld().LoadScene(sceneToLoad);
     }
 
-    /// Takes the stored progress in one frame, so that a kill keeps all of it or none.
+    /// Takes the stored progress in one frame, so that a kill keeps all of it or none. A record that lacks a part is
+    /// asked for again 1.5 s later, for as long as the scene lives: whatever it has by then is taken, and it is taken
+    /// whole once it is whole. A record with moves left empty is taken as it is and ends the sync unmarked.
     void Download(const Json& record) {
         const std::optional<std::string> progress = AsText(Member(record, "GameProgress"));
-        if (!progress || progress->empty()) {
-            if (SyncGO) SyncGO->Hide();
-            return;
-        }
+        if (!progress || progress->empty()) return Again();
         Say("DOWNLOADING DATA...");
         World& world = GetWorld();
-        ReadProgress(world, *progress, {PlayerPrefStrings.begin(), PlayerPrefStrings.end()});
-        ReadFighters(world, AsText(Member(record, "Fighters")).value_or(""));
-        ReadMoves(world, AsText(Member(record, "Others")).value_or(""));
+        const std::vector<std::string> keys(PlayerPrefStrings.begin(), PlayerPrefStrings.end());
+        ReadProgress(world, *progress, keys);
+        const std::optional<std::string> fighters = AsText(Member(record, "Fighters"));
+        if (!fighters || fighters->empty()) return Again();
+        ReadFighters(world, *fighters);
+        const std::optional<std::string> moves = AsText(Member(record, "Others"));
+        if (!moves) return Again();
+        if (SyncGO) SyncGO->Hide();
+        if (moves->empty()) return;
+        ReadMoves(world, *moves);
         kFirstTimeOnline(Stores()).Set(1);
         kUpdateDirection(Stores()).Set(0);
         Tint(kGreen);
+    }
+
+    void Again() {
         if (SyncGO) SyncGO->Hide();
+        Run(StartDBProcess(kAgainSeconds));
     }
 
     void Tint(Color color) {

@@ -41,7 +41,7 @@ RC_COMPONENT(BeltFightSystem) {
               beltChallengeIcon, beltChallengeBeltName, beltChallengeRejectedAmount, lostBeltFromRejectionPanel,
               lostBeltIcon, lostBeltName, Special100KPanel);
     RC_OPERATIONS(RefreshBeltFight, RefreshReputationBeltFight, StartBeltPress, StartDefendBeltPress, StartBeltDefense,
-                  RejectBeltChallenge, Start100KFight, ResetBeltFight, CheckForUI, OpenBelts, ReloadScene,
+                  RejectBeltChallenge, Start100KFight, ResetBeltFight, CheckForUI, OpenBelts, ReopenBelts, ReloadScene,
                   ChangeFighterBlock, CheckIfDefending, CheckTime, CheckPassedTime, CheckReputationForSpecialEvent,
                   CreateBeltChallenge);
 }
@@ -344,6 +344,10 @@ void BeltFightSystem::CheckForUI() {
 
 void BeltFightSystem::OpenBelts() {
     if (!changedFighter) return beltFightPanel->Show();
+    ReopenBelts();
+}
+
+void BeltFightSystem::ReopenBelts() {
     kOpenBeltPanel(Stores()).Set(1);
     ReloadScene();
 }

@@ -94,6 +94,8 @@ public:
     void CheckForUI();
     /// Opens the panel; after a switch of fighter, the scene is built again for the new one first.
     void OpenBelts();
+    /// Builds the scene again with the panel open, as after anything that changes every slot.
+    void ReopenBelts();
     void ReloadScene();
     void ChangeFighterBlock() { changedFighter = true; }
 

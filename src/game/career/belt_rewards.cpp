@@ -17,6 +17,7 @@
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/shell/shell_records.h"
 
 namespace game {
 
@@ -121,5 +122,21 @@ class BeltFightScript : public GameComponent {
 };
 
 RC_COMPONENT(BeltFightScript) {}
+
+/// A debug aid for the online belts: the online fighter on a streak of ten wins, straight into the online hub.
+class BeltFight : public GameComponent {
+public:
+    void SimulateBeltFight() {
+        constexpr engine::ObscuredKey<int> kOnlineWinStreak{"MultiplayerWinStreak"};
+        constexpr int kStreak = 10;
+        kOnlineWinStreak(Stores()).Set(kStreak);
+        GetWorld().LoadScene(kOnlineHubScene);
+    }
+};
+
+RC_COMPONENT(BeltFight) {
+    declare.IsADebugAid();
+    RC_OPERATIONS(SimulateBeltFight);
+}
 
 }  // namespace game

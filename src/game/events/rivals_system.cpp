@@ -46,6 +46,9 @@ bool IsBout(int n) {
 }  // namespace
 
 void RivalsSystem::OnStart() {
+    // No rivals bout is under way while its day is on show, whether the bout has been fought or its press conference
+    // was left before it.
+    StopCustomEventMode();
     price.price = rebuyPriceInt;
     currentRivals = &CurrentRivals(Service<Resources>(), Stores());
     if (eventTitle) eventTitle->SetText(currentRivals->eventName);

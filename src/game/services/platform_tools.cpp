@@ -1,12 +1,14 @@
-// Small tools that scene buttons call: the pre-registration gift, sharing a text, opening an address, and a source of
-// test errors.
+// Small tools that scene buttons call: the pre-registration gift, sharing a text, opening an address, the bug report,
+// and a source of test errors.
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/platform/clipboard.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/services/bug_report.h"
 #include "game/services/links.h"
 
 namespace game {
@@ -71,7 +73,15 @@ RC_COMPONENT(OpenUrl) {
     RC_OPERATIONS(OpenURL_Func);
 }
 
-// TODO: BugReporter::OpenDebugger opens the debug console's bug report, with a screenshot, once the console has one.
+/// The bug-report button: opens the debug console's report sheet with a picture of the screen attached.
+class BugReporter : public GameComponent {
+public:
+    void OpenDebugger() { Notices<BugReportAsked>::Of(GetWorld()).Publish({.screenshot = true}); }
+};
+
+RC_COMPONENT(BugReporter) {
+    RC_OPERATIONS(OpenDebugger);
+}
 
 /// Writes a test error on its first frame and every 61st after, to try out the error log.
 class CrashScript : public GameComponent {

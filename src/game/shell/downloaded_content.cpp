@@ -17,6 +17,7 @@
 #include "engine/video/video_player.h"
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
+#include "game/shell/downloaded_content.h"
 #include "game/shell/start_up.h"
 #include "server/protocol.h"
 
@@ -40,8 +41,13 @@ bool IsStoreFile(std::string_view first) {
     return first.starts_with("save") || first.starts_with("backend") || first.starts_with("damaged-");
 }
 
-/// Where an archive's entry goes, if it may go anywhere: a relative path of plain parts, outside the profile's own.
-std::optional<fs::path> Destination(const fs::path& folder, std::string_view name) {
+std::string ContentPath(std::string_view file) {
+    return fmt::format("{}{}", server::kContentFolder, file);
+}
+
+}  // namespace
+
+std::optional<fs::path> DownloadDestination(const fs::path& folder, std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find_first_of(std::string_view("\\\0:", 3)) != std::string::npos)
         return std::nullopt;
     std::vector<std::string> parts = Split(name, '/');
@@ -54,12 +60,6 @@ std::optional<fs::path> Destination(const fs::path& folder, std::string_view nam
     }
     return path;
 }
-
-std::string ContentPath(std::string_view file) {
-    return fmt::format("{}{}", server::kContentFolder, file);
-}
-
-}  // namespace
 
 /// Fetches the archive of pictures and unpacks it into the profile, once; its bar pulses meanwhile. An archive that is
 /// damaged, or holds an entry that would leave its folder or replace one of the profile's own files, is refused whole.
@@ -100,7 +100,7 @@ private:
         const std::optional<std::vector<ZipEntry>> entries = ReadZip(call->Reply().body, kMostArchiveBytes);
         const fs::path folder = GetWorld().Config().profileDir;
         const bool allowed = entries && std::ranges::all_of(*entries, [&](const ZipEntry& entry) {
-                                 return Destination(folder, entry.name).has_value();
+                                 return DownloadDestination(folder, entry.name).has_value();
                              });
         if (!allowed) {
             StopBarBool = true;
@@ -108,7 +108,7 @@ private:
         }
         for (const ZipEntry& entry : *entries) {
             Bar(++SyncCounter % 2 == 1 ? 0.0f : 1.0f);
-            const fs::path target = *Destination(folder, entry.name);
+            const fs::path target = *DownloadDestination(folder, entry.name);
             std::error_code error;
             if (entry.IsFolder() ? !fs::create_directories(target, error) && error
                                  : !TryWritePrivateFile(target, entry.bytes)) {

@@ -170,6 +170,27 @@ TEST(Customization, AnotherFightersNameIsNeitherShownNorStored) {
     EXPECT_TRUE(screen.info->Fighter_File_Name.empty());
 }
 
+// The choice is made at the tap, on the fighter of that moment: one chosen after the screen opened is refused.
+TEST(Customization, RenameOpensTheNameFieldsForTheCreatedFighterOnly) {
+    struct Case {
+        std::string fighterAtTheTap;
+        bool renames;
+    };
+    for (const Case& c : {Case{std::string(kMyLightweight), true}, Case{"Ebbo", false}}) {
+        SCOPED_TRACE(c.fighterAtTheTap);
+        TestGame game;
+        kCareerFighter(game.Service<Storage>()).Set(std::string(kMyLightweight));
+        game.Load("Customization");
+        game.Do("wait 0.5\ntap LookTabs/NAME\nwait 0.3");
+        EXPECT_FALSE(game.Find("RenamePanel").Active());
+        kCareerFighter(game.Service<Storage>()).Set(c.fighterAtTheTap);
+        game.Do("tap RENAME\nwait 0.3");
+        EXPECT_EQ(game.Find("RenamePanel").Active(), c.renames);
+        EXPECT_EQ(game.Find("NoRenamePanel").Active(), !c.renames);
+        EXPECT_EQ(game.Get<RenameCheck>("Customize").fighterName, c.fighterAtTheTap);
+    }
+}
+
 TEST(Customization, ACreatedFighterStartsInWhatThePlayerOwnsFromTheStart) {
     TestGame game;
     int created = 0;

@@ -101,6 +101,25 @@ TEST(CrossPromotion, FetchesNothingButWebAddressesAndReportsOnlyItsOwnLaunch) {
     EXPECT_THAT(own.game.Do("analytics"), testing::Not(HasSubstr("Gold")));
 }
 
+// The launch report goes once more for a device known by its games-service identity, and only while the server has
+// not heard of the launch.
+TEST(CrossPromotion, TheLaunchReportAlsoGoesForADeviceWithAGamesServiceIdentity) {
+    struct Case {
+        std::string reply;
+        bool identity;
+        int launchReports;
+    };
+    for (const Case& c : {Case{"0@1@@true@1@0@0@@2@@", false, 1}, Case{"0@1@@true@1@0@0@@2@@", true, 2},
+                          Case{"1@1@@true@1@0@0@@2@@", true, 0}}) {
+        SCOPED_TRACE(c.reply + (c.identity ? " with an identity" : ""));
+        Promoted promoted(c.reply);
+        if (c.identity) promoted.game.Do("set obscured GetGamesServiceID \"player-7\"");
+        promoted.Start();
+        EXPECT_EQ(promoted.Posts(server::kPromotionLaunchedPath), c.launchReports);
+        EXPECT_EQ(promoted.Posts(server::kPromotionCheckPath), c.identity ? 2 : 1);
+    }
+}
+
 /// What the disk holds of the install reward for the second game: the Gold above a new player's 100, and its mark.
 std::pair<int, bool> StoredReward(const TempDir& profile) {
     engine::Storage stores(profile.Path());

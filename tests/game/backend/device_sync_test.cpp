@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/resources.h"
+#include "engine/json/json.h"
 #include "game/fighter/roster.h"
 #include "game/moves/moves.h"
+#include "server/protocol.h"
 #include "server/server.h"
 #include "support/new_player.h"
+#include "support/scripted_server.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -80,6 +83,77 @@ expect saves My_LW_Fighter.txt?tag=Surname "Stone"
 expect saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 4
 expect obscured FirstTimeOnline 1)",
                          move));
+}
+
+// A record that the backend holds only in part is asked for again every 1.5 s: what it has is taken each time, the
+// wallet on screen follows, and once it is whole the sync ends marked and asks no more.
+TEST(DeviceProgressSync, AnIncompleteRecordIsAskedForAgainUntilItIsWhole) {
+    TestGame maker;
+    CreateLightweight(maker.World());
+    const std::string fighters = FightersText(maker.World());
+    ASSERT_FALSE(fighters.empty());
+    const std::string move = StandUpMoveTemplates(maker.Service<engine::Resources>()).front().Name;
+    const auto record = [](std::string progress, std::optional<std::string> fighters,
+                           std::optional<std::string> others) {
+        engine::Json row = engine::Json::object();
+        row["DeviceID"] = "stored";
+        row["GameProgress"] = std::move(progress);
+        if (fighters) row["Fighters"] = *fighters;
+        if (others) row["Others"] = *others;
+        return engine::JsonText(engine::Json::array({row}));
+    };
+    const std::vector<std::string> records{
+        record("", fighters, ""), record("Gold/777/", "", ""), record("Gold/888/", fighters, std::nullopt),
+        record("Gold/999/", fighters, fmt::format("My_LW_Fighter.txt?tag={}/3/", move))};
+    int asked = 0;
+    ScriptedServer backend([&](const std::string& request) -> std::optional<std::string> {
+        if (!request.starts_with("POST /wyx/get.php")) return ScriptedServer::Reply("Saved");
+        return ScriptedServer::Reply(records[std::min<std::size_t>(asked++, records.size() - 1)]);
+    });
+    const TempDir profile;
+    TestGame game([&](engine::WorldConfig& config) {
+        config.profileDir = profile.Path();
+        config.backend = backend.Address();
+    });
+    game.Load("MainMenu");
+    game.Do("call DeviceSync.UpdateDB_MainMenu\nwait 1");
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(game.Do("get obscured Gold"), "777");
+    game.Do("wait 1.5\nexpect obscured Gold 777\nexpect text 777");
+    EXPECT_EQ(asked, 2);
+    game.Do("wait 1.5\nexpect obscured Gold 888\nexpect obscured FirstTimeOnline absent");
+    game.Do("wait 1.5\nexpect obscured Gold 999\nexpect text 999\nexpect obscured FirstTimeOnline 1");
+    game.Do(fmt::format(R"(expect saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 3)", move));
+    game.Do("wait 4");
+    EXPECT_EQ(asked, 4);
+}
+
+// Asked for its record, a device that the backend does not know makes its first one 5 s later, in the first folder.
+TEST(DeviceProgressSync, AnUnknownDeviceMakesItsFirstRecordAfterAPause) {
+    ScriptedServer backend([](const std::string& request) -> std::optional<std::string> {
+        if (request.starts_with("POST /wyx/get.php")) return ScriptedServer::Reply(std::string(server::kNoSuchDevice));
+        return ScriptedServer::Reply("Saved");
+    });
+    const auto uploads = [&] {
+        const std::vector<std::string> requests = backend.Requests();
+        return std::ranges::count_if(requests, [](const std::string& request) {
+            return request.starts_with("POST /wyx/upload.php") || request.starts_with("POST /boxing/upload.php");
+        });
+    };
+    const TempDir profile;
+    TestGame game([&](engine::WorldConfig& config) {
+        config.profileDir = profile.Path();
+        config.backend = backend.Address();
+    });
+    game.Load("MainMenu");
+    game.Do("call DeviceSync.UpdateDB_MainMenu\nwait 4");
+    EXPECT_EQ(uploads(), 0);
+    game.Do("wait 2");
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(backend.Requests(),
+                              [](const std::string& request) { return request.starts_with("POST /wyx/upload.php"); }),
+        1);
 }
 
 }  // namespace

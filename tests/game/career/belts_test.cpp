@@ -238,6 +238,35 @@ TEST_F(BeltScreen, TheSpecialTitleIsOfferedFromItsReputationUntilItsHolderHasBee
     EXPECT_FALSE(offered(kSpecialTitleReputation));
 }
 
+TEST_F(BeltScreen, ResettingForgetsWhatIsHeldAndPendingButKeepsTheHoldersAndTheCount) {
+    WinTitle("Gold", "Lucio Jaguarez");
+    Belt("Silver").Status().Set("DEFENDED");
+    Belt("Silver").Rejections().Set(2);
+    Belt("Silver").BeltsWon().Set(1);
+    Belt(kSpecialTitle).DefenceResult().Set("LOST");
+    Visit();
+    game.Wait(1.5f);
+    const std::string holder = Belt("Bronze").Holder().Get();
+    game.Do("tap BELTS\nwait 0.5\ntap ResetBeltsButton\nwait 0.3\ntap CANCEL\nwait 0.3");
+    EXPECT_EQ(Belt("Gold").State(), BeltRecord::Held::Won) << "cancelled, nothing goes";
+
+    game.Do("tap ResetBeltsButton\nwait 0.3\ntap ConfirmResetButton\nuntil scene Career 5\nwait 1.5");
+    for (const std::string_view category : {"Gold", "Silver"}) {
+        EXPECT_EQ(Belt(category).State(), BeltRecord::Held::No) << category;
+        EXPECT_FALSE(Belt(category).Timer().Saved({})) << category;
+        EXPECT_FALSE(Belt(category).FormerHolder().Exists()) << category;
+    }
+    EXPECT_FALSE(Belt("Silver").Rejections().Exists());
+    EXPECT_EQ(Belt("Silver").BeltsWon().Get(), 1);
+    EXPECT_EQ(Belt("Gold").BeltsWon().Get(), 1);
+    EXPECT_EQ(Belt("Bronze").Holder().Get(), holder);
+    EXPECT_EQ(Belt(kSpecialTitle).DefenceResult().Get(), "LOST");
+    // The screen is built again for what is left: no countdown steps, and the panel stands open.
+    EXPECT_TRUE(game.Find("BeltFightPanel").ActiveSelf());
+    EXPECT_FALSE(game.Find("GoldSlot/Defend").ActiveSelf());
+    EXPECT_TRUE(game.Find("GoldSlot/Challenge").ActiveSelf());
+}
+
 /// The reward screen's payment, called as the screen calls it.
 class BeltPayment : public BeltScreen {
 protected:
@@ -423,6 +452,8 @@ TEST(BeltRewardKill, AGameKilledOnTheRewardScreenNeitherLosesNorDoublesAReward) 
         const auto [pendingBefore, armedBefore, reputationBefore, goldBefore] = read();
         {
             KilledGame game(flags);
+            // The kill counts from the menu, so that a slow start on a busy machine still leaves rounds to kill.
+            ASSERT_TRUE(game.Ask("until scene MainMenu 60"));
             game.KillAfter(std::chrono::milliseconds(killAfterMs));
             // Each round is a won Bronze title, armed in one frame with its count, then its reward screen.
             for (int round = 1;; ++round) {

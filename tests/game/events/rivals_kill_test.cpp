@@ -61,7 +61,7 @@ TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce)
         again.Wait(0.3f);
         EXPECT_TRUE(again.Find("FightButton0").Active());
         EXPECT_FALSE(again.Find("RetryButton0").Active());
-        again.Do("tap FightButton0\nuntil scene MMA_GameScene 5");
+        again.Do("tap FightButton0\nuntil scene \"Press RIVALS\" 5");
         EXPECT_EQ(Wallet(again.Service<engine::Storage>()).Balance(Currency::Gold), kGold - kBasePrice);
     }
     EXPECT_GT(paidRuns, 0) << "no kill fell after a payment had reached the disk";

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/resources.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/career/belt_press.h"
 #include "game/core/bout_keys.h"
 #include "game/events/event_records.h"
 #include "game/events/rivals_events.h"
 #include "game/events/rivals_records.h"
 #include "game/events/rivals_rules.h"
 #include "game/events/rivals_system.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/services/house_ads.h"
 #include "support/test_game.h"
 
@@ -103,7 +106,7 @@ protected:
     TestGame game;
 };
 
-TEST_F(RivalsScreen, AFightButtonHandsTheDesignedBoutToTheFightScene) {
+TEST_F(RivalsScreen, AFightButtonHandsTheDesignedBoutToItsPressConferenceAndTheFight) {
     game.Do("set obscured Current_CustomEventID 1");
     Visit();
     const RivalsScript& event = RivalsEvents(game.Service<engine::Resources>())[1];
@@ -116,7 +119,26 @@ TEST_F(RivalsScreen, AFightButtonHandsTheDesignedBoutToTheFightScene) {
     EXPECT_EQ(CurrentGameMode(Stores()), bout.Mode());
     EXPECT_EQ(kRivalsDifficulty(Stores()).Get(), bout.difficulty);
     EXPECT_FLOAT_EQ(kRivalsPlayer2Multiplier(Stores()).Get(), bout.player2Mult);
-    game.Do("expect obscured _Rivals_Fight 1\nexpect obscured Custom_Event 1\nuntil scene MMA_GameScene 5");
+    game.Do(
+        "expect obscured _Rivals_Fight 1\nexpect obscured Custom_Event 1\nuntil scene \"Press RIVALS\" 5\nwait 0.5");
+    // The designed fighters face the press as they are; the multipliers wait for the bout.
+    const auto& press = game.Get<BeltPressVoiceSystem>();
+    ASSERT_TRUE(press.player1 && press.player2);
+    EXPECT_FLOAT_EQ(press.player2->Total(), FighterTemplate(game.Service<engine::Resources>(), bout.player2).Total());
+    EXPECT_EQ(press.player1->Name, bout.player1);
+    EXPECT_FALSE(press.beltGO->Owner().Active());
+
+    // Backing out leaves the bout unfought and no longer marked as a rivals bout.
+    game.Do("tap BackButton\nuntil scene Rivals 5\nwait 0.3\nexpect obscured Custom_Event 0");
+    EXPECT_TRUE(Shows("FightButton1"));
+    game.Do(R"(tap FightButton1
+               until scene "Press RIVALS" 5
+               wait 0.5
+               tap "PRESS ROOM"
+               wait 3
+               tap FIGHT
+               until scene MMA_GameScene 5
+               expect obscured Custom_Event 1)");
 }
 
 TEST_F(RivalsScreen, TheFirstRetryIsByAnAdAndTheNextOnesByGoldAtARisingPrice) {
@@ -135,7 +157,7 @@ TEST_F(RivalsScreen, TheFirstRetryIsByAnAdAndTheNextOnesByGoldAtARisingPrice) {
     ASSERT_TRUE(game.Service<HouseAds>().Showing());
     game.Wait(HouseAds::kRewardedSeconds + 0.5f);
     game.Do(R"(tap CloseButton
-               until scene MMA_GameScene 5
+               until scene "Press RIVALS" 5
                expect obscured Rivals_Status_0_Rebuys 1
                expect obscured Rivals_Status_0_RetryOwed 1
                expect obscured _Rivals_Fight 0
@@ -157,7 +179,7 @@ TEST_F(RivalsScreen, TheFirstRetryIsByAnAdAndTheNextOnesByGoldAtARisingPrice) {
                expect obscured Rivals_Status_2_Rebuys 3
                expect obscured Rivals_Status_2_RetryOwed 1
                expect obscured _Rivals_Fight 2
-               until scene MMA_GameScene 5)");
+               until scene "Press RIVALS" 5)");
 }
 
 TEST_F(RivalsScreen, ARetryShortOfGoldOrAlreadyOwedCostsNothing) {

@@ -1,5 +1,5 @@
-// Lays out the content that the backend serves for games to download: the intro video, and an archive of the mode
-// pictures, under "Downloads".
+// Lays out the content that the backend serves for games to download: the intro video, an archive of the mode
+// pictures, and the same pictures again as numbered JPEG sequences, one folder each, under "Downloads".
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/archive/zip.h"
+#include "engine/assets/image_data.h"
 #include "server/protocol.h"
 
 namespace {
@@ -42,6 +43,12 @@ int main(int argc, char** argv) try {
         std::ranges::sort(files);
         for (const fs::path& file : files)
             entries.push_back({std::string(folder) + "/" + file.filename().string(), Read(file)});
+        for (std::size_t n = 0; n < files.size(); ++n) {
+            const std::optional<engine::ImageData> picture = engine::ReadImage(files[n]);
+            if (!picture) throw std::runtime_error("cannot read the picture " + files[n].string());
+            engine::WriteImage(out / server::kContentSequences / folder / ("Seq" + std::to_string(n) + ".jpg"),
+                               *picture);
+        }
     }
     Write(out / server::kContentArchive, engine::WriteZip(entries));
     return 0;
