@@ -327,8 +327,8 @@ void RenameCheck::CheckRenameRequest() {
 // --- The set-up -----------------------------------------------------------------------------------------------------
 
 RC_COMPONENT(Create_CustomizeCharacter) {
-    RC_FIELDS(MultiplayerBool, body, info);
-    RC_OPTIONAL(fighterLock);
+    RC_FIELDS(MultiplayerBool, body);
+    RC_OPTIONAL(info, fighterLock);
     RC_OPERATIONS(ShowLightWeight);
 }
 
@@ -378,7 +378,7 @@ void Create_CustomizeCharacter::ShowLightWeight() {
     constexpr int kPage = 0;
     if (!MultiplayerBool) CreateMissing(GetWorld(), kPages[kPage].saveName, kPages[kPage].flag);
     kCurrentCustomFighter(Stores()).Set(kPage);
-    info->RefreshAll();
+    if (info) info->RefreshAll();
     body->RefreshAll();
     SetWeightClass(kPage);
 }

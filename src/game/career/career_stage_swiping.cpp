@@ -176,6 +176,8 @@ void CareerStageSwiping::StartFight() {
     const CareerFile career(Stores());
     // A won event's pack is claimed before the career goes on, so that the next gate finds its marks cleared.
     if (rewards && career.CompletedEvent().Get() == EventProgress::Won) rewards->ClaimEpicPack();
+    // An event left by its board's CONTINUE keeps the mark of its closing bout; the career's next bout closes no page.
+    kFinalStageMatch(Stores()).Set(0);
     const int stage = CurrentStageCounter = career.Stage().Get();
     SetGameMode(Stores(), GameMode::Career);
     kCareerStageMultiplier(Stores()).Set(strength.At(stage));

@@ -43,11 +43,12 @@ bool StreetCareer(Storage& stores, const std::string& fighter) {
 }  // namespace
 
 RC_COMPONENT(Moves_Custom) {
-    RC_FIELDS(Multiplayerbool, moveUpgradeMultiplier, Max_Base_Damage, Max_Base_StaminaCost, Max_KnockoutValueF, CRS,
+    RC_FIELDS(Multiplayerbool, moveUpgradeMultiplier, Max_Base_Damage, Max_Base_StaminaCost, Max_KnockoutValueF,
               Fighting_Style_Text, styleDescription, Swipe_StyleBtnL, Swipe_StyleBtnR, ShowUnlockBorderGO_StylePanel,
               GoldPriceText_StylePanel, Bloacked_BorderGO, Hired_Sequence, InstantMoves_BlockerGO, moveButtons);
     RC_FIELDS(panel, GoldPrice_Move_StylePanel, UpgradeBtnGO, Max_Upgrade_GO, StandupMovesGO, GroundMovesGO, ground,
               styleBought, upgraded, refused, goldShort);
+    RC_OPTIONAL(CRS);
     RC_OPERATIONS(CheckFighterMoves, SwipeStyleL, SwipeStyleR, Buy_New_Style, Move_StandUp_Btn_Pressed, UpgradeMove,
                   ActivateStandup, ActivateGround, ShowTab);
 }
@@ -86,9 +87,15 @@ bool Moves_Custom::Owns(const Fighting_Styles& style) const {
 }
 
 void Moves_Custom::CheckFighterMoves() {
-    const int index = CRS->IndexOf(MovesOwner());
-    if (!CRS->All_MY_Avaible_CustomFighters.HasIndex(index)) return;
-    Script_Prefab_Player1 = CRS->All_MY_Avaible_CustomFighters[index];
+    if (Multiplayerbool) {
+        // The online fighter is in no roster list: its own file is read.
+        if (!FighterFile(Stores(), MovesOwner()).Exists()) return;
+        Script_Prefab_Player1 = std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), MovesOwner()));
+    } else {
+        const int index = CRS->IndexOf(MovesOwner());
+        if (!CRS->All_MY_Avaible_CustomFighters.HasIndex(index)) return;
+        Script_Prefab_Player1 = CRS->All_MY_Avaible_CustomFighters[index];
+    }
     MY_OwnFighters_Bool = IsCreatedFighter(*Script_Prefab_Player1);
     ShowAll({Swipe_StyleBtnL, Swipe_StyleBtnR}, MY_OwnFighters_Bool);
     if (!MY_OwnFighters_Bool) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/net/http.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -16,6 +17,7 @@
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_fighter_upload.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/services/games_service.h"
@@ -37,14 +39,31 @@ constexpr float kEjectSeconds = 1.5f;
 constexpr int kMostRetries = 2;
 constexpr const char* kDefaultCountry = "CORVANE";
 constexpr ObscuredKey<int> kFirstRegistration{"MultiplayerFirstTime"};
-/// What 100 online points cost, whatever the amount bought.
-constexpr int kPointsPrice = 2000;
 
 constexpr ObscuredKey<std::string> kDivisionClaimed{"Multiplayer_DivisionPromotion_{}_Claimed"};
 
 Slot<std::string> ClaimKey(Storage& stores, const server::OnlineDivision& division) {
     return kDivisionClaimed(stores, std::string(division.name));
 }
+
+/// Why a user name as entered cannot be taken, or null: 3 to 14 characters, spaces counted.
+const char* NameRefusal(std::string_view entered) {
+    const auto characters = std::ranges::count_if(entered, [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    if (entered.empty()) return "Username can't be empty.";
+    if (characters <= 2) return "Username must contain more than 3 (two) characters.";
+    if (characters >= 15) return "Username must contain less than 15 (fifteen) characters.";
+    return nullptr;
+}
+
+std::string WithoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+constexpr ObscuredKey<std::string> kSentFighterName{"!MP_FNAME"};
+constexpr ObscuredKey<std::string> kSentFighterSurname{"!MP_FSURNAME"};
+constexpr float kRenameDelaySeconds = 1.0f;
+constexpr float kRenamePatienceSeconds = 3.0f;
 
 const server::OnlineDivision& DivisionAt(int index) {
     return server::kOnlineDivisions[static_cast<std::size_t>(
@@ -105,28 +124,11 @@ public:
     }
     void Login_FirstTime() { Run(FirstTimeLogin()); }
 
-    void UpdateMP_Data_ToDB() {
-        const std::string record = OnlineFighterRecord(GetWorld());
-        if (!record.empty()) Run(Upload(record));
-    }
-    /// Buys online points for Gold. The new total is kept for the backend in the same frame, so that the next sync,
-    /// which brings the backend's balances, cannot take the points back; a kill before it was sent sends it later.
+    void UpdateMP_Data_ToDB() { Run(Upload()); }
+    /// Buys online points for Gold; see `BuyOnlinePoints`.
     void Fake_Buy_Points(int amount) {
-        if (!Wallet(Stores()).TrySpend(Currency::Gold, kPointsPrice)) {
-            message->LogPanel(Tr("Not enough Gold."), true);
-            return;
-        }
-        Wallet(Stores()).Add(Currency::MultiplayerAbillityPoints, amount);
+        if (!BuyOnlinePoints(GetWorld(), amount)) return message->LogPanel(Tr("Not enough Gold."), true);
         Redraw();
-        if (kOnlineUserId(Stores()).Get() <= 0) return;
-        // A fighter file that lacks tags sends no look: the backend keeps the one it has.
-        std::string record = OnlineFighterRecord(GetWorld());
-        if (record.empty()) record = fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName);
-        KeepOnlinePost(
-            Stores(), server::kOnlineFighterUploadPath,
-            {{server::kOnlineFighterField, record},
-             {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
-             {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))}});
         Run(SendKept());
     }
 
@@ -232,19 +234,10 @@ private:
         message->Hide();
     }
 
-    Routine Upload(std::string record) {
-        Form form = IdentityForm();
-        form.push_back({server::kOnlineFighterField, std::move(record)});
-        form.push_back({"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())});
-        form.push_back(
-            {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))});
-        const auto call = Service<Backend>().Post(server::kOnlineFighterUploadPath, std::move(form));
-        co_await UntilDone(call);
-        if (!call->Reply().Succeeded()) {
-            LogError("The online fighter could not be uploaded: {}", Service<Backend>().ForLog(call->Reply()));
-            co_return;
-        }
-        if (saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
+    Routine Upload() {
+        bool taken = false;
+        co_await UploadOnlineFighter(GetWorld(), taken);
+        if (taken && saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
     }
 
     void RedrawDivision();
@@ -303,11 +296,7 @@ public:
     void CheckInfo(bool isLogin) {
         if (isLogin) return Login();
         const std::string entered = usernameField->text;
-        const std::size_t characters = CharacterCount(entered);
-        if (entered.empty()) return message->LogPanel(Tr("Username can't be empty."), true);
-        if (characters <= 2) return message->LogPanel(Tr("Username must contain more than 3 (two) characters."), true);
-        if (characters >= 15)
-            return message->LogPanel(Tr("Username must contain less than 15 (fifteen) characters."), true);
+        if (const char* refusal = NameRefusal(entered)) return message->LogPanel(Tr(refusal), true);
         usernameFilled = true;
         std::string name = entered;
         std::erase(name, ' ');
@@ -320,11 +309,6 @@ private:
         GamesService& games = Service<GamesService>();
         if (games.SignedIn() && usernameField->text.empty()) usernameField->text = games.DisplayName();
         if (!kOnlineCountry(Stores()).Exists()) kOnlineCountry(Stores()).Set(kDefaultCountry);
-    }
-
-    static std::size_t CharacterCount(std::string_view text) {
-        return static_cast<std::size_t>(
-            std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
     }
 
     void Login() {
@@ -368,6 +352,181 @@ private:
 RC_COMPONENT(MultiplayerUsernameCreator) {
     RC_FIELDS(usernameField, message, LL);
     RC_OPERATIONS(CheckInfo);
+}
+
+/// The account's renames: its user name, its e-mail address and its fighter's shown name. Each is sent with the
+/// account's id and key, and is stored on the device only once the backend has taken it. A reply slower than a few
+/// seconds lets the player close the message; it is judged when it comes.
+class MultiplayerRename : public GameComponent {
+public:
+    Handle<OnlineMessage> message;
+    Handle<MultiplayerOnlineStats> MOS;
+    Handle<InputField> usernameField;
+    Handle<InputField> emailField;
+    Handle<InputField> fighterNameField;
+    Handle<InputField> fighterSurnameField;
+
+    void ChangeUsername() {
+        if (!usernameField || usernameField->text.empty()) return;
+        const std::string name = WithoutSpaces(usernameField->text);
+        if (name == kOnlineUserName(Stores()).GetOr(""))
+            return message->LogPanel(
+                Tr("Old and entered username are identical. Choose a different username to change it."), true);
+        if (const char* refusal = NameRefusal(usernameField->text)) return message->LogPanel(Tr(refusal), true);
+        Run(Rename({"username", name}, Tr("Changing username..."), Tr("Username changed successfully!"), [this, name] {
+            kOnlineUserName(Stores()).Set(name);
+            if (MOS) MOS->username->SetText(name);
+        }));
+    }
+
+    void ChangeEmail() {
+        if (!emailField || emailField->text.empty()) return;
+        const std::string email = emailField->text;
+        if (email.find('@') == std::string::npos)
+            return message->LogPanel(Tr("Incorrect format. Please type your e-mail correctly."), true);
+        Run(Rename({"email", email}, Tr("Changing E-mail..."), Tr("E-mail changed successfully!"), [] {}));
+    }
+
+    void ChangeFighterName() {
+        const std::string first = fighterNameField ? WithoutSpaces(fighterNameField->text) : "";
+        const std::string last = fighterSurnameField ? WithoutSpaces(fighterSurnameField->text) : "";
+        if (first.empty() || last.empty())
+            return message->LogPanel(Tr("You have not filled both fields correctly. Check again."), true);
+        if (first == kSentFighterName(Stores()).GetOr("") && last == kSentFighterSurname(Stores()).GetOr(""))
+            return message->LogPanel(Tr("Old and entered fighter names are identical. Choose a different fighter "
+                                        "name / surname to change it."),
+                                     true);
+        Run(Rename({"fighter_name", first + " " + last}, Tr("Changing fighter name..."),
+                   Tr("Fighter name changed successfully!"), [this, first, last] {
+                       kSentFighterName(Stores()).Set(first);
+                       kSentFighterSurname(Stores()).Set(last);
+                       const FighterFile file(Stores(), kMyOnlineFighter);
+                       if (!file.Exists()) return;
+                       file[fighter_tag::kShownName].Set(first);
+                       file[fighter_tag::kSurname].Set(last);
+                   }));
+    }
+
+private:
+    Routine Rename(FormField field, std::string busy, std::string done, std::function<void()> store) {
+        if (renaming) co_return;
+        renaming = true;
+        const bool email = field.name == "email";
+        message->LogPanel(Tr("Please wait..."), false);
+        co_await Seconds(kRenameDelaySeconds);
+        message->LogPanel(busy, false);
+        Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+                  {server::kOnlineKeyField, kOnlineKey(Stores()).Get()},
+                  {"boxing_device_id", Service<GamesService>().PlayerId()},
+                  std::move(field)};
+        const auto call = Service<Backend>().Post(server::kOnlineUpdateUserPath, std::move(form));
+        float waited = 0;
+        for (; !call->Done() && waited < kRenamePatienceSeconds; waited += 0.1f) co_await Seconds(0.1f);
+        if (!call->Done()) {
+            message->LogPanel(busy, true);
+            co_await UntilDone(call);
+        }
+        renaming = false;
+        const HttpReply& reply = call->Reply();
+        if (!reply.Succeeded() || reply.body != server::kSaved) {
+            const std::string_view text = RefusalText(reply.body);
+            LogWarning("A rename was refused: {}", Service<Backend>().ForLog(reply));
+            message->LogPanel(
+                text == server::kOnlineNameTaken    ? Tr("Username is already taken. Please try with another username.")
+                : text == server::kOnlineEmailTaken ? Tr("E-mail already exists!")
+                : text == server::kOnlineFieldsMissing
+                    ? Tr(email ? "E-mail can't be empty!" : "You have not filled both fields correctly. Check again.")
+                : text == server::kOnlineNameMissing ? Tr("Username can't be empty.")
+                                                     : Tr("Something went wrong, try again!"),
+                true);
+            co_return;
+        }
+        store();
+        message->LogPanel(std::move(done), true);
+        co_await Seconds(1.5f);
+        message->Hide();
+    }
+
+    bool renaming = false;
+};
+
+RC_COMPONENT(MultiplayerRename) {
+    RC_FIELDS(message);
+    RC_OPTIONAL(MOS, usernameField, emailField, fighterNameField, fighterSurnameField);
+    RC_OPERATIONS(ChangeUsername, ChangeEmail, ChangeFighterName);
+}
+
+/// The ladder rewards that the boards gave the account: fetched from the hub, paid into the wallet and shown. The
+/// backend tells each reward once; online points and reputation are the backend's balances, so their new totals are
+/// kept for it at once, or the next sync would take them back.
+class LadderRewardsCheck : public GameComponent {
+public:
+    Handle<OnlineMessage> message;
+    Handle<Object> rewardPanel;
+    /// One text per ladder: daily, weekly and monthly.
+    List<Handle<Text>> ladderTexts;
+
+    void CheckForRewards(bool manual) {
+        message->LogPanel(Tr("Check if any rewards were earned..."), true);
+        if (!manual && kOnlineRewardsChecked(Stores()).Get() != 0) return;
+        kOnlineRewardsChecked(Stores()).Set(1);
+        Run(Check());
+    }
+
+private:
+    Routine Check() {
+        co_await Seconds(1.0f);
+        const auto call = Service<Backend>().Post(
+            server::kOnlineWonRewardsPath,
+            {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+             {server::kUserIdField, Service<GamesService>().SignedIn() ? Service<GamesService>().PlayerId() : ""},
+             {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}});
+        co_await UntilDone(call);
+        const HttpReply& reply = call->Reply();
+        LogDebug("Won rewards: {}", Service<Backend>().ForLog(reply));
+        const std::optional<Json> rows = reply.Succeeded() ? ParseJson(reply.body) : std::nullopt;
+        if (!rows || !rows->is_array()) {
+            message->LogPanel(reply.Succeeded() && reply.body.find(server::kOnlineNothingWon) != std::string::npos
+                                  ? Tr("No Rewards to be claimed, keep trying!")
+                                  : Tr("Something went wrong, try again!"),
+                              true);
+            co_return;
+        }
+        const Wallet wallet(Stores());
+        bool online = false;
+        for (Handle<Text>& text : ladderTexts)
+            if (text) text->SetText("-");
+        for (const Json& row : *rows) {
+            const std::string ladder = AsText(Member(row, "ladder")).value_or("");
+            const int index = ladder == "d" ? 0 : ladder == "w" ? 1 : ladder == "m" ? 2 : -1;
+            if (index < 0) continue;
+            const auto amount = [&](std::string_view field) { return AsCount(Member(row, field)).value_or(0); };
+            const int gold = amount("gold"), cash = amount("cash"), points = amount("mp_ability_points"),
+                      reputation = amount("reputation");
+            wallet.Add(Currency::Gold, gold);
+            wallet.Add(Currency::Silver, cash);
+            wallet.Add(Currency::MultiplayerAbillityPoints, points);
+            kOnlineReputation(Stores()).Set(kOnlineReputation(Stores()).Get() + reputation);
+            online = online || points > 0 || reputation > 0;
+            if (ladderTexts.HasIndex(index) && ladderTexts[index]) {
+                ladderTexts[index]->SetText(fmt::format("{} / {} / {} / {}", gold, cash, points, reputation));
+            }
+        }
+        if (online) {
+            KeepOnlineBalances(GetWorld());
+            bool sent = false;
+            co_await SendOnlinePosts(GetWorld(), sent);
+        }
+        rewardPanel->Show();
+        message->LogPanel(Tr("Rewards Shown!"), true);
+        co_await Seconds(1.0f);
+        message->Hide();
+    }
+};
+
+RC_COMPONENT(LadderRewardsCheck) {
+    RC_FIELDS(message, rewardPanel, ladderTexts);
+    RC_OPERATIONS(CheckForRewards);
 }
 
 /// The divisions: shows the player's, applies a pending change when the hub starts, pays a division's reward once

@@ -296,6 +296,19 @@ TEST_F(CareerGate, AWonEventsPackIsClaimedBeforeTheNextBout) {
     EXPECT_EQ(career.CompletedEvent().Get(), EventProgress::PackClaimed);
 }
 
+TEST_F(CareerGate, TheBoutAfterAnEventClosesNoPage) {
+    // A won event marks its closing bout for the big celebration; left by CONTINUE, the mark must not reach the
+    // career's next bout, which would celebrate a page it does not close.
+    const CareerFile career(Stores());
+    career.Stage().Set(20);
+    career.CompletedEvent().Set(EventProgress::Won);
+    kFinalStageMatch(Stores()).Set(1);
+    game.Load("Career");
+    game.Wait(0.4f);
+    game.Do("call CareerStageSwiping.StartFight\n wait 0.2");
+    EXPECT_EQ(kFinalStageMatch(Stores()).Get(), 0);
+}
+
 /// A kill at any moment of a cash-out keeps either the bank or the gold it became, never both and never neither.
 TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     bool keptTheBank = false, paid = false;

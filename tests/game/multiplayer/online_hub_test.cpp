@@ -7,6 +7,7 @@
 #include "game/results/missions.h"
 #include "game/results/settlement.h"
 #include "game/services/games_service.h"
+#include "server/online_store.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
 #include "server/server.h"
@@ -224,6 +225,133 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
     device.Play(3);
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+}
+
+TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChanged) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    const std::string fat = "saves My_Multiplayer_Fighter.txt?tag=Fat";
+    const std::string power = "saves My_Multiplayer_Fighter.txt?tag=Power";
+    const auto backendsFighter = [&] {
+        const engine::HttpReply reply =
+            testing_support::PostTo(address, server::kOnlineProfilePath,
+                                    engine::Form{{server::kOnlineUserIdField, device.Get("obscured !MP_USERID")},
+                                                 {server::kOnlineKeyField, device.Get("obscured !MP_KEY")}});
+        return reply.body;
+    };
+
+    device.Play(2);
+    device.game.Do("tap Welcome/Window/CloseButton");
+    // A new player's first change: his file still lacks tags that the template fills in.
+    device.game.Do("tap CUSTOMIZE");
+    device.Play(1);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "MultiplayerCustomization");
+    device.game.Do("field FatSlider:Slider.value 70\ncall Customize:Customize_Body.ChangeMorph 2");
+    StopServer();
+    device.game.Do("tap BackButton");
+    device.Play(1);
+    // The backend did not take it: the player stays, and is told.
+    EXPECT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "MultiplayerCustomization");
+    EXPECT_TRUE(device.game.Find("UploadFailed").Active());
+    StartServer();
+    device.game.Do("tap UploadFailed/Window/CloseButton\ntap BackButton");
+    device.Play(3);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "Multiplayer");
+    EXPECT_EQ(device.Get(fat), "70");
+    EXPECT_THAT(backendsFighter(), testing::HasSubstr(R"("Fat":70)"));
+
+    // Points spent on the online training screen are the backend's too once it is left.
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    device.Play(2);
+    device.game.Do("tap TRAINING");
+    device.Play(1);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "MovesMultiplayer");
+    const float before = std::stof(device.Get(power));
+    device.game.Do("tap AddPower");
+    device.game.Do("tap BackButton");
+    device.Play(3);
+    ASSERT_EQ(std::string(engine::Trim(device.game.Do("scene"))), "Multiplayer");
+    EXPECT_GT(std::stof(device.Get(power)), before);
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points - 1));
+}
+
+TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
+    Device bob(address, "bob");
+    bob.EnterHub();
+    bob.Register("Bob");
+    bob.game.Do(
+        "field NewEmail:InputField.text \"bob@example.com\"\ncall MultiplayerScripts:MultiplayerRename.ChangeEmail");
+    bob.Play(3);
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    ann.Play(3);
+    const auto rename = [&](const std::string& field, const std::string& text, const std::string& operation) {
+        ann.game.Do(fmt::format("field {}:InputField.text \"{}\"\ncall MultiplayerScripts:MultiplayerRename.{}", field,
+                                text, operation));
+        ann.Play(4);
+        const std::string shown = ann.Shown("MessagePanel/Window/Message");
+        ann.game.Do("field MessagePanel/Window/Message:Text.text \"-\"");
+        return shown;
+    };
+
+    EXPECT_THAT(rename("NewUserName", "Bob", "ChangeUsername"), testing::HasSubstr("already taken"));
+    EXPECT_THAT(rename("NewUserName", "A nn", "ChangeUsername"), testing::HasSubstr("identical"));
+    EXPECT_THAT(rename("NewEmail", "bob@example.com", "ChangeEmail"), testing::HasSubstr("already exists"));
+    EXPECT_THAT(rename("NewEmail", "bob.example.com", "ChangeEmail"), testing::HasSubstr("Incorrect format"));
+    StopServer();
+    EXPECT_THAT(rename("NewUserName", "Annie", "ChangeUsername"), testing::HasSubstr("went wrong"));
+    EXPECT_EQ(ann.Get("obscured !MP_USERNAME"), "Ann");
+    StartServer();
+
+    EXPECT_THAT(rename("NewUserName", "Ann ie", "ChangeUsername"), testing::HasSubstr("successfully"));
+    EXPECT_EQ(ann.Get("obscured !MP_USERNAME"), "Annie");
+    EXPECT_EQ(ann.Shown("UserName"), "Annie");
+    ann.game.Do("field NewFighterName:InputField.text \"Kid\"");
+    EXPECT_THAT(rename("NewFighterSurname", "Thunder", "ChangeFighterName"), testing::HasSubstr("successfully"));
+    EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=Surname"), "Thunder");
+    // The next sync brings the backend's copy, which has both.
+    ann.EnterHub();
+    EXPECT_EQ(ann.Shown("UserName"), "Annie");
+    EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=ShownName"), "Kid");
+}
+
+TEST_F(OnlineHub, LadderRewardsArePaidOnceAndTheOnlineBalancesOutliveTheNextSync) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(3);
+    const int gold = std::stoi(device.Get("obscured Gold"));
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    {
+        const std::unique_ptr<server::OnlineStore> store = server::OpenOnlineStore("", data.Path());
+        const std::unique_ptr<server::OnlineTransaction> write = store->Begin(server::OnlineStore::Access::Write);
+        const std::int64_t account = std::stoll(device.Get("obscured !MP_USERID"));
+        // A daily reward, and a row of a ladder that does not exist, which pays nothing.
+        for (const std::string ladder : {"d", "x"})
+            write->Run(
+                "INSERT INTO online_won_rewards (account, ladder, position, gold, cash, ability_points,"
+                " reputation) VALUES (?, ?, 1, 50, 300, 40, 25)",
+                {account, ladder});
+        write->Commit();
+    }
+    device.game.Do("call MultiplayerScripts:LadderRewardsCheck.CheckForRewards true");
+    device.Play(3);
+    EXPECT_TRUE(device.game.Find("LadderRewards").Active());
+    EXPECT_EQ(device.Shown("DailyRow/Amounts"), "50 / 300 / 40 / 25");
+    EXPECT_EQ(device.Shown("WeeklyRow/Amounts"), "-");
+    EXPECT_EQ(device.Get("obscured Gold"), std::to_string(gold + 50));
+
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + 40));
+    EXPECT_EQ(device.Shown("Reputation/Value"), "25");
+    // Told once: the next check finds nothing and pays nothing.
+    const std::string goldBefore = device.Get("obscured Gold");
+    device.game.Do("call MultiplayerScripts:LadderRewardsCheck.CheckForRewards true");
+    device.Play(3);
+    EXPECT_THAT(device.Shown("MessagePanel/Window/Message"), testing::HasSubstr("No Rewards"));
+    EXPECT_EQ(device.Get("obscured Gold"), goldBefore);
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {

@@ -57,6 +57,22 @@ TEST(VersionGate, LetsOnlyAGameThatIsNotOlderOnToTheOnlineScene) {
     }
 }
 
+TEST(VersionGate, TheMenusOnlineTileOpensTheHubOnlyForAGameThatIsNotOlder) {
+    for (const std::string newest : {"", "99.0"}) {
+        TempDir data;
+        server::Server backend({.data = data.Path(), .gameVersion = newest});
+        TestGame game([&](engine::WorldConfig& config) { config.backend = backend.Address(); });
+        game.Load("MainMenu");
+        game.Wait(1.5f);
+        if (newest.empty()) {
+            game.Do("tap OnlineButton\nuntil scene Multiplayer 5");
+        } else {
+            game.Do("tap UpdatePanel/Window/CloseButton\nwait 0.5\ntap OnlineButton\nwait 2\nexpect scene MainMenu");
+            EXPECT_NO_THROW(game.Do(R"(expect text "You need to update to the latest version to play multiplayer!")"));
+        }
+    }
+}
+
 TEST(VersionGate, ShowsBothVersionsToAnOlderGame) {
     GateScreen screen("99.0.1");
     EXPECT_NO_THROW(screen.game.Do("expect text 99.0.1"));

@@ -35,7 +35,8 @@ engine::Form BuildRecords(engine::World& world, CloudChannel channel);
 /// Writes the first row of a download's reply into the stores. False, with nothing written, if there is no such row.
 bool RestoreRecords(engine::World& world, CloudChannel channel, std::string_view reply);
 
-/// The JSON text of the online fighter's upload; empty if its save file is incomplete.
+/// The JSON text of the online fighter's upload, with the template's values for tags that its file lacks; empty if
+/// there is no such file.
 std::string OnlineFighterRecord(engine::World& world);
 
 }  // namespace game

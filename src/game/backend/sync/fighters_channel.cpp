@@ -92,13 +92,13 @@ std::optional<StoredValue> Received(const Json& record, const Field& field) {
     return AsFloat(value);
 }
 
-Json FighterRecord(Storage& stores, const FighterStats& stock) {
+Json FighterRecord(Storage& stores, const FighterStats& stock, std::string_view saveName) {
     // A tag that the save file lacks is sent as the template would have written it, and a missing counter as 0.
     Storage scratch;
     const FighterFile stockFile(scratch, stock.Name);
     stockFile.Write(stock, {.eyes = true, .allShapes = true});
 
-    const FighterFile file(stores, stock.Name);
+    const FighterFile file(stores, saveName);
     Json record;
     for (const Field& field : kFields) {
         Json value = Saved(file, field);
@@ -108,7 +108,7 @@ Json FighterRecord(Storage& stores, const FighterStats& stock) {
     // The colour travels as "ColorEnum".
     record[tag::kHairColorChoice.name] = 0;
 
-    const CareerFile career(stores, stock.Name);
+    const CareerFile career(stores, std::string(saveName));
     for (const auto& [name, slot] : kCareerFields) record[kCareerProgress][name] = (career.*slot)().Get();
     return record;
 }
@@ -143,7 +143,7 @@ Json FightersRecord(World& world) {
     Storage& stores = world.Service<Storage>();
     Json record = Json::object();
     for (const FighterStats* stock : OwnedFighterTemplates(world))
-        if (FighterFile(stores, stock->Name).Exists()) record[stock->Name] = FighterRecord(stores, *stock);
+        if (FighterFile(stores, stock->Name).Exists()) record[stock->Name] = FighterRecord(stores, *stock, stock->Name);
     return record;
 }
 
@@ -165,13 +165,20 @@ std::vector<const FighterStats*> OwnedFighterTemplates(World& world) {
 }
 
 std::string OnlineFighterRecord(World& world) {
-    const FighterFile file(world.Service<Storage>(), kMyOnlineFighter);
+    Storage& stores = world.Service<Storage>();
+    const FighterFile file(stores, kMyOnlineFighter);
+    if (!file.Exists()) return {};
+    // A new player's file lacks some tags until he first changes them: they go as the template would write them.
+    const FighterStats* stock = nullptr;
+    for (const FighterStats* fighter : AllFighterTemplates(world.Service<Resources>()))
+        if (fighter->Your_Customize_Fighter_Multiplayer) stock = fighter;
+    if (!stock) return {};
+    const Json filled = FighterRecord(stores, *stock, kMyOnlineFighter);
     Json record;
     for (const Field& field : kFields) {
         if (!field.online) continue;
-        const Json value = Saved(file, field);
-        if (value.is_null()) return {};
-        record[field.name] = value;
+        const Json saved = Saved(file, field);
+        record[field.name] = saved.is_null() ? filled[field.name] : saved;
     }
     record[tag::kName.name] = kMyOnlineFighter;
     return JsonText({{kMyOnlineFighter, record}});

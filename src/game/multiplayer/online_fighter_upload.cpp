@@ -1,0 +1,146 @@
+// The online fighter's upload, and the screens that leave only once the backend has what they changed: every sync
+// rewrites the online fighter's file with the backend's copy.
+
+#include "game/multiplayer/online_fighter_upload.h"
+
+#include "engine/core/actions.h"
+#include "engine/core/declare.h"
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "engine/ui/text.h"
+#include "game/backend/backend.h"
+#include "game/backend/sync/channel.h"
+#include "game/core/bout_keys.h"
+#include "game/core/game_component.h"
+#include "game/economy/wallet.h"
+#include "game/fighter/load_custom_players.h"
+#include "game/fighter/roster.h"
+#include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_outbox.h"
+#include "game/shell/load_level.h"
+#include "server/protocol.h"
+
+namespace game {
+
+using namespace engine;
+
+Routine UploadOnlineFighter(World& world, bool& taken) {
+    taken = true;
+    Storage& stores = world.Service<Storage>();
+    std::string record = OnlineFighterRecord(world);
+    if (record.empty() || kOnlineUserId(stores).Get() <= 0) co_return;
+    const Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
+                    {server::kOnlineKeyField, kOnlineKey(stores).Get()},
+                    {server::kOnlineFighterField, std::move(record)},
+                    {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
+                    {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}};
+    Backend& backend = world.Service<Backend>();
+    const auto call = backend.Post(server::kOnlineFighterUploadPath, form);
+    co_await UntilDone(call);
+    taken = call->Reply().Succeeded();
+    if (!taken) LogError("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
+}
+
+void KeepOnlineBalances(World& world) {
+    Storage& stores = world.Service<Storage>();
+    if (kOnlineUserId(stores).Get() <= 0) return;
+    // Without a fighter file no look is sent: the backend keeps the one it has.
+    std::string record = OnlineFighterRecord(world);
+    if (record.empty()) record = fmt::format(R"({{"{}":{{}}}})", server::kOnlineFighterName);
+    KeepOnlinePost(
+        stores, server::kOnlineFighterUploadPath,
+        {{server::kOnlineFighterField, record},
+         {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
+         {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}});
+}
+
+bool BuyOnlinePoints(World& world, int amount) {
+    Storage& stores = world.Service<Storage>();
+    if (!Wallet(stores).TrySpend(Currency::Gold, kOnlinePointsPrice)) return false;
+    Wallet(stores).Add(Currency::MultiplayerAbillityPoints, amount);
+    KeepOnlineBalances(world);
+    return true;
+}
+
+/// The online points' store: its products, each an amount for a price in Gold, paged with wrap-around.
+class MultiplayerAbilityPointsStore : public GameComponent {
+public:
+    List<float> prices;
+    List<int> amount;
+    Handle<Text> priceText;
+    Handle<Text> amountText;
+    Handle<Object> goldIcon;
+    Actions bought;
+    Actions goldShort;
+    int productID = 0;
+
+    void ChangeProductLeft() { Step(-1); }
+    void ChangeProductRight() { Step(1); }
+    void CheckProducts() {
+        if (!amount.HasIndex(productID) || !prices.HasIndex(productID)) return;
+        priceText->SetText(fmt::format("{}", prices[productID]));
+        amountText->SetText(std::to_string(amount[productID]));
+        if (goldIcon) goldIcon->Show();
+    }
+    void BuyProduct() { BuyProductManual(productID); }
+    void BuyProductManual(int product) {
+        if (!amount.HasIndex(product)) return;
+        if (!BuyOnlinePoints(GetWorld(), amount[product])) return goldShort();
+        bought();
+        Run(SendKept());
+    }
+
+private:
+    void OnStart() override { CheckProducts(); }
+    void Step(int step) {
+        productID = SteppedIndex(productID, step, static_cast<int>(amount.Count()));
+        CheckProducts();
+    }
+    Routine SendKept() {
+        bool sent = false;
+        co_await SendOnlinePosts(GetWorld(), sent);
+    }
+};
+
+RC_COMPONENT(MultiplayerAbilityPointsStore) {
+    RC_FIELDS(prices, amount, priceText, amountText);
+    RC_OPTIONAL(goldIcon, bought, goldShort);
+    RC_OPERATIONS(ChangeProductLeft, ChangeProductRight, CheckProducts, BuyProduct, BuyProductManual);
+}
+
+/// The way out of the online fighter's editors, its moves and its training: the scene is loaded once the backend
+/// has the fighter; after a failure the player stays, and `failed` tells him.
+class OnlineFighterSave : public GameComponent {
+public:
+    Handle<LoadLevel> LL;
+    Actions failed;
+
+    void UpdateMP_Data_ToDB() { Run(Leave("")); }
+    void SaveMPDataThenLoadScene(std::string scene) { Run(Leave(std::move(scene))); }
+
+private:
+    /// The online screens work on the fighter named under this key, the player's own unless it says otherwise.
+    void OnWake() override {
+        if (!kMultiplayerFighter(Stores()).Exists()) kMultiplayerFighter(Stores()).Set(std::string(kMyOnlineFighter));
+    }
+
+    Routine Leave(std::string scene) {
+        if (busy) co_return;
+        busy = true;
+        bool taken = false;
+        co_await UploadOnlineFighter(GetWorld(), taken);
+        busy = false;
+        if (!taken) co_return failed();
+        if (!scene.empty()) LL->LoadLevelFuncInstant(scene);
+    }
+
+    bool busy = false;
+};
+
+RC_COMPONENT(OnlineFighterSave) {
+    RC_FIELDS(LL);
+    RC_OPTIONAL(failed);
+    RC_OPERATIONS(UpdateMP_Data_ToDB, SaveMPDataThenLoadScene);
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# The whole career road, played by touches on an empty profile: before each of the twenty gates the career stage is
+# set through the console, the bot boxes every bout of the gate's event (ladder, tournament, cup, league season and
+# its play-offs), the event's pack is claimed and the career's next bout is fought, so that the career is seen going on.
+# The last bout of the career leads to the grand final, the last event to the Hall of Fame and back to the menus.
+# A lost bout is fought again, as a player would, where the event allows it.
+# Too long for the suite; run it by hand after a change to the events, the career or the bouts:
+#   tools/career_road.sh [PROGRAM]
+# It prints each event's bouts won and lost and the time taken; on a fault, the end of the game's log.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$here/build/bin/ringcraft}
+events=$here/content/events/events.yaml
+fighter=My_LW_Fighter
+profile=$(mktemp -d)
+log=${ROAD_LOG:-$(mktemp)}
+trap 'rm -rf "$profile"; [[ -n ${ROAD_LOG:-} ]] || rm -f "$log"' EXIT
+
+coproc GAME { "$program" --headless --seed 1 --profile "$profile" --script - --backend off 2>"$log"; }
+
+fail() {
+    echo "career road: $*" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+}
+
+send() {
+    local line
+    for line in "$@"; do
+        [[ -n ${ROAD_TRACE:-} ]] && echo ">> $line" >&2
+        printf '%s\n' "$line" >&"${GAME[1]}"
+    done
+}
+
+# The answer of a console command of one line; it waits for every command sent before it.
+ask() {
+    send "$1"
+    read -r -t 3000 answer <&"${GAME[0]}" || fail "no answer to \"$1\""
+    echo "$answer"
+}
+
+# The texts on screen (or, given "controls", the controls), one line, separated by "|".
+shown() {
+    send "${1:-texts}" "get plain _road_end"
+    local line all="|"
+    while read -r -t 3000 line <&"${GAME[0]}"; do
+        [[ $line == absent ]] && break
+        all+="$line|"
+    done
+    echo "$all"
+}
+
+expect_value() {
+    local value
+    value=$(ask "get $1 $2")
+    [[ $value == "$3" ]] || fail "$1 $2 is $value, not $3"
+}
+
+won=0
+lost=0
+
+# One bout, from the screen that offers it to the screen that follows it: the bot boxes, the script watches the
+# ending and goes on by touches.
+bout() {
+    send "tap FIGHT" "until scene MMA_GameScene 10" "bot boxing"
+    local tries
+    for ((tries = 0; ; tries++)); do
+        ((tries < 600)) || fail "a bout that never ends"
+        send "wait 2"
+        local texts
+        texts=$(shown)
+        if [[ $texts == *"|REPLAY|"* ]]; then
+            send "tap SkipReplay" 'until text "OFFICIAL RESULT" 60' "wait 3"
+            won=$((won + 1))
+            break
+        elif [[ $texts == *"|KNOCKED OUT|"* ]]; then
+            send "tap CloseOverBoost" "wait 3"
+            lost=$((lost + 1))
+            break
+        fi
+    done
+    send "bot off"
+    # The winner's board and whatever follows it (a celebration, a trophy) are closed by their buttons.
+    local scene caption
+    for ((tries = 0; tries < 60; tries++)); do
+        scene=$(ask scene)
+        [[ $scene != MMA_GameScene ]] && break
+        texts=$(shown)
+        for caption in CONTINUE "TRY AGAIN" CELEBRATE SKIP OK; do
+            if [[ $texts == *"|$caption|"* ]]; then
+                send "tap \"$caption\""
+                break
+            fi
+        done
+        send "wait 1"
+    done
+    [[ $scene != MMA_GameScene ]] || fail "the bout's closing screens never end: $texts"
+    send "wait 1"
+}
+
+# Every bout of the event that the career gate has opened, until the career is back.
+event() {
+    local bouts scene texts retries=0
+    for ((bouts = 0; bouts < 80; )); do
+        scene=$(ask scene)
+        case $scene in
+            Career) return ;;
+            "Coach Hints EVENTS")
+                send 'until text "LET'"'"'S GO" 300' 'tap "LET'"'"'S GO"' "until scene Tournament_Tree 10" "wait 1" ;;
+            League)
+                texts=$(shown)
+                if [[ $texts == *"|SEASON OVER|"* ]]; then
+                    send "tap PLAY-OFFS" "until scene Tournament_Tree 10" "wait 1"
+                else
+                    send "tap FIGHT" "until scene CareerShow 10" "wait 1"
+                    bout && bouts=$((bouts + 1))
+                fi ;;
+            Cup)
+                texts=$(shown)
+                if [[ $texts == *"|OUT OF THE CUP|"* ]]; then
+                    # Outside the best eight: the gate stays open, and the cup is entered again from the career.
+                    ((++retries <= 5)) || fail "out of the cup $retries times"
+                    send "tap CAREER" "until scene Career 10" 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
+                    continue
+                fi
+                [[ $texts == *"|INTO THE PLAY-OFFS!|"* ]] && send "tap OK" "wait 0.5"
+                [[ $texts == *"|FIGHT|"* ]] || fail "the cup offers no bout: $texts"
+                bout && bouts=$((bouts + 1)) ;;
+            Ch_Tree | Tournament_Tree) bout && bouts=$((bouts + 1)) ;;
+            *) fail "the event stopped on scene $scene" ;;
+        esac
+    done
+    fail "an event that never ends"
+}
+
+# The career's list of events, in order: "KIND NAME" a line.
+gates() {
+    sed -n '/^career:/,/^custom:/p' "$events" | grep -o 'Name: [^,]*, EventName: [A-Za-z_]*' |
+        sed 's/Name: \(.*\), EventName: \(.*\)/\2 \1/'
+}
+
+start=$SECONDS
+send "until text PRIVACY 5" "tap DECLINE" "until scene MainMenu 60" "wait 1" "tap CAREER" "until scene Career 5" "wait 1" \
+    "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5" 'tap "GOT IT"' "wait 0.5" \
+    "set obscured PermanentBoost$fighter 400" "set obscured NoCommercial 1"
+gate=0
+while read -r kind name; do
+    stage=$((10 * (gate + 1)))
+    wonBefore=$won lostBefore=$lost
+    if ((stage == 200)); then
+        # The last bout of the career, then the grand final.
+        send "set saves ${fighter}Career.txt?tag=CareerStage 199" "set obscured Pending_Event_$fighter 0" \
+            "load Career" "wait 1" "tap FIGHT" "until scene CareerShow 10" "wait 1"
+        bout
+        [[ $(ask scene) == "GRAND FINAL CELEBRATION" ]] || fail "no grand final after the last bout"
+        send "until scene Career 600" "wait 1"
+    else
+        send "set saves ${fighter}Career.txt?tag=CareerStage $stage"
+    fi
+    # The road plays many more bouts than a day's energy allows: it is topped up with the stage.
+    send "set obscured Current_Career_Energy 10"
+    send "set obscured Pending_Event_$fighter 1" "set obscured Completed_Event_$fighter 0" "load Career" \
+        'until text "MAIN EVENT" 5' "wait 0.5"
+    # The free rewards offered on arrival are turned down, and a bag won with every slot full is discarded.
+    [[ $(shown controls) == *"|AdRewardsPanel/"* ]] && send "tap AdRewardsPanel/Window/CloseButton" "wait 0.5"
+    [[ $(shown) == *"|DISCARD|"* ]] && send "tap DISCARD" "wait 0.5"
+    send 'tap "TO THE EVENT"' "wait 2"
+    event
+    send "wait 1"
+    expect_value obscured "Completed_Event_$fighter" 1
+    if ((stage < 200)); then
+        # The career goes on: the pack is claimed and the next bout fought.
+        send 'expect text "EVENT WON"' "tap CLAIM" "wait 1.5"
+        expect_value obscured "Completed_Event_$fighter" 2
+        # A free reward offered on the way back is turned down; where none is, the key leads out to the menu.
+        send "tap COLLECT" "wait 2" "key escape" "wait 1"
+        if [[ $(ask scene) == MainMenu ]]; then
+            # A new level is announced on the menu.
+            [[ $(shown) == *"|CONTINUE|"* ]] && send "tap CONTINUE" "wait 1"
+            send "tap CAREER" "until scene Career 5" "wait 1"
+        fi
+        # A lost bout is fought again.
+        tries=0
+        until [[ $(ask "get saves ${fighter}Career.txt?tag=CareerStage") == $((stage + 1)) ]]; do
+            ((++tries <= 5)) || fail "the career's bout after the event lost $tries times"
+            scene=$(ask scene)
+            if [[ $scene == Career ]]; then
+                # The free rewards offered after a lost bout are turned down.
+                [[ $(shown controls) == *"|AdRewardsPanel/"* ]] && send "tap AdRewardsPanel/Window/CloseButton" "wait 0.5"
+                send "tap FIGHT" "until scene CareerShow 10" "wait 1"
+            fi
+            [[ $(ask scene) == CareerShow ]] || fail "the career's next bout is not offered, on scene $scene"
+            bout
+        done
+        scene=$(ask scene)
+        [[ $scene == Career ]] || fail "the career's next bout leads to $scene, not back to the career"
+    fi
+    echo "Gate $((gate + 1)), $name ($kind): $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
+    gate=$((gate + 1))
+done < <(gates)
+((gate == 20)) || fail "the career lists $gate events, not 20"
+
+# The last event won: the Hall of Fame, and back to the menus.
+send 'until scene "HOF Celebration" 30' "until scene MainMenu 600"
+[[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
+send quit
+wait "$GAME_PID" || true
+echo "The career road: $won bouts won, $lost lost, in $((SECONDS - start)) s."
