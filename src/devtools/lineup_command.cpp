@@ -10,6 +10,7 @@
 #include "game/appearance/owned_items.h"
 #include "game/appearance/skin_script.h"
 #include "game/fighter/dresser.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/rigs.h"
 
@@ -199,6 +200,13 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
         return piece && piece->Active();
     }
     if (kind == "tattoo") return named(body.SharedMaterial(game::kSkinSlot)->tattoo);
+    if (kind == "skin") return named(body.SharedMaterial(game::kSkinSlot)->albedo);
+    // The eyes' slot differs between the rigs; no other slot carries an eye picture.
+    if (kind == "eyes") {
+        for (int slot = 0; slot < body.SlotCount(); ++slot)
+            if (named(body.SharedMaterial(slot)->albedo)) return true;
+        return false;
+    }
     if (kind == "gloves")
         return body.SlotCount() > game::kGlovesSlot && named(body.SharedMaterial(game::kGlovesSlot)->albedo);
     if (kind == "shorts") {
@@ -211,8 +219,9 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
 
 }  // namespace
 
-/// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, gloves,
-/// shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in it.
+/// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, skin, eyes,
+/// gloves, shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in
+/// it.
 RC_COMMAND(Wearing, "wears KIND=ITEM...") {
     std::vector<std::pair<std::string, std::string>> look;
     for (const Command::Word& word : command.arguments) {
@@ -226,6 +235,40 @@ RC_COMMAND(Wearing, "wears KIND=ITEM...") {
         if (std::ranges::all_of(look, [&](const auto& worn) { return Wears(*body, worn.first, worn.second); })) return;
     }
     Fail("no fighter on show wears all of that");
+}
+
+}  // namespace devtools
+
+namespace devtools {
+
+/// Passes when one fighter model on show has each body blend shape at the weight given, as INDEX=WEIGHT words (within
+/// half a point), and "height=CM" for the height that his scale stands for. `shaped 2=40 height=187` sees that a body
+/// control moved the model and not only the file.
+RC_COMMAND(Shaped, "shaped SHAPE=WEIGHT...") {
+    std::vector<std::pair<std::string, float>> shape;
+    for (const Command::Word& word : command.arguments) {
+        const size_t equals = word.text.find('=');
+        if (equals == std::string::npos) Fail("{} is no INDEX=WEIGHT", word.text);
+        shape.emplace_back(word.text.substr(0, equals), std::stof(word.text.substr(equals + 1)));
+    }
+    const auto holds = [](MeshRenderer& body, const std::string& name, float value) {
+        if (name == "height") {
+            const Object& model = *body.Owner().Parent();
+            return std::abs(model.LocalScale().y * game::kModelledHeight - value) < 0.5f;
+        }
+        return std::abs(body.ShapeWeight(std::stoi(name)) - value) < 0.5f;
+    };
+    std::string seen;
+    for (const Handle<MeshRenderer>& body : command.world.FindAll<MeshRenderer>()) {
+        if (body->Owner().name != game::model_part::kBody || !body->Owner().Active() || !body->Owner().Parent())
+            continue;
+        if (std::ranges::all_of(shape, [&](const auto& held) { return holds(*body, held.first, held.second); })) return;
+        for (const auto& [name, value] : shape)
+            seen += fmt::format(" {}={}", name,
+                                name == "height" ? body->Owner().Parent()->LocalScale().y * game::kModelledHeight
+                                                 : body->ShapeWeight(std::stoi(name)));
+    }
+    Fail("no fighter on show is so shaped; seen:{}", seen);
 }
 
 }  // namespace devtools

@@ -6,7 +6,8 @@
 namespace engine {
 
 void Slider::SetValue(float newValue) {
-    value = std::clamp(wholeNumbers ? std::round(newValue) : newValue, min, std::max(min, max));
+    // Limits may run either way: a control whose value falls toward its right end has `min` above `max`.
+    value = std::clamp(wholeNumbers ? std::round(newValue) : newValue, std::min(min, max), std::max(min, max));
     const float share = InverseLerp(min, max, value);
     if (bar) bar->fill = share;
     if (knob) knob->anchor.x = share;

@@ -8,7 +8,8 @@ namespace engine {
 class Image;
 class Rect;
 
-/// A value between two limits, dragged from left to right. Without `draggable` it is a plain gauge.
+/// A value between two limits, `min` at the left end and `max` at the right, which may be the smaller. Without
+/// `draggable` it is a plain gauge.
 class Slider : public Control {
 public:
     float value = 0.0f;
