@@ -2,6 +2,7 @@
 
 #include "engine/json/json.h"
 #include "engine/url/form.h"
+#include "online_endpoints.h"
 #include "server/endpoints.h"
 #include "server/online_ladders.h"
 #include "server/protocol.h"
@@ -19,29 +20,11 @@ using testing::HasSubstr;
 constexpr std::int64_t kTuesdayNoon = 1'772'539'200;
 constexpr std::int64_t kDay = 86'400;
 
-/// Clubs, boards and ladders on SQLite and, where the tests were given a PostgreSQL server, on that too, with a
-/// clock that the test moves.
-class Clubs : public testing::TestWithParam<std::string> {
+/// Clubs, boards and ladders, with a clock that the test moves.
+class Clubs : public OnlineEndpoints {
 protected:
-    void SetUp() override {
-        if (GetParam() == "postgresql") {
-            if (!ScratchPostgres::ServerAddress()) GTEST_SKIP() << "RINGCRAFT_TEST_POSTGRES names no server";
-            postgres.emplace();
-        }
-        store = OpenOnlineStore(postgres ? postgres->Address() : "", folder.Path());
-        context.emplace(OnlineContext{*store, std::string(64, 's'), [this] { return now; }});
-        AddOnline(endpoints, *context);
-        AddOnlineResults(endpoints, *context);
-    }
-
-    std::string Post(std::string_view path, Form form) { return endpoints.at(path)(Request(engine::EncodeForm(form))); }
-    std::string Refused(std::string_view path, Form form) {
-        try {
-            Post(path, std::move(form));
-        } catch (const Refusal& refusal) {
-            return refusal.what();
-        }
-        return "";
+    Clubs() {
+        clock = [this] { return now; };
     }
 
     struct Player {
@@ -121,11 +104,6 @@ protected:
     }
 
     std::int64_t now = kTuesdayNoon;
-    TempDir folder;
-    std::optional<ScratchPostgres> postgres;
-    std::unique_ptr<OnlineStore> store;
-    std::optional<OnlineContext> context;
-    Endpoints endpoints;
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, Clubs, testing::Values("sqlite", "postgresql"));

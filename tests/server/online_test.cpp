@@ -4,6 +4,7 @@
 
 #include "engine/json/json.h"
 #include "engine/url/form.h"
+#include "online_endpoints.h"
 #include "server/endpoints.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
@@ -18,31 +19,9 @@ using engine::Form;
 using engine::Json;
 using testing::HasSubstr;
 
-/// Runs each test on SQLite and, where the tests were given a PostgreSQL server, on that too.
-class Online : public testing::TestWithParam<std::string> {
+/// Accounts, fighters and bouts.
+class Online : public OnlineEndpoints {
 protected:
-    void SetUp() override {
-        if (GetParam() == "postgresql") {
-            if (!ScratchPostgres::ServerAddress()) GTEST_SKIP() << "RINGCRAFT_TEST_POSTGRES names no server";
-            postgres.emplace();
-        }
-        store = OpenOnlineStore(postgres ? postgres->Address() : "", folder.Path());
-        context.emplace(OnlineContext{*store, std::string(64, 's')});
-        AddOnline(endpoints, *context);
-        AddOnlineResults(endpoints, *context);
-    }
-
-    std::string Post(std::string_view path, Form form) { return endpoints.at(path)(Request(engine::EncodeForm(form))); }
-    /// The refusal's message, or "" when the post was taken.
-    std::string Refused(std::string_view path, Form form) {
-        try {
-            Post(path, std::move(form));
-        } catch (const Refusal& refusal) {
-            return refusal.what();
-        }
-        return "";
-    }
-
     struct Player {
         std::string proof;
         int id = 0;
@@ -90,12 +69,6 @@ protected:
         transaction->Run("UPDATE online_accounts SET banned = 1 WHERE id = ?", {std::int64_t{player.id}});
         transaction->Commit();
     }
-
-    TempDir folder;
-    std::optional<ScratchPostgres> postgres;
-    std::unique_ptr<OnlineStore> store;
-    std::optional<OnlineContext> context;
-    Endpoints endpoints;
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, Online, testing::Values("sqlite", "postgresql"));
