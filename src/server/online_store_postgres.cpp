@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "server/connection_pool.h"
 #include "server/online_store.h"
 
 namespace server {
@@ -88,99 +89,25 @@ private:
 
 class PostgresStore final : public OnlineStore {
 public:
-    explicit PostgresStore(std::string address) : address(std::move(address)) {
-        Give(std::make_unique<Connection>(this->address));
-    }
+    explicit PostgresStore(std::string address)
+        : pool(kConnections, [address = std::move(address)] { return std::make_unique<Connection>(address); }) {}
 
-    std::unique_ptr<OnlineTransaction> Begin(Access access) override;
+    std::unique_ptr<OnlineTransaction> Begin(Access access) override {
+        const bool writing = access == Access::Write;
+        return std::make_unique<PooledTransaction<Connection>>(pool, writing, writing ? "BEGIN" : "BEGIN READ ONLY");
+    }
     void Declare(std::string_view tables) override {
-        std::unique_ptr<Connection> connection = Take();
+        std::unique_ptr<Connection> connection = pool.Take();
         // Two servers that start together would both create the tables; the lock lets one go first.
         connection->Exec("BEGIN; SELECT pg_advisory_xact_lock(7411); " + Dialect(tables, "", "BIGSERIAL PRIMARY KEY") +
                          "; COMMIT");
-        Give(std::move(connection));
+        pool.Give(std::move(connection));
     }
     std::string_view Kind() const override { return "postgresql"; }
 
-    std::unique_ptr<Connection> Take() {
-        std::unique_lock lock(mutex);
-        if (idle.empty() && opened < kConnections) {
-            ++opened;
-            lock.unlock();
-            try {
-                return std::make_unique<Connection>(address);
-            } catch (...) {
-                const std::lock_guard relock(mutex);
-                --opened;
-                throw;
-            }
-        }
-        freed.wait(lock, [this] { return !idle.empty(); });
-        std::unique_ptr<Connection> connection = std::move(idle.back());
-        idle.pop_back();
-        return connection;
-    }
-    void Give(std::unique_ptr<Connection> connection) {
-        {
-            const std::lock_guard lock(mutex);
-            // A connection that the server closed is dropped; the next one asked for is opened anew.
-            if (connection->Broken())
-                --opened;
-            else
-                idle.push_back(std::move(connection));
-        }
-        freed.notify_one();
-    }
-
 private:
-    std::string address;
-    std::mutex mutex;
-    std::condition_variable freed;
-    std::vector<std::unique_ptr<Connection>> idle;
-    int opened = 1;
+    ConnectionPool<Connection> pool;
 };
-
-class PostgresTransaction final : public OnlineTransaction {
-public:
-    PostgresTransaction(PostgresStore& store, OnlineStore::Access access)
-        : store(store), connection(store.Take()), writing(access == OnlineStore::Access::Write) {
-        try {
-            connection->Exec(access == OnlineStore::Access::Write ? "BEGIN" : "BEGIN READ ONLY");
-        } catch (...) {
-            store.Give(std::move(connection));
-            throw;
-        }
-    }
-    ~PostgresTransaction() override {
-        if (!committed) {
-            try {
-                connection->Exec("ROLLBACK");
-            } catch (const std::exception&) {
-                // A broken connection has rolled back with the server's end of it.
-            }
-        }
-        store.Give(std::move(connection));
-    }
-
-    std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
-        return connection->Run(sql, values);
-    }
-    void Commit() override {
-        connection->Exec("COMMIT");
-        committed = true;
-    }
-    bool Writes() const override { return writing; }
-
-private:
-    PostgresStore& store;
-    std::unique_ptr<Connection> connection;
-    bool writing;
-    bool committed = false;
-};
-
-std::unique_ptr<OnlineTransaction> PostgresStore::Begin(Access access) {
-    return std::make_unique<PostgresTransaction>(*this, access);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/connection_pool.h"
 #include "server/online_store.h"
 
 namespace server {
@@ -93,90 +94,27 @@ private:
 
 class SqliteStore final : public OnlineStore {
 public:
-    explicit SqliteStore(const std::filesystem::path& file) : file(file) { Give(std::make_unique<Connection>(file)); }
+    explicit SqliteStore(const std::filesystem::path& file)
+        : pool(kConnections, [file] { return std::make_unique<Connection>(file); }) {}
 
-    std::unique_ptr<OnlineTransaction> Begin(Access access) override;
+    std::unique_ptr<OnlineTransaction> Begin(Access access) override {
+        // SQLite has one writer at a time; writers that queue here never meet SQLite's own sleeping retries.
+        if (access == Access::Write)
+            return std::make_unique<PooledTransaction<Connection>>(pool, true, "BEGIN IMMEDIATE",
+                                                                   std::unique_lock(writer));
+        return std::make_unique<PooledTransaction<Connection>>(pool, false, "BEGIN");
+    }
     void Declare(std::string_view tables) override {
-        std::unique_ptr<Connection> connection = Take();
+        std::unique_ptr<Connection> connection = pool.Take();
         connection->Exec(Dialect(tables, "", "INTEGER PRIMARY KEY AUTOINCREMENT"));
-        Give(std::move(connection));
+        pool.Give(std::move(connection));
     }
     std::string_view Kind() const override { return "sqlite"; }
 
-    std::unique_ptr<Connection> Take() {
-        std::unique_lock lock(mutex);
-        if (idle.empty() && opened < kConnections) {
-            ++opened;
-            lock.unlock();
-            return std::make_unique<Connection>(file);
-        }
-        freed.wait(lock, [this] { return !idle.empty(); });
-        std::unique_ptr<Connection> connection = std::move(idle.back());
-        idle.pop_back();
-        return connection;
-    }
-    void Give(std::unique_ptr<Connection> connection) {
-        {
-            const std::lock_guard lock(mutex);
-            idle.push_back(std::move(connection));
-        }
-        freed.notify_one();
-    }
-
-    /// SQLite has one writer at a time; writers that queue here never meet SQLite's own sleeping retries.
+private:
+    ConnectionPool<Connection> pool;
     std::mutex writer;
-
-private:
-    std::filesystem::path file;
-    std::mutex mutex;
-    std::condition_variable freed;
-    std::vector<std::unique_ptr<Connection>> idle;
-    int opened = 1;
 };
-
-class SqliteTransaction final : public OnlineTransaction {
-public:
-    SqliteTransaction(SqliteStore& store, OnlineStore::Access access)
-        : store(store), connection(store.Take()), writing(access == OnlineStore::Access::Write) {
-        if (writing) writerLock = std::unique_lock(store.writer);
-        try {
-            connection->Exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
-        } catch (...) {
-            store.Give(std::move(connection));
-            throw;
-        }
-    }
-    ~SqliteTransaction() override {
-        if (!committed) {
-            try {
-                connection->Exec("ROLLBACK");
-            } catch (const std::exception&) {
-                // After some failures SQLite has already rolled back by itself.
-            }
-        }
-        store.Give(std::move(connection));
-    }
-
-    std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
-        return connection->Run(sql, values);
-    }
-    void Commit() override {
-        connection->Exec("COMMIT");
-        committed = true;
-    }
-    bool Writes() const override { return writing; }
-
-private:
-    SqliteStore& store;
-    std::unique_ptr<Connection> connection;
-    bool writing;
-    std::unique_lock<std::mutex> writerLock;
-    bool committed = false;
-};
-
-std::unique_ptr<OnlineTransaction> SqliteStore::Begin(Access access) {
-    return std::make_unique<SqliteTransaction>(*this, access);
-}
 
 }  // namespace
 
