@@ -26,6 +26,11 @@ Vec2 Direction(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+/// Half the size of the box that a shape's corners are rounded in, its slant left out.
+Vec2 HalfSize(const Shape& shape) {
+    return glm::max(shape.size - Vec2(std::abs(shape.slant), 0.0f), 0.0f) * 0.5f;
+}
+
 }  // namespace
 
 void Painter::Begin(const PaintState& newState) {
@@ -57,11 +62,15 @@ float Painter::HalfPixel() const {
     return 0.5f / std::sqrt(std::abs(state.toScreen.Area()));
 }
 
+int Painter::CornerSteps(float radius) const {
+    return std::min(CeilToInt(std::sqrt(radius * state.pixelsPerUnit) * 1.1f), 16);
+}
+
 Painter::Loop Painter::Outline(const Shape& shape, float inset, const Shade& shade) const {
     constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-    const Vec2 half = glm::max(shape.size - Vec2(std::abs(shape.slant), 0.0f), 0.0f) * 0.5f;
+    const Vec2 half = HalfSize(shape);
     const float fullRadius = std::min({shape.radius, half.x, half.y});
-    const int steps = std::min(CeilToInt(std::sqrt(fullRadius * state.pixelsPerUnit) * 1.1f), 16);
+    const int steps = CornerSteps(fullRadius);
     const float radius = steps == 0 ? 0.0f : std::max(fullRadius - inset, 0.0f);
     const Vec2 hub = glm::max(half - inset - radius, 0.0f);
 
@@ -75,6 +84,13 @@ Painter::Loop Painter::Outline(const Shape& shape, float inset, const Shade& sha
         }
     }
     return loop;
+}
+
+bool Painter::EvenlyInset(const Shape& shape, float inset) const {
+    const Vec2 half = HalfSize(shape);
+    const float fullRadius = std::min({shape.radius, half.x, half.y});
+    // Past the corners' centres, or past the middle of a square-cornered box, the outlines stop shrinking evenly.
+    return CornerSteps(fullRadius) > 0 ? fullRadius >= inset : std::min(half.x, half.y) >= inset;
 }
 
 Painter::Loop Painter::Faded(Loop loop) {
@@ -119,6 +135,15 @@ void Painter::Stroke(const Shape& shape, float width, Color color) {
     const float half = HalfPixel();
     width = std::max(width, 2 * half);
     const Shade shade{color, color};
+    // One band from a half pixel outside to a half pixel inside the stroke, its two soft edges read from the atlas.
+    const float across = width / (2 * half) + 1.0f;
+    if (EvenlyInset(shape, width + half)) {
+        brush.texture = atlas.Picture();
+        Loop outside = Outline(shape, -half, shade), inside = Outline(shape, width + half, shade);
+        for (Corner& corner : outside) corner.uv = atlas.BandUv(0.0f, across);
+        for (Corner& corner : inside) corner.uv = atlas.BandUv(across, 0.0f);
+        return Band(inside, outside);
+    }
     const Loop outer = Outline(shape, half, shade);
     const Loop inner = Outline(shape, width - half, shade);
     Band(outer, Faded(Outline(shape, -half, shade)));

@@ -81,7 +81,11 @@ private:
     };
     using Loop = std::vector<Corner>;
 
+    int CornerSteps(float radius) const;
     Loop Outline(const Shape& shape, float inset, const Shade& shade) const;
+    /// Whether every outline from the shape's own to the one `inset` further in lies the same distance further in at
+    /// each of its points, so that one band spans them.
+    bool EvenlyInset(const Shape& shape, float inset) const;
     void UsePlainColor(const Shape& shape);
     void FillLoops(const Shape& shape, const Shade& shade, std::optional<Box> picture);
     void Band(const Loop& inner, const Loop& outer);
