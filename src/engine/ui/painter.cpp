@@ -125,9 +125,26 @@ void Painter::FillLoops(const Shape& shape, const Shade& shade, std::optional<Bo
     // Without a fringe, upright rectangles that touch leave no seam.
     const bool upright = shape.radius <= 0.0f && shape.slant == 0.0f && state.toScreen.x.y == 0.0f;
     if (upright) return Polygon(outline(0.0f));
+    // A plain colour drawn from the atlas takes its soft edge from there, with a third of the triangles.
+    if (!picture && brush.texture) return SoftFan(outline(-HalfPixel()), ShadeAt(shade, Box::OfSize(shape.size), {}));
     const Loop inner = outline(HalfPixel());
     Polygon(inner);
     Band(inner, Faded(outline(-HalfPixel())));
+}
+
+void Painter::SoftFan(const Loop& outside, Color middle) {
+    const float pixel = 2 * HalfPixel();
+    for (size_t i = 0, previous = outside.size() - 1; i < outside.size(); previous = i++) {
+        const Vec2 from = outside[previous].position, along = outside[i].position - from;
+        const float length = glm::length(along);
+        if (length <= 0.0f) continue;
+        // Across the triangle the atlas reads the distance from the edge's line, which is this much at the middle.
+        const float depth = std::abs(along.x * from.y - along.y * from.x) / length / pixel;
+        const Corner apex{{}, atlas.BandUv(depth, 2.0f), middle};
+        Corner edge[2] = {outside[previous], outside[i]};
+        for (Corner& corner : edge) corner.uv = atlas.BandUv(0.0f, 2.0f);
+        Polygon(std::array{apex, edge[0], edge[1]});
+    }
 }
 
 void Painter::Stroke(const Shape& shape, float width, Color color) {

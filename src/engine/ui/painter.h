@@ -89,6 +89,9 @@ private:
     void UsePlainColor(const Shape& shape);
     void FillLoops(const Shape& shape, const Shade& shade, std::optional<Box> picture);
     void Band(const Loop& inner, const Loop& outer);
+    /// Fills a convex loop around the origin, a half pixel outside the shape, with one triangle to the middle from each
+    /// of its edges, softened over a pixel inside it by the atlas.
+    void SoftFan(const Loop& outside, Color middle);
     void Polygon(std::span<const Corner> corners);
     void Emit(std::span<const Corner> corners);
     float HalfPixel() const;
