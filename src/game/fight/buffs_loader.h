@@ -9,7 +9,8 @@ namespace game {
 struct Buff;
 
 /// Spends the buff armed on the bout's fighter: once both damage tables are final, it scales them as the buff says and
-/// disarms it. A bout of a mode that spends no buff leaves it armed.
+/// disarms it. A bout of a mode that spends no buff leaves it armed. An online bout applies the online booster that
+/// lasts, and leaves it lasting.
 class BuffsLoader : public CombatComponent {
 public:
     /// From the scene's start to the look for an armed buff, and from there to its effect.
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnStart() override;
+    /// `fighter` is the one whose armed buff is spent; none for a booster.
     void SetNewBuffEffect(const std::string& fighter);
 };
 
