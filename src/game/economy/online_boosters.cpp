@@ -20,9 +20,15 @@ using namespace engine;
 namespace {
 
 constexpr std::array kBoosters{
-    Buff{.Name = "RAGING BULL", .offensive = true, .allMoves = true, .buffPerc = 1.25f, .icon = "local_fire_department"},
+    Buff{
+        .Name = "RAGING BULL", .offensive = true, .allMoves = true, .buffPerc = 1.25f, .icon = "local_fire_department"},
     Buff{.Name = "STEEL WALL", .defensive = true, .allMoves = true, .buffPerc = 0.75f, .icon = "shield"},
-    Buff{.Name = "GOD MODE", .both = true, .allMoves = true, .buffPerc = 1.3f, .debuffPerc = 0.7f, .icon = "auto_awesome"},
+    Buff{.Name = "GOD MODE",
+         .both = true,
+         .allMoves = true,
+         .buffPerc = 1.3f,
+         .debuffPerc = 0.7f,
+         .icon = "auto_awesome"},
 };
 
 }  // namespace
@@ -84,15 +90,13 @@ public:
         if (!price) return;
         const int seconds = boostDurationMinutes * 60;
         const std::string now = EncodeDate(Time().WallNow());
-        const Receipt receipt = Buy(GetWorld(), {.item = "OnlineBooster:" + type,
-                                                 .prices = {{Currency::Gold, *price}},
-                                                 .grant = [type, seconds, now](Storage& stores) {
-                                                     StartOnlineBooster(stores, type, seconds, now);
-                                                 },
-                                                 // One at a time: the sale is closed while one lasts.
-                                                 .owned = [](Storage& stores) {
-                                                     return kOnlineBoosterActive(stores).Exists();
-                                                 }});
+        const Receipt receipt =
+            Buy(GetWorld(),
+                {.item = "OnlineBooster:" + type,
+                 .prices = {{Currency::Gold, *price}},
+                 .grant = [type, seconds, now](Storage& stores) { StartOnlineBooster(stores, type, seconds, now); },
+                 // One at a time: the sale is closed while one lasts.
+                 .owned = [](Storage& stores) { return kOnlineBoosterActive(stores).Exists(); }});
         if (receipt.Repeated()) return;
         if (!receipt) {
             if (receipt.ShortOfGold()) goldShort();
@@ -110,8 +114,7 @@ public:
 private:
     void OnStart() override {
         if (const auto started = kOnlineBoosterStarted(Stores()).Find())
-            remainingTimeBooster =
-                kOnlineBoosterRemaining(Stores()).Get() - SecondsSince(*started, Time().WallNow());
+            remainingTimeBooster = kOnlineBoosterRemaining(Stores()).Get() - SecondsSince(*started, Time().WallNow());
         ShowActive(kOnlineBoosterActive(Stores()).Exists());
         if (kOnlineBoosterRemaining(Stores()).Exists()) StartCountdown();
     }
@@ -126,13 +129,15 @@ private:
     void ShowActive(bool active) {
         buttonGO->SetActive(!active);
         timerGO->SetActive(active);
-        if (active && boostImage) boostImage->SetIcon(std::string(OnlineBoosterIcon(kOnlineBoosterType(Stores()).Get())));
+        if (active && boostImage)
+            boostImage->SetIcon(std::string(OnlineBoosterIcon(kOnlineBoosterType(Stores()).Get())));
     }
 
     /// The first tick comes at once, so that a booster just bought reads a second short of its length.
     void StartCountdown() {
         countdown.Cancel();
-        countdown = Every(0.0f, 1.0f, [this] { Tick(); }, EndsWhen::Destroyed);
+        countdown = Every(
+            0.0f, 1.0f, [this] { Tick(); }, EndsWhen::Destroyed);
     }
 
     void Tick() {

@@ -9,8 +9,8 @@
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
 #include "game/economy/shop.h"
-#include "game/services/ad_records.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/services/ad_records.h"
 #include "game/timing/timed_slot.h"
 #include "game/timing/timer_rules.h"
 
@@ -103,13 +103,12 @@ public:
 
     void BuyEnergyWithCash() {
         if (kOnlineEnergy(Stores()).Get() >= kMostEnergy) return;
-        const Receipt receipt = Buy(GetWorld(), {.item = "OnlineEnergy",
-                                                 .prices = {{Currency::Silver, energyCashCost}},
-                                                 .grant = [](Storage& stores) { kOnlineEnergy(stores).Add(1); },
-                                                 // The room is asked again in the frame that pays.
-                                                 .owned = [](Storage& stores) {
-                                                     return kOnlineEnergy(stores).Get() >= kMostEnergy;
-                                                 }});
+        const Receipt receipt =
+            Buy(GetWorld(), {.item = "OnlineEnergy",
+                             .prices = {{Currency::Silver, energyCashCost}},
+                             .grant = [](Storage& stores) { kOnlineEnergy(stores).Add(1); },
+                             // The room is asked again in the frame that pays.
+                             .owned = [](Storage& stores) { return kOnlineEnergy(stores).Get() >= kMostEnergy; }});
         if (receipt.Repeated()) return;
         if (!receipt) return refused();
         RefreshEnergy();
