@@ -13,6 +13,7 @@ namespace game {
 
 RC_COMPONENT(BuffsLoader) {
     RC_FIELDS(bout, findAfter, applyAfter);
+    RC_OPTIONAL(boosterBadge, boosterIcon, boosterName);
     RC_OPERATIONS(SetCurrentBuff);
 }
 
@@ -51,7 +52,11 @@ void BuffsLoader::SetCurrentBuff() {
 
 void BuffsLoader::SetNewBuffEffect(const std::string& fighter) {
     ApplyBuff(*currentBuff, bout->Human().attacks.AttackListDmg2, bout->Computer().attacks.AttackListDmg2);
-    if (!fighter.empty()) kArmedBuff(Stores(), fighter).Delete();
+    if (!fighter.empty()) return kArmedBuff(Stores(), fighter).Delete();
+    if (!boosterBadge) return;
+    boosterBadge->Show();
+    if (boosterIcon) boosterIcon->SetIcon(std::string(currentBuff->icon));
+    if (boosterName) boosterName->SetText(std::string(currentBuff->Name));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/text.h"
 #include "game/combat/combat_scene.h"
 
 namespace game {
@@ -22,6 +23,11 @@ public:
 
     /// The buff being applied; none until one is found.
     const Buff* currentBuff = nullptr;
+
+    /// Shows the online booster that the bout applies: its icon and its name.
+    Handle<Object> boosterBadge;
+    Handle<Icon> boosterIcon;
+    Handle<Text> boosterName;
 
 private:
     void OnStart() override;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/bot/staged_bout.h"
+#include "engine/ui/text.h"
 #include "game/combat/input_script.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/buffs.h"
@@ -129,6 +130,12 @@ TEST(BuffsInABout, TheOnlineBoosterThatLastsScalesEveryOnlineBoutAndStays) {
             EXPECT_THAT(after.player2,
                         testing::Pointwise(testing::FloatEq(), Scaled(before.player2, test.player2, 0, SIZE_MAX)));
             EXPECT_TRUE(kOnlineBoosterActive(game.Service<Storage>()).Exists());
+            // The player sees which booster acts.
+            const bool booster = test.player1 != 1.0f || test.player2 != 1.0f;
+            EXPECT_EQ(game.Find("BoosterBadge").Active(), booster);
+            if (booster) {
+                EXPECT_EQ(game.Get<engine::Text>("BoosterName").text, test.type);
+            }
         }
     }
     // A booster that lasts acts in online bouts alone.
@@ -136,6 +143,7 @@ TEST(BuffsInABout, TheOnlineBoosterThatLastsScalesEveryOnlineBoutAndStays) {
         StartOnlineBooster(stores, "RAGING BULL", 1800, "0");
     });
     EXPECT_EQ(after.player1, before.player1);
+    EXPECT_FALSE(game.Find("BoosterBadge").Active());
 }
 
 }  // namespace
