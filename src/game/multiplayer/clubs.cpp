@@ -25,7 +25,6 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
-#include "game/multiplayer/won_rewards.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -402,7 +401,7 @@ RC_COMPONENT(MultiplayerClubSystem) {
 }
 
 /// The boards of online players and of countries, the countdown to the selected ladder's close and what its places
-/// pay; and, at each visit, the Gold and Cash of won rewards, each paid once.
+/// pay.
 class LeaderboardScript : public GameComponent {
 public:
     Handle<Object> boardsPanel;
@@ -412,7 +411,6 @@ public:
     Handle<Object> leaderboardRewardButton;
     Handle<Object> leaderboardRewardView;
     Handle<Table> rewardTable;
-    Handle<Text> wonRewardsText;
 
     void OpenBoards() {
         boardsPanel->Show();
@@ -434,8 +432,6 @@ public:
     void CheckRewards() { Run(Rewards()); }
 
 private:
-    void OnStart() override { Run(PayWonRewards()); }
-
     void OnFrame() override {
         const std::string ladder = Ladder();
         if (!ladder.empty() && leaderboardTimer)
@@ -511,26 +507,12 @@ private:
         rewardTable->Fill(std::move(rows));
     }
 
-    Routine PayWonRewards() {
-        std::vector<WonReward> reported, paid;
-        co_await game::PayWonRewards(GetWorld(), reported, paid);
-        std::string shown;
-        for (const WonReward& reward : paid)
-            shown +=
-                fmt::format("{} #{}: {} Gold, {} Cash\n", reward.ladder, reward.position, reward.gold, reward.cash);
-        if (!shown.empty() && wonRewardsText) {
-            wonRewardsText->SetText(shown);
-            wonRewardsText->Owner().Show();
-        }
-    }
-
     std::uint64_t refreshes = 0;
 };
 
 RC_COMPONENT(LeaderboardScript) {
     RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
               rewardTable);
-    RC_OPTIONAL(wonRewardsText);
     RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards);
 }
 

@@ -177,6 +177,13 @@ TEST(ClubsHub, WonRewardsArePaidOnceAtTheHub) {
         ann.EnterHub();
         EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold + ladderGold)) << "visit " << visit;
         EXPECT_EQ(ann.Get("obscured Silver"), std::to_string(cash + ladderCash)) << "visit " << visit;
+        // The visit that pays shows what each ladder paid; the later ones show nothing.
+        EXPECT_EQ(ann.game.Find("LadderRewards").Active(), visit == 0) << "visit " << visit;
+        if (visit == 0) {
+            const server::LadderPlace& week = server::kLadders[1].places[0];
+            EXPECT_EQ(ann.Shown("WeeklyRow/Amounts"),
+                      fmt::format("{} / {} / {} / {}", week.gold, week.cash, week.abilityPoints, week.reputation));
+        }
     }
     EXPECT_EQ(PostTo(address, server::kOnlineWonRewardsPath,
                      engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
