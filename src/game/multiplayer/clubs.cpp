@@ -22,9 +22,11 @@
 #include "game/core/game_component.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/club_looks.h"
 #include "game/multiplayer/club_replies.h"
+#include "game/multiplayer/member_look.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
@@ -110,6 +112,9 @@ public:
     Handle<Object> logoPanel;
     Handle<Table> logoTable;
     Handle<Image> searchCountryFlag;
+    Handle<FighterStand> memberStand;
+    Handle<Text> memberFighterName;
+    Handle<Text> memberStats;
 
     /// The account's country.
     void OpenCountries() { OpenCountryPicker(Picking::Account); }
@@ -164,7 +169,11 @@ public:
         const std::optional<int> id = JoinedId();
         if (!id) return;
         current = ClubEntry{.club_id = *id, .club_name = kClubJoined(Stores()).GetOr("")};
+        const auto listed = std::ranges::find(clubs, *id, &ClubEntry::club_id);
+        if (listed != clubs.end()) current = *listed;
         OpenClub();
+        // The club's logo, country and sums come with its record, which a search by its name finds.
+        if (listed == clubs.end()) Run(FindMyClub(*id));
     }
     void JoinClubBtn() { Run(Join()); }
     void LeaveClub() { Run(Leave()); }
@@ -262,6 +271,7 @@ public:
         selected = members[static_cast<std::size_t>(index)];
         memberName->SetText(selected.username);
         memberRole->SetText(std::string(RoleCaption(selected.club_role)));
+        ShowMemberFighter();
         roleCounter = std::max(0, RoleNumber(selected.club_role));
         // The buttons show what the player's role may do; the backend checks it again.
         const int own = OwnRole();
@@ -299,6 +309,7 @@ private:
     /// The countries are the flag pictures.
     void OpenCountryPicker(Picking purpose) {
         picking = purpose;
+        if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
         countries.clear();
         for (std::string& name : Service<Resources>().ListFiles("Flags", ".png"))
             if (IsPlainName(name)) countries.push_back(std::move(name));
@@ -336,6 +347,29 @@ private:
         if (creationClubLogo) creationClubLogo->SetPicture(LogoPicture(chosenLogo));
         if (creationClubCountry) creationClubCountry->SetPicture(Flag(createdCountry));
         if (creationCountryName) creationCountryName->SetText(CountryNames().Caption(createdCountry));
+    }
+
+    /// The member's fighter from the backend's record of him, dressed on the panel's stand, with his attributes; a
+    /// member without a fighter shows his texts alone.
+    void ShowMemberFighter() {
+        const std::optional<FighterStats> fighter =
+            selected.fighter.empty() ? std::nullopt : OnlineFighterLook(selected.fighter, false);
+        if (memberStand) {
+            if (fighter && HasBodyModel(GetWorld(), fighter->Prefab_MeshName)) {
+                memberStand->Show(*fighter);
+            } else if (const Handle<Object> model = memberStand->Model()) {
+                model->Destroy();
+            }
+        }
+        if (memberFighterName)
+            memberFighterName->SetText(fighter ? fmt::format("{} {}", fighter->ShownName, fighter->Surname) : "");
+        if (!memberStats) return;
+        if (!fighter) return memberStats->SetText(Tr("No fighter yet"));
+        memberStats->SetText(fmt::format("{}  ·  {} XP  ·  #{}\n{} {}  {} {}  {} {}  {} {}  {} {}  ·  {} {}",
+                                         fighter->FightinStyle_String, selected.total_xp, selected.global_rank,
+                                         Tr("HEALTH"), Shown(fighter->Health), Tr("POWER"), Shown(fighter->Power),
+                                         Tr("STAMINA"), Shown(fighter->Stamina), Tr("SPEED"), Shown(fighter->Speed),
+                                         Tr("DEFENCE"), Shown(fighter->Defense), Tr("TOTAL"), Shown(fighter->Total())));
     }
 
     void DrawLogos() {
@@ -451,6 +485,21 @@ private:
                                  : verdict == ClubReply::Refused ? refusal
                                                                  : Tr("Something went wrong, try again!"));
         DrawClubs();
+    }
+
+    Routine FindMyClub(int id) {
+        Form form = Identity(Stores());
+        form.push_back({"club_name", current.club_name});
+        const auto call = Service<Backend>().Post(server::kClubByNamePath, std::move(form));
+        co_await UntilDone(call);
+        std::vector<ClubEntry> found;
+        std::string refusal;
+        if (current.club_id != id || ReadClubs(call->Reply(), found, refusal) != ClubReply::Read) co_return;
+        const auto mine = std::ranges::find(found, id, &ClubEntry::club_id);
+        if (mine == found.end()) co_return;
+        current = *mine;
+        if (!members.empty()) current.current_member_count = static_cast<int>(members.size());
+        DrawClub();
     }
 
     Routine ListMembers(int club) {
@@ -581,7 +630,7 @@ RC_COMPONENT(MultiplayerClubSystem) {
               memberName, memberRole, ownerButtons, message, countryPanel, countryTable, logoPanel, logoTable);
     RC_OPTIONAL(currentClubName, countryText, countryPanelTitle, clubLogo, clubCountry, customizeButton, createTitle,
                 createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
-                searchCountryFlag);
+                searchCountryFlag, memberStand, memberFighterName, memberStats);
     RC_OPERATIONS(OpenCountries, OpenClubCountries, ChangeFlagCountrySearch, ChooseCountry, ChooseClubCountry,
                   SetFlagCountrySearch, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
                   OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, ChangeRule, CreateClub,
