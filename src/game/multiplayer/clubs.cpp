@@ -243,10 +243,9 @@ public:
                                  .owned = [logo](Storage& stores) { return OwnsLogo(stores, logo); }});
             if (receipt.Repeated()) return;
             if (!receipt) {
-                Say(receipt.outcome == Outcome::ShortOfCurrency
-                        ? (currency == Currency::Gold ? Tr("Not enough Gold for this logo.")
-                                                      : Tr("Not enough Cash for this logo."))
-                        : Tr("This logo is not for sale."));
+                if (receipt.outcome == Outcome::ShortOfCurrency)
+                    Say(currency == Currency::Gold ? Tr("Not enough Gold for this logo.")
+                                                   : Tr("Not enough Cash for this logo."));
                 return;
             }
         }
