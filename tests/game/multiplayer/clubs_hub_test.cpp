@@ -164,17 +164,8 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
 
 /// A won bout of `experience`, which counts on every ladder.
 void WinBout(const std::string& address, Player& player, int experience) {
-    PostTo(address, server::kOnlineFightPath,
-           engine::Form{{server::kOnlineUserIdField, player.Get("obscured !MP_USERID")},
-                        {server::kOnlineKeyField, player.Get("obscured !MP_KEY")},
-                        {"mp_fight_status", "1"},
-                        {server::kGeneralValuesField, "{}"},
-                        {"mp_user_xp", std::to_string(experience)},
-                        {"division_step", "0"},
-                        {"mp_reputation", "0"},
-                        {"mp_ability_points", "2"},
-                        {server::kOnlineStageField, "0"},
-                        {server::kBoutIdField, fmt::format("{}-{}", player.Get("obscured !MP_USERID"), experience)}});
+    const std::string id = player.Get("obscured !MP_USERID");
+    PostWonBout(address, id, player.Get("obscured !MP_KEY"), experience, fmt::format("{}-{}", id, experience));
 }
 
 // Each board's tab by touch: the players in order with the player's own row, the time left until the ladder closes,
@@ -222,17 +213,7 @@ TEST(ClubsHub, WonRewardsArePaidOnceAtTheHub) {
     std::optional<server::Server> backend{server::ServerOptions{.data = data.Path()}};
     const std::string address = backend->Address();
     Player ann(address, "Ann");
-    PostTo(address, server::kOnlineFightPath,
-           engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
-                        {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
-                        {"mp_fight_status", "1"},
-                        {server::kGeneralValuesField, "{}"},
-                        {"mp_user_xp", "10"},
-                        {"division_step", "0"},
-                        {"mp_reputation", "0"},
-                        {"mp_ability_points", "2"},
-                        {server::kOnlineStageField, "0"},
-                        {server::kBoutIdField, "won-1"}});
+    WinBout(address, ann, 10);
     const int gold = std::stoi(ann.Get("obscured Gold"));
     const int cash = std::stoi(ann.Get("obscured Silver"));
 

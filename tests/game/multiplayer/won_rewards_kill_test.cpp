@@ -39,17 +39,7 @@ Account FighterOnTheLadders(const std::string& address, const std::string& name)
                                                                 {server::kOnlineCountryField, "CORVANE"}})
                                                         .body);
     const Account account{std::to_string(profile["id"].get<int>()), profile["api_key"].get<std::string>()};
-    PostTo(address, server::kOnlineFightPath,
-           Form{{server::kOnlineUserIdField, account.id},
-                {server::kOnlineKeyField, account.key},
-                {"mp_fight_status", "1"},
-                {server::kGeneralValuesField, "{}"},
-                {"mp_user_xp", "10"},
-                {"division_step", "0"},
-                {"mp_reputation", "0"},
-                {"mp_ability_points", "2"},
-                {server::kOnlineStageField, "0"},
-                {server::kBoutIdField, "won-" + name}});
+    PostWonBout(address, account.id, account.key, 10, "won-" + name);
     return account;
 }
 
