@@ -128,6 +128,12 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.EnterHub();
     ann.Do("tap CLUBS\nwait 0.5\ntap MyClubButton\nwait 1");
     EXPECT_TRUE(ann.game.Find("ClubCustomizeButton").Active()) << "the owner may customise his club";
+    EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("Brazil"));
+    // His choices show on his device for the visit; the backend keeps the club as it was made.
+    ann.Do("tap ClubCustomizeButton\nwait 0.5\ntap NextRule\ntap ApplyButton");
+    EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("500+ XP"));
+    bob.Do("tap ClubPanel/Window/CloseButton\nwait 0.5\ntap RANDOM\nwait 1");
+    EXPECT_EQ(bob.Shown("ClubTable/Body/View/Rows/Row1/Cell6/Text"), "FREE TO JOIN");
     ann.Do(Row("MemberTable", 2));
     EXPECT_EQ(ann.Shown("MemberName"), "Bob");
     EXPECT_EQ(ann.Shown("MemberFighterName"), "Bobby Stone");
