@@ -30,6 +30,7 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
+#include "server/online_tables.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -364,11 +365,17 @@ private:
             memberFighterName->SetText(fighter ? fmt::format("{} {}", fighter->ShownName, fighter->Surname) : "");
         if (!memberStats) return;
         if (!fighter) return memberStats->SetText(Tr("No fighter yet"));
-        memberStats->SetText(fmt::format("{}  ·  {} XP  ·  #{}\n{} {}  {} {}  {} {}  {} {}  {} {}  ·  {} {}",
-                                         fighter->FightinStyle_String, selected.total_xp, selected.global_rank,
-                                         Tr("HEALTH"), Shown(fighter->Health), Tr("POWER"), Shown(fighter->Power),
-                                         Tr("STAMINA"), Shown(fighter->Stamina), Tr("SPEED"), Shown(fighter->Speed),
-                                         Tr("DEFENCE"), Shown(fighter->Defense), Tr("TOTAL"), Shown(fighter->Total())));
+        // A division past the table's end shows none.
+        const bool ranked =
+            selected.division_index >= 0 && selected.division_index < std::ssize(server::kOnlineDivisions);
+        const std::string division =
+            ranked ? std::string(server::kOnlineDivisions[static_cast<std::size_t>(selected.division_index)].name) : "";
+        memberStats->SetText(fmt::format(
+            "{}  ·  {}  ·  {} XP  ·  #{}  ·  {} {}\n{} {}  {} {}  {} {}  {} {}  {} {}  ·  {} {}",
+            fighter->FightinStyle_String, division, selected.total_xp, selected.global_rank, selected.reputation,
+            Tr("REPUTATION"), Tr("HEALTH"), Shown(fighter->Health), Tr("POWER"), Shown(fighter->Power), Tr("STAMINA"),
+            Shown(fighter->Stamina), Tr("SPEED"), Shown(fighter->Speed), Tr("DEFENCE"), Shown(fighter->Defense),
+            Tr("TOTAL"), Shown(fighter->Total())));
     }
 
     void DrawLogos() {
