@@ -110,7 +110,7 @@ void InventorySystem::BuildSwatches(const FighterFile& file) {
         if (!grid) return;
         List<CardFace> faces;
         for (int color = 0; color < kHairColors; ++color)
-            faces.push_back({.picture = "UI/Glow", .tint = HairColor(color), .equipped = color == worn});
+            faces.push_back({.tint = HairColor(color), .equipped = color == worn});
         grid->Fill(faces);
     };
     const int hair = file[fighter_tag::kHairColor].Get();
