@@ -190,12 +190,29 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
 namespace devtools {
 namespace {
 
+/// Whether each hair shown on `head` has the hair colour of that stored number.
+bool HairTinted(World& world, Object& head, const std::string& number) {
+    game::FighterStats fighter;
+    fighter.haircolor = static_cast<game::FighterStats::HairColor>(std::stoi(number));
+    fighter.HairColorSwitch();
+    fighter.ColorSwitchFunc();
+    bool shown = false;
+    for (Object* piece : head.Children()) {
+        if (!piece->Active() || !game::FindItem(world, game::ItemKind::Hair, piece->name)) continue;
+        const auto renderer = piece->Get<MeshRenderer>();
+        if (!renderer || renderer->SharedMaterial()->color != fighter.HairColorSetup) return false;
+        shown = true;
+    }
+    return shown;
+}
+
 /// Whether the fighter model whose body is `body` wears the item of that kind.
 bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
     Object& model = *body.Owner().Parent();
     const auto named = [&](const std::shared_ptr<Texture>& texture) { return texture && texture->Name() == item; };
-    if (kind == "hair" || kind == "beard") {
+    if (kind == "hair" || kind == "beard" || kind == "haircolor") {
         const Handle<Object> head = model.Find(game::model_part::kHead);
+        if (kind == "haircolor") return head && HairTinted(model.GetWorld(), *head, item);
         const Handle<Object> piece = head ? head->Find(item) : Handle<Object>{};
         return piece && piece->Active();
     }
@@ -220,8 +237,8 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
 }  // namespace
 
 /// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, skin, eyes,
-/// gloves, shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in
-/// it.
+/// gloves, shorts, and haircolor with the colour's stored number. `wears hair=Afro "gloves=Gloves Camo"` finds the
+/// player's fighter in the hub, before a bout and in it.
 RC_COMMAND(Wearing, "wears KIND=ITEM...") {
     std::vector<std::pair<std::string, std::string>> look;
     for (const Command::Word& word : command.arguments) {
