@@ -38,6 +38,8 @@ constexpr Framing kWhole{{4.6f, 1.7f, 4.0f}, {0.0f, 0.9f, 0.05f}, 18.0f, {240, 4
 constexpr Framing kHead{{1.1f, 1.76f, 1.3f}, {0.0f, 1.64f, 0.02f}, 16.0f, {220, 220}, true};
 /// The chest and arms, for a tattoo.
 constexpr Framing kTorso{{1.6f, 1.45f, 2.6f}, {0.0f, 1.3f, 0.05f}, 22.0f, {240, 300}, true};
+/// The back and shoulders, from behind the other shoulder, for the tattoos' back pieces.
+constexpr Framing kBack{{-1.6f, 1.45f, -2.6f}, {0.0f, 1.3f, -0.05f}, 22.0f, {240, 300}, true};
 
 struct Staged {
     Handle<Object> stand;
@@ -116,10 +118,11 @@ struct SheetKind {
     const Framing* framing;
 };
 
-constexpr std::array<SheetKind, 5> kSheetKinds{{
+constexpr std::array<SheetKind, 6> kSheetKinds{{
     {"hair", game::ItemKind::Hair, &kHead},
     {"beard", game::ItemKind::Beard, &kHead},
     {"tattoo", game::ItemKind::Tattoo, &kTorso},
+    {"tattoo-back", game::ItemKind::Tattoo, &kBack},
     {"gloves", game::ItemKind::Gloves, &kWhole},
     {"shorts", game::ItemKind::Shorts, &kWhole},
 }};
@@ -145,7 +148,7 @@ RC_COMMAND(Lineup, "lineup FILE FIGHTER...") {
 /// A sheet of the items of one kind, each worn by the same four fighters, lean and heavy, light and dark, side by side:
 /// two items to a row. FROM and COUNT pick a run of the catalogue, for sheets small enough to look at; a run past its
 /// end writes nothing.
-RC_COMMAND(Looks, "looks FILE hair|beard|tattoo|gloves|shorts FROM COUNT") {
+RC_COMMAND(Looks, "looks FILE hair|beard|tattoo|tattoo-back|gloves|shorts FROM COUNT") {
     World& world = command.world;
     const auto kind = std::ranges::find(kSheetKinds, command.Text(1), &SheetKind::word);
     if (kind == kSheetKinds.end()) Fail("no sheet of {}", command.Text(1));
