@@ -46,13 +46,16 @@ struct Staged {
     Handle<Camera> camera;
 };
 
-/// The fighter in his guard, and a camera that sees him alone. Each fighter stands apart from the others.
-Staged Stage(World& world, const game::FighterStats& fighter, const Framing& framing, int place) {
+/// The fighter in his guard, and a camera that sees him alone. Each fighter stands apart from the others; with
+/// `trueHeight` he stands as tall as he is, else at the height that the models are made at.
+Staged Stage(World& world, const game::FighterStats& fighter, const Framing& framing, int place,
+             bool trueHeight = false) {
     const Vec3 studio = kStudio + Vec3(10.0f * place, 0.0f, 0.0f);
     Object& stand = world.CreateObject("Lineup");
     stand.SetPosition(studio);
     Object& model = game::SpawnFighterModel(stand, fighter, framing.standing ? "Customization" : "MenuBoxer",
                                             {.gameModeGear = false, .tattoo = true});
+    if (trueHeight) model.SetLocalScale(Vec3(static_cast<float>(fighter.Height) / game::kModelledHeight));
     if (framing.standing) model.Get<Animator>()->Play("Stand");
 
     Camera& camera = world.CreateObject("LineupCamera").Add<Camera>();
@@ -185,6 +188,12 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
             fighter.*shape = weight;
             staged.push_back(Stage(world, fighter, framing, staged.Count()));
         }
+    // The created lightweight at the two ends of the height control.
+    for (const int height : {180, 195}) {
+        game::FighterStats fighter = base;
+        fighter.Height = height;
+        staged.push_back(Stage(world, fighter, framing, staged.Count(), true));
+    }
     ShootWhenReady(command, staged, framing, 4);
 }
 
