@@ -171,7 +171,8 @@ RC_COMMAND(Looks, "looks FILE hair|beard|tattoo|tattoo-back|gloves|shorts FROM C
 }
 
 /// A sheet of the customization sliders: each body shape alone at 0 and at 100, side by side, and last the shortest
-/// and the tallest height the screen gives. Two sliders to a row; `face` frames the head for the face's shapes.
+/// and the tallest height the screen gives, on the body's sheet. Two sliders to a row; `face` frames the head for the
+/// face's shapes.
 RC_COMMAND(Shapes, "shapes FILE body|face") {
     World& world = command.world;
     const bool face = command.Text(1) == "face";
@@ -188,8 +189,8 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
             fighter.*shape = weight;
             staged.push_back(Stage(world, fighter, framing, staged.Count()));
         }
-    // The created lightweight at the two ends of the height control.
-    for (const int height : {180, 195}) {
+    // The created lightweight at the two ends of the height control, which the head's framing would cut off.
+    for (const int height : face ? std::vector<int>{} : std::vector<int>{180, 195}) {
         game::FighterStats fighter = base;
         fighter.Height = height;
         staged.push_back(Stage(world, fighter, framing, staged.Count(), true));
