@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/translation.h"
 #include "game/appearance/customization.h"
 #include "game/appearance/skin_script.h"
 #include "game/backend/database_first_session_manager.h"
@@ -46,6 +47,11 @@ Color HairColor(int index) {
     fighter.ColorSwitchInt = index;
     fighter.ColorSwitchFunc();
     return fighter.HairColorSetup;
+}
+
+/// What a card calls an item: its name, but "NONE" for the tattoo and the beard that put nothing on.
+std::string CaptionOf(const Translation& translated, const std::string& name) {
+    return name == "NoTattoo" || name == "NoBeard" ? translated(Tr("NONE")) : name;
 }
 
 }  // namespace
@@ -93,7 +99,7 @@ void InventorySystem::Build() {
         for (const Handle<SkinScript>& item : Items(row.kind)) {
             const bool owned = Owned(row.kind, *item);
             const bool trying = selected && selected->item == item;
-            faces.push_back({.caption = item->NameString,
+            faces.push_back({.caption = CaptionOf(Service<Translation>(), item->NameString),
                              .picture = item->IconName(),
                              .price = owned ? std::nullopt : item->Price(),
                              .equipped = owned && item->NameString == worn,
