@@ -91,10 +91,15 @@ List<Handle<SkinScript>> InventorySystem::Items(ItemKind kind) {
 void InventorySystem::Build() {
     fighter = EditedFighter(Stores(), multiplayerBool);
     const FighterFile file(Stores(), fighter);
+    // What the model wears: a tag that the file lacks is the template's, such as a new fighter's bare skin.
+    const std::optional<FighterStats> look = FindFighterTemplate(Service<Resources>(), fighter)
+                                                 ? std::optional(LoadOwnFighter(GetWorld(), fighter))
+                                                 : std::nullopt;
     for (const GridKind& row : kGrids) {
         const Handle<ItemGrid>& grid = this->*row.grid;
         if (!grid) continue;
-        const std::string worn = file.Get<std::string>(InfoOf(row.kind).wornTag);
+        const std::string worn =
+            look ? (*look).*InfoOf(row.kind).worn : file.Get<std::string>(InfoOf(row.kind).wornTag);
         List<CardFace> faces;
         for (const Handle<SkinScript>& item : Items(row.kind)) {
             const bool owned = Owned(row.kind, *item);
