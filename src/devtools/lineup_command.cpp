@@ -231,6 +231,7 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
     }
     if (kind == "tattoo") return named(body.SharedMaterial(game::kSkinSlot)->tattoo);
     if (kind == "skin") return named(body.SharedMaterial(game::kSkinSlot)->albedo);
+    if (kind == "build") return named(body.SharedMaterial(game::kSkinSlot)->normal);
     // The eyes' slot differs between the rigs; no other slot carries an eye picture.
     if (kind == "eyes") {
         for (int slot = 0; slot < body.SlotCount(); ++slot)
@@ -250,8 +251,8 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
 }  // namespace
 
 /// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, skin, eyes,
-/// gloves, shorts, and haircolor with the colour's stored number. `wears hair=Afro "gloves=Gloves Camo"` finds the
-/// player's fighter in the hub, before a bout and in it.
+/// gloves, shorts, build (the skin's normal map), and haircolor with the colour's stored number. `wears hair=Afro
+/// "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in it.
 RC_COMMAND(Wearing, "wears KIND=ITEM...") {
     std::vector<std::pair<std::string, std::string>> look;
     for (const Command::Word& word : command.arguments) {
