@@ -22,7 +22,9 @@ if grep -q '^# server$' "$2"; then
         grep -q '^Listening on ' "$profile/server.out" && break
         sleep 0.1
     done
-    flags+=(--backend "$(sed -n 's/^Listening on //p' "$profile/server.out")")
+    address=$(sed -n 's/^Listening on //p' "$profile/server.out")
+    [[ -n $address ]] || { echo "the journey's server did not start" >&2; exit 1; }
+    flags+=(--backend "$address")
 fi
 
 for part in $(ls "$profile"/part*.txt | sort -V); do
