@@ -1,9 +1,14 @@
 // The road to an online bout: the stage map of the hub, and the search that generates the opponent and reveals him.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/net/http.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/post_effects.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/appearance/owned_items.h"
@@ -13,7 +18,9 @@
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
@@ -21,7 +28,6 @@
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/shell/load_level.h"
-#include "game/versus/versus_opponent.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
 
@@ -33,7 +39,6 @@ namespace {
 
 constexpr int kMostEnergy = 5;
 constexpr ObscuredKey<int> kVip{"VIP"};
-constexpr ObscuredKey<float> kStageStrength{"MultiplayerEvent_MapSlider"};
 constexpr ObscuredKey<int> kUnlockedStages{"Multiplayer_UnlockedStages"};
 constexpr std::size_t kMostNameReply = 64 << 10;
 constexpr float kBeltRevealSeconds = 1.5f;
@@ -86,7 +91,7 @@ public:
         if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee))
             return Refuse(Tr("Not enough Gold for the entry fee."));
         kOnlineStage(Stores()).Set(stage);
-        kStageStrength(Stores()).Set(StageStrength(stage));
+        kOnlineStageStrength(Stores()).Set(StageStrength(stage));
         kOnlineEventDifficulty(Stores()).Add(stage);
         kOnlineEventsStarted(Stores()).Add(1);
         kUnlockedStages(Stores()).Set(std::max(kUnlockedStages(Stores()).Get(), stage));
@@ -161,7 +166,7 @@ public:
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
         if (won.Has(belt.name) || kOnlineReputation(Stores()).Get() < belt.requiredReputation) return;
         kOnlineStage(Stores()).Set(slot);
-        kStageStrength(Stores()).Set(StageStrength(slot));
+        kOnlineStageStrength(Stores()).Set(StageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));
         kOnlineBeltFight(Stores()).Set(1);
         kSendMultiplayer(Stores()).Set(1);
@@ -199,29 +204,98 @@ public:
     List<std::string> randomNames;
     List<std::string> randomEyes;
     List<std::string> allCountries;
+    /// The stage of the search: the player's fighter, and the opponent whose looks a shuffle keeps changing until he
+    /// is found, under flashes of `glitch`.
+    Handle<FighterStand> player1SearchGO;
+    Handle<FighterStand> player2SearchGO;
+    Handle<Object> shuffle;
+    Handle<PostVolume> glitch;
+    /// The light show of the reveal.
+    Handle<Object> lightShow;
+    Handle<AudioSource> laserSound;
+    /// After the reveal: the fade, then the versus screen in place of the search's stage.
+    Handle<Object> introGO;
+    Handle<Object> fadeInPanel;
+    Handle<Object> selectionPanel;
+    /// Shown only in a belt bout; the belts' textures, in the order of the belt table.
+    List<Handle<Object>> beltFightGOs;
+    List<Asset<Texture>> allBeltTextures;
 
     /// The versus screen's way into the bout, once the opponent is shown.
     void StartOnlineBout() {
         if (!generated) return;
-        const FighterStats player = LoadOwnFighter(GetWorld(), kMyOnlineFighter);
-        FighterStats opponent = LoadOwnFighter(GetWorld(), kOnlineOpponent);
-        const float factor = Rng().Real(sliders.strengthMin, sliders.strengthMax);
-        const float difficulty = factor * kStageStrength(Stores()).GetOr(1.0f) *
-                                 (1.0f + sliders.divisionMultiplier * static_cast<float>(kDivision(Stores()).Get()));
-        SizeUpOnlineOpponent(Stores(), factor, player, opponent);
-        kOnlineDifficulty(Stores()).Set(difficulty);
-        kPlayer1(Stores()).Set(std::string(kMyOnlineFighter));
-        kPlayer2(Stores()).Set(std::string(kOnlineOpponent));
-        if (!kOnlineRules(Stores()).Exists()) kOnlineRules(Stores()).Set("PARAGON");
         LL->LoadLevelFunc(std::string(kFightScene));
     }
 
 private:
     void OnStart() override {
+        constexpr float kFirstGlitch = 3.0f, kGlitchPeriod = 3.5f, kBeltGlitch = 1.0f;
         revealed->Hide();
         searching->Show();
-        const bool beltFight = kOnlineBeltFight(Stores()).Get() == 1;
+        for (const Handle<Object>& panel : {fadeInPanel, selectionPanel, lightShow})
+            if (panel) panel->Hide();
+        // The versus screen and the bout read the same rule set.
+        if (!kOnlineRules(Stores()).Exists()) kOnlineRules(Stores()).Set("PARAGON");
+        beltFight = kOnlineBeltFight(Stores()).Get() == 1;
+        if (player1SearchGO) player1SearchGO->Show(LoadOwnFighter(GetWorld(), kMyOnlineFighter));
+        if (player2SearchGO) player2SearchGO->Show(FighterTemplate(Service<Resources>(), kOnlineOpponent));
+        for (const Handle<Object>& shown : beltFightGOs) shown->SetActive(beltFight);
+        if (beltFight) {
+            if (shuffle) shuffle->Hide();
+            ShowBelt();
+            After(kBeltGlitch, [this] { Glitch(); });
+        } else {
+            Every(kFirstGlitch, kGlitchPeriod, [this] {
+                if (!foundOpponent) Glitch();
+            });
+        }
         Run(CreateOpponent(beltFight ? kBeltRevealSeconds : Rng().Real(kSoonestReveal, kLatestReveal)));
+    }
+
+    /// One flash of torn scan lines.
+    void Glitch() {
+        constexpr float kFlashSeconds = 0.09f;
+        if (!glitch) return;
+        glitch->weight = 1.0f;
+        After(kFlashSeconds, [this] { glitch->weight = 0.0f; });
+    }
+
+    /// The belt at stake, on the opponent's model.
+    void ShowBelt() {
+        const auto belt =
+            std::ranges::find(server::kOnlineBelts, kOnlineBeltName(Stores()).Get(), &server::OnlineBelt::name);
+        if (!player2SearchGO || !player2SearchGO->Model() || belt == server::kOnlineBelts.end()) return;
+        Object& model = *player2SearchGO->Model();
+        const auto index = static_cast<int>(belt - server::kOnlineBelts.begin());
+        const Handle<Object> worn = model.Find(model_part::kOnlineBelt);
+        if (!worn) return;
+        worn->Show();
+        if (allBeltTextures.HasIndex(index) && allBeltTextures[index])
+            if (const Handle<MeshRenderer> renderer = worn->Get<MeshRenderer>())
+                renderer->OwnMaterial().albedo = allBeltTextures[index];
+    }
+
+    /// The opponent is found: the shuffle stops, he stands in his own looks, and the light show starts. The versus
+    /// screen follows.
+    void Reveal() {
+        constexpr float kFadeAfter = 2.5f, kVersusAfter = 4.3f;
+        foundOpponent = true;
+        if (shuffle) shuffle->Hide();
+        if (glitch) glitch->weight = 0.0f;
+        if (player2SearchGO) player2SearchGO->Show(LoadOwnFighter(GetWorld(), kOnlineOpponent));
+        if (beltFight) ShowBelt();
+        if (lightShow) lightShow->Show();
+        if (laserSound) laserSound->Play();
+        searching->Hide();
+        revealed->Show();
+        After(kFadeAfter, [this] {
+            if (fadeInPanel) fadeInPanel->Show();
+        });
+        After(kVersusAfter, [this] {
+            if (fadeInPanel) fadeInPanel->Hide();
+            if (introGO) introGO->Hide();
+            if (selectionPanel) selectionPanel->Show();
+        });
     }
 
     Routine CreateOpponent(float revealAfter) {
@@ -246,8 +320,7 @@ private:
         CreateMultiplayerOpponent(name);
         const float waited = GetWorld().Time().Now() - started;
         if (waited < revealAfter) co_await Seconds(revealAfter - waited);
-        searching->Hide();
-        revealed->Show();
+        Reveal();
     }
 
     void ReadSliders(const std::string& body) {
@@ -324,15 +397,19 @@ private:
         opponentCountry->SetText(country);
         if (opponentTotal) opponentTotal->SetText(std::to_string(Overall(Stores())));
         generated = true;
+        Notices<OnlineOpponentGenerated>::Of(GetWorld()).Publish({.tuning = sliders});
     }
 
     server::OnlineSliders sliders = server::kOnlineSliders;
     bool generated = false;
+    bool beltFight = false;
+    bool foundOpponent = false;
 };
 
 RC_COMPONENT(UploadDBMultiplayer) {
     RC_FIELDS(LL, searching, revealed, opponentName, opponentCountry);
-    RC_OPTIONAL(opponentTotal, randomNames, randomEyes, allCountries);
+    RC_OPTIONAL(opponentTotal, randomNames, randomEyes, allCountries, player1SearchGO, player2SearchGO, shuffle, glitch,
+                lightShow, laserSound, introGO, fadeInPanel, selectionPanel, beltFightGOs, allBeltTextures);
     RC_OPERATIONS(StartOnlineBout);
 }
 
