@@ -150,9 +150,9 @@ void SelectionScene::ShowFighters_Online(const server::OnlineSliders& tuning) {
     constexpr std::array<std::string_view, 8> kStyleNames{"STANDARD", "CLASSIC", "FREESTYLE", "BRAWLER",
                                                           "BRUISER",  "STING",   "FURY",      "OLD_SCHOOLD"};
     const auto style = static_cast<std::size_t>(opponent.fightingStyle);
-    std::shared_ptr<Fighting_Styles> moves =
-        Fighting_Styles::Load(resources, style < kStyleNames.size() ? kStyleNames[style] : "STANDARD");
-    if (!moves) moves = Fighting_Styles::Load(resources, "CLASSIC");
+    std::shared_ptr<Fighting_Styles> moves = Fighting_Styles::Load(
+        resources, fmt::format("Styles/{}", style < kStyleNames.size() ? kStyleNames[style] : "STANDARD"));
+    if (!moves) moves = Fighting_Styles::Load(resources, "Styles/CLASSIC");
     if (moves)
         for (const Moves& move : moves->Standup_List)
             if (move.Name != "Clinch") opponentMoves.push_back(move);
@@ -190,6 +190,7 @@ List<std::string> SelectionScene::CheckSpecialMoves_MP(bool player) {
     if (!player) {
         const int most = MostCustomMoves(maxMovesByDivision, kDivision(Stores()).Get());
         const int count = Rng().Int(0, most + 1);
+        LogDebug("Opponent custom moves: {} of at most {}", count, most);
         // The caption tells the number drawn, even when the pool ran out before it.
         showCount(player2_CustomMovesMP, player2_CustomMovesMP_Value, count);
         PickOpponentCustomMoves(Rng(), count, rules, customMoves, customMoves_Opponent);
