@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
@@ -221,8 +222,13 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     device.EnterHub();
     EXPECT_TRUE(device.game.Find("Promoted").Active());
     EXPECT_EQ(device.Shown("PromotedName"), second.name);
+    // The ceremony: the online fighter with his arms up, and nothing over the claim.
+    const Handle<engine::Object> celebrating = device.game.Get<FighterStand>("PromotionShowcase").Model();
+    ASSERT_TRUE(celebrating);
+    EXPECT_TRUE(device.game.Find("PromotionLights").Active());
+    EXPECT_THAT(std::string(celebrating->Get<engine::Animator>()->StateName()), testing::AnyOf("Promotion", "Pump"));
     const int gold = std::stoi(device.Get("obscured Gold"));
-    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    device.game.Do("tap CLAIM");
     device.Play(3);
     EXPECT_EQ(device.Shown("DivisionName"), second.name);
     EXPECT_EQ(device.Shown("DivisionProgress"), fmt::format("0/{}", second.stepsRequired));
@@ -234,6 +240,16 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
     device.Play(3);
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+
+    // A relegation has a ceremony of its own.
+    device.game.Do("set obscured Multiplayer_Division_Change \"RELEGATION\"");
+    device.EnterHub();
+    EXPECT_TRUE(device.game.Find("Relegated").Active());
+    EXPECT_EQ(device.Shown("RelegatedName"), first.name);
+    device.Play(1);
+    EXPECT_EQ(device.game.Get<FighterStand>("RelegationShowcase").Model()->Get<engine::Animator>()->StateName(),
+              "Relegation");
+    EXPECT_FALSE(device.game.Find("PromotionLights").Active());
 }
 
 TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChanged) {
