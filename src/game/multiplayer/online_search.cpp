@@ -5,10 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/net/http.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/post_effects.h"
-#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/appearance/owned_items.h"
@@ -24,6 +21,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
@@ -217,9 +215,8 @@ public:
     Handle<Object> introGO;
     Handle<Object> fadeInPanel;
     Handle<Object> selectionPanel;
-    /// Shown only in a belt bout; the belts' textures, in the order of the belt table.
+    /// Shown only in a belt bout.
     List<Handle<Object>> beltFightGOs;
-    List<Asset<Texture>> allBeltTextures;
 
     /// The versus screen's way into the bout, once the opponent is shown.
     void StartOnlineBout() {
@@ -262,17 +259,8 @@ private:
 
     /// The belt at stake, on the opponent's model.
     void ShowBelt() {
-        const auto belt =
-            std::ranges::find(server::kOnlineBelts, kOnlineBeltName(Stores()).Get(), &server::OnlineBelt::name);
-        if (!player2SearchGO || !player2SearchGO->Model() || belt == server::kOnlineBelts.end()) return;
-        Object& model = *player2SearchGO->Model();
-        const auto index = static_cast<int>(belt - server::kOnlineBelts.begin());
-        const Handle<Object> worn = model.Find(model_part::kOnlineBelt);
-        if (!worn) return;
-        worn->Show();
-        if (allBeltTextures.HasIndex(index) && allBeltTextures[index])
-            if (const Handle<MeshRenderer> renderer = worn->Get<MeshRenderer>())
-                renderer->OwnMaterial().albedo = allBeltTextures[index];
+        if (player2SearchGO && player2SearchGO->Model())
+            WearOnlineBelt(*player2SearchGO->Model(), kOnlineBeltName(Stores()).Get());
     }
 
     /// The opponent is found: the shuffle stops, he stands in his own looks, and the light show starts. The versus
@@ -409,7 +397,7 @@ private:
 RC_COMPONENT(UploadDBMultiplayer) {
     RC_FIELDS(LL, searching, revealed, opponentName, opponentCountry);
     RC_OPTIONAL(opponentTotal, randomNames, randomEyes, allCountries, player1SearchGO, player2SearchGO, shuffle, glitch,
-                lightShow, laserSound, introGO, fadeInPanel, selectionPanel, beltFightGOs, allBeltTextures);
+                lightShow, laserSound, introGO, fadeInPanel, selectionPanel, beltFightGOs);
     RC_OPERATIONS(StartOnlineBout);
 }
 

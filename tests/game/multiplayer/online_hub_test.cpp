@@ -200,6 +200,18 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.Play(1);
     EXPECT_EQ(device.Get("obscured Map"), belt.location);
     device.SettleBout(true);
+    // The celebration shows the online fighter in the belt, and what the table pays for it.
+    device.game.Do("set obscured Player1 \"My_Multiplayer_Fighter\"");
+    device.game.Load("Celebration ONLINE");
+    device.Play(1);
+    EXPECT_EQ(device.Shown("BeltTitle"), belt.name);
+    EXPECT_EQ(device.Shown("CashReward/Amount"), std::to_string(belt.cash));
+    EXPECT_EQ(device.Shown("PointsReward/Amount"), std::to_string(belt.abilityPoints));
+    const engine::Object& worn = *device.game.Get<FighterStand>("Player1GO").Model()->Find("Belt MP");
+    EXPECT_TRUE(worn.Active());
+    EXPECT_EQ(worn.Get<engine::MeshRenderer>()->OwnMaterial().albedo->Name(), "Belt Bronze");
+    device.game.Do("tap CONTINUE");
+    EXPECT_TRUE(device.game.WaitUntil([&] { return device.In("Multiplayer"); }, 5));
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Belt0/Status"), "OWNED");
