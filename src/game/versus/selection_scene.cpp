@@ -11,6 +11,7 @@
 #include "game/core/notices.h"
 #include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
@@ -21,6 +22,7 @@
 #include "game/moves/fighting_styles.h"
 #include "game/moves/move_records.h"
 #include "game/moves/purchase_records.h"
+#include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/shell/natural_sort.h"
 #include "game/versus/versus_opponent.h"
@@ -287,6 +289,9 @@ void SelectionScene::CreatePlayer2(Asset<FighterStats> List_Player) {
     kPlayer2(Stores()).Set(fighter.Name);
     ShowCards();
     player2Side->Show(fighter, online ? CheckSpecialMoves_MP(false) : SpecialMovesOf(fighter, false), false);
+    // The holder of an online belt wears it into the bout.
+    if (online && kOnlineBeltFight(Stores()).Get() == 1 && player2Side->stand->Model())
+        WearOnlineBelt(*player2Side->stand->Model(), kOnlineBeltName(Stores()).Get());
     if (abilities) abilities->ShowAbilitesPlayer2(fighter);
     CheckPairing();
 }
