@@ -12,6 +12,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
 #include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/other_player.h"
 #include "game/results/missions.h"
 #include "game/results/settlement.h"
 #include "game/services/games_service.h"
@@ -476,6 +477,59 @@ TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
     engine::Object& belt = *device.game.Get<FighterStand>("SearchTheirs").Model()->Find("Belt MP");
     EXPECT_TRUE(belt.Active());
     EXPECT_EQ(belt.Get<engine::MeshRenderer>()->OwnMaterial().albedo->Name(), "Belt Silver");
+}
+
+TEST(OtherPlayer, HisRecordDressesHisFighterWithPlainNamesOnly) {
+    const FighterStats base{.Hair_Name = "Buzz Cut"};
+    const std::optional<FighterStats> fighter = OtherPlayersFighter(
+        base, R"({"Hair_Name":"../x","Beard_Name":"Goatee","Fat":40,"ColorEnum":99,"fightingStyleInt":5})");
+    ASSERT_TRUE(fighter);
+    EXPECT_EQ(fighter->Hair_Name, "Buzz Cut");
+    EXPECT_EQ(fighter->Beard_Name, "Goatee");
+    EXPECT_EQ(fighter->Fat, 40.0f);
+    EXPECT_EQ(fighter->haircolor, base.haircolor) << "a colour past the list keeps the template's";
+    EXPECT_EQ(fighter->FightinStyle_String, "STING");
+    EXPECT_FALSE(OtherPlayersFighter(base, "[1, 2]"));
+}
+
+TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    // Her fighter as the backend keeps it, with a hair name that would reach outside the pictures.
+    ASSERT_EQ(testing_support::PostTo(
+                  address, server::kOnlineFighterUploadPath,
+                  engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
+                               {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
+                               {server::kOnlineFighterField,
+                                R"({"My_Multiplayer_Fighter":{"Surname":"Thunder","Health":300.4,"Power":250,)"
+                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyleInt":3,"Hair_Name":"../x"}})"},
+                               {"mp_reputation", "40"},
+                               {"mp_ability_points", "0"}})
+                  .status,
+              200);
+    Device bob(address, "bob");
+    bob.EnterHub();
+    bob.Register("Bob");
+    bob.Play(3);
+    bob.game.Do("tap Welcome/Window/CloseButton\ntap BOARDS");
+    bob.Play(1);
+    bob.game.Do("tap ALL-TIME");
+    bob.Play(1);
+    bob.game.Do("tap Ann");
+    bob.Play(1);
+
+    ASSERT_TRUE(bob.game.Find("OtherPlayer").Active());
+    EXPECT_EQ(bob.Shown("OtherName"), "Ann");
+    EXPECT_EQ(bob.Shown("OtherDivision"), server::kOnlineDivisions[0].name);
+    EXPECT_EQ(bob.Shown("OtherHealth/Value"), "300");
+    EXPECT_EQ(bob.Shown("OtherTotal/Value"), "1300");
+    EXPECT_EQ(bob.Shown("OtherStyle/Value"), "BRAWLER");
+    EXPECT_EQ(bob.Shown("OtherReputation/Value"), "40");
+    const Handle<engine::Object> model = bob.game.Get<FighterStand>("OtherPlayerFighter").Model();
+    ASSERT_TRUE(model);
+    // What Bob saw is Ann's: his own fighter and keys are untouched.
+    EXPECT_NE(bob.Get("saves My_Multiplayer_Fighter.txt?tag=Surname"), "Thunder");
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
