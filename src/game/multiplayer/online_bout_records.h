@@ -34,11 +34,6 @@ inline constexpr engine::ObscuredKey<int> kDivisionStep{"Multiplayer_Division_Cu
 /// "PROMOTION" or "RELEGATION", until the hub applies it.
 inline constexpr engine::ObscuredKey<std::string> kDivisionChange{"Multiplayer_Division_Change"};
 
-/// A booster bought for online bouts: present while one runs, with its name ("RAGING BULL", "STEEL WALL" or
-/// "GOD MODE").
-inline constexpr engine::ObscuredKey<int> kOnlineBoosterActive{"Multiplayer_BoosterActive"};
-inline constexpr engine::ObscuredKey<std::string> kOnlineBoosterType{"Multiplayer_BoosterType"};
-
 /// The search has written the opponent's file; the versus screen builds both sides from it, sized up by the tuning.
 struct OnlineOpponentGenerated {
     server::OnlineSliders tuning;

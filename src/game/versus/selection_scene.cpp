@@ -9,6 +9,7 @@
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
 #include "game/core/notices.h"
+#include "game/economy/online_boosters.h"
 #include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"

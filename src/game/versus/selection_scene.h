@@ -49,7 +49,7 @@ public:
     Handle<Object> boosterGrid;
     Handle<Object> boosterGridP2;
     Handle<Object> boosterSlot;
-    std::string defBooster = "shield", atkBooster = "local_fire_department", godBooster = "bolt",
+    std::string defBooster = "shield", atkBooster = "local_fire_department", godBooster = "auto_awesome",
                 clubBooster = "groups";
 
     /// The fighters on show; empty until a side has been built.
