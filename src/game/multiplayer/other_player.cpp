@@ -11,8 +11,7 @@
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
 #include "game/fighter/fighter_stand.h"
-#include "game/fighter/fighter_templates.h"
-#include "game/fighter/roster.h"
+#include "game/multiplayer/member_look.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_profile.h"
 #include "server/online_tables.h"
@@ -21,52 +20,6 @@
 namespace game {
 
 using namespace engine;
-
-std::optional<FighterStats> OtherPlayersFighter(const FighterStats& base, std::string_view record) {
-    const std::optional<Json> json = ParseJson(record);
-    if (!json || !json->is_object()) return std::nullopt;
-    FighterStats fighter = base;
-    for (auto [field, tag] : {std::pair{&FighterStats::ShownName, "ShownName"},
-                              {&FighterStats::Surname, "Surname"},
-                              {&FighterStats::CountryName, "CountryName"},
-                              {&FighterStats::Skin_Name, "Skin_Name"},
-                              {&FighterStats::NormalMap_Name, "NormalMap_Name"},
-                              {&FighterStats::Shorts_Name, "Shorts_Name"},
-                              {&FighterStats::Gloves_Name, "Gloves_Name"},
-                              {&FighterStats::Prefab_MeshName, "Prefab_MeshName"},
-                              {&FighterStats::Eyes_Name, "Eyes_Name"},
-                              {&FighterStats::Beard_Name, "Beard_Name"},
-                              {&FighterStats::Hair_Name, "Hair_Name"}})
-        if (const std::optional<std::string> text = AsText(Member(*json, tag)); text && IsPlainName(*text))
-            fighter.*field = *text;
-    for (auto [field, tag] : {std::pair{&FighterStats::Afrof, "Afro"},
-                              {&FighterStats::Fat, "Fat"},
-                              {&FighterStats::Muscle, "Muscle"},
-                              {&FighterStats::White, "White"},
-                              {&FighterStats::Slim, "Slim"},
-                              {&FighterStats::Vantry, "Vantry"},
-                              {&FighterStats::Quillan, "Quillan"},
-                              {&FighterStats::Quillan2, "Quillan2"},
-                              {&FighterStats::ButterBelly, "Butterbelly"},
-                              {&FighterStats::Chinesef, "Chinese"},
-                              {&FighterStats::Tobrin, "Dunmore"},
-                              {&FighterStats::Health, "Health"},
-                              {&FighterStats::Power, "Power"},
-                              {&FighterStats::Speed, "Speed"},
-                              {&FighterStats::Stamina, "Stamina"},
-                              {&FighterStats::Defense, "Defense"}})
-        if (const std::optional<float> value = AsFloat(Member(*json, tag))) fighter.*field = *value;
-    constexpr int kHairColors = static_cast<int>(FighterStats::HairColor::Red) + 1;
-    if (const std::optional<int> color = AsInt(Member(*json, "ColorEnum"));
-        color && *color >= 0 && *color < kHairColors)
-        fighter.haircolor = static_cast<FighterStats::HairColor>(*color);
-    constexpr int kStyles = static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD) + 1;
-    if (const std::optional<int> style = AsInt(Member(*json, "fightingStyleInt"));
-        style && *style >= 0 && *style < kStyles)
-        fighter.fightingStyle = static_cast<FighterStats::FightingStyle>(*style);
-    fighter.Fighting_Style();
-    return fighter;
-}
 
 /// The panel of a player tapped on a board: his name, country, division, record and fighter. The backend's reply
 /// carries no key of his.
@@ -123,9 +76,7 @@ private:
         fighterBeltsWon->SetText(std::to_string(profile.belts_won));
 
         const std::optional<FighterStats> fighter =
-            profile.fighter
-                ? OtherPlayersFighter(FighterTemplate(Service<Resources>(), kMyOnlineFighter), *profile.fighter)
-                : std::nullopt;
+            profile.fighter ? OnlineFighterLook(*profile.fighter, true) : std::nullopt;
         int equipment = 0;
         if (profile.fighter)
             if (const std::optional<Json> json = ParseJson(*profile.fighter))

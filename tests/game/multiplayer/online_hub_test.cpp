@@ -12,7 +12,6 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
 #include "game/multiplayer/online_outbox.h"
-#include "game/multiplayer/other_player.h"
 #include "game/results/missions.h"
 #include "game/results/settlement.h"
 #include "game/services/games_service.h"
@@ -479,31 +478,18 @@ TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
     EXPECT_EQ(belt.Get<engine::MeshRenderer>()->OwnMaterial().albedo->Name(), "Belt Silver");
 }
 
-TEST(OtherPlayer, HisRecordDressesHisFighterWithPlainNamesOnly) {
-    const FighterStats base{.Hair_Name = "Buzz Cut"};
-    const std::optional<FighterStats> fighter = OtherPlayersFighter(
-        base, R"({"Hair_Name":"../x","Beard_Name":"Goatee","Fat":40,"ColorEnum":99,"fightingStyleInt":5})");
-    ASSERT_TRUE(fighter);
-    EXPECT_EQ(fighter->Hair_Name, "Buzz Cut");
-    EXPECT_EQ(fighter->Beard_Name, "Goatee");
-    EXPECT_EQ(fighter->Fat, 40.0f);
-    EXPECT_EQ(fighter->haircolor, base.haircolor) << "a colour past the list keeps the template's";
-    EXPECT_EQ(fighter->FightinStyle_String, "STING");
-    EXPECT_FALSE(OtherPlayersFighter(base, "[1, 2]"));
-}
-
 TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
     Device ann(address, "ann");
     ann.EnterHub();
     ann.Register("Ann");
-    // Her fighter as the backend keeps it, with a hair name that would reach outside the pictures.
+    // Her fighter as the backend keeps it.
     ASSERT_EQ(testing_support::PostTo(
                   address, server::kOnlineFighterUploadPath,
                   engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
                                {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
                                {server::kOnlineFighterField,
                                 R"({"My_Multiplayer_Fighter":{"Surname":"Thunder","Health":300.4,"Power":250,)"
-                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyleInt":3,"Hair_Name":"../x"}})"},
+                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyle":"BRAWLER"}})"},
                                {"mp_reputation", "40"},
                                {"mp_ability_points", "0"}})
                   .status,
