@@ -365,13 +365,14 @@ private:
         if (!normals.empty()) file.Set<std::string>("NormalMap_Name", normals);
         if (!hair.empty()) file.Set<std::string>("Hair_Name", hair);
         if (!beard.empty()) file.Set<std::string>("Beard_Name", beard);
-        file.Set<int>("Height", Rng().Int(170, 189));
+        // From 170 to 189 centimetres, and any of the eight styles.
+        file.Set<int>("Height", Rng().Int(170, 190));
         for (const Attribute attribute : kAttributes) file.Set<float>(AttributeName(attribute), 160.0f);
         file.Set<float>("IdleFloat", stock.IdleFloat);
         file.Set<std::string>("SpecularMap_Name", stock.SpecularMap_Name);
         FighterStats drawn = stock;
         drawn.fightingStyle = static_cast<FighterStats::FightingStyle>(
-            Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD)));
+            Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD) + 1));
         drawn.Weight_Classes();
         drawn.Fighting_Style();
         file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
