@@ -251,7 +251,11 @@ void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account,
 
 void CloseLadders(const OnlineContext& context) {
     const std::int64_t now = NowOf(context);
-    if (!LaddersDue(context, now)) return;
+    if (context.laddersClosedOn->load() == DaysOf(now)) return;
+    if (!LaddersDue(context, now)) {
+        *context.laddersClosedOn = DaysOf(now);
+        return;
+    }
     std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
     for (const Ladder& ladder : kLadders) {
         const std::string code(ladder.code);
@@ -275,6 +279,7 @@ void CloseLadders(const OnlineContext& context) {
         transaction->Run("UPDATE online_ladder_closings SET period = ? WHERE ladder = ?", {current, code});
     }
     transaction->Commit();
+    *context.laddersClosedOn = DaysOf(now);
 }
 
 void StorePower(OnlineTransaction& transaction, std::int64_t account, std::string_view fighter) {

@@ -1,11 +1,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "server/connection_pool.h"
 #include "server/online_store.h"
@@ -13,7 +10,8 @@
 namespace server {
 namespace {
 
-constexpr int kConnections = 16;
+/// Readers each take one; SQLite lets them read beside the writer.
+constexpr int kReaders = 32;
 constexpr int kBusyMilliseconds = 10'000;
 
 [[noreturn]] void Fail(sqlite3* connection, std::string_view what) {
@@ -95,25 +93,26 @@ private:
 class SqliteStore final : public OnlineStore {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : pool(kConnections, [file] { return std::make_unique<Connection>(file); }) {}
+        : writer(1, [file] { return std::make_unique<Connection>(file); }),
+          readers(kReaders, [file] { return std::make_unique<Connection>(file); }) {}
 
     std::unique_ptr<OnlineTransaction> Begin(Access access) override {
-        // SQLite has one writer at a time; writers that queue here never meet SQLite's own sleeping retries.
+        // SQLite has one writer at a time, and so has this store: writers queue for its one connection, never meet
+        // SQLite's own sleeping retries and never wait for a reader's.
         if (access == Access::Write)
-            return std::make_unique<PooledTransaction<Connection>>(pool, true, "BEGIN IMMEDIATE",
-                                                                   std::unique_lock(writer));
-        return std::make_unique<PooledTransaction<Connection>>(pool, false, "BEGIN");
+            return std::make_unique<PooledTransaction<Connection>>(writer, true, "BEGIN IMMEDIATE");
+        return std::make_unique<PooledTransaction<Connection>>(readers, false, "BEGIN");
     }
     void Declare(std::string_view tables) override {
-        std::unique_ptr<Connection> connection = pool.Take();
+        std::unique_ptr<Connection> connection = writer.Take();
         connection->Exec(Dialect(tables, "", "INTEGER PRIMARY KEY AUTOINCREMENT"));
-        pool.Give(std::move(connection));
+        writer.Give(std::move(connection));
     }
     std::string_view Kind() const override { return "sqlite"; }
 
 private:
-    ConnectionPool<Connection> pool;
-    std::mutex writer;
+    ConnectionPool<Connection> writer;
+    ConnectionPool<Connection> readers;
 };
 
 }  // namespace
