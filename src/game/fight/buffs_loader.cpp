@@ -5,6 +5,7 @@
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
 #include "game/economy/buffs.h"
+#include "game/economy/online_boosters.h"
 #include "game/fight/bout_records.h"
 #include "game/leagues/league_records.h"
 
@@ -12,6 +13,7 @@ namespace game {
 
 RC_COMPONENT(BuffsLoader) {
     RC_FIELDS(bout, findAfter, applyAfter);
+    RC_OPTIONAL(boosterBadge, boosterIcon, boosterName);
     RC_OPERATIONS(SetCurrentBuff);
 }
 
@@ -30,7 +32,14 @@ void BuffsLoader::SetCurrentBuff() {
             if (IsTitleBout(Stores(), mode)) fighter = kCareerFighter(Stores()).Get();
             break;
     }
-    // TODO: BuffsLoader applies the online booster of "Multiplayer_BoosterType" once online boosters are sold.
+    if (mode == GameMode::Multiplayer && kOnlineBoosterActive(Stores()).Exists()) {
+        // The booster acts in every online bout while it lasts: nothing is disarmed.
+        currentBuff = FindOnlineBooster(kOnlineBoosterType(Stores()).Get());
+        if (currentBuff)
+            After(
+                applyAfter, [this] { SetNewBuffEffect(""); }, EndsWhen::Destroyed);
+        return;
+    }
     if (fighter.empty()) return;
     const std::optional<std::string> armed = kArmedBuff(Stores(), fighter).Find();
     if (!armed) return;
@@ -43,7 +52,11 @@ void BuffsLoader::SetCurrentBuff() {
 
 void BuffsLoader::SetNewBuffEffect(const std::string& fighter) {
     ApplyBuff(*currentBuff, bout->Human().attacks.AttackListDmg2, bout->Computer().attacks.AttackListDmg2);
-    kArmedBuff(Stores(), fighter).Delete();
+    if (!fighter.empty()) return kArmedBuff(Stores(), fighter).Delete();
+    if (!boosterBadge) return;
+    boosterBadge->Show();
+    if (boosterIcon) boosterIcon->SetIcon(std::string(currentBuff->icon));
+    if (boosterName) boosterName->SetText(std::string(currentBuff->Name));
 }
 
 }  // namespace game

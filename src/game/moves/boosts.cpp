@@ -3,9 +3,11 @@
 #include "engine/core/declare.h"
 #include "game/career/load_career_fighters.h"
 #include "game/core/bout_keys.h"
+#include "game/core/notices.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stats.h"
+#include "game/services/ad_records.h"
 #include "game/versus/selection_scene.h"
 
 namespace game {
@@ -21,7 +23,16 @@ constexpr float kFlashSeconds = 1.0f;
 
 RC_COMPONENT(Boosts) {
     RC_FIELDS(statsList, Boost_Flash_Light_GO, armed, InfoBorder, GetMoreBoostPanel);
+    RC_OPTIONAL(adPaid);
     RC_OPERATIONS(CalcBoost, Add_Boost_Points, CalcAndShow_Boosts);
+}
+
+void Boosts::OnStart() {
+    CurrencyDisplay::OnStart();
+    // The balance redraws itself.
+    Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+        if (paid.reward == "Boost") adPaid();
+    });
 }
 
 void Boosts::Add_Boost_Points() {

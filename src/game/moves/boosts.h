@@ -20,6 +20,8 @@ public:
     Actions armed;
     Actions InfoBorder;
     Actions GetMoreBoostPanel;
+    /// What the screen does when an ad has paid its boosts.
+    Actions adPaid;
 
     /// Adds to the balance, without a floor.
     void CalcBoost(int addBoost) { Charge(-addBoost); }
@@ -28,6 +30,7 @@ public:
     void CalcAndShow_Boosts();
 
 private:
+    void OnStart() override;
     const FighterStats* ShownFighter() const;
     Routine Lock();
 

@@ -1,9 +1,16 @@
 // The online fight energy's refill: one unit a period up to the most, the time away credited by the wall clock.
 
+#include <array>
+
+#include "engine/core/actions.h"
 #include "engine/core/declare.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
+#include "game/economy/shop.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/services/ad_records.h"
 #include "game/timing/timed_slot.h"
 #include "game/timing/timer_rules.h"
 
@@ -75,6 +82,77 @@ private:
 RC_COMPONENT(CooldownTimer) {
     RC_FIELDS(cooldownAmount);
     RC_OPTIONAL(energyText, timerText);
+}
+
+/// The hub's energy panel: the energy as slots coloured by how much is left, one unit sold for Cash while there is
+/// room for it, and the redraw after an ad's unit.
+class MultiplayerEnergySystem : public GameComponent {
+public:
+    int energyCashCost = 250;
+    Handle<Object> noEnergyPanel;
+    /// Shown after a purchase.
+    Handle<Object> energyPurchaseFX;
+    Handle<Object> energyFullPanel;
+    /// One a unit, coloured all alike.
+    List<Handle<Panel>> energySlots;
+    Handle<Text> energyCounter;
+    /// The hub's own energy label, redrawn at once rather than at the refill's next second.
+    Handle<Text> hubEnergy;
+    Actions bought;
+    Actions refused;
+
+    void BuyEnergyWithCash() {
+        if (kOnlineEnergy(Stores()).Get() >= kMostEnergy) return;
+        const Receipt receipt =
+            Buy(GetWorld(), {.item = "OnlineEnergy",
+                             .prices = {{Currency::Silver, energyCashCost}},
+                             .grant = [](Storage& stores) { kOnlineEnergy(stores).Add(1); },
+                             // The room is asked again in the frame that pays.
+                             .owned = [](Storage& stores) { return kOnlineEnergy(stores).Get() >= kMostEnergy; }});
+        if (receipt.Repeated()) return;
+        if (!receipt) return refused();
+        RefreshEnergy();
+        if (noEnergyPanel) noEnergyPanel->Hide();
+        if (energyPurchaseFX) energyPurchaseFX->Show();
+        bought();
+    }
+
+    void RefreshEnergy() {
+        const int energy = kOnlineEnergy(Stores()).Get();
+        for (int i = 0; i < energySlots.Count(); ++i) energySlots[i]->Owner().SetActive(i < energy);
+        if (energyFullPanel) energyFullPanel->SetActive(energy >= kMostEnergy);
+        SetColor(energy);
+        if (energyCounter) energyCounter->SetText(std::to_string(energy));
+        if (hubEnergy) hubEnergy->SetText(fmt::format("{}/{}", energy, kMostEnergy));
+    }
+
+    void SetColor(int energy) {
+        static constexpr std::array<Color, 5> kColours{
+            Color{0, 0, 0, 1},
+            Color{1, 0, 0, 1},
+            Color{1, 154 / 255.0f, 18 / 255.0f, 1},
+            Color{1, 235 / 255.0f, 4 / 255.0f, 1},
+            Color{143 / 255.0f, 1, 18 / 255.0f, 1},
+        };
+        if (energy < 0 || energy > kMostEnergy) return;
+        for (Handle<Panel>& slot : energySlots) slot->color = kColours[std::min(energy, 4)];
+    }
+
+private:
+    void OnStart() override {
+        RefreshEnergy();
+        Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+            if (paid.reward != "Energy-Multiplayer") return;
+            RefreshEnergy();
+            if (noEnergyPanel) noEnergyPanel->Hide();
+        });
+    }
+};
+
+RC_COMPONENT(MultiplayerEnergySystem) {
+    RC_FIELDS(energyCashCost, energySlots);
+    RC_OPTIONAL(noEnergyPanel, energyPurchaseFX, energyFullPanel, energyCounter, hubEnergy, bought, refused);
+    RC_OPERATIONS(BuyEnergyWithCash, RefreshEnergy, SetColor);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
 #include "game/events/rivals_records.h"
+#include "game/multiplayer/online_account_records.h"
 #include "game/results/result_records.h"
 #include "game/services/ad_records.h"
 #include "game/services/analytics.h"
@@ -37,6 +38,9 @@ namespace {
 int ShareOf(int amount, float share) {
     return static_cast<int>(std::nearbyint(static_cast<float>(amount) * share));
 }
+
+constexpr int kBoostsPerAd = 5;
+constexpr int kMostOnlineEnergy = 5;
 
 /// The wallet currencies that a currency ad pays, by the names that screens ask for them.
 std::optional<Currency> AdCurrency(std::string_view name) {
@@ -176,8 +180,6 @@ private:
         Pay(paid);
     }
 
-    // TODO: AdCommands::Grant pays "Boost" with the boosts screen, and "Energy-Multiplayer" with the online hub.
-    // TODO: AdCommands::Grant pays "ManualTraining" with the training centre's screen.
     /// `bout` is the rivals bout that a retry is for.
     void Grant(const std::string& reward, int bout) {
         RewardedAdPaid paid{.reward = reward};
@@ -192,6 +194,17 @@ private:
         } else if (reward == "Energy") {
             if (kCareerEnergy(Stores()).Get() >= kMaxCareerEnergy) return;
             pay = [](Storage& stores) { kCareerEnergy(stores).Add(1); };
+        } else if (reward == "Energy-Multiplayer") {
+            if (kOnlineEnergy(Stores()).Get() >= kMostOnlineEnergy) return;
+            pay = [](Storage& stores) { kOnlineEnergy(stores).Add(1); };
+        } else if (reward == "Boost") {
+            pay = [](Storage& stores) { Wallet(stores).Add(Currency::Boosts, kBoostsPerAd); };
+        } else if (reward == "ManualTraining") {
+            // The bonus is on the points of a manual training just finished; elsewhere there are none, and the ad
+            // does not count towards the falling bonus.
+            if (GetWorld().SceneName() != "TrainingScene") return;
+            paid.factor = TrainingAdMultiplier(++trainingAdCounter);
+            pay = [](Storage&) {};
         } else if (reward == "DoubleReward") {
             // The board's figures go with its grant, so the second ad of a board finds nothing to pay again.
             Storage& stores = Stores();
@@ -234,6 +247,8 @@ private:
     }
 
     Handle<Object> panel;
+    /// Manual-training bonuses paid in this run of the game: each pays less than the one before.
+    int trainingAdCounter = 0;
 };
 
 RC_COMPONENT(AdCommands) {

@@ -20,6 +20,8 @@ struct RewardedAdPaid {
     int reputation = 0;
     /// Of a rivals retry: the bout that it retries.
     int bout = -1;
+    /// Of a manual training's bonus: what the points of the training just finished are multiplied by.
+    float factor = 1.0f;
 };
 
 /// A screen asks for the ad that buys a retry of a rivals bout.

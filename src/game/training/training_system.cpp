@@ -171,9 +171,8 @@ void TrainingSystem::OnStart() {
     DrawColor();
     ListenToSparring();
     Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
-        if (paid.reward == "TrainingPoints") {
-            accumulatedAbilityPoints =
-                RoundHalfEven(static_cast<float>(accumulatedAbilityPoints) * TrainingAdMultiplier(++adsSeen));
+        if (paid.reward == "ManualTraining") {
+            accumulatedAbilityPoints = RoundHalfEven(static_cast<float>(accumulatedAbilityPoints) * paid.factor);
             accumulatedAbilityPointsText->SetText(std::to_string(accumulatedAbilityPoints));
             UpdateFinishedSession();
             if (adPanel) adPanel->Hide();

@@ -205,7 +205,6 @@ private:
     std::array<DrillTally, kDrillCount> tallies{};
     int blockCounter = 0;
     int totalBlocks = 0;
-    int adsSeen = 0;
     /// Tells a drill's clock from the one of an earlier drill, which stops at its next tick.
     int run = 0;
     bool liftLocked = false;

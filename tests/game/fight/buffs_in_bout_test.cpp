@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "devtools/bot/staged_bout.h"
+#include "engine/ui/text.h"
 #include "game/combat/input_script.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/buffs.h"
+#include "game/economy/online_boosters.h"
 #include "game/events/event_records.h"
 #include "game/leagues/league_records.h"
 #include "game/shell/options.h"
@@ -101,6 +103,47 @@ TEST(BuffsInABout, EachModeSpendsOnlyTheBuffOfItsOwnFighter) {
         EXPECT_EQ(after.player1, test.spent ? Scaled(before.player1, 1.2f, 0, SIZE_MAX) : before.player1);
         kArmedBuff(stores, test.armedOn).Delete();
     }
+}
+
+TEST(BuffsInABout, TheOnlineBoosterThatLastsScalesEveryOnlineBoutAndStays) {
+    struct Case {
+        std::string type;
+        /// What each side's table is multiplied by; 1 for a type that is no booster.
+        float player1;
+        float player2;
+    };
+    const Case cases[] = {
+        {"RAGING BULL", FindOnlineBooster("RAGING BULL")->buffPerc, 1.0f},
+        {"STEEL WALL", 1.0f, FindOnlineBooster("STEEL WALL")->buffPerc},
+        {"GOD MODE", FindOnlineBooster("GOD MODE")->buffPerc, FindOnlineBooster("GOD MODE")->debuffPerc},
+        {"Raging Bull", 1.0f, 1.0f}};
+    TestGame game;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.type);
+        // Two bouts in a row: the booster is not spent by the first.
+        for (int bout = 0; bout < 2; ++bout) {
+            const auto [before, after] =
+                FightWith(game, {.mode = GameMode::Multiplayer}, "", "My_LW_Fighter",
+                          [&](Storage& stores) { StartOnlineBooster(stores, test.type, 1800, "0"); });
+            EXPECT_THAT(after.player1,
+                        testing::Pointwise(testing::FloatEq(), Scaled(before.player1, test.player1, 0, SIZE_MAX)));
+            EXPECT_THAT(after.player2,
+                        testing::Pointwise(testing::FloatEq(), Scaled(before.player2, test.player2, 0, SIZE_MAX)));
+            EXPECT_TRUE(kOnlineBoosterActive(game.Service<Storage>()).Exists());
+            // The player sees which booster acts.
+            const bool booster = test.player1 != 1.0f || test.player2 != 1.0f;
+            EXPECT_EQ(game.Find("BoosterBadge").Active(), booster);
+            if (booster) {
+                EXPECT_EQ(game.Get<engine::Text>("BoosterName").text, test.type);
+            }
+        }
+    }
+    // A booster that lasts acts in online bouts alone.
+    const auto [before, after] = FightWith(game, kCareerBout, "", "My_LW_Fighter", [](Storage& stores) {
+        StartOnlineBooster(stores, "RAGING BULL", 1800, "0");
+    });
+    EXPECT_EQ(after.player1, before.player1);
+    EXPECT_FALSE(game.Find("BoosterBadge").Active());
 }
 
 }  // namespace

@@ -91,6 +91,64 @@ TEST(RewardedAds, TheDoubleRewardPaysOncePerBoard) {
     game.Do("expect obscured Silver 1100\nexpect obscured Gold 54");
 }
 
+/// Watches a rewarded ad to its end and closes it.
+void Watch(TestGame& game, const std::string& reward) {
+    game.Do("call Ads:AdCommands.ShowRewardAd " + reward +
+            "\nuntil text \"Reward earned!\" 10\ntap CloseButton\nwait 0.5");
+}
+
+TEST(RewardedAds, TheBoostAndOnlineEnergyAdsPayTheirsAndTheOnlineEnergyStopsAtFive) {
+    struct Case {
+        const char* reward;
+        const char* key;
+        int before;
+        int after;
+    };
+    for (const Case& test : {Case{"Boost", "Boosts", 0, 5}, Case{"Energy-Multiplayer", "Multiplayer_FightEnergy", 4, 5},
+                             Case{"Energy-Multiplayer", "Multiplayer_FightEnergy", 5, 5},
+                             Case{"Energy-Multiplayer", "Current_Career_Energy", 2, 2}}) {
+        SCOPED_TRACE(std::string(test.reward) + " " + test.key);
+        TestGame game;
+        Ready(game).Do(fmt::format("set obscured {} {}", test.key, test.before));
+        Watch(game, test.reward);
+        game.Do(fmt::format("expect obscured {} {}", test.key, test.after));
+    }
+}
+
+TEST(RewardedAds, TheOnlineHubShowsTheEnergyThatAnAdPaid) {
+    TestGame game;
+    Ready(game).Do("set obscured Multiplayer_FightEnergy 0");
+    game.Load("Multiplayer");
+    game.Wait(0.5f);
+    game.Find("NoEnergy").SetActive(true);
+    Watch(game, "Energy-Multiplayer");
+    game.Do("expect obscured Multiplayer_FightEnergy 1");
+    EXPECT_EQ(engine::Trim(game.Do("field EnergyValue:Text.text")), "1/5");
+    EXPECT_FALSE(game.Find("NoEnergy").ActiveSelf());
+}
+
+TEST(RewardedAds, EachManualTrainingBonusOfARunPaysLessAndOnlyOnTheTrainingScreen) {
+    TestGame game;
+    Ready(game);
+    const auto bonus = [&] {
+        game.Do("field TrainingScene:TrainingSystem.accumulatedAbilityPoints 15");
+        Watch(game, "ManualTraining");
+        return std::string(engine::Trim(game.Do("field TrainingScene:TrainingSystem.accumulatedAbilityPoints")));
+    };
+    game.Load("TrainingScene");
+    game.Wait(1);
+    // 22.5 and 19.5 go to the even neighbour.
+    EXPECT_EQ(bonus(), "22");
+    EXPECT_EQ(bonus(), "20");
+    // Elsewhere an ad pays no bonus, and leaves the next one as it was.
+    game.Load("MainMenu");
+    Watch(game, "ManualTraining");
+    game.Load("TrainingScene");
+    game.Wait(1);
+    EXPECT_EQ(bonus(), "16");
+    EXPECT_EQ(bonus(), "16");
+}
+
 TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
     for (const char* off : {"", "NoCommercial", "NoCommercial_VIP"}) {
         TestGame game;
