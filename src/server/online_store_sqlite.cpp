@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -15,7 +17,7 @@ namespace server {
 namespace {
 
 /// Readers each take one; SQLite lets them read beside the writer.
-constexpr int kReaders = 32;
+constexpr int kReaders = 16;
 constexpr int kBusyMilliseconds = 10'000;
 
 [[noreturn]] void Fail(sqlite3* connection, std::string_view what) {
@@ -44,7 +46,12 @@ public:
     /// Whether no transaction is open, as after one that SQLite rolled back by itself.
     bool OutsideTransaction() const { return sqlite3_get_autocommit(connection) != 0; }
 
+    /// A statement such as a transaction's BEGIN is prepared once and kept, as any other; several at once are not.
     void Exec(const std::string& sql) {
+        if (sql.find(';') == std::string::npos) {
+            Run(sql, {});
+            return;
+        }
         if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection, "run");
     }
 
@@ -112,9 +119,20 @@ public:
         {
             std::unique_lock lock(mutex);
             ++queued;
+            // One writer at a time waits for the turn awake, so that a turn passes on without a thread's wake-up.
+            if (busy && !watching) {
+                watching = true;
+                lock.unlock();
+                const auto until = std::chrono::steady_clock::now() + kWatchAwake;
+                while (!free.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
+                }
+                lock.lock();
+                watching = false;
+            }
             turn.wait(lock, [this] { return !busy; });
             --queued;
             busy = true;
+            free = false;
         }
         try {
             if (!open) {
@@ -133,7 +151,7 @@ public:
     /// Ends its turn, keeping or undoing its writes. When kept, returns once they are committed, or throws.
     void Leave(bool keep) {
         bool sound = keep && Exec("RELEASE writer");
-        if (!sound) Exec("ROLLBACK TO writer; RELEASE writer");
+        if (!sound) Exec("ROLLBACK TO writer") && Exec("RELEASE writer");
         // A failure that SQLite answered by rolling back the whole transaction took the batch's other writes too.
         if (open && connection.OutsideTransaction()) {
             open = false;
@@ -153,6 +171,8 @@ public:
 
 private:
     static constexpr int kMostInBatch = 64;
+    /// Longer than most writers take.
+    static constexpr std::chrono::microseconds kWatchAwake{300};
 
     bool Exec(const std::string& sql) {
         try {
@@ -169,6 +189,7 @@ private:
         const std::uint64_t mine = batch;
         if (queued > 0 && open && turns < kMostInBatch) {
             busy = false;
+            free = true;
             lock.unlock();
             turn.notify_one();
             return mine;
@@ -186,6 +207,7 @@ private:
         done = mine;
         ++batch;
         busy = false;
+        free = true;
         lock.unlock();
         committed.notify_all();
         turn.notify_one();
@@ -197,6 +219,9 @@ private:
     std::condition_variable turn, committed;
     int queued = 0;
     bool busy = false;
+    /// Whether a writer waits awake, and the turn's being free as it sees it.
+    bool watching = false;
+    std::atomic<bool> free = true;
     /// The batch under way and the last one ended; those that failed to commit.
     std::uint64_t batch = 1, done = 0;
     std::vector<std::uint64_t> failed;
