@@ -30,8 +30,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBacklog = 1024;
-/// The files that a server keeps open besides its connections: its databases, its log, its listener.
-constexpr int kFilesOfItsOwn = 64;
+/// The files that a server keeps open besides its connections: its databases' connections and files, its log, its
+/// listener.
+constexpr int kFilesOfItsOwn = 192;
 /// How late past its patience a connection may be shut.
 constexpr std::chrono::milliseconds kWatchInterval{100};
 
