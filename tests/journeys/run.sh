@@ -1,48 +1,42 @@
 #!/usr/bin/env bash
 # Plays a console script on an empty profile. A line "# flags: ..." in the script adds to the command line. A line
-# "restart" quits the game there and starts it again on the same profile for the rest of the script; a line
-# "profile NAME" does so on another profile, empty but for the same sign-in, as a second device of the player would.
-# A line "# server: ringcraft-server" plays against that program beside the game, on SQLite in a folder of its own, or
-# on the PostgreSQL server that RINGCRAFT_TEST_POSTGRES names.
+# "restart" quits the game there and starts it again on the same profile for the rest of the script. A line "# server"
+# starts a backend of its own for the script, which the game uses, on SQLite or on the PostgreSQL server that
+# RINGCRAFT_TEST_POSTGRES names; a line "new device" then quits the game and goes on with another empty profile that has
+# the same account, as a player who moves to another device does.
 # Usage: run.sh PROGRAM SCRIPT
 set -euo pipefail
 profile=$(mktemp -d)
 server=
-stop() {
-    [[ -z $server ]] || kill "$server" 2>/dev/null || true
-    [[ -z $server ]] || wait "$server" 2>/dev/null || true
-    rm -rf "$profile"
-}
-trap stop EXIT
+trap '[[ -z $server ]] || kill "$server"; rm -rf "$profile"' EXIT
 read -ra flags < <(sed -n 's/^# flags: //p' "$2"; echo)
-awk -v dir="$profile" 'BEGIN { part = 0; name = "game"; out = dir "/part0.txt"; print name > (dir "/part0.profile") }
-    /^restart$/ { part++; out = dir "/part" part ".txt"; print name > (dir "/part" part ".profile"); next }
-    /^profile / { part++; out = dir "/part" part ".txt"; name = $2; print name > (dir "/part" part ".profile"); next }
+awk -v dir="$profile" 'BEGIN { part = 0; device = 1; out = dir "/part0-1.txt" }
+    /^restart$/ { part++; out = dir "/part" part "-" device ".txt"; next }
+    /^new device$/ { part++; device++; out = dir "/part" part "-" device ".txt"; next }
     { print > out }' "$2"
 
-if grep -q '^# server: ringcraft-server$' "$2"; then
+if grep -q '^# server$' "$2"; then
+    mkdir "$profile/server"
     options=(--listen 127.0.0.1:0 --data "$profile/server")
     [[ -z ${RINGCRAFT_TEST_POSTGRES:-} ]] || options+=(--database "$RINGCRAFT_TEST_POSTGRES")
-    : >"$profile/server.log"
-    "$(dirname "$1")/ringcraft-server" "${options[@]}" >"$profile/server.log" 2>&1 &
+    "$(dirname "$1")/ringcraft-server" "${options[@]}" >"$profile/server.out" &
     server=$!
-    # It says where it listens once it does.
     for _ in $(seq 100); do
-        grep -q '^Listening on ' "$profile/server.log" && break
-        kill -0 "$server" 2>/dev/null || { cat "$profile/server.log"; exit 1; }
+        grep -q '^Listening on ' "$profile/server.out" && break
         sleep 0.1
     done
-    address=$(sed -n 's/^Listening on //p' "$profile/server.log")
-    [[ -n $address ]] || { cat "$profile/server.log"; exit 1; }
+    address=$(sed -n 's/^Listening on //p' "$profile/server.out")
+    [[ -n $address ]] || { echo "the journey's server did not start" >&2; exit 1; }
     flags+=(--backend "$address")
 fi
 
-mkdir -p "$profile/game"
 for part in $(ls "$profile"/part*.txt | sort -V); do
-    folder="$profile/$(cat "${part%.txt}.profile")"
-    if [[ ! -d $folder ]]; then
-        mkdir -p "$folder"
-        cp "$profile/game/account.yaml" "$folder/"
+    device=${part##*-}
+    device=${device%.txt}
+    game="$profile/game$device"
+    if [[ ! -d $game ]]; then
+        mkdir -p "$game"
+        ((device == 1)) || cp "$profile/game$((device - 1))/account.yaml" "$game/"
     fi
-    "$1" --headless --seed 1 --profile "$folder" --script "$part" "${flags[@]}"
+    "$1" --headless --seed 1 --profile "$game" --script "$part" "${flags[@]}"
 done
