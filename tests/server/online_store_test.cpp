@@ -2,26 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <thread>
 #include <vector>
 
-#include "support/scratch_postgres.h"
-#include "support/temp_dir.h"
+#include "online_endpoints.h"
 
 namespace server {
 namespace {
 
 using Access = OnlineStore::Access;
 
-class Store : public testing::TestWithParam<std::string> {
+/// The store of the online endpoints, with a table of its own to count in.
+class Store : public OnlineEndpoints {
 protected:
     void SetUp() override {
-        if (GetParam() == "postgresql") {
-            if (!ScratchPostgres::ServerAddress()) GTEST_SKIP() << "RINGCRAFT_TEST_POSTGRES names no server";
-            postgres.emplace();
-        }
-        store = OpenOnlineStore(postgres ? postgres->Address() : "", folder.Path());
+        OnlineEndpoints::SetUp();
+        if (IsSkipped()) return;
         store->Declare(
             "CREATE TABLE IF NOT EXISTS tally (id BIGINT PRIMARY KEY, count BIGINT NOT NULL);"
             "CREATE TABLE IF NOT EXISTS marks (writer BIGINT NOT NULL, turn BIGINT NOT NULL,"
@@ -32,10 +28,6 @@ protected:
     }
 
     std::int64_t Count(std::string_view sql) { return store->Begin(Access::Read)->First(sql)->Integer(0); }
-
-    TempDir folder;
-    std::optional<ScratchPostgres> postgres;
-    std::unique_ptr<OnlineStore> store;
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, Store, testing::Values("sqlite", "postgresql"));
