@@ -19,6 +19,7 @@ if grep -q '^# server$' "$2"; then
     mkdir "$profile/server"
     options=(--listen 127.0.0.1:0 --data "$profile/server")
     [[ -z ${RINGCRAFT_TEST_POSTGRES:-} ]] || options+=(--database "$RINGCRAFT_TEST_POSTGRES")
+    : >"$profile/server.out"
     "$(dirname "$1")/ringcraft-server" "${options[@]}" >"$profile/server.out" &
     server=$!
     for _ in $(seq 100); do
