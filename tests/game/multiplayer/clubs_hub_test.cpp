@@ -149,8 +149,10 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_TRUE(ann.game.Find("ClubCustomizeButton").Active()) << "the owner may customise his club";
     EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("Brazil"));
     // His choices show on his device for the visit; the backend keeps the club as it was made.
-    ann.Do("tap ClubCustomizeButton\nwait 0.5\ntap NextRule\ntap ApplyButton");
+    ann.Do("tap ClubCustomizeButton\nwait 0.5\ntap NextRule\ntap NextAvatar\ntap ApplyButton");
     EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("500+ XP"));
+    EXPECT_FALSE(ann.ShowsPicture("ClubAvatar", avatar)) << "the next avatar, on his device";
+    EXPECT_EQ("ClubAvatars/" + ann.Profile(address)["club_avatar"].get<std::string>(), avatar);
     bob.Do("tap ClubPanel/Window/CloseButton\nwait 0.5\ntap RANDOM\nwait 1");
     EXPECT_EQ(bob.Shown("ClubTable/Body/View/Rows/Row1/Cell6/Text"), "FREE TO JOIN");
     ann.Do(Row("MemberTable", 2));
