@@ -369,6 +369,17 @@ TEST_F(CareerScreen, TheGateNoticeGreetsAnArrivalNotEachBagAndBillsNoOpponent) {
     EXPECT_TRUE(Shows("preEventPanel"));
 }
 
+TEST_F(CareerScreen, AnEventIsAsStrongAsTheLastBoutBeforeItsGate) {
+    // The street ramp runs from 1 to 1.4 over stages 0 to 99, the ring ramp from 1.2 to 1.7 over 100 to 199.
+    for (const auto& [stage, multiplier] : {std::pair{10, 1.0f + 0.4f * 9 / 99}, {110, 1.2f + 0.5f * 9 / 99}}) {
+        CareerFile(Stores()).Stage().Set(stage);
+        CareerFile(Stores()).CompletedEvent().Set(EventProgress::NotWon);
+        Visit();
+        game.Do("call CareerStageSwiping.ContinueToEvent");
+        EXPECT_FLOAT_EQ(kCareerStageMultiplier(Stores()).Get(), multiplier) << stage;
+    }
+}
+
 TEST_F(CareerScreen, TheRatingPromptLeadsToTheGamesPageOnATap) {
     CareerFile(Stores()).Stage().Set(5);
     Visit();
