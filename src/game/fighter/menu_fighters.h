@@ -50,25 +50,4 @@ private:
     void OnStart() override;
 };
 
-/// Shows the player's entrant of the current challenge, and makes that fighter player 1 of the next bout.
-class Show_Your_Fighter : public GameComponent {
-public:
-    Handle<FighterStand> Player1GO;
-    Handle<FighterCard> card;
-    std::optional<FighterStats> Script_Prefab_Player1;
-
-    void CheckGameMode(const std::string& GameModeString);
-
-private:
-    void OnStart() override;
-};
-
-/// Dresses a model that is already in the scene as any fighter that it is handed, tattoo included.
-class Show_PrefabFighterVisual : public GameComponent {
-public:
-    Handle<Object> PlayerGO;
-
-    void ShowFighter(Asset<FighterStats> fighter);
-};
-
 }  // namespace game

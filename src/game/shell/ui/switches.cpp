@@ -20,10 +20,4 @@ RC_COMPONENT(GameObjectSwitcher) {
     RC_OPERATIONS(SwitchFunction);
 }
 
-RC_COMPONENT(EnableGO) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(panel);
-    RC_OPERATIONS(ShowGO, ShowGO_BATTLEPASS, HideGO);
-}
-
 }  // namespace game
