@@ -38,19 +38,24 @@ constexpr Framing kWhole{{4.6f, 1.7f, 4.0f}, {0.0f, 0.9f, 0.05f}, 18.0f, {240, 4
 constexpr Framing kHead{{1.1f, 1.76f, 1.3f}, {0.0f, 1.64f, 0.02f}, 16.0f, {220, 220}, true};
 /// The chest and arms, for a tattoo.
 constexpr Framing kTorso{{1.6f, 1.45f, 2.6f}, {0.0f, 1.3f, 0.05f}, 22.0f, {240, 300}, true};
+/// The back and shoulders, from behind the other shoulder, for the tattoos' back pieces.
+constexpr Framing kBack{{-1.6f, 1.45f, -2.6f}, {0.0f, 1.3f, -0.05f}, 22.0f, {240, 300}, true};
 
 struct Staged {
     Handle<Object> stand;
     Handle<Camera> camera;
 };
 
-/// The fighter in his guard, and a camera that sees him alone. Each fighter stands apart from the others.
-Staged Stage(World& world, const game::FighterStats& fighter, const Framing& framing, int place) {
+/// The fighter in his guard, and a camera that sees him alone. Each fighter stands apart from the others; with
+/// `trueHeight` he stands as tall as he is, else at the height that the models are made at.
+Staged Stage(World& world, const game::FighterStats& fighter, const Framing& framing, int place,
+             bool trueHeight = false) {
     const Vec3 studio = kStudio + Vec3(10.0f * place, 0.0f, 0.0f);
     Object& stand = world.CreateObject("Lineup");
     stand.SetPosition(studio);
     Object& model = game::SpawnFighterModel(stand, fighter, framing.standing ? "Customization" : "MenuBoxer",
                                             {.gameModeGear = false, .tattoo = true});
+    if (trueHeight) model.SetLocalScale(Vec3(static_cast<float>(fighter.Height) / game::kModelledHeight));
     if (framing.standing) model.Get<Animator>()->Play("Stand");
 
     Camera& camera = world.CreateObject("LineupCamera").Add<Camera>();
@@ -116,10 +121,11 @@ struct SheetKind {
     const Framing* framing;
 };
 
-constexpr std::array<SheetKind, 5> kSheetKinds{{
+constexpr std::array<SheetKind, 6> kSheetKinds{{
     {"hair", game::ItemKind::Hair, &kHead},
     {"beard", game::ItemKind::Beard, &kHead},
     {"tattoo", game::ItemKind::Tattoo, &kTorso},
+    {"tattoo-back", game::ItemKind::Tattoo, &kBack},
     {"gloves", game::ItemKind::Gloves, &kWhole},
     {"shorts", game::ItemKind::Shorts, &kWhole},
 }};
@@ -145,7 +151,7 @@ RC_COMMAND(Lineup, "lineup FILE FIGHTER...") {
 /// A sheet of the items of one kind, each worn by the same four fighters, lean and heavy, light and dark, side by side:
 /// two items to a row. FROM and COUNT pick a run of the catalogue, for sheets small enough to look at; a run past its
 /// end writes nothing.
-RC_COMMAND(Looks, "looks FILE hair|beard|tattoo|gloves|shorts FROM COUNT") {
+RC_COMMAND(Looks, "looks FILE hair|beard|tattoo|tattoo-back|gloves|shorts FROM COUNT") {
     World& world = command.world;
     const auto kind = std::ranges::find(kSheetKinds, command.Text(1), &SheetKind::word);
     if (kind == kSheetKinds.end()) Fail("no sheet of {}", command.Text(1));
@@ -165,7 +171,8 @@ RC_COMMAND(Looks, "looks FILE hair|beard|tattoo|gloves|shorts FROM COUNT") {
 }
 
 /// A sheet of the customization sliders: each body shape alone at 0 and at 100, side by side, and last the shortest
-/// and the tallest height the screen gives. Two sliders to a row; `face` frames the head for the face's shapes.
+/// and the tallest height the screen gives, on the body's sheet. Two sliders to a row; `face` frames the head for the
+/// face's shapes.
 RC_COMMAND(Shapes, "shapes FILE body|face") {
     World& world = command.world;
     const bool face = command.Text(1) == "face";
@@ -182,6 +189,12 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
             fighter.*shape = weight;
             staged.push_back(Stage(world, fighter, framing, staged.Count()));
         }
+    // The created lightweight at the two ends of the height control, which the head's framing would cut off.
+    for (const int height : face ? std::vector<int>{} : std::vector<int>{180, 195}) {
+        game::FighterStats fighter = base;
+        fighter.Height = height;
+        staged.push_back(Stage(world, fighter, framing, staged.Count(), true));
+    }
     ShootWhenReady(command, staged, framing, 4);
 }
 
@@ -190,17 +203,35 @@ RC_COMMAND(Shapes, "shapes FILE body|face") {
 namespace devtools {
 namespace {
 
+/// Whether each hair shown on `head` has the hair colour of that stored number.
+bool HairTinted(World& world, Object& head, const std::string& number) {
+    game::FighterStats fighter;
+    fighter.haircolor = static_cast<game::FighterStats::HairColor>(std::stoi(number));
+    fighter.HairColorSwitch();
+    fighter.ColorSwitchFunc();
+    bool shown = false;
+    for (Object* piece : head.Children()) {
+        if (!piece->Active() || !game::FindItem(world, game::ItemKind::Hair, piece->name)) continue;
+        const auto renderer = piece->Get<MeshRenderer>();
+        if (!renderer || renderer->SharedMaterial()->color != fighter.HairColorSetup) return false;
+        shown = true;
+    }
+    return shown;
+}
+
 /// Whether the fighter model whose body is `body` wears the item of that kind.
 bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
     Object& model = *body.Owner().Parent();
     const auto named = [&](const std::shared_ptr<Texture>& texture) { return texture && texture->Name() == item; };
-    if (kind == "hair" || kind == "beard") {
+    if (kind == "hair" || kind == "beard" || kind == "haircolor") {
         const Handle<Object> head = model.Find(game::model_part::kHead);
+        if (kind == "haircolor") return head && HairTinted(model.GetWorld(), *head, item);
         const Handle<Object> piece = head ? head->Find(item) : Handle<Object>{};
         return piece && piece->Active();
     }
     if (kind == "tattoo") return named(body.SharedMaterial(game::kSkinSlot)->tattoo);
     if (kind == "skin") return named(body.SharedMaterial(game::kSkinSlot)->albedo);
+    if (kind == "build") return named(body.SharedMaterial(game::kSkinSlot)->normal);
     // The eyes' slot differs between the rigs; no other slot carries an eye picture.
     if (kind == "eyes") {
         for (int slot = 0; slot < body.SlotCount(); ++slot)
@@ -220,8 +251,8 @@ bool Wears(MeshRenderer& body, std::string_view kind, const std::string& item) {
 }  // namespace
 
 /// Passes when one fighter model on show wears everything named, as KIND=ITEM words: hair, beard, tattoo, skin, eyes,
-/// gloves, shorts. `wears hair=Afro "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in
-/// it.
+/// gloves, shorts, build (the skin's normal map), and haircolor with the colour's stored number. `wears hair=Afro
+/// "gloves=Gloves Camo"` finds the player's fighter in the hub, before a bout and in it.
 RC_COMMAND(Wearing, "wears KIND=ITEM...") {
     std::vector<std::pair<std::string, std::string>> look;
     for (const Command::Word& word : command.arguments) {

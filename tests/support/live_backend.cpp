@@ -16,4 +16,19 @@ engine::HttpReply PostTo(const std::string& address, std::string_view path, std:
     return PostTo(client, address, path, std::move(form));
 }
 
+void PostWonBout(const std::string& address, const std::string& userId, const std::string& key, int experience,
+                 const std::string& bout) {
+    PostTo(address, server::kOnlineFightPath,
+           engine::Form{{server::kOnlineUserIdField, userId},
+                        {server::kOnlineKeyField, key},
+                        {"mp_fight_status", "1"},
+                        {server::kGeneralValuesField, "{}"},
+                        {"mp_user_xp", std::to_string(experience)},
+                        {"division_step", "0"},
+                        {"mp_reputation", "0"},
+                        {"mp_ability_points", "2"},
+                        {server::kOnlineStageField, "0"},
+                        {server::kBoutIdField, bout}});
+}
+
 }  // namespace testing_support

@@ -16,6 +16,9 @@ namespace testing_support {
 engine::HttpReply PostTo(engine::HttpClient& client, const std::string& address, std::string_view path,
                          std::optional<engine::Form> form);
 engine::HttpReply PostTo(const std::string& address, std::string_view path, std::optional<engine::Form> form);
+/// Reports an online bout that the account won with `experience`, which counts on every ladder; `bout` names it once.
+void PostWonBout(const std::string& address, const std::string& userId, const std::string& key, int experience,
+                 const std::string& bout);
 
 /// A real backend on loopback, with a data folder of its own, and a client that posts to it.
 class LiveBackend {
@@ -42,3 +45,4 @@ private:
 
 using testing_support::LiveBackend;
 using testing_support::PostTo;
+using testing_support::PostWonBout;

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/translation.h"
 #include "game/appearance/customization.h"
 #include "game/appearance/skin_script.h"
 #include "game/backend/database_first_session_manager.h"
@@ -48,6 +49,11 @@ Color HairColor(int index) {
     return fighter.HairColorSetup;
 }
 
+/// What a card calls an item: its name, but "NONE" for the tattoo and the beard that put nothing on.
+std::string CaptionOf(const Translation& translated, const std::string& name) {
+    return name == "NoTattoo" || name == "NoBeard" ? translated(Tr("NONE")) : name;
+}
+
 }  // namespace
 
 RC_COMPONENT(InventorySystem) {
@@ -85,15 +91,20 @@ List<Handle<SkinScript>> InventorySystem::Items(ItemKind kind) {
 void InventorySystem::Build() {
     fighter = EditedFighter(Stores(), multiplayerBool);
     const FighterFile file(Stores(), fighter);
+    // What the model wears: a tag that the file lacks is the template's, such as a new fighter's bare skin.
+    const std::optional<FighterStats> look = FindFighterTemplate(Service<Resources>(), fighter)
+                                                 ? std::optional(LoadOwnFighter(GetWorld(), fighter))
+                                                 : std::nullopt;
     for (const GridKind& row : kGrids) {
         const Handle<ItemGrid>& grid = this->*row.grid;
         if (!grid) continue;
-        const std::string worn = file.Get<std::string>(InfoOf(row.kind).wornTag);
+        const std::string worn =
+            look ? (*look).*InfoOf(row.kind).worn : file.Get<std::string>(InfoOf(row.kind).wornTag);
         List<CardFace> faces;
         for (const Handle<SkinScript>& item : Items(row.kind)) {
             const bool owned = Owned(row.kind, *item);
             const bool trying = selected && selected->item == item;
-            faces.push_back({.caption = item->NameString,
+            faces.push_back({.caption = CaptionOf(Service<Translation>(), item->NameString),
                              .picture = item->IconName(),
                              .price = owned ? std::nullopt : item->Price(),
                              .equipped = owned && item->NameString == worn,
@@ -110,7 +121,7 @@ void InventorySystem::BuildSwatches(const FighterFile& file) {
         if (!grid) return;
         List<CardFace> faces;
         for (int color = 0; color < kHairColors; ++color)
-            faces.push_back({.picture = "UI/Glow", .tint = HairColor(color), .equipped = color == worn});
+            faces.push_back({.tint = HairColor(color), .equipped = color == worn});
         grid->Fill(faces);
     };
     const int hair = file[fighter_tag::kHairColor].Get();

@@ -13,19 +13,24 @@
 #include "engine/core/resources.h"
 #include "engine/json/json.h"
 #include "engine/net/http.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/table.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
+#include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
+#include "game/multiplayer/club_looks.h"
 #include "game/multiplayer/club_replies.h"
+#include "game/multiplayer/member_look.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
-#include "game/multiplayer/won_rewards.h"
+#include "server/online_tables.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -49,8 +54,12 @@ Form Identity(Storage& stores) {
             {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
 }
 
+/// The pictures of a backend's names, which are plain names or none.
 std::string Flag(std::string_view country) {
-    return country.empty() ? "" : "Flags/" + std::string(country);
+    return country.empty() || !IsPlainName(country) ? "" : "Flags/" + std::string(country);
+}
+std::string LogoPicture(std::string_view logo) {
+    return logo.empty() || !IsPlainName(logo) ? "" : "ClubLogos/" + std::string(logo);
 }
 
 /// A whole number as shown, halves to the even neighbour.
@@ -91,33 +100,50 @@ public:
     Handle<Object> countryPanel;
     Handle<Table> countryTable;
     Handle<Text> countryText;
+    Handle<Text> countryPanelTitle;
+    Handle<Image> clubLogo;
+    Handle<Image> clubCountry;
+    Handle<Object> customizeButton;
+    Handle<Text> createTitle;
+    Handle<Object> createButton;
+    Handle<Object> applyButton;
+    Handle<Image> creationClubLogo;
+    Handle<Image> creationClubCountry;
+    Handle<Text> creationCountryName;
+    Handle<Object> logoPanel;
+    Handle<Table> logoTable;
+    Handle<Image> searchCountryFlag;
+    Handle<FighterStand> memberStand;
+    Handle<Text> memberFighterName;
+    Handle<Text> memberStats;
 
-    /// The countries are the flag pictures.
-    void OpenCountries() {
-        countries.clear();
-        for (const std::string& file : Service<Resources>().ListFiles("Flags", ".png")) {
-            std::string name = std::filesystem::path(file).stem().string();
-            if (IsPlainName(name)) countries.push_back(std::move(name));
-        }
-        std::ranges::sort(countries);
-        List<TableRow> rows;
-        for (const std::string& country : countries)
-            rows.push_back({.cells = {Flag(country), country}, .own = country == kOnlineCountry(Stores()).GetOr("")});
-        countryTable->Fill(std::move(rows));
-        countryPanel->Show();
-    }
-    /// The account's country and its online fighter's, told to the backend, which keeps both.
+    /// The account's country.
+    void OpenCountries() { OpenCountryPicker(Picking::Account); }
+    /// The country of the club being created or customised.
+    void OpenClubCountries() { OpenCountryPicker(Picking::Club); }
+    /// The country whose clubs the search lists.
+    void ChangeFlagCountrySearch() { OpenCountryPicker(Picking::Search); }
     void ChooseCountry(int index) {
         if (index < 0 || index >= static_cast<int>(countries.size())) return;
-        const std::string& country = countries[static_cast<std::size_t>(index)];
-        kOnlineCountry(Stores()).Set(country);
-        if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
-            fighter.Set("CountryName", country);
-        if (countryText) countryText->SetText(country);
+        const std::string country = countries[static_cast<std::size_t>(index)];
         countryPanel->Hide();
-        Form form = Identity(Stores());
-        form.push_back({server::kOnlineCountryField, country});
-        Run(ChangeCountry(std::move(form)));
+        if (picking == Picking::Club) return ChooseClubCountry(country);
+        if (picking == Picking::Search) return SetFlagCountrySearch(country);
+        ChooseAccountCountry(country);
+    }
+    /// A country without a flag picture changes nothing.
+    void ChooseClubCountry(std::string country) {
+        if (!HasFlag(country)) return;
+        createdCountry = std::move(country);
+        ShowCreation();
+    }
+    /// Lists the clubs of a country; a country without a flag picture searches the last one chosen again.
+    void SetFlagCountrySearch(std::string country) {
+        if (HasFlag(country)) {
+            selectedCountry = std::move(country);
+            if (searchCountryFlag) searchCountryFlag->SetPicture(Flag(selectedCountry));
+        }
+        SearchClub("COUNTRY");
     }
 
     /// Opens the club list with a fresh random list.
@@ -129,8 +155,10 @@ public:
     /// "GLOBAL", "COUNTRY" (the player's own) or "NAME" (the search field's text).
     void SearchClub(std::string type) {
         if (type == "GLOBAL") Run(Search(server::kClubRandomPath, {}));
-        if (type == "COUNTRY")
-            Run(Search(server::kClubByCountryPath, {{"country", kOnlineCountry(Stores()).GetOr("CORVANE")}}));
+        if (type == "COUNTRY") {
+            if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+            Run(Search(server::kClubByCountryPath, {{"country", selectedCountry}}));
+        }
         if (type == "NAME") Run(Search(server::kClubByNamePath, {{"club_name", clubNameSearchField->text}}));
     }
     void SelectClub(int index) {
@@ -142,14 +170,89 @@ public:
         const std::optional<int> id = JoinedId();
         if (!id) return;
         current = ClubEntry{.club_id = *id, .club_name = kClubJoined(Stores()).GetOr("")};
+        const auto listed = std::ranges::find(clubs, *id, &ClubEntry::club_id);
+        if (listed != clubs.end()) current = *listed;
         OpenClub();
+        // The club's logo, country and sums come with its record, which a search by its name finds.
+        if (listed == clubs.end()) Run(FindMyClub(*id));
     }
     void JoinClubBtn() { Run(Join()); }
     void LeaveClub() { Run(Leave()); }
 
     void OpenCreate() {
+        customizing = false;
+        if (chosenLogo.empty()) {
+            // A new club starts with a starter logo drawn at random, and the player's own country.
+            std::vector<std::string> starters;
+            for (const ClubLogo& logo : Logos())
+                if (logo.tier == LogoTier::STARTER) starters.push_back(logo.name);
+            if (!starters.empty()) chosenLogo = Rng().Pick(starters);
+            createdCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+        }
+        ShowCreation();
         createPanel->Show();
-        ShowRule();
+    }
+    /// The owner's choices for his club: name, rule, logo and country, shown on this device until the club's data is
+    /// loaded again; the backend keeps what the club was created with.
+    void CustomizationData() {
+        if (!InThisClub() || OwnRole() != 3) return;
+        customizing = true;
+        creationClubName->text = current.club_name;
+        rule = current.join_rule > 0 ? 1 : 0;
+        chosenLogo = current.logo;
+        createdCountry = current.country;
+        ShowCreation();
+        createPanel->Show();
+    }
+    void CustomizeClub() {
+        if (!customizing || !InThisClub() || OwnRole() != 3) return;
+        current.club_name = creationClubName->text;
+        current.join_rule = rule == 0 ? 0 : kExperienceRule;
+        current.logo = chosenLogo;
+        current.country = createdCountry;
+        for (ClubEntry& club : clubs)
+            if (club.club_id == current.club_id) club = current;
+        createPanel->Hide();
+        if (currentClubName) currentClubName->SetText(current.club_name);
+        DrawClub();
+        DrawClubs();
+    }
+
+    /// The logo panel, on the tier shown last.
+    void OpenLogos() {
+        logoPanel->Show();
+        ShowLogos(static_cast<int>(shownTier));
+    }
+    void ShowLogos(int tier) {
+        if (tier < 0 || tier > static_cast<int>(LogoTier::PRIME)) return;
+        shownTier = static_cast<LogoTier>(tier);
+        shownLogos.clear();
+        for (const ClubLogo& logo : Logos())
+            if (logo.tier == shownTier) shownLogos.push_back(logo);
+        DrawLogos();
+    }
+    /// An owned logo is chosen; another is bought first, once, for Cash or Gold.
+    void EquipLogo(int index) {
+        if (index < 0 || index >= static_cast<int>(shownLogos.size())) return;
+        const ClubLogo logo = shownLogos[static_cast<std::size_t>(index)];
+        if (!OwnsLogo(Stores(), logo)) {
+            const Currency currency = logo.tier == LogoTier::ELITE ? Currency::Silver : Currency::Gold;
+            const Receipt receipt =
+                Buy(GetWorld(), {.item = "ClubLogo_" + logo.name,
+                                 .prices = {{currency, logo.price}},
+                                 .grant = [logo](Storage& stores) { KeepLogo(stores, logo); },
+                                 .owned = [logo](Storage& stores) { return OwnsLogo(stores, logo); }});
+            if (receipt.Repeated()) return;
+            if (!receipt) {
+                if (receipt.outcome == Outcome::ShortOfCurrency)
+                    Say(currency == Currency::Gold ? Tr("Not enough Gold for this logo.")
+                                                   : Tr("Not enough Cash for this logo."));
+                return;
+            }
+        }
+        chosenLogo = logo.name;
+        DrawLogos();
+        ShowCreation();
     }
     void ChangeRule(int step) {
         rule = (rule + step + 2) % 2;
@@ -168,6 +271,7 @@ public:
         selected = members[static_cast<std::size_t>(index)];
         memberName->SetText(selected.username);
         memberRole->SetText(std::string(RoleCaption(selected.club_role)));
+        ShowMemberFighter();
         roleCounter = std::max(0, RoleNumber(selected.club_role));
         // The buttons show what the player's role may do; the backend checks it again.
         const int own = OwnRole();
@@ -183,9 +287,108 @@ public:
     void KickUser() { Run(Act(server::kClubKickPath, {{"mp_club_id", std::to_string(current.club_id)}})); }
 
 private:
+    enum class Picking { Account, Club, Search };
+
     void OnStart() override {
         ShowCurrentClub();
         Run(RetrieveCurrentClubInfo());
+    }
+
+    const Countries& CountryNames() {
+        if (!countryNames) countryNames.emplace(Service<Resources>());
+        return *countryNames;
+    }
+    const List<ClubLogo>& Logos() {
+        if (!logos) logos = LoadClubLogos(Service<Resources>());
+        return *logos;
+    }
+    bool HasFlag(std::string_view country) {
+        return IsPlainName(country) && Service<Resources>().Find(Flag(country) + ".png").has_value();
+    }
+
+    /// The countries are the flag pictures.
+    void OpenCountryPicker(Picking purpose) {
+        picking = purpose;
+        if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+        countries.clear();
+        for (std::string& name : Service<Resources>().ListFiles("Flags", ".png"))
+            if (IsPlainName(name)) countries.push_back(std::move(name));
+        std::ranges::sort(countries, {}, [&](const std::string& country) { return CountryNames().Caption(country); });
+        const std::string marked = purpose == Picking::Account ? kOnlineCountry(Stores()).GetOr("")
+                                   : purpose == Picking::Club  ? createdCountry
+                                                               : selectedCountry;
+        List<TableRow> rows;
+        for (const std::string& country : countries)
+            rows.push_back({.cells = {Flag(country), CountryNames().Caption(country)}, .own = country == marked});
+        countryTable->Fill(std::move(rows));
+        if (countryPanelTitle)
+            countryPanelTitle->SetText(purpose == Picking::Account ? Tr("YOUR COUNTRY")
+                                       : purpose == Picking::Club  ? Tr("CLUB COUNTRY")
+                                                                   : Tr("SEARCH BY COUNTRY"));
+        countryPanel->Show();
+    }
+    /// The account's country and its online fighter's, told to the backend, which keeps both.
+    void ChooseAccountCountry(const std::string& country) {
+        kOnlineCountry(Stores()).Set(country);
+        if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
+            fighter.Set("CountryName", country);
+        if (countryText) countryText->SetText(CountryNames().Caption(country));
+        Form form = Identity(Stores());
+        form.push_back({server::kOnlineCountryField, country});
+        Run(ChangeCountry(std::move(form)));
+    }
+
+    /// The creation panel, or the customisation of the player's club, with the choices so far.
+    void ShowCreation() {
+        ShowRule();
+        if (createTitle) createTitle->SetText(customizing ? Tr("CUSTOMIZE THE CLUB") : Tr("CREATE A CLUB"));
+        if (createButton) createButton->SetActive(!customizing);
+        if (applyButton) applyButton->SetActive(customizing);
+        if (creationClubLogo) creationClubLogo->SetPicture(LogoPicture(chosenLogo));
+        if (creationClubCountry) creationClubCountry->SetPicture(Flag(createdCountry));
+        if (creationCountryName) creationCountryName->SetText(CountryNames().Caption(createdCountry));
+    }
+
+    /// The member's fighter from the backend's record of him, dressed on the panel's stand, with his attributes; a
+    /// member without a fighter shows his texts alone.
+    void ShowMemberFighter() {
+        const std::optional<FighterStats> fighter =
+            selected.fighter.empty() ? std::nullopt : OnlineFighterLook(selected.fighter, false);
+        if (memberStand) {
+            if (fighter && HasBodyModel(GetWorld(), fighter->Prefab_MeshName)) {
+                memberStand->Show(*fighter);
+            } else if (const Handle<Object> model = memberStand->Model()) {
+                model->Destroy();
+            }
+        }
+        if (memberFighterName)
+            memberFighterName->SetText(fighter ? fmt::format("{} {}", fighter->ShownName, fighter->Surname) : "");
+        if (!memberStats) return;
+        if (!fighter) return memberStats->SetText(Tr("No fighter yet"));
+        // A division past the table's end shows none.
+        const bool ranked =
+            selected.division_index >= 0 && selected.division_index < std::ssize(server::kOnlineDivisions);
+        const std::string division =
+            ranked ? std::string(server::kOnlineDivisions[static_cast<std::size_t>(selected.division_index)].name) : "";
+        memberStats->SetText(fmt::format(
+            "{}  ·  {}  ·  {} XP  ·  #{}  ·  {} {}\n{} {}  {} {}  {} {}  {} {}  {} {}  ·  {} {}",
+            fighter->FightinStyle_String, division, selected.total_xp, selected.global_rank, selected.reputation,
+            Tr("REPUTATION"), Tr("HEALTH"), Shown(fighter->Health), Tr("POWER"), Shown(fighter->Power), Tr("STAMINA"),
+            Shown(fighter->Stamina), Tr("SPEED"), Shown(fighter->Speed), Tr("DEFENCE"), Shown(fighter->Defense),
+            Tr("TOTAL"), Shown(fighter->Total())));
+    }
+
+    void DrawLogos() {
+        List<TableRow> rows;
+        for (const ClubLogo& logo : shownLogos) {
+            const bool owned = OwnsLogo(Stores(), logo);
+            std::string state = logo.name == chosenLogo        ? Tr("EQUIPPED")
+                                : owned                        ? Tr("OWNED")
+                                : logo.tier == LogoTier::ELITE ? fmt::format("{} {}", logo.price, Tr("CASH"))
+                                                               : fmt::format("{} {}", logo.price, Tr("GOLD"));
+            rows.push_back({.cells = {LogoPicture(logo.name), std::move(state)}, .own = logo.name == chosenLogo});
+        }
+        logoTable->Fill(std::move(rows));
     }
 
     /// The backend's word on the player's club, at every visit: a removal elsewhere, or a club joined on another
@@ -235,23 +438,32 @@ private:
     void DrawClubs() {
         List<TableRow> rows;
         for (const ClubEntry& club : clubs)
-            rows.push_back({.cells = {std::to_string(club.global_rank), Flag(club.country), club.club_name,
-                                      fmt::format("{}/{}", club.current_member_count, server::kClubMostMembers),
-                                      RuleText(club.join_rule)},
-                            .own = JoinedId() == club.club_id});
+            rows.push_back(
+                {.cells = {std::to_string(club.global_rank), LogoPicture(club.logo), Flag(club.country), club.club_name,
+                           fmt::format("{}/{}", club.current_member_count, server::kClubMostMembers),
+                           RuleText(club.join_rule)},
+                 .own = JoinedId() == club.club_id});
         clubTable->Fill(std::move(rows));
     }
 
     void OpenClub() {
         clubPanel->Show();
-        clubName->SetText(current.club_name);
-        clubDetails->SetText(fmt::format("{}  ·  {}  ·  {} XP  ·  #{}", RuleText(current.join_rule), current.country,
-                                         current.total_xp_sum, current.global_rank));
-        joinButton->SetActive(!InThisClub());
-        leaveButton->SetActive(InThisClub());
         members.clear();
+        DrawClub();
         memberTable->Fill({});
         Run(ListMembers(current.club_id));
+    }
+
+    void DrawClub() {
+        clubName->SetText(current.club_name);
+        clubDetails->SetText(fmt::format("{}  ·  {}  ·  {} XP  ·  #{}", RuleText(current.join_rule),
+                                         CountryNames().Caption(current.country), current.total_xp_sum,
+                                         current.global_rank));
+        if (clubLogo) clubLogo->SetPicture(LogoPicture(current.logo));
+        if (clubCountry) clubCountry->SetPicture(Flag(current.country));
+        joinButton->SetActive(!InThisClub());
+        leaveButton->SetActive(InThisClub());
+        if (customizeButton) customizeButton->SetActive(InThisClub() && OwnRole() == 3);
     }
 
     void DrawMembers() {
@@ -261,6 +473,7 @@ private:
                                       std::to_string(member.total_xp), std::to_string(member.total_power)},
                             .own = member.id == kOnlineUserId(Stores()).Get()});
         memberTable->Fill(std::move(rows));
+        if (customizeButton) customizeButton->SetActive(InThisClub() && OwnRole() == 3);
     }
 
     Routine Search(std::string_view path, Form more) {
@@ -278,6 +491,21 @@ private:
                                  : verdict == ClubReply::Refused ? refusal
                                                                  : Tr("Something went wrong, try again!"));
         DrawClubs();
+    }
+
+    Routine FindMyClub(int id) {
+        Form form = Identity(Stores());
+        form.push_back({"club_name", current.club_name});
+        const auto call = Service<Backend>().Post(server::kClubByNamePath, std::move(form));
+        co_await UntilDone(call);
+        std::vector<ClubEntry> found;
+        std::string refusal;
+        if (current.club_id != id || ReadClubs(call->Reply(), found, refusal) != ClubReply::Read) co_return;
+        const auto mine = std::ranges::find(found, id, &ClubEntry::club_id);
+        if (mine == found.end()) co_return;
+        current = *mine;
+        if (!members.empty()) current.current_member_count = static_cast<int>(members.size());
+        DrawClub();
     }
 
     Routine ListMembers(int club) {
@@ -322,8 +550,9 @@ private:
     Routine Create() {
         Form form = Identity(Stores());
         form.push_back({"club_name", creationClubName->text});
-        form.push_back({"country", kOnlineCountry(Stores()).GetOr("CORVANE")});
-        form.push_back({"logo", "Starter1"});
+        form.push_back(
+            {"country", createdCountry.empty() ? kOnlineCountry(Stores()).GetOr("CORVANE") : createdCountry});
+        form.push_back({"logo", chosenLogo.empty() ? "Starter1" : chosenLogo});
         form.push_back({"avatar", "Avatar1"});
         form.push_back({"join_rule", std::to_string(rule == 0 ? 0 : kExperienceRule)});
         const auto call = Service<Backend>().Post(server::kClubCreatePath, std::move(form));
@@ -383,6 +612,15 @@ private:
     }
 
     std::vector<std::string> countries;
+    Picking picking = Picking::Account;
+    std::optional<Countries> countryNames;
+    std::optional<List<ClubLogo>> logos;
+    std::vector<ClubLogo> shownLogos;
+    LogoTier shownTier = LogoTier::STARTER;
+    std::string chosenLogo;
+    std::string createdCountry;
+    std::string selectedCountry;
+    bool customizing = false;
     std::vector<ClubEntry> clubs;
     ClubEntry current;
     std::vector<ClubMember> members;
@@ -395,14 +633,18 @@ private:
 RC_COMPONENT(MultiplayerClubSystem) {
     RC_FIELDS(clubsPanel, clubTable, clubListMessage, clubNameSearchField, clubPanel, clubName, clubDetails,
               memberTable, joinButton, leaveButton, createPanel, creationClubName, creationRule, memberPanel,
-              memberName, memberRole, ownerButtons, message);
-    RC_OPTIONAL(currentClubName, countryPanel, countryTable, countryText);
-    RC_OPERATIONS(OpenCountries, ChooseCountry, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
-                  OpenCreate, ChangeRule, CreateClub, SelectMember, ChangeRole, SelectRole, KickUser);
+              memberName, memberRole, ownerButtons, message, countryPanel, countryTable, logoPanel, logoTable);
+    RC_OPTIONAL(currentClubName, countryText, countryPanelTitle, clubLogo, clubCountry, customizeButton, createTitle,
+                createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
+                searchCountryFlag, memberStand, memberFighterName, memberStats);
+    RC_OPERATIONS(OpenCountries, OpenClubCountries, ChangeFlagCountrySearch, ChooseCountry, ChooseClubCountry,
+                  SetFlagCountrySearch, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
+                  OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, ChangeRule, CreateClub,
+                  SelectMember, ChangeRole, SelectRole, KickUser);
 }
 
 /// The boards of online players and of countries, the countdown to the selected ladder's close and what its places
-/// pay; and, at each visit, the Gold and Cash of won rewards, each paid once.
+/// pay.
 class LeaderboardScript : public GameComponent {
 public:
     Handle<Object> boardsPanel;
@@ -412,7 +654,6 @@ public:
     Handle<Object> leaderboardRewardButton;
     Handle<Object> leaderboardRewardView;
     Handle<Table> rewardTable;
-    Handle<Text> wonRewardsText;
 
     void OpenBoards() {
         boardsPanel->Show();
@@ -434,8 +675,6 @@ public:
     void CheckRewards() { Run(Rewards()); }
 
 private:
-    void OnStart() override { Run(PayWonRewards()); }
-
     void OnFrame() override {
         const std::string ladder = Ladder();
         if (!ladder.empty() && leaderboardTimer)
@@ -466,11 +705,11 @@ private:
                 boardMessage->SetText(Tr("Something went wrong, try again!"));
                 co_return;
             }
+            if (!countryNames) countryNames.emplace(Service<Resources>());
             int place = 0;
             for (const CountryRow& row : *read)
                 rows.push_back(
-                    {.cells = {std::to_string(++place), Flag(row.country_name),
-                               row.country_name == "XX" ? "PIRATES" : row.country_name,
+                    {.cells = {std::to_string(++place), Flag(row.country_name), countryNames->Caption(row.country_name),
                                row.country_total_xp >= 2'000'000'000 ? "2B+" : std::to_string(row.country_total_xp),
                                Shown(row.country_total_power), ""}});
             leaderboard->Fill(std::move(rows));
@@ -511,26 +750,13 @@ private:
         rewardTable->Fill(std::move(rows));
     }
 
-    Routine PayWonRewards() {
-        std::vector<WonReward> reported, paid;
-        co_await game::PayWonRewards(GetWorld(), reported, paid);
-        std::string shown;
-        for (const WonReward& reward : paid)
-            shown +=
-                fmt::format("{} #{}: {} Gold, {} Cash\n", reward.ladder, reward.position, reward.gold, reward.cash);
-        if (!shown.empty() && wonRewardsText) {
-            wonRewardsText->SetText(shown);
-            wonRewardsText->Owner().Show();
-        }
-    }
-
     std::uint64_t refreshes = 0;
+    std::optional<Countries> countryNames;
 };
 
 RC_COMPONENT(LeaderboardScript) {
     RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
               rewardTable);
-    RC_OPTIONAL(wonRewardsText);
     RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards);
 }
 

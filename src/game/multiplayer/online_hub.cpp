@@ -1,5 +1,7 @@
 // The online hub: signing in, registering, the profile sync and the divisions.
 
+#include <array>
+
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -457,9 +459,9 @@ RC_COMPONENT(MultiplayerRename) {
     RC_OPERATIONS(ChangeUsername, ChangeEmail, ChangeFighterName);
 }
 
-/// The ladder rewards that the boards gave the account: fetched from the hub, paid into the wallet and shown. The
-/// backend tells each reward once; online points and reputation are the backend's balances, so their new totals are
-/// kept for it at once, or the next sync would take them back.
+/// The ladder rewards that the boards gave the account: paid into the wallet at each visit of the hub, and shown with
+/// what each ladder paid. The backend reports a reward until the game acknowledges it, and credits its online points
+/// and reputation itself; the game pays the Gold and Cash of each id once.
 class LadderRewardsCheck : public GameComponent {
 public:
     Handle<OnlineMessage> message;
@@ -471,32 +473,48 @@ public:
         message->LogPanel(Tr("Check if any rewards were earned..."), true);
         if (!manual && kOnlineRewardsChecked(Stores()).Get() != 0) return;
         kOnlineRewardsChecked(Stores()).Set(1);
-        Run(Check());
+        Run(Check(true));
     }
 
 private:
-    Routine Check() {
-        co_await Seconds(1.0f);
-        // The same payment as the boards' screen makes: each won reward once, its points and reputation credited by
-        // the backend.
+    void OnStart() override { Run(Check(false)); }
+
+    /// `told` says so when nothing was won; the visit's own check stays quiet then.
+    Routine Check(bool told) {
+        if (told) co_await Seconds(1.0f);
         std::vector<WonReward> reported, paid;
         co_await PayWonRewards(GetWorld(), reported, paid);
-        if (reported.empty()) {
-            message->LogPanel(Tr("No Rewards to be claimed, keep trying!"), true);
+        if (reported.empty() || paid.empty()) {
+            if (told) message->LogPanel(Tr("No Rewards to be claimed, keep trying!"), true);
             co_return;
         }
-        for (Handle<Text>& text : ladderTexts)
-            if (text) text->SetText("-");
-        for (const WonReward& reward : paid) {
-            const int index = reward.ladder == "d" ? 0 : reward.ladder == "w" ? 1 : reward.ladder == "m" ? 2 : -1;
-            if (ladderTexts.HasIndex(index) && ladderTexts[index])
-                ladderTexts[index]->SetText(fmt::format("{} / {} / {} / {}", reward.gold, reward.cash,
-                                                        reward.mp_ability_points, reward.reputation));
-        }
-        rewardPanel->Show();
+        Show(paid);
+        if (!told) co_return;
         message->LogPanel(Tr("Rewards Shown!"), true);
         co_await Seconds(1.0f);
         message->Hide();
+    }
+
+    /// A row for each ladder: what its rewards paid together, in Gold, Cash, online points and reputation.
+    void Show(const std::vector<WonReward>& paid) {
+        static constexpr std::array<std::string_view, 3> kLadders{"d", "w", "m"};
+        for (std::size_t index = 0; index < kLadders.size(); ++index) {
+            if (!ladderTexts.HasIndex(static_cast<int>(index)) || !ladderTexts[index]) continue;
+            WonReward sum;
+            bool won = false;
+            for (const WonReward& reward : paid) {
+                if (reward.ladder != kLadders[index]) continue;
+                won = true;
+                sum.gold += reward.gold;
+                sum.cash += reward.cash;
+                sum.mp_ability_points += reward.mp_ability_points;
+                sum.reputation += reward.reputation;
+            }
+            ladderTexts[index]->SetText(
+                won ? fmt::format("{} / {} / {} / {}", sum.gold, sum.cash, sum.mp_ability_points, sum.reputation)
+                    : "-");
+        }
+        rewardPanel->Show();
     }
 };
 

@@ -128,6 +128,16 @@ TEST(InventorySystem, AWornTattooIsDrawnOnTheSkin) {
     EXPECT_EQ(body->SharedMaterial()->tattoo->Name(), "Armbands");
 }
 
+TEST(InventorySystem, TheCardOfWhatTheModelWearsIsMarkedThoughTheFileNamesNoTattoo) {
+    Looks looks;
+    ASSERT_FALSE(looks.File()[tag::kTattooName].Exists());
+    const auto equipped = [&](const std::string& item) {
+        return looks.game.Get<ItemGrid>("Tattoos").CardOf(looks.Position("Tattoos", item))->equippedMark->ActiveSelf();
+    };
+    EXPECT_TRUE(equipped("NONE"));
+    EXPECT_FALSE(equipped("Armbands"));
+}
+
 TEST(InventorySystem, ColoursAndEyesCostNothingAndAPositionOutsideChangesNothing) {
     Looks looks;
     const Wallet wallet(looks.stores());

@@ -77,47 +77,72 @@ public:
 
 constexpr const char* kClubs = "MultiplayerScripts:MultiplayerClubSystem";
 
-TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubThroughTheScreens) {
+/// A club's row in the list, or a member's in the club, tapped by what it shows.
+std::string Row(const std::string& table, int row) {
+    return fmt::format("tap {}/Body/View/Rows/Row{}", table, row);
+}
+
+/// Each tap waits for its panel or the backend's answer, as a player would.
+TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     TempDir data;
     const server::Server backend({.data = data.Path()});
     const std::string address = backend.Address();
 
+    // Ann creates a Brazilese club with a prime logo that she buys on the way.
     Player ann(address, "Ann");
     const int gold = std::stoi(ann.Get("obscured Gold"));
-    ann.Do("call MultiplayerScripts:MultiplayerClubSystem.OpenClubs");
+    ann.Do("tap CLUBS");
     EXPECT_EQ(ann.Shown("ClubListMessage"), "No clubs found.");
-    ann.Do(fmt::format(
-        "wait 1\ncall {0}.OpenCreate\nfield CreationClubName:InputField.text \"Iron Fists\"\ncall {0}.CreateClub",
-        kClubs));
+    ann.Do(
+        "tap NewClubButton\ntap CreationClubName\ntype \"Iron Fists\"\ntap LogoButton\nwait 0.5\ntap "
+        "PRIME");
+    ann.Do(Row("LogoTable", 1) + "\ntap LogoPanel/Window/CloseButton\nwait 0.5\ntap ClubCountryButton");
+    ann.Do("tap Brazil");
+    EXPECT_EQ(ann.Shown("CreationCountryName"), "Brazil");
+    ann.Do("tap CreateClubButton\nwait 1");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
-    EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100)) << "the price, once the backend had the club";
+    const int prime = 50;
+    EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
+    EXPECT_EQ(ann.Profile(address)["club_logo"], "Prime1") << "the backend keeps the logo chosen";
 
-    // Bob finds it by name, Cy by the country they share.
+    // Bob finds it by name, Cy among the clubs of the country he picks.
     Player bob(address, "Bob");
-    bob.Do(
-        "call MultiplayerScripts:MultiplayerClubSystem.OpenClubs\nfield ClubNameSearchField:InputField.text "
-        "\"iron\"\nwait 1\ncall MultiplayerScripts:MultiplayerClubSystem.SearchClub NAME");
+    bob.Do("tap CLUBS\nwait 0.5\ntap ClubNameSearchField\ntype \"iron\"\ntap SearchByName");
     EXPECT_EQ(bob.Shown("ClubListMessage"), "");
-    bob.Do(fmt::format("call {0}.SelectClub 0\nwait 1\ncall {0}.JoinClubBtn", kClubs));
+    bob.Do(Row("ClubTable", 1) + "\nwait 1\ntap JOIN");
     EXPECT_EQ(bob.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
+    // His online fighter, as the hub uploads it.
+    bob.Do(
+        "set saves \"My_Multiplayer_Fighter.txt?tag=ShownName\" \"Bobby\"\nset saves "
+        "\"My_Multiplayer_Fighter.txt?tag=Surname\" \"Stone\"\ncall "
+        "MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
     Player cy(address, "Cyra");
-    cy.Do(fmt::format(
-        "call MultiplayerScripts:MultiplayerClubSystem.OpenClubs\nwait 1\ncall {0}.SearchClub COUNTRY\nwait 1\ncall "
-        "{0}.SelectClub 0\nwait 1\ncall {0}.JoinClubBtn",
-        kClubs));
+    cy.Do("tap CLUBS\nwait 0.5\ntap SearchByCountry\nwait 0.5\ntap Brazil");
+    EXPECT_EQ(cy.Shown("ClubListMessage"), "");
+    cy.Do(Row("ClubTable", 1) + "\nwait 1\ntap JOIN");
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED_ID"), std::to_string(ann.Profile(address)["mp_club_id"].get<int>()));
 
-    // After the hub reloads, Ann makes Bob a co-owner and removes Cy; the rows are the backend's order: the owner
-    // first, then the members as they joined.
+    // After the hub reloads, Ann looks at Bob's fighter, makes him a co-owner and removes Cy; the rows are the
+    // backend's order: the owner first, then the members as they joined.
     ann.EnterHub();
-    ann.Do(
-        fmt::format("call MultiplayerScripts:MultiplayerClubSystem.OpenClubs\nwait 1\ncall {0}.OpenMyClub\nwait "
-                    "1\ncall {0}.SelectMember 1\ncall {0}.ChangeRole 1\ncall "
-                    "{0}.ChangeRole 1\ncall {0}.SelectRole",
-                    kClubs));
+    ann.Do("tap CLUBS\nwait 0.5\ntap MyClubButton\nwait 1");
+    EXPECT_TRUE(ann.game.Find("ClubCustomizeButton").Active()) << "the owner may customise his club";
+    EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("Brazil"));
+    // His choices show on his device for the visit; the backend keeps the club as it was made.
+    ann.Do("tap ClubCustomizeButton\nwait 0.5\ntap NextRule\ntap ApplyButton");
+    EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("500+ XP"));
+    bob.Do("tap ClubPanel/Window/CloseButton\nwait 0.5\ntap RANDOM\nwait 1");
+    EXPECT_EQ(bob.Shown("ClubTable/Body/View/Rows/Row1/Cell6/Text"), "FREE TO JOIN");
+    ann.Do(Row("MemberTable", 2));
+    EXPECT_EQ(ann.Shown("MemberName"), "Bob");
+    EXPECT_EQ(ann.Shown("MemberFighterName"), "Bobby Stone");
+    EXPECT_FALSE(
+        ann.game.Find("MemberPanel/Window/Content/Body/MemberView/MemberFighter/Stage/Stand").Children().empty())
+        << "his fighter, dressed on the stand";
+    ann.Do("tap NextRole\ntap NextRole\ntap SetRoleButton");
     EXPECT_EQ(bob.Profile(address)["club_role"], 2);
-    ann.Do(fmt::format("call {0}.SelectMember 2\ncall {0}.KickUser", kClubs));
+    ann.Do(Row("MemberTable", 3) + "\ntap KickButton");
     EXPECT_EQ(cy.Profile(address)["mp_club_id"], 0);
     // Cy learns of it at his next visit: the hub forgets the club on his device.
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
@@ -125,23 +150,66 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubThroughTheScreens) {
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED"), "absent");
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED_ID"), "absent");
 
-    // A co-owner cannot remove the owner: the backend refuses, and the screen says so.
+    // A co-owner is offered no kick of the owner; a changed screen that sends one is refused by the backend.
     bob.EnterHub();
-    bob.Do(
-        fmt::format("call MultiplayerScripts:MultiplayerClubSystem.OpenClubs\nwait 1\ncall {0}.OpenMyClub\nwait "
-                    "1\ncall {0}.SelectMember 0",
-                    kClubs));
+    bob.Do("tap CLUBS\nwait 0.5\ntap MyClubButton\nwait 1");
+    EXPECT_FALSE(bob.game.Find("ClubCustomizeButton").Active()) << "only the owner customises";
+    bob.Do(Row("MemberTable", 1));
     EXPECT_FALSE(bob.game.Find("OwnerButtons").Active()) << "the screen offers no kick of the owner";
-    bob.Do(fmt::format("call {0}.KickUser", kClubs));
+    bob.Do(fmt::format("call {}.KickUser", kClubs));
     EXPECT_THAT(bob.Shown("ClubMessage"), testing::HasSubstr("error"));
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
 
     // The owner cannot leave while Bob is in; Bob can.
-    ann.Do(fmt::format("call {}.LeaveClub", kClubs));
+    ann.Do("tap LEAVE");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
-    bob.Do(fmt::format("call {}.LeaveClub", kClubs));
+    bob.Do("tap MemberPanel/Window/CloseButton\nwait 0.5\ntap LEAVE");
     EXPECT_EQ(bob.Get("obscured _MP_CLUB_JOINED"), "absent");
     EXPECT_EQ(bob.Profile(address)["mp_club_id"], 0);
+}
+
+/// A won bout of `experience`, which counts on every ladder.
+void WinBout(const std::string& address, Player& player, int experience) {
+    const std::string id = player.Get("obscured !MP_USERID");
+    PostWonBout(address, id, player.Get("obscured !MP_KEY"), experience, fmt::format("{}-{}", id, experience));
+}
+
+// Each board's tab by touch: the players in order with the player's own row, the time left until the ladder closes,
+// what its places pay, and the countries.
+TEST(ClubsHub, TheBoardsByTouches) {
+    TempDir data;
+    const server::Server backend({.data = data.Path()});
+    const std::string address = backend.Address();
+    Player bob(address, "Bob");
+    Player ann(address, "Ann");
+    WinBout(address, bob, 40);
+    WinBout(address, ann, 25);
+    const testing::Matcher<std::string> day = testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]:[0-5][0-9]");
+    const testing::Matcher<std::string> longer = testing::MatchesRegex("[0-9][0-9]:[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+
+    ann.Do("tap BOARDS\nwait 1");
+    for (const char* tab : {"DAILY", "WEEKLY", "MONTHLY", "ALL-TIME"}) {
+        SCOPED_TRACE(tab);
+        ann.Do(fmt::format("tap {}\nwait 1", tab));
+        EXPECT_EQ(ann.Shown("BoardTable/Body/View/Rows/Row1/Cell3/Text"), "Bob");
+        EXPECT_EQ(ann.Shown("BoardTable/Body/View/Rows/Row2/Cell3/Text"), "Ann");
+        EXPECT_TRUE(ann.game.Find("BoardTable/Body/View/Rows/Row2/Own").Active()) << "her own row, marked";
+        EXPECT_TRUE(ann.game.Find("BoardTable/Pinned").Active()) << "her place, kept in sight";
+        EXPECT_EQ(ann.Shown("BoardTable/Pinned/Cell1/Text"), "2");
+        const bool periodic = std::string_view(tab) != "ALL-TIME";
+        EXPECT_EQ(ann.game.Find("LeaderboardTimer").Active(), periodic);
+        if (periodic) {
+            EXPECT_THAT(ann.Shown("LeaderboardTimer"), std::string_view(tab) == "DAILY" ? day : longer);
+        }
+    }
+    ann.Do("tap WEEKLY\nwait 1\ntap REWARDS\nwait 1");
+    const server::LadderPlace& first = server::kLadders[1].places[0];
+    EXPECT_EQ(ann.Shown("RewardTable/Body/View/Rows/Row1/Cell2/Text"), std::to_string(first.gold));
+    ann.Do("tap RewardsPanel/Window/CloseButton\nwait 0.5\ntap COUNTRIES\nwait 1");
+    EXPECT_EQ(ann.Shown("BoardTable/Body/View/Rows/Row1/Cell3/Text"), "CORVANE");
+    EXPECT_EQ(ann.Shown("BoardTable/Body/View/Rows/Row1/Cell4/Text"),
+              std::to_string(ann.Profile(address)["total_xp"].get<int>() + bob.Profile(address)["total_xp"].get<int>()))
+        << "the country's players together";
 }
 
 // A player who led every ladder is paid its Gold and Cash once, at the first visit after the ladders closed, however
@@ -151,17 +219,7 @@ TEST(ClubsHub, WonRewardsArePaidOnceAtTheHub) {
     std::optional<server::Server> backend{server::ServerOptions{.data = data.Path()}};
     const std::string address = backend->Address();
     Player ann(address, "Ann");
-    PostTo(address, server::kOnlineFightPath,
-           engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
-                        {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
-                        {"mp_fight_status", "1"},
-                        {server::kGeneralValuesField, "{}"},
-                        {"mp_user_xp", "10"},
-                        {"division_step", "0"},
-                        {"mp_reputation", "0"},
-                        {"mp_ability_points", "2"},
-                        {server::kOnlineStageField, "0"},
-                        {server::kBoutIdField, "won-1"}});
+    WinBout(address, ann, 10);
     const int gold = std::stoi(ann.Get("obscured Gold"));
     const int cash = std::stoi(ann.Get("obscured Silver"));
 
@@ -177,6 +235,13 @@ TEST(ClubsHub, WonRewardsArePaidOnceAtTheHub) {
         ann.EnterHub();
         EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold + ladderGold)) << "visit " << visit;
         EXPECT_EQ(ann.Get("obscured Silver"), std::to_string(cash + ladderCash)) << "visit " << visit;
+        // The visit that pays shows what each ladder paid; the later ones show nothing.
+        EXPECT_EQ(ann.game.Find("LadderRewards").Active(), visit == 0) << "visit " << visit;
+        if (visit == 0) {
+            const server::LadderPlace& week = server::kLadders[1].places[0];
+            EXPECT_EQ(ann.Shown("WeeklyRow/Amounts"),
+                      fmt::format("{} / {} / {} / {}", week.gold, week.cash, week.abilityPoints, week.reputation));
+        }
     }
     EXPECT_EQ(PostTo(address, server::kOnlineWonRewardsPath,
                      engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
