@@ -26,18 +26,6 @@ void SpawnFighterForRenderTexture::SpawnPlayer(const std::string& fighterName) {
     if (card) card->Show(*playerStats);
 }
 
-RC_COMPONENT(FighterMeshSet) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(playerGO, multiplayer);
-}
-
-void FighterMeshSet::OnWake() {
-    const std::string name = (multiplayer ? kMultiplayerFighter : kCareerFighter)(Stores()).Get();
-    if (!FindFighterTemplate(Service<Resources>(), name)) return;
-    currentStats = LoadOwnFighter(GetWorld(), name, {.trousersName = kTrousersName});
-    playerGO->Show(*currentStats);
-}
-
 RC_COMPONENT(BoxerSuitScript) {
     RC_FIELDS(PlayersGOList, trophyGiverGOList);
     RC_OPTIONAL(trophyGiverFS);

@@ -25,18 +25,6 @@ private:
     void OnWake() override;
 };
 
-/// A menu model of the career fighter, or of the online fighter.
-class FighterMeshSet : public GameComponent {
-public:
-    Handle<FighterStand> playerGO;
-    bool multiplayer = false;
-    /// Empty when the stored name is no fighter's.
-    std::optional<FighterStats> currentStats;
-
-private:
-    void OnWake() override;
-};
-
 /// Gives the suited models of a ceremony the faces and builds of the career fighter and of the trophy giver.
 class BoxerSuitScript : public GameComponent {
 public:

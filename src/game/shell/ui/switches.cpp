@@ -10,7 +10,6 @@ void SetAllActive(const List<Handle<Object>>& objects, bool on) {
 }
 
 RC_COMPONENT(ShowGameObject) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(ShowGameObjectGO, HideGameObjectsGO);
     RC_OPERATIONS(Show);
 }
