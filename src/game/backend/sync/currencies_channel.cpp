@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "game/backend/sync/channel_records.h"
+#include "game/career/career_records.h"
 #include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
 #include "game/services/games_service.h"
@@ -47,6 +48,8 @@ Json CurrenciesRecord(World& world) {
     Json record{{"accountName", world.Service<GamesService>().DisplayName()}};
     for (const auto& [part, key, slot] : Amounts(world.Service<Storage>()))
         (part.empty() ? record : record[part])[key] = slot.Get();
+    // The welcome pack was paid into these balances: a device that takes them must not pay it again.
+    record["accountStatus"][kWelcomePackReceived.name] = kWelcomePackReceived(world.Service<Storage>()).Get();
     return record;
 }
 
@@ -63,6 +66,9 @@ bool RestoreCurrencies(World& world, const Json& record) {
 
     LogDebug("Updating progress...");
     for (const Amount& amount : amounts) amount.slot.Set(AsCount(sent(amount)).value_or(0));
+    // Records from before the flag travelled leave the device's own.
+    if (const Json& welcome = Member(Member(record, "accountStatus"), kWelcomePackReceived.name); welcome.is_boolean())
+        kWelcomePackReceived(world.Service<Storage>()).Set(welcome.get<bool>());
     LogDebug("Progress updated!");
     return true;
 }
