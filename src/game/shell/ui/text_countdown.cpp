@@ -31,7 +31,7 @@ private:
 };
 
 RC_COMPONENT(UI_Timer) {
-    // The training screens that carry it only ever call StartSeq, which does nothing.
+    // Of its operations the training screens would call only StartSeq, which does nothing.
     declare.HasNoEffect();
     RC_FIELDS(Counter, Main_MenuBool);
     RC_OPERATIONS(StartSeq, Timer);
