@@ -85,8 +85,6 @@ private:
 };
 
 RC_COMPONENT(RandomSkinSwitcher) {
-    // No screen of the game shows a body whose look changes at random.
-    declare.HasNoEffect();
     RC_FIELDS(model, startingLook, timer, randomizer_skinTextures, randomizer_shortsTextures, randomizer_glovesTextures,
               randomizer_normalTextures, randomizer_eyeTextures, randomizer_hairMeshes, hairColorList, morphChange,
               morphFaceChange, careerStages, stageCounter);
