@@ -26,7 +26,7 @@ constexpr int kDrawnFrames = 200;
 constexpr int kStageTimedFrames = 100;
 /// Frames timed in each mode's bout, after the main bout's figures are taken.
 constexpr int kModeFrames = 40;
-/// Drawing stops early on a slow machine, to keep the whole run under a minute.
+/// Drawing stops early on a slow machine, so that no one stretch of drawn frames takes much over 15 s.
 constexpr double kDrawingBudgetMs = 15000.0;
 
 double Milliseconds(const std::function<void()>& work) {
