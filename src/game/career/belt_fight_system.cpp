@@ -10,6 +10,7 @@
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/events/belt_records.h"
+#include "game/events/belt_rewards.h"
 #include "game/events/belt_rules.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
@@ -50,6 +51,8 @@ void BeltFightSystem::OnStart() {
     // Back on the hub, no title bout is on any more.
     kTitleBout(Stores()).Delete();
     kTitleBoutBegun(Stores()).Delete();
+    // A belt won before the game was closed on its way to the reward screen is paid there now, not at the next defence.
+    if (LL && BeltRewardsOwed(Stores())) return LL->LoadLevelFuncInstant("BeltRewards");
     CheckForUI();
     currentDate = Time().WallNow();
     for (const std::string_view category : kBeltCategories) CheckIfDefending(std::string(category));

@@ -20,6 +20,8 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/purchase_records.h"
+#include "game/multiplayer/online_belts.h"
+#include "game/multiplayer/online_bout_records.h"
 
 namespace game {
 namespace {
@@ -150,9 +152,9 @@ void Load_Career_Fighters::CreatePlayer1() {
     }
     Object& model = player1.stand->Show(fighter);
     if (!celebration) return;
-    // TODO: the online belt's texture, from MultiplayerBeltFightRewards::allMPBelts
-    const bool online = CurrentGameMode(Stores()) == GameMode::Multiplayer;
-    model.Find(online ? model_part::kOnlineBelt : model_part::kBelt)->Show();
+    if (CurrentGameMode(Stores()) == GameMode::Multiplayer)
+        return WearOnlineBelt(model, kOnlineBeltName(Stores()).Get());
+    model.Find(model_part::kBelt)->Show();
 }
 
 void Load_Career_Fighters::CreatePlayer2() {

@@ -93,7 +93,7 @@ constexpr auto kModes = std::to_array<ModeTraits>({
      .venue = VenueFrom::AnyMap,
      .exit = ExitBy::OnlineHub,
      .onStage = OnStage::Celebrated,
-     .selection = Selection::Pick},
+     .selection = Selection::Online},
 
     {.mode = Cup,
      .name = "Cup",

@@ -220,6 +220,8 @@ enum class Selection {
     Pick,
     /// It shows the competition's entrant against the opponent drawn for the stage.
     Drawn,
+    /// It shows the online fighter against the opponent that the search has generated.
+    Online,
 };
 
 /// How the selection screen sizes a drawn opponent up against player 1.

@@ -102,4 +102,12 @@ BeltPayout PayBeltRewards(engine::Storage& stores, engine::Resources& resources)
     return payment.payout;
 }
 
+bool BeltRewardsOwed(engine::Storage& stores) {
+    const engine::Slot<std::string> pending = kTitleCategory(stores);
+    if (!pending.Exists()) return false;
+    const BeltRecord belt(stores, pending.Get(), kCareerFighter(stores).Get());
+    if (belt.Defence().Exists()) return belt.DefenceResult().Get() == "WON";
+    return belt.State() == BeltRecord::Held::Won;
+}
+
 }  // namespace game

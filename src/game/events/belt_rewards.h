@@ -40,4 +40,8 @@ struct BeltPayout {
 /// finds the title still unpaid, pays the title and then the defence, and marks the belt defended.
 BeltPayout PayBeltRewards(engine::Storage& stores, engine::Resources& resources);
 
+/// A belt bout won on its board whose reward screen has not paid it: the game was closed on the way there. A defence
+/// accepted and then backed out of owes nothing.
+bool BeltRewardsOwed(engine::Storage& stores);
+
 }  // namespace game

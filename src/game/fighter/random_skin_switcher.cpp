@@ -85,7 +85,6 @@ private:
 };
 
 RC_COMPONENT(RandomSkinSwitcher) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(model, startingLook, timer, randomizer_skinTextures, randomizer_shortsTextures, randomizer_glovesTextures,
               randomizer_normalTextures, randomizer_eyeTextures, randomizer_hairMeshes, hairColorList, morphChange,
               morphFaceChange, careerStages, stageCounter);

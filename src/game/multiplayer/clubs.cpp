@@ -20,6 +20,7 @@
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_stand.h"
@@ -30,6 +31,7 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
+#include "game/multiplayer/other_player.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
 
@@ -655,6 +657,13 @@ public:
     Handle<Object> leaderboardRewardView;
     Handle<Table> rewardTable;
 
+    /// A row of a board of players was tapped: his profile opens.
+    void PickPlayer(int position) {
+        if (position >= 0 && position < static_cast<int>(boardPlayers.size()))
+            Notices<OnlinePlayerPicked>::Of(GetWorld())
+                .Publish({.mp_user_id = boardPlayers[static_cast<std::size_t>(position)]});
+    }
+
     void OpenBoards() {
         boardsPanel->Show();
         Choose("DAILY");
@@ -699,6 +708,7 @@ private:
         List<TableRow> rows;
         leaderboard->Unpin();
         boardMessage->SetText("");
+        boardPlayers.clear();
         if (countries) {
             const auto read = ReadCountryBoard(call->Reply().body);
             if (!read) {
@@ -727,8 +737,10 @@ private:
                 std::to_string(position),       Flag(row.country),      row.username,
                 std::to_string(row.experience), Shown(row.total_power), fmt::format("{:.0f}%", row.win_rate)};
         };
-        for (const BoardRow& row : read->rows)
+        for (const BoardRow& row : read->rows) {
             rows.push_back({.cells = cells(++place, row), .own = row.mp_user_id == self});
+            boardPlayers.push_back(row.mp_user_id);
+        }
         leaderboard->Fill(std::move(rows));
         if (read->own) leaderboard->Pin({.cells = cells(read->own->rank_position, *read->own), .own = true});
         boardMessage->SetText(read->message);
@@ -752,12 +764,14 @@ private:
 
     std::uint64_t refreshes = 0;
     std::optional<Countries> countryNames;
+    /// The players of the board's rows, in their order; the country board has none.
+    std::vector<int> boardPlayers;
 };
 
 RC_COMPONENT(LeaderboardScript) {
     RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
               rewardTable);
-    RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards);
+    RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards, PickPlayer);
 }
 
 }  // namespace game

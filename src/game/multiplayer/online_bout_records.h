@@ -2,6 +2,7 @@
 
 #include "engine/storage/storage.h"
 #include "game/fighter/attributes.h"
+#include "server/online_tables.h"
 
 /// What the online screens store about the next bout, and the player's place in the divisions.
 namespace game {
@@ -13,6 +14,8 @@ inline constexpr engine::ObscuredKey<std::string> kOnlineUserName{"!MP_USERNAME"
 /// The name of a rule set.
 inline constexpr engine::ObscuredKey<std::string> kOnlineRules{"Multiplayer_GameMode"};
 inline constexpr engine::ObscuredKey<int> kOnlineStage{"MultiplayerEvent"};
+/// The chosen stage's share in the opponent's difficulty.
+inline constexpr engine::ObscuredKey<float> kOnlineStageStrength{"MultiplayerEvent_MapSlider"};
 /// Takes the place of the difficulty option.
 inline constexpr engine::ObscuredKey<float> kOnlineDifficulty{"MultiplayerEvent_DiffSlider"};
 inline constexpr engine::ObscuredKey<float> kOnlineStrengthMultiplier{"Multiplayer_FighterBaseSlider"};
@@ -30,5 +33,10 @@ inline constexpr engine::ObscuredKey<int> kDivision{"Multiplayer_Division_Curren
 inline constexpr engine::ObscuredKey<int> kDivisionStep{"Multiplayer_Division_CurrentStep"};
 /// "PROMOTION" or "RELEGATION", until the hub applies it.
 inline constexpr engine::ObscuredKey<std::string> kDivisionChange{"Multiplayer_Division_Change"};
+
+/// The search has written the opponent's file; the versus screen builds both sides from it, sized up by the tuning.
+struct OnlineOpponentGenerated {
+    server::OnlineSliders tuning;
+};
 
 }  // namespace game

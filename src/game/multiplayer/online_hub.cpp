@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -16,6 +17,8 @@
 #include "game/core/notices.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
@@ -536,6 +539,11 @@ public:
     Handle<Text> relegatedDivision;
     Handle<Object> welcomeRewardPanel;
     Handle<Text> welcomeText;
+    /// The ceremony: the online fighter on a stand of each change's panel, under its lights.
+    Handle<FighterStand> promotionFighter;
+    Handle<FighterStand> relegationFighter;
+    Handle<Object> promotionLights;
+    Handle<Object> relegationLights;
 
     void DivisionCheck() {
         const int index =
@@ -563,8 +571,11 @@ public:
             kDivisionStep(Stores()).Set(0);
             promotedDivision->SetText(std::string(DivisionAt(index + 1).name));
             promotedPanel->Show();
+            CreatePlayer(true);
             DivisionCheck();
-            // Reported when the player claims the reward; the profile is fetched then.
+            // Reported when the player claims the reward; the profile is fetched then, so the sync's notice must not
+            // cover the claim meanwhile.
+            if (MOS->message) MOS->message->Hide();
             return;
         }
         if (pending == "RELEGATION" && index > 0) {
@@ -572,6 +583,7 @@ public:
             kDivisionStep(Stores()).Set(DivisionAt(index - 1).stepsRequired - 1);
             relegatedDivision->SetText(std::string(DivisionAt(index - 1).name));
             relegatedPanel->Show();
+            CreatePlayer(false);
             DivisionCheck();
             Run(Report(false));
             return;
@@ -606,6 +618,18 @@ public:
         Wallet(Stores()).Add(Currency::Gold, first.gold);
         ClaimKey(Stores(), first).Set("CLAIMED");
         Run(Report(true));
+    }
+
+    /// The online fighter celebrates a promotion, or takes a relegation badly.
+    void CreatePlayer(bool promotion) {
+        if (promotionLights) promotionLights->SetActive(promotion);
+        if (relegationLights) relegationLights->SetActive(!promotion);
+        const Handle<FighterStand> stand = promotion ? promotionFighter : relegationFighter;
+        if (!stand) return;
+        const std::string fighter = kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter));
+        Object& model = stand->Show(LoadOwnFighter(GetWorld(), fighter));
+        if (const Handle<Animator> animator = model.Get<Animator>())
+            animator->SetTrigger(promotion ? "Promotion" : "Relegation");
     }
 
 private:
@@ -646,6 +670,7 @@ void MultiplayerOnlineStats::RedrawDivision() {
 RC_COMPONENT(DivisionSystem) {
     RC_FIELDS(MOS, divisionNameinPanel, ProgressText, promotedPanel, promotedDivision, relegatedPanel,
               relegatedDivision, welcomeRewardPanel, welcomeText);
+    RC_OPTIONAL(promotionFighter, relegationFighter, promotionLights, relegationLights);
     RC_OPERATIONS(DivisionCheck, ApplyPendingChange, ClaimPromotionRewards, GiveDivisionRewards, WelcomeRewards);
 }
 

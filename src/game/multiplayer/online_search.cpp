@@ -1,9 +1,11 @@
 // The road to an online bout: the stage map of the hub, and the search that generates the opponent and reveals him.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/net/http.h"
+#include "engine/render/post_effects.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/appearance/owned_items.h"
@@ -13,15 +15,17 @@
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/shell/load_level.h"
-#include "game/versus/versus_opponent.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
 
@@ -33,7 +37,6 @@ namespace {
 
 constexpr int kMostEnergy = 5;
 constexpr ObscuredKey<int> kVip{"VIP"};
-constexpr ObscuredKey<float> kStageStrength{"MultiplayerEvent_MapSlider"};
 constexpr ObscuredKey<int> kUnlockedStages{"Multiplayer_UnlockedStages"};
 constexpr std::size_t kMostNameReply = 64 << 10;
 constexpr float kBeltRevealSeconds = 1.5f;
@@ -86,7 +89,7 @@ public:
         if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee))
             return Refuse(Tr("Not enough Gold for the entry fee."));
         kOnlineStage(Stores()).Set(stage);
-        kStageStrength(Stores()).Set(StageStrength(stage));
+        kOnlineStageStrength(Stores()).Set(StageStrength(stage));
         kOnlineEventDifficulty(Stores()).Add(stage);
         kOnlineEventsStarted(Stores()).Add(1);
         kUnlockedStages(Stores()).Set(std::max(kUnlockedStages(Stores()).Get(), stage));
@@ -161,7 +164,7 @@ public:
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
         if (won.Has(belt.name) || kOnlineReputation(Stores()).Get() < belt.requiredReputation) return;
         kOnlineStage(Stores()).Set(slot);
-        kStageStrength(Stores()).Set(StageStrength(slot));
+        kOnlineStageStrength(Stores()).Set(StageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));
         kOnlineBeltFight(Stores()).Set(1);
         kSendMultiplayer(Stores()).Set(1);
@@ -199,29 +202,88 @@ public:
     List<std::string> randomNames;
     List<std::string> randomEyes;
     List<std::string> allCountries;
+    /// The stage of the search: the player's fighter, and the opponent whose looks a shuffle keeps changing until he
+    /// is found, under flashes of `glitch`.
+    Handle<FighterStand> player1SearchGO;
+    Handle<FighterStand> player2SearchGO;
+    Handle<Object> shuffle;
+    Handle<PostVolume> glitch;
+    /// The light show of the reveal.
+    Handle<Object> lightShow;
+    Handle<AudioSource> laserSound;
+    /// After the reveal: the fade, then the versus screen in place of the search's stage.
+    Handle<Object> introGO;
+    Handle<Object> fadeInPanel;
+    Handle<Object> selectionPanel;
+    /// Shown only in a belt bout.
+    List<Handle<Object>> beltFightGOs;
 
     /// The versus screen's way into the bout, once the opponent is shown.
     void StartOnlineBout() {
         if (!generated) return;
-        const FighterStats player = LoadOwnFighter(GetWorld(), kMyOnlineFighter);
-        FighterStats opponent = LoadOwnFighter(GetWorld(), kOnlineOpponent);
-        const float factor = Rng().Real(sliders.strengthMin, sliders.strengthMax);
-        const float difficulty = factor * kStageStrength(Stores()).GetOr(1.0f) *
-                                 (1.0f + sliders.divisionMultiplier * static_cast<float>(kDivision(Stores()).Get()));
-        SizeUpOnlineOpponent(Stores(), factor, player, opponent);
-        kOnlineDifficulty(Stores()).Set(difficulty);
-        kPlayer1(Stores()).Set(std::string(kMyOnlineFighter));
-        kPlayer2(Stores()).Set(std::string(kOnlineOpponent));
-        if (!kOnlineRules(Stores()).Exists()) kOnlineRules(Stores()).Set("PARAGON");
         LL->LoadLevelFunc(std::string(kFightScene));
     }
 
 private:
     void OnStart() override {
+        constexpr float kFirstGlitch = 3.0f, kGlitchPeriod = 3.5f, kBeltGlitch = 1.0f;
         revealed->Hide();
         searching->Show();
-        const bool beltFight = kOnlineBeltFight(Stores()).Get() == 1;
+        for (const Handle<Object>& panel : {fadeInPanel, selectionPanel, lightShow})
+            if (panel) panel->Hide();
+        // The versus screen and the bout read the same rule set.
+        if (!kOnlineRules(Stores()).Exists()) kOnlineRules(Stores()).Set("PARAGON");
+        beltFight = kOnlineBeltFight(Stores()).Get() == 1;
+        if (player1SearchGO) player1SearchGO->Show(LoadOwnFighter(GetWorld(), kMyOnlineFighter));
+        if (player2SearchGO) player2SearchGO->Show(FighterTemplate(Service<Resources>(), kOnlineOpponent));
+        for (const Handle<Object>& shown : beltFightGOs) shown->SetActive(beltFight);
+        if (beltFight) {
+            if (shuffle) shuffle->Hide();
+            ShowBelt();
+            After(kBeltGlitch, [this] { Glitch(); });
+        } else {
+            Every(kFirstGlitch, kGlitchPeriod, [this] {
+                if (!foundOpponent) Glitch();
+            });
+        }
         Run(CreateOpponent(beltFight ? kBeltRevealSeconds : Rng().Real(kSoonestReveal, kLatestReveal)));
+    }
+
+    /// One flash of torn scan lines.
+    void Glitch() {
+        constexpr float kFlashSeconds = 0.09f;
+        if (!glitch) return;
+        glitch->weight = 1.0f;
+        After(kFlashSeconds, [this] { glitch->weight = 0.0f; });
+    }
+
+    /// The belt at stake, on the opponent's model.
+    void ShowBelt() {
+        if (player2SearchGO && player2SearchGO->Model())
+            WearOnlineBelt(*player2SearchGO->Model(), kOnlineBeltName(Stores()).Get());
+    }
+
+    /// The opponent is found: the shuffle stops, he stands in his own looks, and the light show starts. The versus
+    /// screen follows.
+    void Reveal() {
+        constexpr float kFadeAfter = 2.5f, kVersusAfter = 4.3f;
+        foundOpponent = true;
+        if (shuffle) shuffle->Hide();
+        if (glitch) glitch->weight = 0.0f;
+        if (player2SearchGO) player2SearchGO->Show(LoadOwnFighter(GetWorld(), kOnlineOpponent));
+        if (beltFight) ShowBelt();
+        if (lightShow) lightShow->Show();
+        if (laserSound) laserSound->Play();
+        searching->Hide();
+        revealed->Show();
+        After(kFadeAfter, [this] {
+            if (fadeInPanel) fadeInPanel->Show();
+        });
+        After(kVersusAfter, [this] {
+            if (fadeInPanel) fadeInPanel->Hide();
+            if (introGO) introGO->Hide();
+            if (selectionPanel) selectionPanel->Show();
+        });
     }
 
     Routine CreateOpponent(float revealAfter) {
@@ -246,8 +308,7 @@ private:
         CreateMultiplayerOpponent(name);
         const float waited = GetWorld().Time().Now() - started;
         if (waited < revealAfter) co_await Seconds(revealAfter - waited);
-        searching->Hide();
-        revealed->Show();
+        Reveal();
     }
 
     void ReadSliders(const std::string& body) {
@@ -304,13 +365,14 @@ private:
         if (!normals.empty()) file.Set<std::string>("NormalMap_Name", normals);
         if (!hair.empty()) file.Set<std::string>("Hair_Name", hair);
         if (!beard.empty()) file.Set<std::string>("Beard_Name", beard);
-        file.Set<int>("Height", Rng().Int(170, 189));
+        // From 170 to 189 centimetres, and any of the eight styles.
+        file.Set<int>("Height", Rng().Int(170, 190));
         for (const Attribute attribute : kAttributes) file.Set<float>(AttributeName(attribute), 160.0f);
         file.Set<float>("IdleFloat", stock.IdleFloat);
         file.Set<std::string>("SpecularMap_Name", stock.SpecularMap_Name);
         FighterStats drawn = stock;
         drawn.fightingStyle = static_cast<FighterStats::FightingStyle>(
-            Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD)));
+            Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD) + 1));
         drawn.Weight_Classes();
         drawn.Fighting_Style();
         file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
@@ -324,15 +386,19 @@ private:
         opponentCountry->SetText(country);
         if (opponentTotal) opponentTotal->SetText(std::to_string(Overall(Stores())));
         generated = true;
+        Notices<OnlineOpponentGenerated>::Of(GetWorld()).Publish({.tuning = sliders});
     }
 
     server::OnlineSliders sliders = server::kOnlineSliders;
     bool generated = false;
+    bool beltFight = false;
+    bool foundOpponent = false;
 };
 
 RC_COMPONENT(UploadDBMultiplayer) {
     RC_FIELDS(LL, searching, revealed, opponentName, opponentCountry);
-    RC_OPTIONAL(opponentTotal, randomNames, randomEyes, allCountries);
+    RC_OPTIONAL(opponentTotal, randomNames, randomEyes, allCountries, player1SearchGO, player2SearchGO, shuffle, glitch,
+                lightShow, laserSound, introGO, fadeInPanel, selectionPanel, beltFightGOs);
     RC_OPERATIONS(StartOnlineBout);
 }
 

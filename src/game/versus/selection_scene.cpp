@@ -1,12 +1,18 @@
 #include "game/versus/selection_scene.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translation.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
+#include "game/core/notices.h"
+#include "game/economy/online_boosters.h"
 #include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
@@ -15,7 +21,10 @@
 #include "game/moves/ability_rows.h"
 #include "game/moves/boosts.h"
 #include "game/moves/fighting_styles.h"
+#include "game/moves/move_records.h"
 #include "game/moves/purchase_records.h"
+#include "game/multiplayer/online_belts.h"
+#include "game/multiplayer/online_bout_records.h"
 #include "game/shell/natural_sort.h"
 #include "game/versus/versus_opponent.h"
 
@@ -56,6 +65,8 @@ FighterStats AsAnnounced(FighterStats fighter) {
 void SelectionScene::OnStart() {
     constexpr float kNeedleDelay = 1.0f;
     BuildLists();
+    for (const Moves& move : StandUpMoveTemplates(Service<Resources>()))
+        if (IsCustomMove(move)) customMoves.push_back(move);
     CheckGameMode(std::string(NameOf(CurrentGameMode(Stores()))));
     After(kNeedleDelay, [this] { CalculatePower(); });
 }
@@ -75,10 +86,14 @@ void SelectionScene::BuildLists() {
 
 void SelectionScene::CheckGameMode(std::string GameModeString) {
     const GameMode mode = ParseGameMode(GameModeString);
-    // TODO: the online build, with SizeUpOnlineOpponent, CheckSpecialMoves_MP and CheckForBoostersP2.
     switch (TraitsOf(mode).selection) {
         case Selection::Pick: return ShowFighters_QuickFight();
         case Selection::Drawn: return ShowCompetition(mode);
+        case Selection::Online:
+            // The search tells when the opponent's file is written.
+            return Notices<OnlineOpponentGenerated>::Of(GetWorld())
+                .Listen(*this,
+                        [this](const OnlineOpponentGenerated& generated) { ShowFighters_Online(generated.tuning); });
         case Selection::None: return;
     }
 }
@@ -120,6 +135,131 @@ void SelectionScene::ShowCompetition(GameMode mode) {
     CreatePlayer2(std::make_shared<FighterStats>(FighterTemplate(Service<Resources>(), opponent)));
 }
 
+void SelectionScene::ShowFighters_Online(const server::OnlineSliders& tuning) {
+    constexpr float kLevelsAfter = 1.0f;
+    competition = GameMode::Multiplayer;
+    onlineTuning = tuning;
+    Resources& resources = Service<Resources>();
+    CreatePlayer1(std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), kMyOnlineFighter)));
+    const FighterStats& player = *Script_Prefab_Player1;
+    for (const Moves& move : StyleNamed(resources, player.FightinStyle_String).Standup_List) {
+        ourMoves.push_back(move);
+        ourMoveLevels.push_back(kMoveLevel(Stores(), player.Name, move.Name).Find().value_or(1));
+    }
+
+    CreatePlayer2(std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), kOnlineOpponent)));
+    const FighterStats& opponent = *Script_Prefab_Player2;
+    // The style by the name of its number; one without a template fights as a classic boxer.
+    constexpr std::array<std::string_view, 8> kStyleNames{"STANDARD", "CLASSIC", "FREESTYLE", "BRAWLER",
+                                                          "BRUISER",  "STING",   "FURY",      "OLD_SCHOOLD"};
+    const auto style = static_cast<std::size_t>(opponent.fightingStyle);
+    std::shared_ptr<Fighting_Styles> moves = Fighting_Styles::Load(
+        resources, fmt::format("Styles/{}", style < kStyleNames.size() ? kStyleNames[style] : "STANDARD"));
+    if (!moves) moves = Fighting_Styles::Load(resources, "Styles/CLASSIC");
+    if (moves)
+        for (const Moves& move : moves->Standup_List)
+            if (move.Name != "Clinch") opponentMoves.push_back(move);
+    Stores().Saves().File(fmt::format("ALL_MY_MOVES{}.txt", opponent.Name)).DeleteFile();
+    After(kLevelsAfter, [this] { UpdateMovesOpponent(); });
+    CheckForBoosters();
+    CalculatePower();
+}
+
+void SelectionScene::SizeUpOnline(FighterStats& opponent) {
+    const float base = Rng().Real(minStrength, maxStrength);
+    const float fighter = Rng().Real(onlineTuning.strengthMin, onlineTuning.strengthMax);
+    const float stage = kOnlineStageStrength(Stores()).Get();
+    // The backend's multiplier is what each division above the first adds.
+    const float division = 1.0f + onlineTuning.divisionMultiplier * static_cast<float>(kDivision(Stores()).Get());
+    const float difficulty = fighter * stage * division;
+    LogDebug("Online opponent: base {:.2f}, fighter {:.2f}, stage {:.2f}, difficulty {:.2f}", base, fighter, stage,
+             difficulty);
+    kOnlineDifficulty(Stores()).Set(difficulty);
+    CheckForBoostersP2(difficulty);
+    SizeUpOnlineOpponent(Stores(), base, *Script_Prefab_Player1, opponent);
+}
+
+List<std::string> SelectionScene::CheckSpecialMoves_MP(bool player) {
+    const auto showCount = [](const Handle<Text>& label, const Handle<Text>& value, int count) {
+        if (value) {
+            value->Owner().SetActive(count != 0);
+            value->SetText(std::to_string(count));
+        }
+        if (label) label->SetText(CustomMovesCaption(count));
+    };
+    const std::optional<std::string> rules =
+        kOnlineRules(Stores()).Exists() ? std::optional(kOnlineRules(Stores()).Get()) : std::nullopt;
+    List<std::string> names;
+    if (!player) {
+        const int most = MostCustomMoves(maxMovesByDivision, kDivision(Stores()).Get());
+        const int count = Rng().Int(0, most + 1);
+        LogDebug("Opponent custom moves: {} of at most {}", count, most);
+        // The caption tells the number drawn, even when the pool ran out before it.
+        showCount(player2_CustomMovesMP, player2_CustomMovesMP_Value, count);
+        PickOpponentCustomMoves(Rng(), count, rules, customMoves, customMoves_Opponent);
+        const SaveFile file = Stores().Saves().File(kOnlineOpponentMovesFile);
+        file.DeleteFile();
+        for (const Moves& move : customMoves_Opponent) {
+            if (IsCustomMove(move)) names.push_back(move.Name);
+            file.Set<int>(std::to_string(move.Attack_Int), move.Attack_Int);
+        }
+        return names;
+    }
+    const FighterStats& fighter = *Script_Prefab_Player1;
+    Resources& resources = Service<Resources>();
+    if (fighter.Name != kMyOnlineFighter) {
+        for (const std::string& name : fighter.Specials)
+            if (const Asset<Moves> move = resources.Load<Moves>("MovesPrefab/" + name); move && IsCustomMove(*move))
+                names.push_back(name);
+        return names;
+    }
+    for (const Moves& move : StandUpMoveTemplates(resources)) {
+        if (!kPurchasedMove(Stores(), fighter.Name, move.Name).Exists()) continue;
+        // Without a rule set every bought move shows; under street rules, only those for the street.
+        if (!rules || *rules == "PARAGON" || (*rules == "BRAWLING" && !move.notBrawling)) names.push_back(move.Name);
+    }
+    for (const Moves& move : StyleNamed(resources, fighter.FightinStyle_String).Standup_List)
+        if (IsCustomMove(move)) names.push_back(move.Name);
+    showCount(player1_CustomMovesMP, player1_CustomMovesMP_Value, names.Count());
+    return names;
+}
+
+void SelectionScene::UpdateMovesOpponent() {
+    const int stage = kOnlineStage(Stores()).Get();
+    if (!ourMoveLevels.empty())
+        ourMoveLevelAverage =
+            std::accumulate(ourMoveLevels.begin(), ourMoveLevels.end(), 0) / static_cast<int>(ourMoveLevels.size());
+    for (const Moves& move : opponentMoves)
+        kMoveLevel(Stores(), Script_Prefab_Player2->Name, move.Name)
+            .Set(OpponentMoveLevel(Rng(), stage, ourMoveLevelAverage));
+}
+
+void SelectionScene::AddBoosterIcon(Object& grid, List<Handle<Object>>& icons, std::optional<OnlineBooster> booster) {
+    Object& icon = GetWorld().Instantiate(*boosterSlot, &grid);
+    icon.Show();
+    icons.push_back(icon);
+    // A booster of a name not known keeps the pattern's icon.
+    const Handle<Icon> picture = icon.Find("Picture") ? icon.Find("Picture")->Get<Icon>() : Handle<Icon>();
+    if (!booster || !picture) return;
+    switch (*booster) {
+        case OnlineBooster::SteelWall: return picture->SetIcon(defBooster);
+        case OnlineBooster::RagingBull: return picture->SetIcon(atkBooster);
+        case OnlineBooster::GodMode: return picture->SetIcon(godBooster);
+        case OnlineBooster::Club: return picture->SetIcon(clubBooster);
+    }
+}
+
+void SelectionScene::CheckForBoosters() {
+    if (!boosterSlot || !boosterGrid || !kOnlineBoosterActive(Stores()).Exists()) return;
+    AddBoosterIcon(*boosterGrid, boosterSlots, OnlineBoosterNamed(kOnlineBoosterType(Stores()).Get()));
+}
+
+void SelectionScene::CheckForBoostersP2(float sliderValue) {
+    if (!boosterSlot || !boosterGridP2) return;
+    for (const OnlineBooster booster : OpponentBoosters(sliderValue, onlineTuning, clubBoostRangeMin))
+        AddBoosterIcon(*boosterGridP2, boosterSlotsP2, booster);
+}
+
 void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     Script_Prefab_Player1 = std::move(List_Player);
     const FighterStats& fighter = *Script_Prefab_Player1;
@@ -128,7 +268,9 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     if (competition == GameMode::None) kQuickBoutPlayer1(Stores()).Set(fighter.Name);
     ShowCards();
     // Of a mode's gear, the screen shows the war zone's.
-    player1Side->Show(fighter, SpecialMovesOf(fighter, true), TraitsOf(competition).gear == Gear::WarZone);
+    const List<std::string> moves =
+        competition == GameMode::Multiplayer ? CheckSpecialMoves_MP(true) : SpecialMovesOf(fighter, true);
+    player1Side->Show(fighter, moves, TraitsOf(competition).gear == Gear::WarZone);
     if (abilities) {
         FighterStats withPerks = fighter;
         abilities->LoadSpecialAbillities(withPerks);
@@ -140,11 +282,17 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
 void SelectionScene::CreatePlayer2(Asset<FighterStats> List_Player) {
     Script_Prefab_Player2 = std::make_shared<FighterStats>(*List_Player);
     FighterStats& fighter = *Script_Prefab_Player2;
-    if (Script_Prefab_Player1)
+    const bool online = competition == GameMode::Multiplayer;
+    if (online && Script_Prefab_Player1)
+        SizeUpOnline(fighter);
+    else if (Script_Prefab_Player1)
         SizeUpOpponent(Stores(), Rng(), competition, {*Script_Prefab_Player1, TotalStrengthPlayer1}, fighter);
     kPlayer2(Stores()).Set(fighter.Name);
     ShowCards();
-    player2Side->Show(fighter, SpecialMovesOf(fighter, false), false);
+    player2Side->Show(fighter, online ? CheckSpecialMoves_MP(false) : SpecialMovesOf(fighter, false), false);
+    // The holder of an online belt wears it into the bout.
+    if (online && kOnlineBeltFight(Stores()).Get() == 1 && player2Side->stand->Model())
+        WearOnlineBelt(*player2Side->stand->Model(), kOnlineBeltName(Stores()).Get());
     if (abilities) abilities->ShowAbilitesPlayer2(fighter);
     CheckPairing();
 }
@@ -261,11 +409,13 @@ void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {
 RC_COMPONENT(SelectionScene) {
     RC_FIELDS(roster, player1Side, player2Side, powerCalculator, minAngle, maxAngle,
               TournamentOrChallenegeSelectionScene);
-    RC_OPTIONAL(background, brawlingBG, abilities);
+    RC_OPTIONAL(background, brawlingBG, abilities, minStrength, maxStrength, maxMovesByDivision, clubBoostRangeMin);
+    RC_OPTIONAL(player1_CustomMovesMP, player1_CustomMovesMP_Value, player2_CustomMovesMP, player2_CustomMovesMP_Value,
+                boosterGrid, boosterGridP2, boosterSlot, defBooster, atkBooster, godBooster, clubBooster);
     RC_OPERATIONS(CheckGameMode, Player1SwipeL, Player1SwipeR, Player2SwipeL, Player2SwipeR, SwipeL_WeightClass_player1,
                   SwipeR_WeightClass_player1, SwipeL_WeightClass_player2, SwipeR_WeightClass_player2);
     RC_OPERATIONS(SelectFighterSpecific, SelectFighterSpecificP2, GenerateSlots, ClearSlots, CalculatePower,
-                  SaveMultiplayerOppoenentStrenght);
+                  SaveMultiplayerOppoenentStrenght, CheckForBoostersP2);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "game/core/game_mode.h"
+#include "game/versus/online_versus.h"
 #include "game/versus/versus_side.h"
 
 namespace engine {
@@ -31,6 +33,25 @@ public:
     /// The rows of both fighters' special abilities; player 1 also has those that the career has earned.
     Handle<LoadSpecialAbilities> abilities;
 
+    /// The online screen's. The opponent's attributes are the online fighter's times a factor drawn from this window.
+    float minStrength = 0.85f;
+    float maxStrength = 1.15f;
+    /// The most custom moves that an opponent gets, by the player's division.
+    List<int> maxMovesByDivision;
+    /// Above this difficulty the opponent brings his club's boost.
+    float clubBoostRangeMin = 3.0f;
+    /// How many custom moves each side has, and the caption beside the number.
+    Handle<Text> player1_CustomMovesMP;
+    Handle<Text> player1_CustomMovesMP_Value;
+    Handle<Text> player2_CustomMovesMP;
+    Handle<Text> player2_CustomMovesMP_Value;
+    /// The rows of booster icons, copied from the hidden `boosterSlot`, and the icons of each booster.
+    Handle<Object> boosterGrid;
+    Handle<Object> boosterGridP2;
+    Handle<Object> boosterSlot;
+    std::string defBooster = "shield", atkBooster = "local_fire_department", godBooster = "auto_awesome",
+                clubBooster = "groups";
+
     /// The fighters on show; empty until a side has been built.
     Asset<FighterStats> Script_Prefab_Player1;
     Asset<FighterStats> Script_Prefab_Player2;
@@ -60,6 +81,11 @@ public:
     void CalculatePower();
     void SaveMultiplayerOppoenentStrenght(int StrenghtInt);
 
+    /// The online build: the online fighter against the opponent that the search has written, sized up by the tuning.
+    void ShowFighters_Online(const server::OnlineSliders& tuning);
+    /// The icons of the boosters that an opponent of `sliderValue` difficulty brings.
+    void CheckForBoostersP2(float sliderValue);
+
 private:
     void OnStart() override;
 
@@ -74,6 +100,14 @@ private:
     void CheckPairing();
     void ShowCards();
     List<std::string> SpecialMovesOf(const FighterStats& fighter, bool player1) const;
+    /// Draws the online opponent's difficulty and attributes.
+    void SizeUpOnline(FighterStats& opponent);
+    /// The online move icons of a side; for player two, draws the opponent's custom moves and stores them for the bout.
+    List<std::string> CheckSpecialMoves_MP(bool player);
+    /// Draws the levels of the opponent's moves from player one's and the stage, and stores them for the bout.
+    void UpdateMovesOpponent();
+    void CheckForBoosters();
+    void AddBoosterIcon(Object& grid, List<Handle<Object>>& icons, std::optional<OnlineBooster> booster);
 
     VersusSide::Fighters Light_Weight_list, Light_Weight_list_Player2, Light_Weight_list_Female;
     int Player1Counter = 0, Player2Counter = 0, femaleCounter = 0;
@@ -82,6 +116,14 @@ private:
     GameMode competition = GameMode::None;
     float prevClockValue = 100.0f;
     RoutineHandle turning;
+
+    /// Online: the custom moves that the opponent may still be given, and those he has; the stand-up moves of both
+    /// sides, and the levels of player one's.
+    std::vector<Moves> customMoves, customMoves_Opponent, ourMoves, opponentMoves;
+    std::vector<int> ourMoveLevels;
+    int ourMoveLevelAverage = 0;
+    server::OnlineSliders onlineTuning = server::kOnlineSliders;
+    List<Handle<Object>> boosterSlots, boosterSlotsP2;
 };
 
 }  // namespace game

@@ -98,6 +98,11 @@ protected:
         kTitleCategory(Stores()).Set(std::string(category));
         RecordTitleWin(Stores(), from);
     }
+    /// The belt as its reward screen leaves it, awaiting its first defence.
+    void HoldTitle(std::string_view category, const std::string& from) {
+        WinTitle(category, from);
+        PayBeltRewards(Stores(), game.Service<Resources>());
+    }
     int Remaining(std::string_view category) {
         return Belt(category).Timer().Saved(game.World().Time().WallNow())->remainingSeconds;
     }
@@ -150,7 +155,7 @@ TEST_F(BeltScreen, ATitleBoutOpensAtItsReputationAndGoesToTheLockerRoom) {
 }
 
 TEST_F(BeltScreen, AWonBeltMustBeDefendedBeforeItsTimerRunsOutAcrossRestartsAndAMovedClock) {
-    WinTitle("Gold", "Lucio Jaguarez");
+    HoldTitle("Gold", "Lucio Jaguarez");
     Visit();
     const int full = Screen().defenceTimes[2].Seconds();
     game.Wait(2.05f);
@@ -178,7 +183,7 @@ TEST_F(BeltScreen, AWonBeltMustBeDefendedBeforeItsTimerRunsOutAcrossRestartsAndA
 }
 
 TEST_F(BeltScreen, AfterASwitchOfFighterTheOldFightersTimersStandStill) {
-    WinTitle("Bronze", "Piotr Mlotek");
+    HoldTitle("Bronze", "Piotr Mlotek");
     Visit();
     game.Wait(1.5f);
     const int left = Remaining("Bronze");
@@ -239,7 +244,7 @@ TEST_F(BeltScreen, TheSpecialTitleIsOfferedFromItsReputationUntilItsHolderHasBee
 }
 
 TEST_F(BeltScreen, ResettingForgetsWhatIsHeldAndPendingButKeepsTheHoldersAndTheCount) {
-    WinTitle("Gold", "Lucio Jaguarez");
+    HoldTitle("Gold", "Lucio Jaguarez");
     Belt("Silver").Status().Set("DEFENDED");
     Belt("Silver").Rejections().Set(2);
     Belt("Silver").BeltsWon().Set(1);
@@ -247,7 +252,8 @@ TEST_F(BeltScreen, ResettingForgetsWhatIsHeldAndPendingButKeepsTheHoldersAndTheC
     Visit();
     game.Wait(1.5f);
     const std::string holder = Belt("Bronze").Holder().Get();
-    game.Do("tap BELTS\nwait 0.5\ntap ResetBeltsButton\nwait 0.3\ntap CANCEL\nwait 0.3");
+    EXPECT_TRUE(game.Find("BeltFightPanel").ActiveSelf()) << "back from the title's reward screen, the panel is open";
+    game.Do("tap ResetBeltsButton\nwait 0.3\ntap CANCEL\nwait 0.3");
     EXPECT_EQ(Belt("Gold").State(), BeltRecord::Held::Won) << "cancelled, nothing goes";
 
     game.Do("tap ResetBeltsButton\nwait 0.3\ntap ConfirmResetButton\nuntil scene Career 5\nwait 1.5");
@@ -299,6 +305,28 @@ TEST_F(BeltPayment, ATitlePaysOnceAndAFirstDefencePaysTitleAndDefence) {
     EXPECT_FALSE(Belt("Bronze").FormerHolder().Exists());
     EXPECT_FALSE(Belt("Bronze").Defence().Exists());
     EXPECT_EQ(kOpenBeltPanel(Stores()).Get(), 0);
+}
+
+TEST_F(BeltPayment, ABeltWonBeforeTheGameWasClosedIsPaidOnTheRewardScreenAtTheNextVisitAndOnlyThen) {
+    const BeltFighters& bronze = Table("Bronze");
+    // A defence accepted and backed out of owes nothing: the hub stays.
+    WinTitle("Bronze", "Piotr Mlotek");
+    Pay();
+    kTitleCategory(Stores()).Set("Bronze");
+    Belt("Bronze").Defence().Set("Bronze");
+    Visit();
+    EXPECT_EQ(game.World().SceneName(), "Career");
+
+    // Its board won, the defence's reward screen never came: the hub sends the player there, which pays it once.
+    kTitleCategory(Stores()).Set("Bronze");
+    Belt("Bronze").Defence().Set("Bronze");
+    RecordTitleWin(Stores(), "Piotr Mlotek");
+    const int gold = Gold();
+    game.Do("load Career\nuntil scene BeltRewards 5\nwait 1");
+    EXPECT_EQ(Gold(), gold + 2 * bronze.goldReward) << "a first defence pays title and defence";
+    EXPECT_EQ(Belt("Bronze").State(), BeltRecord::Held::Defended);
+    game.Do("tap CONTINUE\nuntil scene Career 8\nwait 1\nexpect scene Career");
+    EXPECT_EQ(Gold(), gold + 2 * bronze.goldReward);
 }
 
 TEST_F(BeltPayment, GearOrAFighterThatIsOwnedAlreadyIsPaidInGold) {

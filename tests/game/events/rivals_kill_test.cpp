@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/storage/storage.h"
 #include "game/economy/wallet.h"
 #include "game/events/rivals_records.h"
@@ -65,6 +67,42 @@ TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce)
         EXPECT_EQ(Wallet(again.Service<engine::Storage>()).Balance(Currency::Gold), kGold - kBasePrice);
     }
     EXPECT_GT(paidRuns, 0) << "no kill fell after a payment had reached the disk";
+}
+
+/// The first retry is bought by an ad: wherever the game stops, the ad's retry is owed once or not at all, and a second
+/// ad for the same bout owes nothing more.
+TEST(RivalsRetryKill, ARetryByAdIsOwedOnceWhereverTheGameStops) {
+    const testing_support::TempDir profile;
+    const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
+                                         "--profile",  profile.Path(), "--script", "-"};
+    {
+        KilledGame settingUp(flags);
+        ASSERT_TRUE(settingUp.Ask(
+            "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Rivals_Status_0 \"LOST\"\n"
+            "wait 0.1"));
+        settingUp.Ask("quit");
+    }
+    bool owedOnce = false;
+    for (const int killAfterMs : {400, 1200, 2400}) {
+        SCOPED_TRACE(killAfterMs);
+        {
+            KilledGame game(flags);
+            ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload Rivals\nwait 0.3"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            // The ad is watched to its end, its bout's press conference loads, and the screen is visited again.
+            while (
+                game.Ask("call RivalsSystem.RebuyFunction 0\ncall RivalsSystem.WatchAdFoRebuy\n"
+                         "until text \"Reward earned!\" 10\ntap CloseButton\nwait 0.5\nload Rivals\nwait 0.2")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        engine::Storage stores(profile.Path());
+        const int rebuys = kRivalsRebuys(stores, 0).Get();
+        const bool owed = kRivalsRetryOwed(stores, 0).Get() == 1;
+        EXPECT_EQ(rebuys, owed ? 1 : 0) << "owed " << owed;
+        owedOnce = owedOnce || owed;
+    }
+    EXPECT_TRUE(owedOnce) << "no kill fell after an ad's retry had reached the disk";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "game/events/rivals_system.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/services/house_ads.h"
+#include "game/sound/sound_bank.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -127,6 +129,17 @@ TEST_F(RivalsScreen, AFightButtonHandsTheDesignedBoutToItsPressConferenceAndTheF
     EXPECT_FLOAT_EQ(press.player2->Total(), FighterTemplate(game.Service<engine::Resources>(), bout.player2).Total());
     EXPECT_EQ(press.player1->Name, bout.player1);
     EXPECT_FALSE(press.beltGO->Owner().Active());
+    // Both speak in voices of their own, a grudge's rather than a title's, in every tone.
+    for (const auto& [side, lines] : {std::pair{"Voices/Challenger/", &press.respectVoicesPlayer},
+                                      {"Voices/Challenger/", &press.neutralVoicesPlayer},
+                                      {"Voices/Challenger/", &press.trashVoicesPlayer},
+                                      {"Voices/Nemesis/", &press.respectVoices},
+                                      {"Voices/Nemesis/", &press.neutralVoices},
+                                      {"Voices/Nemesis/", &press.trashVoices}}) {
+        ASSERT_TRUE(*lines) << side;
+        EXPECT_GE(lines->get()->clips.Count(), 3) << side;
+        for (const auto& clip : lines->get()->clips) EXPECT_THAT(clip->Name(), testing::StartsWith(side));
+    }
 
     // Backing out leaves the bout unfought and no longer marked as a rivals bout.
     game.Do("tap BackButton\nuntil scene Rivals 5\nwait 0.3\nexpect obscured Custom_Event 0");

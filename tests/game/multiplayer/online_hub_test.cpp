@@ -1,12 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/text.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
+#include "game/moves/fighting_styles.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/results/missions.h"
 #include "game/results/settlement.h"
 #include "game/services/games_service.h"
+#include "game/versus/online_versus.h"
 #include "server/online_store.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
@@ -56,6 +65,7 @@ public:
         Play(4);
     }
     std::string Get(const std::string& what) { return std::string(engine::Trim(game.Do("get " + what))); }
+    bool In(const std::string& scene) { return engine::Trim(game.Do("scene")) == scene; }
     std::string Shown(const std::string& path) {
         return std::string(engine::Trim(game.Do("field " + path + ":Text.text")));
     }
@@ -190,6 +200,18 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.Play(1);
     EXPECT_EQ(device.Get("obscured Map"), belt.location);
     device.SettleBout(true);
+    // The celebration shows the online fighter in the belt, and what the table pays for it.
+    device.game.Do("set obscured Player1 \"My_Multiplayer_Fighter\"");
+    device.game.Load("Celebration ONLINE");
+    device.Play(1);
+    EXPECT_EQ(device.Shown("BeltTitle"), belt.name);
+    EXPECT_EQ(device.Shown("CashReward/Amount"), std::to_string(belt.cash));
+    EXPECT_EQ(device.Shown("PointsReward/Amount"), std::to_string(belt.abilityPoints));
+    const engine::Object& worn = *device.game.Get<FighterStand>("Player1GO").Model()->Find("Belt MP");
+    EXPECT_TRUE(worn.Active());
+    EXPECT_EQ(worn.Get<engine::MeshRenderer>()->OwnMaterial().albedo->Name(), "Belt Bronze");
+    device.game.Do("tap CONTINUE");
+    EXPECT_TRUE(device.game.WaitUntil([&] { return device.In("Multiplayer"); }, 5));
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Belt0/Status"), "OWNED");
@@ -212,8 +234,13 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     device.EnterHub();
     EXPECT_TRUE(device.game.Find("Promoted").Active());
     EXPECT_EQ(device.Shown("PromotedName"), second.name);
+    // The ceremony: the online fighter with his arms up, and nothing over the claim.
+    const Handle<engine::Object> celebrating = device.game.Get<FighterStand>("PromotionShowcase").Model();
+    ASSERT_TRUE(celebrating);
+    EXPECT_TRUE(device.game.Find("PromotionLights").Active());
+    EXPECT_THAT(std::string(celebrating->Get<engine::Animator>()->StateName()), testing::AnyOf("Promotion", "Pump"));
     const int gold = std::stoi(device.Get("obscured Gold"));
-    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    device.game.Do("tap CLAIM");
     device.Play(3);
     EXPECT_EQ(device.Shown("DivisionName"), second.name);
     EXPECT_EQ(device.Shown("DivisionProgress"), fmt::format("0/{}", second.stepsRequired));
@@ -225,6 +252,16 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
     device.Play(3);
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+
+    // A relegation has a ceremony of its own.
+    device.game.Do("set obscured Multiplayer_Division_Change \"RELEGATION\"");
+    device.EnterHub();
+    EXPECT_TRUE(device.game.Find("Relegated").Active());
+    EXPECT_EQ(device.Shown("RelegatedName"), first.name);
+    device.Play(1);
+    EXPECT_EQ(device.game.Get<FighterStand>("RelegationShowcase").Model()->Get<engine::Animator>()->StateName(),
+              "Relegation");
+    EXPECT_FALSE(device.game.Find("PromotionLights").Active());
 }
 
 TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChanged) {
@@ -354,6 +391,131 @@ TEST_F(OnlineHub, LadderRewardsPayTheirGoldAndCashOnceWhicheverScreenAsks) {
     device.Play(3);
     EXPECT_THAT(device.Shown("MessagePanel/Window/Message"), testing::HasSubstr("No Rewards"));
     EXPECT_EQ(device.Get("obscured Gold"), goldBefore);
+}
+
+/// The objects that a row holds and shows, such as the icons of the versus screen.
+std::vector<engine::Object*> ShownIn(engine::Object& row) {
+    std::vector<engine::Object*> shown;
+    for (engine::Object* child : row.Children())
+        if (child->ActiveSelf()) shown.push_back(child);
+    return shown;
+}
+
+TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMovesAndLevels) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    // The top division gives the opponent up to five custom moves; the player's moves stand at level 5.
+    engine::Storage& stores = device.game.Service<Storage>();
+    engine::Resources& resources = device.game.Service<engine::Resources>();
+    const FighterStats player = LoadOwnFighter(device.game.World(), "My_Multiplayer_Fighter");
+    for (const Moves& move : StyleNamed(resources, player.FightinStyle_String).Standup_List)
+        stores.Saves().Set(fmt::format("ALL_MY_MOVESMy_Multiplayer_Fighter.txt?tag={}", move.Name), 5);
+    stores.Saves().Set("MultiplayerOpponent_CustomMoves.txt?tag=999", 999);
+    device.game.Do(
+        "set obscured Multiplayer_Division_Current 9\nset obscured Multiplayer_BoosterActive 1\n"
+        "set obscured Multiplayer_BoosterType \"RAGING BULL\"\nset obscured Multiplayer_GameMode \"PARAGON\"");
+    device.game.Do("call Stages:ScrollScript.LoadEvent_Multiplayer");
+    ASSERT_TRUE(device.game.WaitUntil([&] { return device.In("EmptyScene"); }, 5));
+    ASSERT_TRUE(device.game.WaitUntil([&] { return device.game.Find("VersusPanel").Active(); }, 20));
+    EXPECT_FALSE(device.game.Find("SearchStage").Active());
+
+    // The opponent stands at the player's strength times the window's factor, in the file for the bout too.
+    const FighterStats opponent = LoadOwnFighter(device.game.World(), "MultiplayerOpponent");
+    EXPECT_GE(opponent.Total(), 0.85f * player.Total() - 1);
+    EXPECT_LE(opponent.Total(), 1.15f * player.Total() + 1);
+    EXPECT_EQ(device.Shown("Player2Side/Attributes/Summary/Total"), std::to_string(std::lround(opponent.Total())));
+    EXPECT_EQ(device.Get("obscured Player2"), "MultiplayerOpponent");
+
+    // The custom moves that the caption counts are those handed to the bout; the old file is gone.
+    const engine::SaveFile moves = stores.Saves().File("MultiplayerOpponent_CustomMoves.txt");
+    const int count = static_cast<int>(moves.Tags().size());
+    EXPECT_FALSE(moves.Has("999"));
+    EXPECT_LE(count, 5);
+    EXPECT_EQ(device.Shown("CustomMoves2/Caption"), CustomMovesCaption(count));
+    EXPECT_EQ(device.game.Find("CustomMoves2/Count").ActiveSelf(), count != 0);
+    EXPECT_EQ(ShownIn(device.game.Find("Player2Side/Moves")).size(), static_cast<std::size_t>(count));
+
+    // The opponent's stand-up moves have levels from the player's average up, at the first stage below 7.
+    device.Play(1.5f);
+    const engine::SaveFile levels = stores.Saves().File("ALL_MY_MOVESMultiplayerOpponent.txt");
+    ASSERT_FALSE(levels.Tags().empty());
+    for (const std::string& tag : levels.Tags()) {
+        EXPECT_NE(tag, "Clinch");
+        EXPECT_THAT(levels.Get<int>(tag), testing::AllOf(testing::Ge(5), testing::Le(6))) << tag;
+    }
+
+    // The player's booster on his side; the opponent's by his difficulty.
+    const std::vector<engine::Object*> mine = ShownIn(device.game.Find("Boosters1"));
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]->Find("Picture")->Get<engine::Icon>()->icon.name, "local_fire_department");
+    const float difficulty = std::stof(device.Get("obscured MultiplayerEvent_DiffSlider"));
+    EXPECT_EQ(ShownIn(device.game.Find("Boosters2")).size(),
+              OpponentBoosters(difficulty, server::kOnlineSliders, 3.2f).size());
+
+    device.game.Do("tap FIGHT");
+    device.Play(3);
+    EXPECT_TRUE(device.In("MMA_GameScene"));
+    EXPECT_EQ(device.Get("obscured Player1"), "My_Multiplayer_Fighter");
+}
+
+TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.game.Do(
+        fmt::format("set obscured Multiplayer_Reputation {}\ncall "
+                    "MultiplayerScripts:MultiplayerBeltFightSystem.Start_BeltFight_Multiplayer 1",
+                    server::kOnlineBelts[1].requiredReputation));
+    ASSERT_TRUE(device.game.WaitUntil([&] { return device.In("EmptyScene"); }, 5));
+    const float started = device.game.World().Time().Now();
+    ASSERT_TRUE(device.game.WaitUntil([&] { return device.game.Find("Revealed").Active(); }, 5));
+    EXPECT_NEAR(device.game.World().Time().Now() - started, 1.5f, 0.1f);
+    EXPECT_FALSE(device.game.Find("Shuffle").Active()) << "a belt bout's opponent keeps his looks";
+    EXPECT_TRUE(device.game.Find("BeltAtStake").Active());
+    engine::Object& belt = *device.game.Get<FighterStand>("SearchTheirs").Model()->Find("Belt MP");
+    EXPECT_TRUE(belt.Active());
+    EXPECT_EQ(belt.Get<engine::MeshRenderer>()->OwnMaterial().albedo->Name(), "Belt Silver");
+}
+
+TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    // Her fighter as the backend keeps it.
+    ASSERT_EQ(testing_support::PostTo(
+                  address, server::kOnlineFighterUploadPath,
+                  engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
+                               {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
+                               {server::kOnlineFighterField,
+                                R"({"My_Multiplayer_Fighter":{"Surname":"Thunder","Health":300.4,"Power":250,)"
+                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyle":"BRAWLER"}})"},
+                               {"mp_reputation", "40"},
+                               {"mp_ability_points", "0"}})
+                  .status,
+              200);
+    Device bob(address, "bob");
+    bob.EnterHub();
+    bob.Register("Bob");
+    bob.Play(3);
+    bob.game.Do("tap Welcome/Window/CloseButton\ntap BOARDS");
+    bob.Play(1);
+    bob.game.Do("tap ALL-TIME");
+    bob.Play(1);
+    bob.game.Do("tap Ann");
+    bob.Play(1);
+
+    ASSERT_TRUE(bob.game.Find("OtherPlayer").Active());
+    EXPECT_EQ(bob.Shown("OtherName"), "Ann");
+    EXPECT_EQ(bob.Shown("OtherDivision"), server::kOnlineDivisions[0].name);
+    EXPECT_EQ(bob.Shown("OtherHealth/Value"), "300");
+    EXPECT_EQ(bob.Shown("OtherTotal/Value"), "1300");
+    EXPECT_EQ(bob.Shown("OtherStyle/Value"), "BRAWLER");
+    EXPECT_EQ(bob.Shown("OtherReputation/Value"), "40");
+    const Handle<engine::Object> model = bob.game.Get<FighterStand>("OtherPlayerFighter").Model();
+    ASSERT_TRUE(model);
+    // What Bob saw is Ann's: his own fighter and keys are untouched.
+    EXPECT_NE(bob.Get("saves My_Multiplayer_Fighter.txt?tag=Surname"), "Thunder");
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {

@@ -73,6 +73,21 @@ TEST(WinBoard, TheBoutIsSettledAndToldOnceHoweverOftenItIsAskedFor) {
     EXPECT_EQ(heard[0].pay.cash, 237);
 }
 
+TEST(WinBoard, AWonOnlineBeltIsCelebratedOnItsOwnScreen) {
+    LiveBout live({.mode = GameMode::Multiplayer});
+    live.Do(
+        "set obscured _Multiplayer_BeltFight 1\nset obscured _Multiplayer_BeltName \"Viper Belt\"\n"
+        "set obscured Player1 \"My_Multiplayer_Fighter\"");
+    ShowBoard(live, true);
+    live.Do(R"(until text CELEBRATE 10
+               tap CELEBRATE
+               until scene "Celebration ONLINE" 5
+               wait 1
+               expect text "Viper Belt"
+               tap CONTINUE
+               until scene Multiplayer 5)");
+}
+
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     LiveBout live({.mode = GameMode::HW_Challenge});
     live.Do(R"(set saves "Challenge_Stage_HW.txt?tag=Stage" 6

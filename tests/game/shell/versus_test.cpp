@@ -1,5 +1,6 @@
 #include "engine/core/resources.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/versus/online_versus.h"
 #include "game/versus/selection_scene.h"
 #include "game/versus/versus_opponent.h"
 #include "support/test_game.h"
@@ -43,6 +44,69 @@ TEST(VersusOpponent, OnlineAttributesKeepTheirLimits) {
     EXPECT_EQ(stores.Saves().Get("MultiplayerOpponent.txt?tag=Health", 0.0f), 90.0f);
     EXPECT_EQ(stores.Obscured().Get("Fake_Health", 0.0f), 100.0f);
     EXPECT_TRUE(stores.Obscured().Has("Fake_Defence")) << "saves spell the shown defence the British way";
+}
+
+TEST(OnlineVersus, TheOpponentsCustomMovesFollowTheRuleSet) {
+    const Moves ring{.Name = "Ring", .notBrawling = true}, street{.Name = "Street"};
+    struct Case {
+        std::optional<std::string> rules;
+        std::vector<Moves> pool;
+        int count;
+        std::vector<std::string> picked;
+        std::size_t left;
+    };
+    for (const auto& [rules, pool, count, picked, left] :
+         {// Without a rule set, or with one not known, nothing is picked.
+          Case{std::nullopt, {street, ring}, 2, {}, 2}, Case{"BOXING", {street}, 1, {}, 1},
+          Case{"PARAGON", {ring, street}, 2, {"Ring", "Street"}, 0},
+          // A draw from an empty pool picks nobody.
+          Case{"PARAGON", {street}, 3, {"Street"}, 0},
+          // A move that is not for the street is dropped, and the draw that replaces it is taken unseen.
+          Case{"BRAWLING", {ring, ring}, 1, {"Ring"}, 0}, Case{"BRAWLING", {ring}, 1, {}, 0}}) {
+        Random random(3);
+        std::vector<Moves> from = pool, taken;
+        PickOpponentCustomMoves(random, count, rules, from, taken);
+        std::vector<std::string> names;
+        for (const Moves& move : taken) names.push_back(move.Name);
+        std::ranges::sort(names);
+        EXPECT_EQ(names, picked) << rules.value_or("none");
+        EXPECT_EQ(from.size(), left) << rules.value_or("none");
+    }
+}
+
+TEST(OnlineVersus, TheOpponentsMoveLevelsRiseWithTheStageAndThePlayersAverage) {
+    struct Case {
+        int stage, average, least, most;
+    };
+    Random random(5);
+    for (auto [stage, average, least, most] : {Case{0, 1, 1, 6},
+                                               {0, 5, 5, 6},
+                                               {7, 0, 6, 10},
+                                               {2, 4, 4, 10},
+                                               // Past the top of the range, the player's own average.
+                                               {0, 8, 8, 8},
+                                               // The map's later stages draw as the last of the table.
+                                               {20, 1, 6, 10},
+                                               {-1, 5, 0, 0}})
+        for (int draw = 0; draw < 40; ++draw) {
+            const int level = OpponentMoveLevel(random, stage, average);
+            EXPECT_GE(level, least) << stage << " " << average;
+            EXPECT_LE(level, most) << stage << " " << average;
+        }
+}
+
+TEST(OnlineVersus, AnOpponentsBoostersComeFromTheFirstWindowThatHoldsHisDifficulty) {
+    using enum OnlineBooster;
+    const server::OnlineSliders windows{1.2f, 1.5f, 1.5f, 1.8f, 1.8f, 3.0f, 0.85f, 1.15f, 0.05f};
+    struct Case {
+        float difficulty;
+        std::vector<OnlineBooster> boosters;
+    };
+    for (const auto& [difficulty, boosters] :
+         {Case{1.0f, {}}, {1.2f, {SteelWall}}, {1.5f, {RagingBull}}, {3.0f, {GodMode}}, {3.5f, {RagingBull, Club}}})
+        EXPECT_EQ(OpponentBoosters(difficulty, windows, 3.2f), boosters) << difficulty;
+    EXPECT_EQ(OnlineBoosterNamed("STEEL WALL"), SteelWall);
+    EXPECT_EQ(OnlineBoosterNamed("steel wall"), std::nullopt);
 }
 
 TEST(Picker, PairsWomenAndRemembersItsChoices) {

@@ -1,6 +1,7 @@
 #include <flite/flite.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "bake/sound/sound.h"
@@ -55,9 +56,14 @@ std::vector<Job> VoiceJobs(const Node& file) {
         role.AllowOnly({"voice", "pitch", "tempo", "drive", "room", "peak", "lines"});
         for (const auto& [occasion, lines] : role.Required("lines").Entries()) {
             const std::string name = fmt::format("Voices/{}/{}", speaker.Name(), occasion.Text());
-            for (int number = 1; const Node& line : lines.Items())
+            for (int number = 1; const Node& line : lines.Items()) {
+                // In a list written [a, b], a comma within a line starts a new one: such a line must be quoted.
+                const std::string text = line.Text();
+                if (!text.empty() && std::islower(static_cast<unsigned char>(text.front())))
+                    line.Fail("a line that starts in lower case is the end of the one before, cut at its comma");
                 jobs.push_back({lines.IsList() ? fmt::format("{}/{}", name, number++) : name,
-                                [role, text = line.Text()] { return Speak(role, text); }});
+                                [role, text] { return Speak(role, text); }});
+            }
         }
     }
     return jobs;
