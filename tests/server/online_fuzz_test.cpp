@@ -120,20 +120,6 @@ protected:
         };
     }
 
-    /// A field gone, doubled or added, or a name or value damaged.
-    Form Damage(Form form) {
-        if (form.empty()) return {{mutator.Mutate("extra"), mutator.Mutate("{}")}};
-        const int field = random.Int(0, static_cast<int>(form.size()));
-        switch (random.Int(0, 6)) {
-            case 0: form.erase(form.begin() + field); break;
-            case 1: form.push_back(form[field]); break;
-            case 2: form.push_back({mutator.Mutate("extra"), mutator.Mutate("{}")}); break;
-            case 3: form[field].name = mutator.Mutate(form[field].name); break;
-            default: form[field].value = mutator.Mutate(form[field].value); break;
-        }
-        return form;
-    }
-
     /// No count that a profile shows is below zero.
     void ExpectNoNegativeCount(const Player& player) {
         const std::optional<Json> profile = engine::ParseJson(ProfileOf(player));
@@ -151,7 +137,7 @@ protected:
             const auto honest = Honest(round);
             const auto& [path, good] = honest[random.Int(0, static_cast<int>(honest.size()))];
             // Every few rounds the honest post goes through, so that later damage meets a moved-on account.
-            const Form form = round % 4 == 3 ? good : Damage(good);
+            const Form form = round % 4 == 3 ? good : mutator.DamageForm(good);
             const std::string before = ProfileOf(ann) + ProfileOf(bob);
             SCOPED_TRACE(std::string(path) + " " + engine::EncodeForm(form).substr(0, 2000));
             try {
