@@ -10,6 +10,7 @@
 #include "online_endpoints.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
+#include "server/request.h"
 #include "support/mutator.h"
 
 namespace server {
@@ -159,6 +160,25 @@ protected:
     engine::Random random{static_cast<std::uint64_t>(std::hash<std::string>{}(GetParam()))};
     Mutator mutator{7};
 };
+
+TEST(DamagedPost, ATextThatIsNotUtf8IsRefusedBeforeAnyDatabaseSeesIt) {
+    const std::pair<const char*, bool> cases[] = {
+        {"caf%C3%A9", true},  {"%F0%9F%A5%8A", true},  {"%CFwhs", false}, {"%C0%AF", false},
+        {"%ED%A0%80", false}, {"%F4%90%80%80", false}, {"a%00b", false},  {"%E2%82", false},
+    };
+    for (const auto& [text, taken] : cases) {
+        const Request request(std::string("club_name=") + text);
+        for (const auto& read : {&Request::Word, &Request::Passage}) {
+            bool refused = false;
+            try {
+                (request.*read)("club_name");
+            } catch (const Refusal&) {
+                refused = true;
+            }
+            EXPECT_EQ(refused, !taken) << text;
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Stores, OnlineFuzz, testing::Values("sqlite", "postgresql"));
 
