@@ -2,10 +2,12 @@
 # The whole career road, played by touches on an empty profile: before each of the twenty gates the career stage is
 # set through the console, the bot boxes every bout of the gate's event (ladder, tournament, cup, league season and
 # its play-offs), the event's pack is claimed and the career's next bout is fought, so that the career is seen going on.
+# The fighter's attributes are set through the console too, as training would raise them.
 # The last bout of the career leads to the grand final, the last event to the Hall of Fame and back to the menus.
 # A lost bout is fought again, as a player would, where the event allows it.
-# Too long for the suite; run it by hand after a change to the events, the career or the bouts:
+# Too long for the suite (about five minutes); run it by hand after a change to the events, the career or the bouts:
 #   tools/career_road.sh [PROGRAM]
+# ROAD_FROM=N starts at the N-th gate (the earlier ones are left out).
 # It prints each event's bouts won and lost and the time taken; on a fault, the end of the game's log.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,6 +60,7 @@ expect_value() {
 
 won=0
 lost=0
+celebrate=
 
 # One bout, from the screen that offers it to the screen that follows it: the bot boxes, the script watches the
 # ending and goes on by touches.
@@ -77,16 +80,22 @@ bout() {
             send "tap CloseOverBoost" "wait 3"
             lost=$((lost + 1))
             break
+        elif [[ $texts == *"|OFFICIAL RESULT|"* ]]; then
+            # A decision on points, with no replay before the board.
+            if [[ $texts == *"|WIN|"* ]]; then won=$((won + 1)); else lost=$((lost + 1)); fi
+            send "wait 3"
+            break
         fi
     done
     send "bot off"
-    # The winner's board and whatever follows it (a celebration, a trophy) are closed by their buttons.
+    # The winner's board and whatever follows it (a celebration, a trophy) are closed by their buttons; at the career's
+    # end the celebrations are gone to.
     local scene caption
     for ((tries = 0; tries < 60; tries++)); do
         scene=$(ask scene)
         [[ $scene != MMA_GameScene ]] && break
         texts=$(shown)
-        for caption in CONTINUE "TRY AGAIN" CELEBRATE SKIP OK; do
+        for caption in ${celebrate:+CELEBRATE} CONTINUE "TRY AGAIN" CELEBRATE SKIP OK; do
             if [[ $texts == *"|$caption|"* ]]; then
                 send "tap \"$caption\""
                 break
@@ -104,7 +113,7 @@ event() {
     for ((bouts = 0; bouts < 80; )); do
         scene=$(ask scene)
         case $scene in
-            Career) return ;;
+            Career | "HOF Celebration") return ;;
             "Coach Hints EVENTS")
                 send 'until text "LET'"'"'S GO" 300' 'tap "LET'"'"'S GO"' "until scene Tournament_Tree 10" "wait 1" ;;
             League)
@@ -133,6 +142,26 @@ event() {
     fail "an event that never ends"
 }
 
+# On arrival at the career, the free rewards offered are turned down and a bag won with every slot full is discarded.
+arrive() {
+    [[ $(shown controls) == *"|AdRewardsPanel/"* ]] && send "tap AdRewardsPanel/Window/CloseButton" "wait 0.5"
+    [[ $(shown) == *"|DISCARD|"* ]] && send "tap DISCARD" "wait 0.5"
+    return 0
+}
+
+# The total strength of the career's opponent at a stage, as the game reckons it (its boss bonus left out).
+career_opponent() {
+    echo $((((2 * $1 + 30 * (($1 + 1) / 5)) * 96 + 4200) / 10))
+}
+
+# Every attribute of the fighter alike, for a total strength.
+train() {
+    local attribute
+    for attribute in Health Power Speed Stamina Defense; do
+        send "set saves $fighter.txt?tag=$attribute $(($1 / 5))"
+    done
+}
+
 # The career's list of events, in order: "KIND NAME" a line.
 gates() {
     sed -n '/^career:/,/^custom:/p' "$events" | grep -o 'Name: [^,]*, EventName: [A-Za-z_]*' |
@@ -142,18 +171,32 @@ gates() {
 start=$SECONDS
 send "until text PRIVACY 5" "tap DECLINE" "until scene MainMenu 60" "wait 1" "tap CAREER" "until scene Career 5" "wait 1" \
     "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5" 'tap "GOT IT"' "wait 0.5" \
-    "set obscured PermanentBoost$fighter 400" "set obscured NoCommercial 1"
+    "set obscured NoCommercial 1"
 gate=0
 while read -r kind name; do
     stage=$((10 * (gate + 1)))
+    if ((gate + 1 < ${ROAD_FROM:-1})); then
+        gate=$((gate + 1))
+        continue
+    fi
     wonBefore=$won lostBefore=$lost
+    # The fighter grows with the road, as a player's would by training: twice as strong as the career's strongest
+    # opponent before the next gate. An event's opponents are sized to the fighter, and on the street a strong
+    # fighter's special moves gain less than theirs do, so a street event is fought at a new fighter's strength.
+    strong=$((2 * $(career_opponent $((stage + 9)))))
+    if ((stage <= 100)); then train 1200; else train "$strong"; fi
     if ((stage == 200)); then
-        # The last bout of the career, then the grand final.
+        celebrate=1
+        # The last bout of the career, then the grand final. As the last bout of every page, it opens with the press
+        # conference and the locker room.
         send "set saves ${fighter}Career.txt?tag=CareerStage 199" "set obscured Pending_Event_$fighter 0" \
-            "load Career" "wait 1" "tap FIGHT" "until scene CareerShow 10" "wait 1"
+            "set obscured Current_Career_Energy 10" "load Career" 'until text "OF 200 BOUTS WON" 5' "wait 1"
+        arrive
+        send "tap FIGHT" "until scene CareerPress 10" "wait 1" 'tap "LOCKER ROOM"' 'until scene "LockerRoom 1" 8' \
+            "wait 2" 'tap "WALK OUT"' "until text FIGHT 5" "wait 1"
         bout
         [[ $(ask scene) == "GRAND FINAL CELEBRATION" ]] || fail "no grand final after the last bout"
-        send "until scene Career 600" "wait 1"
+        send "until text CONTINUE 120" "tap CONTINUE" "until scene Career 10" "wait 1"
     else
         send "set saves ${fighter}Career.txt?tag=CareerStage $stage"
     fi
@@ -161,15 +204,14 @@ while read -r kind name; do
     send "set obscured Current_Career_Energy 10"
     send "set obscured Pending_Event_$fighter 1" "set obscured Completed_Event_$fighter 0" "load Career" \
         'until text "MAIN EVENT" 5' "wait 0.5"
-    # The free rewards offered on arrival are turned down, and a bag won with every slot full is discarded.
-    [[ $(shown controls) == *"|AdRewardsPanel/"* ]] && send "tap AdRewardsPanel/Window/CloseButton" "wait 0.5"
-    [[ $(shown) == *"|DISCARD|"* ]] && send "tap DISCARD" "wait 0.5"
+    arrive
     send 'tap "TO THE EVENT"' "wait 2"
     event
     send "wait 1"
     expect_value obscured "Completed_Event_$fighter" 1
     if ((stage < 200)); then
         # The career goes on: the pack is claimed and the next bout fought.
+        train "$strong"
         send 'expect text "EVENT WON"' "tap CLAIM" "wait 1.5"
         expect_value obscured "Completed_Event_$fighter" 2
         # A free reward offered on the way back is turned down; where none is, the key leads out to the menu.
@@ -201,7 +243,8 @@ done < <(gates)
 ((gate == 20)) || fail "the career lists $gate events, not 20"
 
 # The last event won: the Hall of Fame, and back to the menus.
-send 'until scene "HOF Celebration" 30' "until scene MainMenu 600"
+send 'until scene "HOF Celebration" 30' 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' \
+    "until scene MainMenu 10"
 [[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
 send quit
 wait "$GAME_PID" || true
