@@ -65,14 +65,12 @@ private:
     int opened = 1;
 };
 
-/// A transaction on a connection of a pool, begun by `begin` and rolled back unless it was committed. `held` is kept
-/// for the transaction's life, such as a database's one writer.
+/// A transaction on a connection of a pool, begun by `begin` and rolled back unless it was committed.
 template <class Connection>
 class PooledTransaction final : public OnlineTransaction {
 public:
-    PooledTransaction(ConnectionPool<Connection>& pool, bool writing, std::string_view begin,
-                      std::unique_lock<std::mutex> held = {})
-        : pool(pool), held(std::move(held)), connection(pool.Take()), writing(writing) {
+    PooledTransaction(ConnectionPool<Connection>& pool, bool writing, std::string_view begin)
+        : pool(pool), connection(pool.Take()), writing(writing) {
         try {
             connection->Exec(std::string(begin));
         } catch (...) {
@@ -103,7 +101,6 @@ public:
 
 private:
     ConnectionPool<Connection>& pool;
-    std::unique_lock<std::mutex> held;
     std::unique_ptr<Connection> connection;
     bool writing;
     bool committed = false;

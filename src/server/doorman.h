@@ -1,33 +1,55 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace server {
 
-/// Stands at the server's port and relays each connection, byte for byte, to the HTTP server behind it on loopback.
-/// A connection that has had no answer `patience` after it was accepted is dropped, so that clients who send their
-/// requests a byte at a time hold the server's threads no longer than that, and a request of a client who does not
-/// dawdle is answered at once however many do. It knows nothing of HTTP or TLS: an answer is any byte from behind.
+/// Stands at the server's port and hands each connection, as it comes, to a thread that serves it: a thread for each
+/// connection, so that a slow one holds up no other, and a thread that has finished its connection waits for the
+/// next, since starting a thread costs more than most requests. A connection that has had no answer `patience` after
+/// it was accepted is shut, so that clients who send their requests a byte at a time hold the server's threads no
+/// longer than that, and a request of a client who does not dawdle is answered at once however many do. It knows
+/// nothing of HTTP or TLS: the server says when its answer begins.
 ///
-/// A few threads relay the connections, each its share. Beyond `most` connections at once, a new one is closed as soon
-/// as it comes.
+/// Beyond `most` connections at once, a new one is closed as soon as it comes.
 class Doorman {
+    class Hall;
+
 public:
+    /// One connection, while a thread serves it.
+    class Visit {
+    public:
+        int Socket() const { return socket; }
+        /// The answer has begun: from now on the connection is the server's to end.
+        void Answering();
+
+    private:
+        friend class Hall;
+        Visit(Hall& hall, std::uint64_t id, int socket) : hall(hall), id(id), socket(socket) {}
+
+        Hall& hall;
+        std::uint64_t id;
+        int socket;
+        bool answering = false;
+    };
+
     struct Options {
         std::string host;
         /// 0 takes any free port.
         int port = 0;
-        /// Where the HTTP server listens, on 127.0.0.1.
-        int innerPort = 0;
         std::chrono::milliseconds patience{10'000};
         int most = 256;
+        /// Serves one connection. The doorman closes its socket after.
+        std::function<void(Visit&)> serve;
     };
 
     /// Listens at once. Throws, with a message for the operator, if it cannot.
-    explicit Doorman(const Options& options);
-    /// Drops every connection under way.
+    explicit Doorman(Options options);
+    /// Stops taking connections, shuts those that have had no answer and waits for the rest to be served.
     ~Doorman();
 
     /// The port actually taken.
@@ -37,8 +59,7 @@ public:
     static int MostConnectionsThatFit();
 
 private:
-    class Relay;
-    std::unique_ptr<Relay> relay;
+    std::unique_ptr<Hall> hall;
 };
 
 }  // namespace server

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,10 @@ struct OnlineContext {
     std::string keySecret;
     /// Seconds since 1970 UTC; empty reads the system clock. Tests move it across the ladders' closing moments.
     std::function<std::int64_t()> clock;
+    /// The day on which every ladder was last seen closed. The ladders' periods are whole days, so none needs closing
+    /// again before the next one.
+    std::shared_ptr<std::atomic<std::int64_t>> laddersClosedOn =
+        std::make_shared<std::atomic<std::int64_t>>(std::numeric_limits<std::int64_t>::min());
 };
 
 /// The context's clock.

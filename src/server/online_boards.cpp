@@ -242,16 +242,24 @@ std::int64_t LadderPeriod(std::string_view code, std::int64_t seconds) {
 void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,
                            std::int64_t now) {
     if (experience <= 0) return;
-    for (const Ladder& ladder : kLadders)
-        transaction.Run(
-            "INSERT INTO online_ladder_xp (ladder, period, account, xp) VALUES (?, ?, ?, ?)"
-            " ON CONFLICT (ladder, period, account) DO UPDATE SET xp = online_ladder_xp.xp + excluded.xp",
-            {std::string(ladder.code), LadderPeriod(ladder.code, now), account, experience});
+    // One statement for every ladder, so that a bout costs one round trip to the database for them all.
+    static_assert(kLadders.size() == 3);
+    const auto period = [&](const Ladder& ladder) { return LadderPeriod(ladder.code, now); };
+    transaction.Run(
+        "INSERT INTO online_ladder_xp (ladder, period, account, xp) VALUES (?, ?, ?, ?), (?, ?, ?, ?), (?, ?, ?, ?)"
+        " ON CONFLICT (ladder, period, account) DO UPDATE SET xp = online_ladder_xp.xp + excluded.xp",
+        {std::string(kLadders[0].code), period(kLadders[0]), account, experience, std::string(kLadders[1].code),
+         period(kLadders[1]), account, experience, std::string(kLadders[2].code), period(kLadders[2]), account,
+         experience});
 }
 
 void CloseLadders(const OnlineContext& context) {
     const std::int64_t now = NowOf(context);
-    if (!LaddersDue(context, now)) return;
+    if (context.laddersClosedOn->load() == DaysOf(now)) return;
+    if (!LaddersDue(context, now)) {
+        *context.laddersClosedOn = DaysOf(now);
+        return;
+    }
     std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
     for (const Ladder& ladder : kLadders) {
         const std::string code(ladder.code);
@@ -275,6 +283,7 @@ void CloseLadders(const OnlineContext& context) {
         transaction->Run("UPDATE online_ladder_closings SET period = ? WHERE ladder = ?", {current, code});
     }
     transaction->Commit();
+    *context.laddersClosedOn = DaysOf(now);
 }
 
 void StorePower(OnlineTransaction& transaction, std::int64_t account, std::string_view fighter) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "server/connection_pool.h"
 #include "server/online_store.h"
@@ -12,7 +13,7 @@
 namespace server {
 namespace {
 
-constexpr int kConnections = 16;
+constexpr int kConnections = 48;
 
 /// "?" marks become "$1", "$2"...; the statements hold no "?" inside quotes.
 std::string Numbered(std::string_view sql) {
@@ -29,6 +30,9 @@ std::string Numbered(std::string_view sql) {
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+/// A connection with the statements it has prepared, for one transaction at a time. It spares the round trips that
+/// need no answer before the next step: a transaction's BEGIN travels with its first statement, and a rollback is
+/// sent without waiting for its answer, which the connection's next use collects.
 class Connection {
 public:
     explicit Connection(const std::string& address) : connection(PQconnectdb(address.c_str())) {
@@ -44,9 +48,27 @@ public:
 
     bool Broken() const { return PQstatus(connection) != CONNECTION_OK; }
 
-    void Exec(const std::string& sql) { Check(Result(PQexec(connection, sql.c_str()), PQclear), "run"); }
+    /// A BEGIN waits for the first statement; a ROLLBACK or COMMIT of a transaction that ran none needs no trip.
+    void Exec(const std::string& sql) {
+        Collect();
+        if (sql == "BEGIN" || sql == "BEGIN READ ONLY") {
+            begin = sql;
+            return;
+        }
+        const bool ending = sql == "COMMIT" || sql == "ROLLBACK";
+        if (ending && !begin.empty()) {
+            begin.clear();
+            return;
+        }
+        if (sql == "ROLLBACK") {
+            SendUnawaited(sql);
+            return;
+        }
+        Check(Result(PQexec(connection, sql.c_str()), PQclear), "run");
+    }
 
     std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) {
+        Collect();
         const std::string& name = Prepared(sql);
         std::vector<std::string> texts;
         texts.reserve(values.size());
@@ -55,9 +77,22 @@ public:
                                                                         : std::get<std::string>(value));
         std::vector<const char*> pointers;
         for (const std::string& text : texts) pointers.push_back(text.c_str());
-        Result result(PQexecPrepared(connection, name.c_str(), static_cast<int>(pointers.size()), pointers.data(),
-                                     nullptr, nullptr, 0),
-                      PQclear);
+        const int count = static_cast<int>(pointers.size());
+        Result result(nullptr, PQclear);
+        if (begin.empty()) {
+            result.reset(PQexecPrepared(connection, name.c_str(), count, pointers.data(), nullptr, nullptr, 0));
+        } else {
+            const std::string opening = std::exchange(begin, {});
+            if (PQenterPipelineMode(connection) != 1 ||
+                PQsendQueryParams(connection, opening.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1 ||
+                PQsendQueryPrepared(connection, name.c_str(), count, pointers.data(), nullptr, nullptr, 0) != 1 ||
+                PQpipelineSync(connection) != 1)
+                Fail("run a statement");
+            Result opened = Next();
+            result = Next();
+            Finish();
+            Check(opened, "begin a transaction");
+        }
         Check(result, "run a statement");
         std::vector<SqlRow> rows(PQntuples(result.get()));
         const int columns = PQnfields(result.get());
@@ -68,10 +103,49 @@ public:
     }
 
 private:
+    [[noreturn]] void Fail(std::string_view what) const {
+        throw std::runtime_error(fmt::format("PostgreSQL failed to {}: {}", what, PQerrorMessage(connection)));
+    }
+
     void Check(const Result& result, std::string_view what) const {
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw std::runtime_error(fmt::format("PostgreSQL failed to {}: {}", what, PQerrorMessage(connection)));
+        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(what);
+    }
+
+    /// The result of the next statement in the pipeline, and the end of its results.
+    Result Next() {
+        Result result(PQgetResult(connection), PQclear);
+        while (PGresult* more = PQgetResult(connection)) PQclear(more);
+        return result;
+    }
+
+    /// Reads up to the pipeline's sync and leaves the pipeline.
+    void Finish() {
+        for (;;) {
+            const Result result(PQgetResult(connection), PQclear);
+            if (!result) {
+                if (PQstatus(connection) != CONNECTION_OK) break;
+                continue;
+            }
+            if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) break;
+        }
+        PQexitPipelineMode(connection);
+    }
+
+    void SendUnawaited(const std::string& sql) {
+        if (PQenterPipelineMode(connection) != 1 ||
+            PQsendQueryParams(connection, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1 ||
+            PQpipelineSync(connection) != 1)
+            Fail("run");
+        unawaited = true;
+    }
+
+    /// The answer of a statement sent unawaited, which fails only with the connection.
+    void Collect() {
+        if (!std::exchange(unawaited, false)) return;
+        Result result = Next();
+        Finish();
+        Check(result, "end a transaction");
     }
 
     const std::string& Prepared(std::string_view sql) {
@@ -85,6 +159,9 @@ private:
 
     PGconn* connection;
     std::map<std::string, std::string, std::less<>> prepared;
+    /// The BEGIN that waits for the first statement.
+    std::string begin;
+    bool unawaited = false;
 };
 
 class PostgresStore final : public OnlineStore {

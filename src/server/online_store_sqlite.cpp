@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
+#include <vector>
 
 #include "server/connection_pool.h"
 #include "server/online_store.h"
@@ -13,7 +16,8 @@
 namespace server {
 namespace {
 
-constexpr int kConnections = 16;
+/// Readers each take one; SQLite lets them read beside the writer.
+constexpr int kReaders = 16;
 constexpr int kBusyMilliseconds = 10'000;
 
 [[noreturn]] void Fail(sqlite3* connection, std::string_view what) {
@@ -39,7 +43,15 @@ public:
         sqlite3_close(connection);
     }
 
+    /// Whether no transaction is open, as after one that SQLite rolled back by itself.
+    bool OutsideTransaction() const { return sqlite3_get_autocommit(connection) != 0; }
+
+    /// A statement such as a transaction's BEGIN is prepared once and kept, as any other; several at once are not.
     void Exec(const std::string& sql) {
+        if (sql.find(';') == std::string::npos) {
+            Run(sql, {});
+            return;
+        }
         if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection, "run");
     }
 
@@ -92,28 +104,174 @@ private:
     std::map<std::string, sqlite3_stmt*, std::less<>> prepared;
 };
 
+/// SQLite's one writer, and so this store's: writers take turns on its one connection, so that they never meet
+/// SQLite's own sleeping retries nor wait for a reader's connection. Each runs in a savepoint of a transaction that
+/// stays open while others are waiting their turn, and the last of them, or the one that fills the batch, commits for
+/// all. A writer's commit returns once that commit is made, so nothing is acknowledged that a kill could undo, and a
+/// queue of writers pays for one commit rather than one each. A writer that does not commit undoes only its own
+/// savepoint.
+class Writer {
+public:
+    explicit Writer(const std::filesystem::path& file) : connection(file) {}
+
+    /// Waits for its turn, then begins.
+    void Enter() {
+        {
+            std::unique_lock lock(mutex);
+            ++queued;
+            // One writer at a time waits for the turn awake, so that a turn passes on without a thread's wake-up.
+            if (busy && !watching) {
+                watching = true;
+                lock.unlock();
+                const auto until = std::chrono::steady_clock::now() + kWatchAwake;
+                while (!free.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
+                }
+                lock.lock();
+                watching = false;
+            }
+            turn.wait(lock, [this] { return !busy; });
+            --queued;
+            busy = true;
+            free = false;
+        }
+        try {
+            if (!open) {
+                connection.Exec("BEGIN IMMEDIATE");
+                open = true;
+                turns = kept = 0;
+            }
+            ++turns;
+            connection.Exec("SAVEPOINT writer");
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+
+    /// Ends its turn, keeping or undoing its writes. When kept, returns once they are committed, or throws.
+    void Leave(bool keep) {
+        bool sound = keep && Exec("RELEASE writer");
+        if (!sound) Exec("ROLLBACK TO writer") && Exec("RELEASE writer");
+        // A failure that SQLite answered by rolling back the whole transaction took the batch's other writes too.
+        if (open && connection.OutsideTransaction()) {
+            open = false;
+            spoiled = kept > 0;
+            sound = false;
+        }
+        if (sound) ++kept;
+        const std::uint64_t mine = Close();
+        if (!keep) return;
+        std::unique_lock lock(mutex);
+        committed.wait(lock, [&] { return done >= mine; });
+        if (!sound || std::ranges::find(failed, mine) != failed.end())
+            throw std::runtime_error("SQLite failed to commit");
+    }
+
+    Connection& Of() { return connection; }
+
+private:
+    static constexpr int kMostInBatch = 64;
+    /// Longer than most writers take.
+    static constexpr std::chrono::microseconds kWatchAwake{300};
+
+    bool Exec(const std::string& sql) {
+        try {
+            connection.Exec(sql);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    /// Hands the turn to the next writer, or ends the batch when none waits or it is full. Returns the batch.
+    std::uint64_t Close() {
+        std::unique_lock lock(mutex);
+        const std::uint64_t mine = batch;
+        if (queued > 0 && open && turns < kMostInBatch) {
+            busy = false;
+            free = true;
+            lock.unlock();
+            turn.notify_one();
+            return mine;
+        }
+        lock.unlock();
+        bool sound = !spoiled;
+        if (open) {
+            sound = Exec(kept > 0 ? "COMMIT" : "ROLLBACK") && sound;
+            if (!connection.OutsideTransaction()) Exec("ROLLBACK");
+            open = false;
+        }
+        spoiled = false;
+        lock.lock();
+        if (!sound) failed.push_back(mine);
+        done = mine;
+        ++batch;
+        busy = false;
+        free = true;
+        lock.unlock();
+        committed.notify_all();
+        turn.notify_one();
+        return mine;
+    }
+
+    Connection connection;
+    std::mutex mutex;
+    std::condition_variable turn, committed;
+    int queued = 0;
+    bool busy = false;
+    /// Whether a writer waits awake, and the turn's being free as it sees it.
+    bool watching = false;
+    std::atomic<bool> free = true;
+    /// The batch under way and the last one ended; those that failed to commit.
+    std::uint64_t batch = 1, done = 0;
+    std::vector<std::uint64_t> failed;
+    // Touched only by the writer whose turn it is.
+    bool open = false;
+    /// The transaction was lost with writes of the batch in it.
+    bool spoiled = false;
+    int turns = 0, kept = 0;
+};
+
+class BatchedWrite final : public OnlineTransaction {
+public:
+    explicit BatchedWrite(Writer& writer) : writer(writer) { writer.Enter(); }
+    ~BatchedWrite() override {
+        if (!committed) writer.Leave(false);
+    }
+
+    std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
+        return writer.Of().Run(sql, values);
+    }
+    void Commit() override {
+        committed = true;
+        writer.Leave(true);
+    }
+    bool Writes() const override { return true; }
+
+private:
+    Writer& writer;
+    bool committed = false;
+};
+
 class SqliteStore final : public OnlineStore {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : pool(kConnections, [file] { return std::make_unique<Connection>(file); }) {}
+        : writer(file), readers(kReaders, [file] { return std::make_unique<Connection>(file); }) {}
 
     std::unique_ptr<OnlineTransaction> Begin(Access access) override {
-        // SQLite has one writer at a time; writers that queue here never meet SQLite's own sleeping retries.
-        if (access == Access::Write)
-            return std::make_unique<PooledTransaction<Connection>>(pool, true, "BEGIN IMMEDIATE",
-                                                                   std::unique_lock(writer));
-        return std::make_unique<PooledTransaction<Connection>>(pool, false, "BEGIN");
+        if (access == Access::Write) return std::make_unique<BatchedWrite>(writer);
+        return std::make_unique<PooledTransaction<Connection>>(readers, false, "BEGIN");
     }
     void Declare(std::string_view tables) override {
-        std::unique_ptr<Connection> connection = pool.Take();
-        connection->Exec(Dialect(tables, "", "INTEGER PRIMARY KEY AUTOINCREMENT"));
-        pool.Give(std::move(connection));
+        BatchedWrite declaring(writer);
+        writer.Of().Exec(Dialect(tables, "", "INTEGER PRIMARY KEY AUTOINCREMENT"));
+        declaring.Commit();
     }
     std::string_view Kind() const override { return "sqlite"; }
 
 private:
-    ConnectionPool<Connection> pool;
-    std::mutex writer;
+    Writer writer;
+    ConnectionPool<Connection> readers;
 };
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cctype>
-#include <condition_variable>
-#include <deque>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 #include "engine/cipher/cipher.h"
 #include "engine/url/origin.h"
@@ -21,56 +24,129 @@
 namespace server {
 namespace {
 
-constexpr int kBacklog = 1024;
 constexpr int kIdleSeconds = 5;
+/// How long a client that goes on sending after its answer is read from before the connection is closed.
+constexpr int kLingerSeconds = 2;
 
-/// A thread for each connection, so that a slow one holds up no other. The doorman bounds how many there are. A
-/// thread that has finished its connection waits for the next, since starting a thread costs more than most requests.
-class ThreadPerConnection final : public httplib::TaskQueue {
+/// The HTTP library's parsing and routing, on connections that the doorman hands over.
+class Router final : public httplib::Server {
 public:
-    void enqueue(std::function<void()> task) override {
-        const std::lock_guard lock(mutex);
-        tasks.push_back(std::move(task));
-        // Every task waiting has a thread waiting for it, or is given a new one.
-        if (tasks.size() > idle)
-            workers.emplace_back([this] { Work(); });
-        else
-            woken.notify_one();
+    /// One request, answered with "Connection: close".
+    void Serve(httplib::Stream& stream) {
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+    }
+};
+
+/// Waits until the socket is ready, for at most the idle time.
+bool Ready(int socket, short events) {
+    pollfd waiting{socket, events, 0};
+    int ready = 0;
+    do ready = poll(&waiting, 1, kIdleSeconds * 1000);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+/// A connection as the HTTP library reads and writes it, in the clear or through TLS. The answer is sent in as few
+/// writes as fit, and its first byte tells the doorman that the server has answered.
+class Conversation final : public httplib::Stream {
+public:
+    Conversation(Doorman::Visit& visit, SSL* tls) : visit(visit), fd(visit.Socket()), tls(tls) {}
+
+    bool is_readable() const override { return offset < filled || (tls && SSL_pending(tls) > 0); }
+    bool is_writable() const override { return Ready(fd, POLLOUT); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (offset == filled) {
+            const ssize_t got = Receive();
+            if (got <= 0) return got;
+            offset = 0;
+            filled = static_cast<std::size_t>(got);
+        }
+        const std::size_t count = std::min(size, filled - offset);
+        std::memcpy(bytes, incoming.data() + offset, count);
+        offset += count;
+        return static_cast<ssize_t>(count);
     }
 
-    void shutdown() override {
-        {
-            const std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        woken.notify_all();
-        for (std::thread& worker : workers) worker.join();
-        workers.clear();
+    ssize_t write(const char* bytes, size_t size) override {
+        visit.Answering();
+        outgoing.append(bytes, size);
+        if (outgoing.size() >= kWholeWrite && !Flush()) return -1;
+        return static_cast<ssize_t>(size);
     }
+
+    /// Sends what is left of the answer. False if the client has gone.
+    bool Flush() {
+        std::string_view left = outgoing;
+        while (!left.empty()) {
+            const ssize_t sent =
+                tls ? SSL_write(tls, left.data(), static_cast<int>(std::min<std::size_t>(left.size(), INT_MAX)))
+                    : send(fd, left.data(), left.size(), MSG_NOSIGNAL);
+            if (sent <= 0 && !tls && errno == EINTR) continue;
+            if (sent <= 0) return false;
+            left.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        outgoing.clear();
+        return true;
+    }
+
+    // The server keeps no addresses of its clients.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return fd; }
 
 private:
-    void Work() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            ++idle;
-            woken.wait(lock, [this] { return stopping || !tasks.empty(); });
-            --idle;
-            if (tasks.empty()) return;
-            std::function<void()> task = std::move(tasks.front());
-            tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
+    static constexpr std::size_t kWholeWrite = 64 << 10;
+
+    ssize_t Receive() {
+        if (!(tls && SSL_pending(tls) > 0) && !Ready(fd, POLLIN)) return -1;
+        if (tls) return SSL_read(tls, incoming.data(), static_cast<int>(incoming.size()));
+        ssize_t got = 0;
+        do got = recv(fd, incoming.data(), incoming.size(), 0);
+        while (got < 0 && errno == EINTR);
+        return got;
     }
 
-    std::mutex mutex;
-    std::condition_variable woken;
-    std::deque<std::function<void()>> tasks;
-    std::size_t idle = 0;
-    bool stopping = false;
-    std::vector<std::thread> workers;
+    Doorman::Visit& visit;
+    int fd;
+    SSL* tls;
+    std::array<char, 4096> incoming;
+    std::size_t offset = 0, filled = 0;
+    std::string outgoing;
 };
+
+/// Reads and drops what the client still sends after its answer, for a moment, so that closing with bytes unread does
+/// not reset the connection and lose the answer on its way, such as a refusal of a body too long.
+void Linger(int socket) {
+    std::array<char, 4096> bytes;
+    if (recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT) <= 0) return;
+    shutdown(socket, SHUT_WR);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kLingerSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd waiting{socket, POLLIN, 0};
+        if (poll(&waiting, 1, kLingerSeconds * 1000) <= 0 || recv(socket, bytes.data(), bytes.size(), 0) <= 0) return;
+    }
+}
+
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+TlsContext NewTlsContext(const ServerOptions& options) {
+    if (options.certificate.empty() && options.privateKey.empty()) {
+        if (!engine::IsLoopback(options.host))
+            throw std::runtime_error("Beyond loopback the server insists on HTTPS: give it a certificate and a key");
+        return {nullptr, SSL_CTX_free};
+    }
+    TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (!context) throw std::runtime_error("Cannot set up TLS");
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION);
+    if (SSL_CTX_use_certificate_chain_file(context.get(), options.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), options.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1)
+        throw std::runtime_error("The certificate or its key cannot be read, or they do not match");
+    return context;
+}
 
 /// The media type without its parameters, such as "; charset=UTF-8", in lower case.
 std::string MediaType(std::string_view header) {
@@ -110,19 +186,6 @@ std::string KeySecret(const std::filesystem::path& data) {
     return secret;
 }
 
-std::unique_ptr<httplib::Server> NewHttpServer(const ServerOptions& options) {
-    if (options.certificate.empty() && options.privateKey.empty()) {
-        if (!engine::IsLoopback(options.host))
-            throw std::runtime_error("Beyond loopback the server insists on HTTPS: give it a certificate and a key");
-        return std::make_unique<httplib::Server>();
-    }
-    auto secure = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!secure->is_valid())
-        throw std::runtime_error("The certificate or its key cannot be read, or they do not match");
-    SSL_CTX_set_min_proto_version(secure->ssl_context(), TLS1_2_VERSION);
-    return secure;
-}
-
 void Refuse(httplib::Response& response, const Refusal& refusal) {
     response.status = static_cast<int>(refusal.status);
     response.set_content(fmt::format("Error: {}", refusal.what()), "text/plain");
@@ -147,7 +210,7 @@ std::string ReadBody(const httplib::ContentReader& reader) {
 class Server::Listener {
 public:
     explicit Listener(const ServerOptions& options)
-        : http(NewHttpServer(options)),
+        : tls(NewTlsContext(options)),
           downloads(options.downloads),
           database(options.data),
           onlineStore(OpenOnlineStore(options.database, options.data)),
@@ -170,69 +233,52 @@ public:
         AddSeasonPass(endpoints, database);
         AddVersion(endpoints, options.gameVersion.empty() ? RINGCRAFT_VERSION : options.gameVersion);
         Configure();
-        Bind(options);
-        thread = std::thread([this] {
-            http->listen_after_bind();
-            ended = true;
-        });
-    }
-
-    ~Listener() {
-        // A stop that comes before the listening has begun would be lost.
-        while (!http->is_running() && !ended) std::this_thread::yield();
-        http->stop();
-        thread.join();
+        Open(options);
     }
 
     std::string address;
 
 private:
     void Configure() {
-        http->new_task_queue = [] { return new ThreadPerConnection(); };
-        // One request a connection: an idle client holds no thread, and a refused body is never read as a request.
-        http->set_keep_alive_max_count(1);
-        http->set_keep_alive_timeout(kIdleSeconds);
-        http->set_read_timeout(kIdleSeconds);
-        http->set_tcp_nodelay(true);
-        http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             const std::optional<Refusal> refusal = Screen(request);
             if (refusal) Refuse(response, *refusal);
             return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
         });
         if (!downloads.empty())
-            http->Get(std::string(kContentFolder) + "(.+)",
-                      [this](const httplib::Request& request, httplib::Response& response) {
-                          ServeContent(request.matches[1], response);
-                      });
+            http.Get(std::string(kContentFolder) + "(.+)",
+                     [this](const httplib::Request& request, httplib::Response& response) {
+                         ServeContent(request.matches[1], response);
+                     });
         // The opponent search asks for names with a plain GET.
-        http->Get(std::string(kOnlineRandomNamesPath), [this](const httplib::Request&, httplib::Response& response) {
+        http.Get(std::string(kOnlineRandomNamesPath), [this](const httplib::Request&, httplib::Response& response) {
             Answer(std::string(kOnlineRandomNamesPath), nullptr, response);
         });
-        http->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& reader) { Answer(request.path, &reader, response); });
+        http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) { Answer(request.path, &reader, response); });
     }
 
-    void Bind(const ServerOptions& options) {
-        // The library's own options would let a second server share the port unnoticed.
-        http->set_socket_options([this](socket_t created) {
-            const int on = 1;
-            setsockopt(created, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            socket = created;
-        });
-        // The server itself answers only the doorman, which alone listens where clients reach it.
-        const int innerPort = http->bind_to_any_port("127.0.0.1");
-        if (innerPort < 0) throw std::runtime_error("Cannot listen on loopback");
-        // The library queues only five connections; a burst of clients would wait a second for their retry.
-        listen(socket, kBacklog);
+    void Open(const ServerOptions& options) {
         doorman = std::make_unique<Doorman>(Doorman::Options{.host = options.host,
                                                              .port = options.port,
-                                                             .innerPort = innerPort,
                                                              .patience = options.patience,
-                                                             .most = Doorman::MostConnectionsThatFit()});
-
+                                                             .most = Doorman::MostConnectionsThatFit(),
+                                                             .serve = [this](Doorman::Visit& visit) { Serve(visit); }});
         const bool bracketed = options.host.find(':') != std::string::npos;
-        address = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                              bracketed ? "[" + options.host + "]" : options.host, doorman->Port());
+        address = fmt::format("{}://{}:{}", tls ? "https" : "http", bracketed ? "[" + options.host + "]" : options.host,
+                              doorman->Port());
+    }
+
+    /// One request a connection: an idle client holds no thread, and a refused body is never read as a request.
+    void Serve(Doorman::Visit& visit) {
+        const std::unique_ptr<SSL, decltype(&SSL_free)> session(tls ? SSL_new(tls.get()) : nullptr, SSL_free);
+        if (tls && (!session || SSL_set_fd(session.get(), visit.Socket()) != 1 || SSL_accept(session.get()) != 1))
+            return;
+        Conversation conversation(visit, session.get());
+        http.Serve(conversation);
+        if (!conversation.Flush()) return;
+        if (session) SSL_shutdown(session.get());
+        Linger(visit.Socket());
     }
 
     void ServeContent(const std::string& path, httplib::Response& response) const {
@@ -271,15 +317,14 @@ private:
         }
     }
 
-    std::unique_ptr<httplib::Server> http;
+    TlsContext tls;
+    Router http;
     std::filesystem::path downloads;
     PlayerDatabase database;
     std::unique_ptr<OnlineStore> onlineStore;
     OnlineContext online;
     Endpoints endpoints;
-    socket_t socket = INVALID_SOCKET;
-    std::atomic<bool> ended = false;
-    std::thread thread;
+    /// Last, so that its threads have stopped before what they use goes.
     std::unique_ptr<Doorman> doorman;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays a console script on an empty profile. A line "# flags: ..." in the script adds to the command line. A line
 # "restart" quits the game there and starts it again on the same profile for the rest of the script. A line "# server"
-# starts a backend of its own for the script, which the game uses; a line "new device" then quits the game and goes on
-# with another empty profile that has the same account, as a player who moves to another device does.
+# starts a backend of its own for the script, which the game uses, on SQLite or on the PostgreSQL server that
+# RINGCRAFT_TEST_POSTGRES names; a line "new device" then quits the game and goes on with another empty profile that has
+# the same account, as a player who moves to another device does.
 # Usage: run.sh PROGRAM SCRIPT
 set -euo pipefail
 profile=$(mktemp -d)
@@ -16,7 +17,10 @@ awk -v dir="$profile" 'BEGIN { part = 0; device = 1; out = dir "/part0-1.txt" }
 
 if grep -q '^# server$' "$2"; then
     mkdir "$profile/server"
-    "$(dirname "$1")/ringcraft-server" --listen 127.0.0.1:0 --data "$profile/server" >"$profile/server.out" &
+    options=(--listen 127.0.0.1:0 --data "$profile/server")
+    [[ -z ${RINGCRAFT_TEST_POSTGRES:-} ]] || options+=(--database "$RINGCRAFT_TEST_POSTGRES")
+    : >"$profile/server.out"
+    "$(dirname "$1")/ringcraft-server" "${options[@]}" >"$profile/server.out" &
     server=$!
     for _ in $(seq 100); do
         grep -q '^Listening on ' "$profile/server.out" && break

@@ -354,6 +354,22 @@ TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
     EXPECT_EQ(ann.Get("saves My_Multiplayer_Fighter.txt?tag=ShownName"), "Kid");
 }
 
+TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) {
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    {
+        const std::unique_ptr<server::OnlineStore> store = server::OpenOnlineStore("", data.Path());
+        const std::unique_ptr<server::OnlineTransaction> ban = store->Begin(server::OnlineStore::Access::Write);
+        ban->Run("UPDATE online_accounts SET banned = 1");
+        ban->Commit();
+    }
+    ann.game.Load("Multiplayer");
+    EXPECT_TRUE(
+        ann.game.WaitUntil([&] { return ann.Shown("MessagePanel/Window/Message") == server::kOnlineBanned; }, 10));
+    EXPECT_TRUE(ann.game.WaitUntil([&] { return ann.game.World().SceneName() == "MainMenu"; }, 5));
+}
+
 TEST_F(OnlineHub, LadderRewardsPayTheirGoldAndCashOnceWhicheverScreenAsks) {
     Device device(address, "ann");
     device.EnterHub();

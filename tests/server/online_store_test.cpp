@@ -1,0 +1,68 @@
+#include "server/online_store.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "online_endpoints.h"
+
+namespace server {
+namespace {
+
+using Access = OnlineStore::Access;
+
+/// The store of the online endpoints, with a table of its own to count in.
+class Store : public OnlineEndpoints {
+protected:
+    void SetUp() override {
+        OnlineEndpoints::SetUp();
+        if (IsSkipped()) return;
+        store->Declare(
+            "CREATE TABLE IF NOT EXISTS tally (id BIGINT PRIMARY KEY, count BIGINT NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS marks (writer BIGINT NOT NULL, turn BIGINT NOT NULL,"
+            " PRIMARY KEY (writer, turn))");
+        const std::unique_ptr<OnlineTransaction> seeding = store->Begin(Access::Write);
+        seeding->Run("INSERT INTO tally (id, count) VALUES (1, 0)");
+        seeding->Commit();
+    }
+
+    std::int64_t Count(std::string_view sql) { return store->Begin(Access::Read)->First(sql)->Integer(0); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, Store, testing::Values("sqlite", "postgresql"));
+
+// Writers that meet at once may share a commit; what one of them abandons, or fails in, must take none of the
+// others' writes with it, and each that committed must find its writes kept.
+TEST_P(Store, WritersAtOnceKeepWhatTheyCommitAndLoseOnlyWhatTheyAbandon) {
+    constexpr int kWriters = 24, kTurns = 40;
+    const auto write = [&](std::int64_t writer) {
+        for (std::int64_t turn = 0; turn < kTurns; ++turn) {
+            const std::unique_ptr<OnlineTransaction> transaction = store->Begin(Access::Write);
+            const std::int64_t count = transaction->First("SELECT count FROM tally WHERE id = 1{lock}")->Integer(0);
+            transaction->Run("UPDATE tally SET count = ? WHERE id = 1", {count + 1});
+            transaction->Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn});
+            switch (turn % 3) {
+                case 0: transaction->Commit(); break;
+                // Abandoned after its writes, as a refusal does.
+                case 1: break;
+                // A statement that fails: the same mark again.
+                case 2:
+                    EXPECT_ANY_THROW(
+                        transaction->Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn}));
+                    break;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> writers;
+        for (std::int64_t writer = 0; writer < kWriters; ++writer) writers.emplace_back(write, writer);
+    }
+    const std::int64_t committed = kWriters * ((kTurns + 2) / 3);
+    EXPECT_EQ(Count("SELECT count FROM tally WHERE id = 1"), committed);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM marks"), committed);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM marks WHERE turn % 3 <> 0"), 0);
+}
+
+}  // namespace
+}  // namespace server
