@@ -85,7 +85,6 @@ RC_COMPONENT(AutoPanelOpenerSystem) {
 }
 
 RC_COMPONENT(AutoOpenPanel) {
-    declare.AwaitsItsScreen();
     RC_OPERATIONS(SetPanelAutoOpen);
 }
 
