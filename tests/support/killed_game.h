@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -43,9 +44,29 @@ private:
     std::thread killer;
 };
 
+/// A ringcraft-server that can be killed and started again on the same port and data.
+class KillableServer {
+public:
+    KillableServer() { Start(); }
+
+    /// Starts it on the port and the data of the last start, or on a free port the first time.
+    void Start();
+    void Kill() { process.reset(); }
+
+    std::string address;
+    /// Seconds that the server's online clock runs ahead, from the next start.
+    std::int64_t clockAhead = 0;
+
+private:
+    TempDir data;
+    int port = 0;
+    std::optional<Process> process;
+};
+
 /// A whole number from the environment, for the long runs' sizes and seeds.
 int Setting(const char* name, int fallback);
 
 }  // namespace testing_support
 
+using testing_support::KillableServer;
 using testing_support::KilledGame;
