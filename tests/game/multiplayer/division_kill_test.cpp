@@ -13,6 +13,7 @@
 #include "engine/json/json.h"
 #include "engine/storage/storage.h"
 #include "game/economy/wallet.h"
+#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
 #include "server/online_tables.h"
@@ -172,6 +173,49 @@ TEST(DivisionKilled, APromotionPaysOnceAndARelegationHoldsWhereverTheGameStops) 
         EXPECT_FALSE(kDivisionChange(stores).Exists());
         EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), kGold + kSecond.gold);
         EXPECT_EQ(player.Backend()["mp_ability_points"], pointsBefore + kSecond.abilityPoints);
+    }
+}
+
+// An online bout is fought by the bot from the hub, and the game is killed that long after its board has settled it: on
+// the board, on the way back to the hub, or as the hub sends the result. The result stays kept until the backend has
+// it, so the next visit sends what the kill held back, and the backend counts the bout once.
+TEST(DivisionKilled, AnOnlineBoutsResultCountsOnceWhereverTheGameStops) {
+    LiveBackend backend;
+    for (const int killAfterMs : {0, 30, 100, 250, 500, 1000, 2000}) {
+        SCOPED_TRACE(fmt::format("killed {} ms after the board settled the bout", killAfterMs));
+        Player player(backend.Address(), fmt::format("Boxer{}", killAfterMs));
+        ASSERT_NO_FATAL_FAILURE(player.Pending(0, 0, "", kGold, 0));
+        {
+            KilledGame game(player.flags);
+            ASSERT_TRUE(
+                game.Ask("wait 0.5\nload MainMenu\nwait 1\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1\n"
+                         "tap FIGHT\nuntil text \"CHOOSE A STAGE\" 2\ntap PLAY\nuntil text \"YOUR OPPONENT\" 15\n"
+                         "until text STRENGTH 6\ntap FIGHT\nuntil scene MMA_GameScene 10\nbot on\n"
+                         "until text \"OFFICIAL RESULT\" 1200\nbot off\nuntil text CONTINUE 30"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            game.Ask("wait 3\ntap CONTINUE\nuntil scene Multiplayer 20\nuntil text \"Data Synced!\" 120");
+            while (game.Ask("wait 0.05")) {
+            }
+            ASSERT_TRUE(game.Killed());
+        }
+        ASSERT_NO_FATAL_FAILURE(player.Revisit([&] {
+            const engine::Json counted = player.Backend();
+            return counted["total_wins"].get<int>() + counted["total_lost"].get<int>() > 0;
+        }));
+        const engine::Json counted = player.Backend();
+        const int bouts = counted["total_wins"].get<int>() + counted["total_lost"].get<int>();
+        // A kill within the disk's beat of the board takes the settled frame back whole: then nothing was paid.
+        EXPECT_LE(bouts, 1);
+        const bool won = counted["total_wins"] == 1;
+        engine::Storage stores(player.Profile());
+        EXPECT_EQ(OnlinePostsKept(stores), 0u);
+        // The device's tally and purse were settled with the kept result, once, or not at all.
+        EXPECT_EQ(kOnlineWins(stores).Get(), won ? 1 : 0);
+        EXPECT_EQ(Wallet(stores).Balance(Currency::Gold) > kGold, won);
+        if (bouts == 0) {
+            EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), kGold);
+        }
+        EXPECT_EQ(counted["total_xp"], won ? server::kOnlineStages[0].experience : 0);
     }
 }
 
