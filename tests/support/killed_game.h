@@ -63,6 +63,13 @@ private:
     std::optional<Process> process;
 };
 
+/// The arguments that run the game headless on `profile` with no backend, taking its commands from the test; `seed`
+/// fixes its draws where a test needs them repeated.
+std::vector<std::string> OfflineGame(const std::string& profile, std::optional<int> seed = std::nullopt);
+
+/// Runs the game once on `arguments` to prepare its profile: `commands`, then a quit. False when a command failed.
+bool SetUpProfile(const std::vector<std::string>& arguments, const std::string& commands);
+
 /// A whole number from the environment, for the long runs' sizes and seeds.
 int Setting(const char* name, int fallback);
 
@@ -70,3 +77,5 @@ int Setting(const char* name, int fallback);
 
 using testing_support::KillableServer;
 using testing_support::KilledGame;
+using testing_support::OfflineGame;
+using testing_support::SetUpProfile;
