@@ -11,38 +11,13 @@
 #include "server/online_ladders.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
-#include "support/process.h"
+#include "support/killed_game.h"
 #include "support/temp_dir.h"
 
 namespace server {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-
-/// A ringcraft-server that can be killed and started again on the same port and data.
-class KillableServer {
-public:
-    KillableServer() { Start(); }
-
-    void Start() {
-        process.emplace("ringcraft-server",
-                        std::vector<std::string>{"--listen", fmt::format("127.0.0.1:{}", port), "--data", data.Path(),
-                                                 "--clock-ahead", std::to_string(clockAhead)});
-        const std::string greeting = process->ReadLine();
-        address = greeting.substr(greeting.find("http"));
-        port = std::stoi(address.substr(address.rfind(':') + 1));
-    }
-    void Kill() { process.reset(); }
-
-    std::string address;
-    /// Seconds that the server's online clock runs ahead, from the next start.
-    std::int64_t clockAhead = 0;
-
-private:
-    TempDir data;
-    int port = 0;
-    std::optional<Process> process;
-};
 
 // A device sends each bout's result until the backend acknowledges it, as the game's kept posts do, while the server
 // is killed again and again at random moments: every bout is counted, none twice.

@@ -56,6 +56,15 @@ std::optional<std::vector<std::string>> KilledGame::Ask(const std::string& comma
     return answers;
 }
 
+void KillableServer::Start() {
+    process.emplace("ringcraft-server",
+                    std::vector<std::string>{"--listen", fmt::format("127.0.0.1:{}", port), "--data", data.Path(),
+                                             "--clock-ahead", std::to_string(clockAhead)});
+    const std::string greeting = process->ReadLine();
+    address = greeting.substr(greeting.find("http"));
+    port = std::stoi(address.substr(address.rfind(':') + 1));
+}
+
 std::vector<std::string> OfflineGame(const std::string& profile, std::optional<int> seed) {
     std::vector<std::string> arguments{"--headless", "--backend", "off"};
     if (seed) arguments.insert(arguments.end(), {"--seed", std::to_string(*seed)});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -43,6 +44,25 @@ private:
     std::thread killer;
 };
 
+/// A ringcraft-server that can be killed and started again on the same port and data.
+class KillableServer {
+public:
+    KillableServer() { Start(); }
+
+    /// Starts it on the port and the data of the last start, or on a free port the first time.
+    void Start();
+    void Kill() { process.reset(); }
+
+    std::string address;
+    /// Seconds that the server's online clock runs ahead, from the next start.
+    std::int64_t clockAhead = 0;
+
+private:
+    TempDir data;
+    int port = 0;
+    std::optional<Process> process;
+};
+
 /// The arguments that run the game headless on `profile` with no backend, taking its commands from the test; `seed`
 /// fixes its draws where a test needs them repeated.
 std::vector<std::string> OfflineGame(const std::string& profile, std::optional<int> seed = std::nullopt);
@@ -55,6 +75,7 @@ int Setting(const char* name, int fallback);
 
 }  // namespace testing_support
 
+using testing_support::KillableServer;
 using testing_support::KilledGame;
 using testing_support::OfflineGame;
 using testing_support::SetUpProfile;

@@ -570,11 +570,9 @@ public:
             return MOS->CheckData(kFirstSyncSeconds);
         }
         const std::string pending = change.Exists() ? change.Get() : "";
-        change.Delete();
         const int top = static_cast<int>(server::kOnlineDivisions.size()) - 1;
         if (pending == "PROMOTION" && index < top) {
-            kDivision(Stores()).Set(index + 1);
-            kDivisionStep(Stores()).Set(0);
+            // The promotion stays pending until it is claimed: a game that stops before the claim shows it again.
             promotedDivision->SetText(std::string(DivisionAt(index + 1).name));
             promotedPanel->Show();
             CreatePlayer(true);
@@ -584,6 +582,7 @@ public:
             if (MOS->message) MOS->message->Hide();
             return;
         }
+        change.Delete();
         if (pending == "RELEGATION" && index > 0) {
             kDivision(Stores()).Set(index - 1);
             kDivisionStep(Stores()).Set(DivisionAt(index - 1).stepsRequired - 1);
@@ -591,7 +590,7 @@ public:
             relegatedPanel->Show();
             CreatePlayer(false);
             DivisionCheck();
-            Run(Report(false));
+            Report(false);
             return;
         }
         // Nothing pending, or a change that cannot be made: the visit syncs all the same.
@@ -602,6 +601,14 @@ public:
     void ClaimPromotionRewards() { GiveDivisionRewards(); }
 
     void GiveDivisionRewards() {
+        const auto change = kDivisionChange(Stores());
+        if (change.Exists() && change.Get() == "PROMOTION") {
+            // The climb, its rewards and its report are written in one frame, so a kill keeps all or none of them.
+            kDivision(Stores()).Set(
+                std::min(kDivision(Stores()).Get() + 1, static_cast<int>(server::kOnlineDivisions.size()) - 1));
+            kDivisionStep(Stores()).Set(0);
+            change.Delete();
+        }
         const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
         const Slot<std::string> claimed = ClaimKey(Stores(), division);
         promotedPanel->Hide();
@@ -613,7 +620,7 @@ public:
             // The online points are the backend's: it credits them once, and the sync brings them.
             claimed.Set("CLAIMED");
         }
-        Run(Report(true));
+        Report(true);
     }
 
     void WelcomeRewards() {
@@ -623,7 +630,7 @@ public:
         Wallet(Stores()).Add(Currency::Silver, first.cash);
         Wallet(Stores()).Add(Currency::Gold, first.gold);
         ClaimKey(Stores(), first).Set("CLAIMED");
-        Run(Report(true));
+        Report(true);
     }
 
     /// The online fighter celebrates a promotion, or takes a relegation badly.
@@ -639,22 +646,32 @@ public:
     }
 
 private:
-    Routine Report(bool promotion) {
-        Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-                  {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
+    /// A promotion's report is kept until the backend has it, in the frame that claims the rewards: the backend pays
+    /// the division's points once however often it arrives. A relegation only tells the backend what it did itself.
+    void Report(bool promotion) {
+        if (promotion)
+            KeepOnlinePost(Stores(), server::kOnlineDivisionChangePath,
+                           Form{{server::kUserIdField, ""},
+                                {"division_index", std::to_string(kDivision(Stores()).Get())},
+                                {server::kGeneralValuesField, "{}"},
+                                {"equipment_values", "{}"},
+                                {"promote", "1"}});
+        Run(Send(promotion));
+    }
+
+    Routine Send(bool promotion) {
         if (promotion) {
-            form.push_back({server::kUserIdField, ""});
-            form.push_back({"division_index", std::to_string(kDivision(Stores()).Get())});
-            form.push_back({server::kGeneralValuesField, "{}"});
-            form.push_back({"equipment_values", "{}"});
-            form.push_back({"promote", "1"});
+            bool sent = false;
+            co_await SendOnlinePosts(GetWorld(), sent);
         } else {
-            form.push_back({"promote", "0"});
-            form.push_back({"division_index", std::to_string(kDivision(Stores()).Get())});
+            Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
+                      {server::kOnlineKeyField, kOnlineKey(Stores()).Get()},
+                      {"promote", "0"},
+                      {"division_index", std::to_string(kDivision(Stores()).Get())}};
+            const auto call = Service<Backend>().Post(server::kOnlineDivisionChangePath, std::move(form));
+            co_await UntilDone(call);
+            LogDebug("Division change reported: {}", Service<Backend>().ForLog(call->Reply()));
         }
-        const auto call = Service<Backend>().Post(server::kOnlineDivisionChangePath, std::move(form));
-        co_await UntilDone(call);
-        LogDebug("Division change reported: {}", Service<Backend>().ForLog(call->Reply()));
         MOS->CheckData(kFirstSyncSeconds);
     }
 };
