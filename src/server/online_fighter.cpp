@@ -9,7 +9,8 @@
 namespace server {
 namespace {
 
-enum class Kind { Real, Whole, Text };
+/// `Names`: a set of plain names, each its own value, such as the custom moves the fighter has bought.
+enum class Kind { Real, Whole, Text, Names };
 
 struct Field {
     std::string_view name;
@@ -18,7 +19,7 @@ struct Field {
     bool sentAsZero = false;
 };
 
-constexpr std::array<Field, 44> kFields{{
+constexpr std::array<Field, 45> kFields{{
     {"Vantry", Kind::Real},
     {"Fat", Kind::Real},
     {"Afro", Kind::Real},
@@ -63,14 +64,28 @@ constexpr std::array<Field, 44> kFields{{
     {"TrainingTickets", Kind::Whole, true},
     {"fightingStyleInt", Kind::Whole},
     {"Career_TotalFights", Kind::Whole, true},
+    {"Purchased_Moves", Kind::Names},
 }};
 
 constexpr std::size_t kMostTextBytes = 64;
 constexpr double kMostNumber = 1e7;
+constexpr std::size_t kMostNames = 64;
+
+bool IsText(const engine::Json& value) {
+    return value.is_string() && value.get_ref<const std::string&>().size() <= kMostTextBytes;
+}
+
+bool IsNameSet(const engine::Json& value) {
+    if (!value.is_object() || value.size() > kMostNames) return false;
+    for (const auto& [name, same] : value.items())
+        if (!IsText(same) || same.get_ref<const std::string&>() != name) return false;
+    return true;
+}
 
 bool Fits(const engine::Json& value, Kind kind) {
     switch (kind) {
-        case Kind::Text: return value.is_string() && value.get_ref<const std::string&>().size() <= kMostTextBytes;
+        case Kind::Text: return IsText(value);
+        case Kind::Names: return IsNameSet(value);
         case Kind::Whole: return value.is_number_integer() && std::abs(value.get<double>()) <= kMostNumber;
         case Kind::Real:
             return value.is_number() && std::isfinite(value.get<double>()) &&

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/json/json.h"
@@ -276,6 +278,30 @@ TEST_P(Online, TheFighterKeepsWhatTheGameSendsAsZeroAndTakesRenames) {
     EXPECT_EQ(profile["username"], "Anna");
     EXPECT_EQ(profile["reputation"], 40);
     EXPECT_EQ(profile["mp_ability_points"], 12);
+}
+
+// The fighter's bought custom moves travel as a set of names, each its own value; anything else is refused whole.
+TEST_P(Online, TheFighterCarriesItsBoughtMovesAsASetOfNames) {
+    const Player ann = NewPlayer("ann", "Ann");
+    Post(
+        kOnlineCustomizePath,
+        As(ann,
+           {{kOnlineFighterField,
+             R"({"My_Multiplayer_Fighter":{"Purchased_Moves":{"Whirlwind":"Whirlwind","Flying Knee":"Flying Knee"}}})"}}));
+    std::string many;
+    for (int move = 0; move < 65; ++move) many += fmt::format(R"({}"M{}":"M{}")", move ? "," : "", move, move);
+    for (const std::string& moves : std::vector<std::string>{R"(["Whirlwind"])", R"({"Whirlwind":"Jab"})",
+                                                             R"({"Whirlwind":3})", "{" + many + "}"}) {
+        SCOPED_TRACE(moves);
+        EXPECT_NE(Refused(kOnlineCustomizePath,
+                          As(ann, {{kOnlineFighterField,
+                                    fmt::format(R"({{"My_Multiplayer_Fighter":{{"Purchased_Moves":{}}}}})", moves)}})),
+                  "");
+    }
+    const Json moves = ProfileOf(ann)["fighter_data"][kOnlineFighterName]["Purchased_Moves"];
+    EXPECT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves.value("Whirlwind", ""), "Whirlwind");
+    EXPECT_EQ(moves.value("Flying Knee", ""), "Flying Knee");
 }
 
 TEST_P(Online, ABeltPaysFromTheSharedTableOnce) {

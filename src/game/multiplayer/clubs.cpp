@@ -15,6 +15,7 @@
 #include "engine/net/http.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/repeater.h"
 #include "engine/ui/table.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
@@ -25,6 +26,7 @@
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
+#include "game/moves/moves.h"
 #include "game/multiplayer/club_looks.h"
 #include "game/multiplayer/club_replies.h"
 #include "game/multiplayer/member_look.h"
@@ -62,6 +64,9 @@ std::string Flag(std::string_view country) {
 }
 std::string LogoPicture(std::string_view logo) {
     return logo.empty() || !IsPlainName(logo) ? "" : "ClubLogos/" + std::string(logo);
+}
+std::string AvatarPicture(std::string_view avatar) {
+    return avatar.empty() || !IsPlainName(avatar) ? "" : "ClubAvatars/" + std::string(avatar);
 }
 
 /// A whole number as shown, halves to the even neighbour.
@@ -118,6 +123,9 @@ public:
     Handle<FighterStand> memberStand;
     Handle<Text> memberFighterName;
     Handle<Text> memberStats;
+    Handle<Repeater> memberMoves;
+    Handle<Image> creationAvatar;
+    Handle<Image> miniClubAvatar;
 
     /// The account's country.
     void OpenCountries() { OpenCountryPicker(Picking::Account); }
@@ -189,6 +197,7 @@ public:
             for (const ClubLogo& logo : Logos())
                 if (logo.tier == LogoTier::STARTER) starters.push_back(logo.name);
             if (!starters.empty()) chosenLogo = Rng().Pick(starters);
+            if (!Avatars().empty()) chosenAvatar = Rng().Pick(Avatars());
             createdCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
         }
         ShowCreation();
@@ -202,6 +211,7 @@ public:
         creationClubName->text = current.club_name;
         rule = current.join_rule > 0 ? 1 : 0;
         chosenLogo = current.logo;
+        chosenAvatar = current.avatar;
         createdCountry = current.country;
         ShowCreation();
         createPanel->Show();
@@ -211,6 +221,7 @@ public:
         current.club_name = creationClubName->text;
         current.join_rule = rule == 0 ? 0 : kExperienceRule;
         current.logo = chosenLogo;
+        current.avatar = chosenAvatar;
         current.country = createdCountry;
         for (ClubEntry& club : clubs)
             if (club.club_id == current.club_id) club = current;
@@ -254,6 +265,16 @@ public:
         }
         chosenLogo = logo.name;
         DrawLogos();
+        ShowCreation();
+    }
+    /// The next avatar (`step` 1) or the one before (-1), wrapping round at either end.
+    void SwitchAvatar(int step) {
+        const std::vector<std::string>& avatars = Avatars();
+        if (avatars.empty()) return;
+        const auto shown = std::ranges::find(avatars, chosenAvatar);
+        const int at = shown == avatars.end() ? 0 : static_cast<int>(shown - avatars.begin());
+        const int count = static_cast<int>(avatars.size());
+        chosenAvatar = avatars[static_cast<std::size_t>(((at + step) % count + count) % count)];
         ShowCreation();
     }
     void ChangeRule(int step) {
@@ -304,6 +325,16 @@ private:
         if (!logos) logos = LoadClubLogos(Service<Resources>());
         return *logos;
     }
+    /// The club avatars, by name.
+    const std::vector<std::string>& Avatars() {
+        if (!avatars) {
+            avatars.emplace();
+            for (std::string& name : Service<Resources>().ListFiles("ClubAvatars", ".png"))
+                if (IsPlainName(name)) avatars->push_back(std::move(name));
+            std::ranges::sort(*avatars);
+        }
+        return *avatars;
+    }
     bool HasFlag(std::string_view country) {
         return IsPlainName(country) && Service<Resources>().Find(Flag(country) + ".png").has_value();
     }
@@ -347,6 +378,7 @@ private:
         if (createButton) createButton->SetActive(!customizing);
         if (applyButton) applyButton->SetActive(customizing);
         if (creationClubLogo) creationClubLogo->SetPicture(LogoPicture(chosenLogo));
+        if (creationAvatar) creationAvatar->SetPicture(AvatarPicture(chosenAvatar));
         if (creationClubCountry) creationClubCountry->SetPicture(Flag(createdCountry));
         if (creationCountryName) creationCountryName->SetText(CountryNames().Caption(createdCountry));
     }
@@ -365,6 +397,16 @@ private:
         }
         if (memberFighterName)
             memberFighterName->SetText(fighter ? fmt::format("{} {}", fighter->ShownName, fighter->Surname) : "");
+        if (memberMoves) {
+            // His bought custom moves in the catalogue's order, each with the moves screens' icon.
+            const std::vector<std::string> bought =
+                fighter ? OnlineFighterMoves(selected.fighter) : std::vector<std::string>{};
+            std::vector<std::string> icons;
+            for (const Moves& move : StandUpMoveTemplates(Service<Resources>()))
+                if (move.Price > 0 && std::ranges::find(bought, move.Name) != bought.end())
+                    icons.push_back("MoveSprites/" + move.Name);
+            memberMoves->Fill<Image>(icons, [](Image& icon, const std::string& picture) { icon.SetPicture(picture); });
+        }
         if (!memberStats) return;
         if (!fighter) return memberStats->SetText(Tr("No fighter yet"));
         // A division past the table's end shows none.
@@ -463,6 +505,7 @@ private:
                                          current.global_rank));
         if (clubLogo) clubLogo->SetPicture(LogoPicture(current.logo));
         if (clubCountry) clubCountry->SetPicture(Flag(current.country));
+        if (miniClubAvatar) miniClubAvatar->SetPicture(AvatarPicture(current.avatar));
         joinButton->SetActive(!InThisClub());
         leaveButton->SetActive(InThisClub());
         if (customizeButton) customizeButton->SetActive(InThisClub() && OwnRole() == 3);
@@ -555,7 +598,7 @@ private:
         form.push_back(
             {"country", createdCountry.empty() ? kOnlineCountry(Stores()).GetOr("CORVANE") : createdCountry});
         form.push_back({"logo", chosenLogo.empty() ? "Starter1" : chosenLogo});
-        form.push_back({"avatar", "Avatar1"});
+        form.push_back({"avatar", chosenAvatar.empty() && !Avatars().empty() ? Avatars().front() : chosenAvatar});
         form.push_back({"join_rule", std::to_string(rule == 0 ? 0 : kExperienceRule)});
         const auto call = Service<Backend>().Post(server::kClubCreatePath, std::move(form));
         co_await UntilDone(call);
@@ -620,6 +663,8 @@ private:
     std::vector<ClubLogo> shownLogos;
     LogoTier shownTier = LogoTier::STARTER;
     std::string chosenLogo;
+    std::optional<std::vector<std::string>> avatars;
+    std::string chosenAvatar;
     std::string createdCountry;
     std::string selectedCountry;
     bool customizing = false;
@@ -638,11 +683,12 @@ RC_COMPONENT(MultiplayerClubSystem) {
               memberName, memberRole, ownerButtons, message, countryPanel, countryTable, logoPanel, logoTable);
     RC_OPTIONAL(currentClubName, countryText, countryPanelTitle, clubLogo, clubCountry, customizeButton, createTitle,
                 createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
-                searchCountryFlag, memberStand, memberFighterName, memberStats);
+                searchCountryFlag, memberStand, memberFighterName, memberStats, memberMoves, creationAvatar,
+                miniClubAvatar);
     RC_OPERATIONS(OpenCountries, OpenClubCountries, ChangeFlagCountrySearch, ChooseCountry, ChooseClubCountry,
                   SetFlagCountrySearch, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
-                  OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, ChangeRule, CreateClub,
-                  SelectMember, ChangeRole, SelectRole, KickUser);
+                  OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, SwitchAvatar,
+                  ChangeRule, CreateClub, SelectMember, ChangeRole, SelectRole, KickUser);
 }
 
 /// The boards of online players and of countries, the countdown to the selected ladder's close and what its places

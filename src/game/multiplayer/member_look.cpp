@@ -69,4 +69,15 @@ std::optional<FighterStats> OnlineFighterLook(std::string_view record, bool body
     return fighter;
 }
 
+std::vector<std::string> OnlineFighterMoves(std::string_view record) {
+    std::vector<std::string> moves;
+    const std::optional<Json> json = engine::ParseJson(record);
+    if (!json || !json->is_object()) return moves;
+    const auto bought = json->find("Purchased_Moves");
+    if (bought == json->end() || !bought->is_object()) return moves;
+    for (const auto& [name, value] : bought->items())
+        if (IsPlainName(name)) moves.push_back(name);
+    return moves;
+}
+
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/fighter/fighter_stats.h"
 
@@ -12,5 +14,8 @@ namespace game {
 /// base body has it. A text that is not a plain name is left out; nothing when the text is not a record or names no
 /// fighter.
 std::optional<FighterStats> OnlineFighterLook(std::string_view record, bool bodyShape);
+
+/// The custom moves that an online record says its fighter has bought, as plain names in the record's order.
+std::vector<std::string> OnlineFighterMoves(std::string_view record);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/json/json.h"
 #include "engine/net/http.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
+#include "game/multiplayer/club_looks.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_fighter_upload.h"
@@ -265,7 +267,10 @@ private:
         if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
         if (abilityPoints)
             abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
-        if (country) country->SetText(kOnlineCountry(Stores()).GetOr(kDefaultCountry));
+        if (country) {
+            if (!countryNames) countryNames.emplace(Service<Resources>());
+            country->SetText(countryNames->Caption(kOnlineCountry(Stores()).GetOr(kDefaultCountry)));
+        }
         if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
     }
     int kOnlineWinsShown() const {
@@ -282,6 +287,7 @@ private:
 
     bool saveThenLoadScene = false;
     std::string sceneName;
+    std::optional<Countries> countryNames;
 };
 
 RC_COMPONENT(MultiplayerOnlineStats) {

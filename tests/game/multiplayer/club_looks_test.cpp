@@ -102,5 +102,13 @@ TEST(MemberLook, TheRecordDressesTheModelWithPlainNamesOnly) {
         EXPECT_EQ(OnlineFighterLook(none, true), std::nullopt) << none;
 }
 
+TEST(MemberLook, TheBoughtMovesAreThePlainNamesOfTheRecordsSet) {
+    EXPECT_THAT(OnlineFighterMoves(R"({"Purchased_Moves": {"Whirlwind": "Whirlwind", "../../save": "../../save"}})"),
+                testing::ElementsAre("Whirlwind"))
+        << "a path is no move";
+    for (const char* none : {"", R"({"Purchased_Moves": ["Whirlwind"]})", R"({"ShownName": "Bo"})"})
+        EXPECT_THAT(OnlineFighterMoves(none), testing::IsEmpty()) << none;
+}
+
 }  // namespace
 }  // namespace game

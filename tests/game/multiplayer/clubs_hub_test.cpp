@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "engine/json/json.h"
+#include "engine/render/texture.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/repeater.h"
 #include "game/services/games_service.h"
 #include "server/online_ladders.h"
 #include "server/protocol.h"
@@ -63,6 +68,11 @@ public:
     std::string Shown(const std::string& path) {
         return std::string(engine::Trim(game.Do("field " + path + ":Text.text")));
     }
+    /// Whether an image shows the picture of that name.
+    bool ShowsPicture(const std::string& path, const std::string& picture) {
+        const engine::Asset<engine::Texture> shown = game.Find(path).Get<engine::Image>()->picture;
+        return shown && shown == game.Service<engine::Resources>().Load<engine::Texture>(picture);
+    }
     engine::Json Profile(const std::string& backend) {
         return engine::ParseJson(PostTo(backend, server::kOnlineProfilePath,
                                         engine::Form{{server::kOnlineUserIdField, Get("obscured !MP_USERID")},
@@ -99,23 +109,32 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.Do(Row("LogoTable", 1) + "\ntap LogoPanel/Window/CloseButton\nwait 0.5\ntap ClubCountryButton");
     ann.Do("tap Brazil");
     EXPECT_EQ(ann.Shown("CreationCountryName"), "Brazil");
+    // The avatar shown is the one the club is made with.
+    ann.Do("tap NextAvatar\ntap NextAvatar\ntap PreviousAvatar");
     ann.Do("tap CreateClubButton\nwait 1");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
     const int prime = 50;
     EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
     EXPECT_EQ(ann.Profile(address)["club_logo"], "Prime1") << "the backend keeps the logo chosen";
+    const std::string avatar = "ClubAvatars/" + ann.Profile(address)["club_avatar"].get<std::string>();
+    EXPECT_TRUE(ann.ShowsPicture("CreationAvatar", avatar)) << avatar;
 
     // Bob finds it by name, Cy among the clubs of the country he picks.
     Player bob(address, "Bob");
     bob.Do("tap CLUBS\nwait 0.5\ntap ClubNameSearchField\ntype \"iron\"\ntap SearchByName");
     EXPECT_EQ(bob.Shown("ClubListMessage"), "");
-    bob.Do(Row("ClubTable", 1) + "\nwait 1\ntap JOIN");
+    EXPECT_GE(engine::SizeOf(bob.game.Find("ClubTable/Body/View/Rows/Row1/Cell2/Picture")).y, 48.0f)
+        << "a logo that reads in its row";
+    bob.Do(Row("ClubTable", 1) + "\nwait 1");
+    EXPECT_TRUE(bob.ShowsPicture("ClubAvatar", avatar)) << "the club's avatar, as the backend has it";
+    bob.Do("tap JOIN");
     EXPECT_EQ(bob.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
-    // His online fighter, as the hub uploads it.
+    // His online fighter with a custom move he bought, as the hub uploads it.
     bob.Do(
         "set saves \"My_Multiplayer_Fighter.txt?tag=ShownName\" \"Bobby\"\nset saves "
-        "\"My_Multiplayer_Fighter.txt?tag=Surname\" \"Stone\"\ncall "
+        "\"My_Multiplayer_Fighter.txt?tag=Surname\" \"Stone\"\nset saves "
+        "\"My_Multiplayer_Fighter_Purchased_Moves.txt?tag=Flying Knee\" \"Flying Knee\"\ncall "
         "MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
     Player cy(address, "Cyra");
     cy.Do("tap CLUBS\nwait 0.5\ntap SearchByCountry\nwait 0.5\ntap Brazil");
@@ -130,8 +149,10 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_TRUE(ann.game.Find("ClubCustomizeButton").Active()) << "the owner may customise his club";
     EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("Brazil"));
     // His choices show on his device for the visit; the backend keeps the club as it was made.
-    ann.Do("tap ClubCustomizeButton\nwait 0.5\ntap NextRule\ntap ApplyButton");
+    ann.Do("tap ClubCustomizeButton\nwait 0.5\ntap NextRule\ntap NextAvatar\ntap ApplyButton");
     EXPECT_THAT(ann.Shown("ClubDetails"), testing::HasSubstr("500+ XP"));
+    EXPECT_FALSE(ann.ShowsPicture("ClubAvatar", avatar)) << "the next avatar, on his device";
+    EXPECT_EQ("ClubAvatars/" + ann.Profile(address)["club_avatar"].get<std::string>(), avatar);
     bob.Do("tap ClubPanel/Window/CloseButton\nwait 0.5\ntap RANDOM\nwait 1");
     EXPECT_EQ(bob.Shown("ClubTable/Body/View/Rows/Row1/Cell6/Text"), "FREE TO JOIN");
     ann.Do(Row("MemberTable", 2));
@@ -140,13 +161,24 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_FALSE(
         ann.game.Find("MemberPanel/Window/Content/Body/MemberView/MemberFighter/Stage/Stand").Children().empty())
         << "his fighter, dressed on the stand";
+    const std::string moves = "MemberPanel/Window/Content/Body/MemberView/MemberFacts/MemberMoves";
+    EXPECT_TRUE(ann.ShowsPicture(moves + "/MoveIcon1", "MoveSprites/Flying Knee")) << "his move, not hers";
+    EXPECT_EQ(ann.game.Find(moves).Get<engine::Repeater>()->Count(), 1);
     ann.Do("tap NextRole\ntap NextRole\ntap SetRoleButton");
     EXPECT_EQ(bob.Profile(address)["club_role"], 2);
-    ann.Do(Row("MemberTable", 3) + "\ntap KickButton");
+    ann.Do(Row("MemberTable", 3));
+    EXPECT_EQ(ann.game.Find(moves).Get<engine::Repeater>()->Count(), 0) << "Cy has bought none";
+    ann.Do("tap KickButton");
     EXPECT_EQ(cy.Profile(address)["mp_club_id"], 0);
     // Cy learns of it at his next visit: the hub forgets the club on his device.
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
+    // He has also become a pirate on another device; the hub names the flag.
+    PostTo(address, server::kChangeCountryPath,
+           engine::Form{{server::kOnlineUserIdField, cy.Get("obscured !MP_USERID")},
+                        {server::kOnlineCountryField, "XX"},
+                        {server::kOnlineKeyField, cy.Get("obscured !MP_KEY")}});
     cy.EnterHub();
+    EXPECT_EQ(cy.Shown("Country"), "PIRATES");
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED"), "absent");
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED_ID"), "absent");
 

@@ -42,6 +42,10 @@ constexpr Field Of(Attribute attribute) {
 namespace tag = fighter_tag;
 
 constexpr std::string_view kCareerProgress = "CareerProgress";
+/// What the backend takes of an online fighter's bought moves.
+constexpr std::string_view kPurchasedMovesField = "Purchased_Moves";
+constexpr std::size_t kLongestMoveName = 64;
+constexpr std::size_t kMostMovesSent = 64;
 
 // clang-format off
 constexpr auto kFields = std::to_array<Field>({
@@ -181,6 +185,11 @@ std::string OnlineFighterRecord(World& world) {
         record[field.name] = saved.is_null() ? filled[field.name] : saved;
     }
     record[tag::kName.name] = kMyOnlineFighter;
+    // The custom moves he has bought travel with him, so that other players see them.
+    Json moves = Json::object();
+    for (const std::string& move : stores.Saves().File(std::string(kMyOnlineFighter) + "_Purchased_Moves.txt").Tags())
+        if (move.size() <= kLongestMoveName && moves.size() < kMostMovesSent) moves[move] = move;
+    record[kPurchasedMovesField] = std::move(moves);
     return JsonText({{kMyOnlineFighter, record}});
 }
 
