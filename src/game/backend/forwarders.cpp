@@ -52,7 +52,7 @@ RC_COMPONENT(UpdateDatabase) {
     RC_OPERATIONS(UpdateToDatabase);
 }
 
-// TODO: UploadToDB::UpdateToDatabase, which forwards to UploadDB::UpdateDB of the device-id sync.
+// The device sync needs no forwarder: it sits on the same object, and a control calls DeviceSync.UpdateDB itself.
 
 class DeveloperPanelPopUp : public GameComponent {
 public:

@@ -79,7 +79,6 @@ void CareerStageSwiping::Load_On_Start() {
     const CareerFile career(Stores());
     if (career.MaxStages().Get() < MaxStages()) ExpandCareer(career.MaxStages().Get());
     career.BoxStage().SetIfAbsent(0);
-    // TODO: EventStageData::CalculateEventMultipliers, from `strength`
 
     CurrentStageCounter = career.Stage().Get();
     stageCounterText->SetText(std::to_string(CurrentStageCounter));
@@ -142,11 +141,15 @@ void CareerStageSwiping::ContinueToEvent() {
     if (!career.Stage().Exists() || career.CompletedEvent().Get() != EventProgress::NotWon) return;
     const int stage = career.Stage().Get();
     if (!IsGateStage(stage)) return;
-    const CupGroups* event = EventAt(CareerEvents(Service<Resources>()), GateIndex(stage));
-    if (!event) return;
-    // The event's bouts are as strong as the last bout before the gate.
-    kCareerStageMultiplier(Stores()).Set(strength.At(stage - 1));
-    InitiateEvent(event->Name, GateIndex(stage));
+    // Each event's bouts are as strong as the last bout before its gate.
+    const std::vector<CupGroups>& events = CareerEvents(Service<Resources>());
+    std::vector<float> strengths(stage);
+    for (int before = 0; before < stage; ++before) strengths[before] = strength.At(before);
+    const std::vector<EventInfo> multipliers = CalculateEventMultipliers(events, strengths);
+    const int gate = GateIndex(stage);
+    if (gate >= std::ssize(multipliers)) return;
+    kCareerStageMultiplier(Stores()).Set(multipliers[gate]._multiplier);
+    InitiateEvent(multipliers[gate]._event->Name, gate);
 }
 
 void CareerStageSwiping::InitiateEvent(const std::string& eventName, int eventID) {

@@ -51,7 +51,6 @@ private:
 };
 
 RC_COMPONENT(Cinematic) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(manualID, cinematicID, cinematicSpeed, cinematics, cinematicArea, props);
     RC_OPERATIONS(PlayCinematic);
 }
@@ -66,7 +65,6 @@ public:
 };
 
 RC_COMPONENT(CinematicCam) {
-    declare.AwaitsItsScreen();
     RC_OPERATIONS(LoadLevel);
 }
 

@@ -49,15 +49,18 @@ RC_COMPONENT(GlobalPermanentBoost) {
     RC_OPERATIONS(CalcPermanentBoosts);
 }
 RC_COMPONENT(GlobalTrainingTickets) {
-    declare.AwaitsItsScreen();
+    // A CurrencyChip gives it to its object.
+    declare.AddedByCode();
     RC_OPERATIONS(CalcTrainingTickets);
 }
 RC_COMPONENT(MedicalPackCurrency) {
-    declare.AwaitsItsScreen();
+    // A CurrencyChip gives it to its object.
+    declare.AddedByCode();
     RC_OPERATIONS(CalcMedicalPacks);
 }
 RC_COMPONENT(BlueprintSystem) {
-    declare.AwaitsItsScreen();
+    // A CurrencyChip gives it to its object.
+    declare.AddedByCode();
     RC_OPERATIONS(Refresh);
 }
 RC_COMPONENT(GlobalAbillityPoints) {
@@ -65,7 +68,8 @@ RC_COMPONENT(GlobalAbillityPoints) {
     RC_OPERATIONS(CalcAbillityPoints, RefreshAP);
 }
 RC_COMPONENT(AllCurrencies) {
-    declare.AwaitsItsScreen();
+    // Every display redraws itself when its balance changes, so no screen needs to ask.
+    declare.HasNoEffect();
     RC_OPERATIONS(RefreshGold, RefreshCash, RefreshTickets, RefreshMedPacks, RefreshBlueprints, RefreshBoosts,
                   RefreshAbillityPoints);
 }

@@ -133,7 +133,6 @@ public:
     void RefreshBlueprints() { Refresh(Currency::Blueprints); }
     void RefreshAbillityPoints() { Refresh(Currency::AbillityPoints); }
     void RefreshBoosts() { Refresh(Currency::Boosts); }
-    // TODO: RefreshMPAbillityPoints through GlobalMultiplayerAttributes
 
 private:
     void Refresh(Currency currency);

@@ -27,11 +27,6 @@ RC_COMPONENT(CurrencyPacks) {
 
 RC_COMPONENT(reset_GoldStore) {}
 
-RC_COMPONENT(SequenzScript) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(Sequenz);
-}
-
 namespace {
 
 /// The Part of the packs of one product.
@@ -147,20 +142,6 @@ void CurrencyPacks::BuyPack(int pack) {
 
 void reset_GoldStore::OnStart() {
     SetGameMode(Stores(), GameMode::QuickFight);
-}
-
-void SequenzScript::OnStart() {
-    SequenceImg = Owner().Get<Image>();
-    if (!Sequenz.empty()) Run(Play());
-}
-
-Routine SequenzScript::Play() {
-    constexpr float kFrame = 0.05f;
-    while (SequenzCounter < Sequenz.Count()) {
-        co_await Seconds(kFrame);
-        SequenceImg->SetPicture(Sequenz[SequenzCounter]);
-        ++SequenzCounter;
-    }
 }
 
 }  // namespace game

@@ -72,17 +72,4 @@ class reset_GoldStore : public GameComponent {
     void OnStart() override;
 };
 
-/// Plays its pictures once on its own image, one each 0.05 s, and stops on the last.
-class SequenzScript : public GameComponent {
-public:
-    List<std::string> Sequenz;
-
-private:
-    void OnStart() override;
-    Routine Play();
-
-    Handle<Image> SequenceImg;
-    int SequenzCounter = 0;
-};
-
 }  // namespace game

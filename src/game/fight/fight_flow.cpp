@@ -25,7 +25,6 @@ private:
 };
 
 RC_COMPONENT(ContinuenExtScene) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(NextSceneString);
 }
 

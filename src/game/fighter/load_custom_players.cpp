@@ -10,11 +10,6 @@ RC_COMPONENT(LoadCustomPlayers) {
     RC_FIELDS(debugSelection);
 }
 
-RC_COMPONENT(LoadFemaleFighters) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(allFemaleFighters);
-}
-
 void LoadCustomPlayers::Reload() {
     const Roster roster(Stores());
     const auto add = [this](FighterStats fighter) {

@@ -24,12 +24,6 @@ private:
     void OnWake() override { Reload(); }
 };
 
-/// Holds the women of the challenge screens, which fill and search it.
-class LoadFemaleFighters : public GameComponent {
-public:
-    List<Asset<FighterStats>> allFemaleFighters;
-};
-
 /// The position `step` places on from `index` in a list of `count` that wraps round; 0 for an empty list.
 constexpr int SteppedIndex(int index, int step, int count) {
     const int next = index + step;

@@ -2,8 +2,6 @@
 
 #include "engine/core/declare.h"
 #include "game/core/bout_keys.h"
-#include "game/core/game_mode.h"
-#include "game/events/run_files.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -28,18 +26,6 @@ void SpawnFighterForRenderTexture::SpawnPlayer(const std::string& fighterName) {
     if (card) card->Show(*playerStats);
 }
 
-RC_COMPONENT(FighterMeshSet) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(playerGO, multiplayer);
-}
-
-void FighterMeshSet::OnWake() {
-    const std::string name = (multiplayer ? kMultiplayerFighter : kCareerFighter)(Stores()).Get();
-    if (!FindFighterTemplate(Service<Resources>(), name)) return;
-    currentStats = LoadOwnFighter(GetWorld(), name, {.trousersName = kTrousersName});
-    playerGO->Show(*currentStats);
-}
-
 RC_COMPONENT(BoxerSuitScript) {
     RC_FIELDS(PlayersGOList, trophyGiverGOList);
     RC_OPTIONAL(trophyGiverFS);
@@ -55,35 +41,6 @@ void BoxerSuitScript::OnStart() {
         dress(PlayersGOList, *PlayerFS);
     }
     if (trophyGiverFS) dress(trophyGiverGOList, *trophyGiverFS);
-}
-
-RC_COMPONENT(Show_Your_Fighter) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(Player1GO, card);
-    RC_OPERATIONS(CheckGameMode);
-}
-
-void Show_Your_Fighter::OnStart() {
-    CheckGameMode(std::string(NameOf(CurrentGameMode(Stores()))));
-}
-
-void Show_Your_Fighter::CheckGameMode(const std::string& GameModeString) {
-    const FighterStats* entrant = ChallengeEntrant(GetWorld(), GameModeString);
-    if (!entrant) return;
-    Script_Prefab_Player1 = *entrant;
-    Player1GO->Show(*entrant);
-    card->Show(*entrant, FighterFile(Stores(), entrant->Name).Boosts());
-    kPlayer1(Stores()).Set(entrant->Name);
-}
-
-RC_COMPONENT(Show_PrefabFighterVisual) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(PlayerGO);
-    RC_OPERATIONS(ShowFighter);
-}
-
-void Show_PrefabFighterVisual::ShowFighter(Asset<FighterStats> fighter) {
-    if (fighter) ChangeTextures(*PlayerGO, *fighter, {.gameModeGear = false, .tattoo = true, .redressable = true});
 }
 
 }  // namespace game

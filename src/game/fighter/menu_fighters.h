@@ -25,18 +25,6 @@ private:
     void OnWake() override;
 };
 
-/// A menu model of the career fighter, or of the online fighter.
-class FighterMeshSet : public GameComponent {
-public:
-    Handle<FighterStand> playerGO;
-    bool multiplayer = false;
-    /// Empty when the stored name is no fighter's.
-    std::optional<FighterStats> currentStats;
-
-private:
-    void OnWake() override;
-};
-
 /// Gives the suited models of a ceremony the faces and builds of the career fighter and of the trophy giver.
 class BoxerSuitScript : public GameComponent {
 public:
@@ -48,27 +36,6 @@ public:
 
 private:
     void OnStart() override;
-};
-
-/// Shows the player's entrant of the current challenge, and makes that fighter player 1 of the next bout.
-class Show_Your_Fighter : public GameComponent {
-public:
-    Handle<FighterStand> Player1GO;
-    Handle<FighterCard> card;
-    std::optional<FighterStats> Script_Prefab_Player1;
-
-    void CheckGameMode(const std::string& GameModeString);
-
-private:
-    void OnStart() override;
-};
-
-/// Dresses a model that is already in the scene as any fighter that it is handed, tattoo included.
-class Show_PrefabFighterVisual : public GameComponent {
-public:
-    Handle<Object> PlayerGO;
-
-    void ShowFighter(Asset<FighterStats> fighter);
 };
 
 }  // namespace game

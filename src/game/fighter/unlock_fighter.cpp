@@ -34,7 +34,8 @@ public:
 };
 
 RC_COMPONENT(UnlockFighter) {
-    declare.AwaitsItsScreen();
+    // Nothing grants Coins: the first start pays an old balance out in Cash, and the store sells fighters for Gold.
+    declare.HasNoEffect();
     RC_FIELDS(unlocked, refused);
     RC_OPTIONAL(Coins_Text);
     RC_OPERATIONS(UnlockFighterFunc);

@@ -39,6 +39,8 @@ public:
 };
 
 RC_COMPONENT(PreregisterScript) {
+    // Pre-registration is a campaign of a store platform that the game is not sold on.
+    declare.HasNoEffect();
     RC_OPERATIONS(PreRegisterReward);
 }
 
@@ -53,6 +55,8 @@ public:
 };
 
 RC_COMPONENT(ShareLink) {
+    // The one text that the game shares, the referral invitation, is shared by ReferralSystem.
+    declare.HasNoEffect();
     RC_FIELDS(copied);
     RC_OPERATIONS(ShareLinkAndroid);
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "game/backend/upload_db.h"
 #include "game/services/games_service.h"
-#include "game/shell/load_level.h"
 
 namespace game {
 
@@ -24,27 +23,6 @@ private:
 RC_COMPONENT(PlayLogin) {
     RC_OPTIONAL(udb);
     RC_OPERATIONS(UploadToDB);
-}
-
-/// Guards a scene change behind sign-in.
-class PlayLoginManual : public GameComponent {
-public:
-    Handle<LoadLevel> LL;
-    Handle<Object> popUpPanel;
-
-    void GP_Login() { Service<GamesService>().SignIn(); }
-
-    void CheckForGP(std::string sceneName) {
-        if (!Service<GamesService>().SignedIn()) return popUpPanel->Show();
-        LL->LoadLevelFuncInstant(sceneName);
-        LL->AnimationTrigger("END");
-    }
-};
-
-RC_COMPONENT(PlayLoginManual) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(LL, popUpPanel);
-    RC_OPERATIONS(GP_Login, CheckForGP);
 }
 
 class PlayLoginDebug : public GameComponent {

@@ -84,7 +84,6 @@ RC_COMPONENT(AutoPanelOpenerSystem) {
 }
 
 RC_COMPONENT(AutoOpenPanel) {
-    declare.AwaitsItsScreen();
     RC_OPERATIONS(SetPanelAutoOpen);
 }
 

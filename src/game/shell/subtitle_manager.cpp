@@ -50,7 +50,6 @@ Routine SubtitleManager::DisplaySubtitle(std::string text, float duration) {
 }
 
 RC_COMPONENT(SubtitleManager) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(subtitleText, subtitleGO, subtitleType);
     RC_OPERATIONS(StartSubtitles, DisplaySubtitle);
 }

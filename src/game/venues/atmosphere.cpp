@@ -29,7 +29,8 @@ RC_COMPONENT(FansRandomAnim) {
 }
 
 RC_COMPONENT(SpecialChallengerScript) {
-    declare.AwaitsItsScreen();
+    // No bout is set apart to be fought in silence, and a bout's scene ends the menu music already.
+    declare.HasNoEffect();
     RC_FIELDS(allStageClips);
 }
 

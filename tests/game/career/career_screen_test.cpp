@@ -12,6 +12,7 @@
 #include "game/core/bout_keys.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/services/ad_records.h"
+#include "game/services/links.h"
 #include "game/shell/ui/sequences.h"
 #include "support/test_game.h"
 
@@ -366,6 +367,27 @@ TEST_F(CareerScreen, TheGateNoticeGreetsAnArrivalNotEachBagAndBillsNoOpponent) {
     EXPECT_FALSE(Shows("preEventPanel"));
     game.Do("tap FIGHT\n wait 0.4");
     EXPECT_TRUE(Shows("preEventPanel"));
+}
+
+TEST_F(CareerScreen, AnEventIsAsStrongAsTheLastBoutBeforeItsGate) {
+    // The street ramp runs from 1 to 1.4 over stages 0 to 99, the ring ramp from 1.2 to 1.7 over 100 to 199.
+    for (const auto& [stage, multiplier] : {std::pair{10, 1.0f + 0.4f * 9 / 99}, {110, 1.2f + 0.5f * 9 / 99}}) {
+        CareerFile(Stores()).Stage().Set(stage);
+        CareerFile(Stores()).CompletedEvent().Set(EventProgress::NotWon);
+        Visit();
+        game.Do("call CareerStageSwiping.ContinueToEvent");
+        EXPECT_FLOAT_EQ(kCareerStageMultiplier(Stores()).Get(), multiplier) << stage;
+    }
+}
+
+TEST_F(CareerScreen, TheRatingPromptLeadsToTheGamesPageOnATap) {
+    CareerFile(Stores()).Stage().Set(5);
+    Visit();
+    ASSERT_TRUE(Shows("RateBannerGO"));
+    game.Do("expect obscured RateIt absent\ntap \"ENJOYING RINGCRAFT? PLEASE RATE IT!\"\nwait 0.2");
+    EXPECT_EQ(LastOpenedLink(game.World()), GamePageAddress(game.World()));
+    EXPECT_FALSE(Shows("RateBannerGO"));
+    game.Do("expect obscured RateIt 1");
 }
 
 TEST_F(CareerScreen, TheRoadMapOpensOnTheCurrentPageAndNeverGrows) {

@@ -26,12 +26,11 @@ TEST(MenuFighters, WearTheSavedLookOfTheCareerFighter) {
     FighterFile(game.Service<Storage>(), kMyLightweight).Set("Skin_Name", skin);
 
     game.LoadText(R"(
-        - {name: Menu, FighterStand: {}, FighterMeshSet: {}}
         - {name: Card, FighterStand: {}, SpawnFighterForRenderTexture: {}}
         - {name: Guest, instance: PrefabMeshes/Base}
         - {name: Host, instance: PrefabMeshes/Base}
         - {name: Ceremony, BoxerSuitScript: {PlayersGOList: [Guest], trophyGiverFS: Fighters/King, trophyGiverGOList: [Host]}})");
-    for (const char* model : {"Menu", "Card", "Guest"}) EXPECT_EQ(SkinOf(game, model), skin) << model;
+    for (const char* model : {"Card", "Guest"}) EXPECT_EQ(SkinOf(game, model), skin) << model;
     EXPECT_EQ(SkinOf(game, "Host"), giver.Skin_Name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/training/coach_talk.h"
 #include "game/training/training_records.h"
@@ -51,6 +52,31 @@ TEST_F(CoachExplainer, TheCoachStartsByHisAnimatorAndTurnsTheBoardsTopicByTopic)
     EXPECT_EQ(Coach().board2->picture, Coach().topics[2].sprite);
     ASSERT_TRUE(game.WaitUntil([&] { return Coach().Finished(); }, 60.0f));
     EXPECT_EQ(Coach().currentTopic, "Outro");
+}
+
+TEST(CoachSubtitles, EachExplainerShowsItsOwnTalkAfterTheLeadIn) {
+    const struct {
+        const char* scene;
+        float leadIn;
+        const char* firstWords;
+    } cases[] = {
+        {"Coach Hints CAREER", 5.0f, "the basics of the game."},
+        {"Coach Hints EARNINGS", 6.5f, "Welcome to the earnings lesson."},
+        {"Coach Hints EVENTS", 6.5f, "Welcome to the lesson about events."},
+        {"Coach Hints TRAINING", 6.0f, "Hey there champ, welcome to the training lesson!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TestGame game;
+        game.Load(c.scene);
+        const engine::Object& panel = game.Find("Canvas/Body/Subtitles");
+        const engine::Text& line = *game.Find("Canvas/Body/Subtitles/Line").Get<engine::Text>();
+        game.Wait(c.leadIn - 0.3f);
+        EXPECT_FALSE(panel.Active());
+        game.Wait(0.6f);
+        EXPECT_TRUE(panel.Active());
+        EXPECT_NE(line.Shown().find(c.firstWords), std::string::npos) << line.Shown();
+    }
 }
 
 TEST_F(CoachExplainer, ANameDifferingOnlyInCaseTurnsNoBoard) {

@@ -4,7 +4,6 @@
 
 namespace engine {
 class Button;
-class Graphic;
 }  // namespace engine
 
 /// Behaviour for buttons and rows of buttons.
@@ -27,36 +26,6 @@ private:
     Handle<Button> button;
     float holdTime = 0.0f;
     RoutineHandle flagSwitchCoroutine;
-};
-
-/// The tabs of the customization screen.
-class SelectedButtonsHighlight : public GameComponent {
-public:
-    using Tabs = List<Handle<Graphic>>;
-
-    Tabs mainCategories, headCategories, bodyCategories, eqCategories;
-    Color highlightedColor;
-    Color unselectedColor;
-
-    void HighlightButton_MAIN(int buttonID) { Highlight(mainCategories, buttonID); }
-    void HighlightButton_HEAD(int buttonID) { Highlight(headCategories, buttonID); }
-    void HighlightButton_BODY(int buttonID) { Highlight(bodyCategories, buttonID); }
-    void HighlightButton_EQ(int buttonID) { Highlight(eqCategories, buttonID); }
-    /// Lights and taps the tabs that lead to a category such as "HEAD-BEARD".
-    void OpenPanel(std::string category);
-
-private:
-    void Highlight(const Tabs& tabs, int index);
-};
-
-/// Widens its rectangle by one cell for each shown child.
-class GridSizeSet : public GameComponent {
-public:
-    List<Handle<Object>> gridMembers;
-
-    void ResetGrid();
-    /// Adds to what is there: call `ResetGrid` first.
-    void SetGridSize();
 };
 
 }  // namespace game

@@ -52,7 +52,8 @@ RC_COMPONENT(ColorScript) {
 }
 
 RC_COMPONENT(Deactivate_Turn) {
-    declare.AwaitsItsScreen();
+    // The showcases turn their fighters by touch; no screen turns a model by animator cues.
+    declare.HasNoEffect();
     RC_FIELDS(PlayerGO);
     RC_OPERATIONS(Start_Turn_Right, Start_Turn_Left, TurnRight_False, TurnLeft_False, StopCasual);
 }

@@ -79,13 +79,15 @@ RC_COMPONENT(UI_Sequence) {
 }
 
 RC_COMPONENT(BaseSquence) {
-    declare.AwaitsItsScreen();
+    // No screen of the game flips a material through pictures: the flashes of the menus are UI_Sequence's.
+    declare.HasNoEffect();
     RC_FIELDS(SquenceMaterial, Sequenz, destroy);
     RC_OPERATIONS(StartSequenz);
 }
 
 RC_COMPONENT(CountdownTextAnimation) {
-    declare.AwaitsItsScreen();
+    // The counts that screens show are their own: the bout's clock, the timed slots and the energy refill.
+    declare.HasNoEffect();
     RC_FIELDS(startCountFrom, countTo, countUpwards, counterText);
     RC_OPERATIONS(StartCounter);
 }

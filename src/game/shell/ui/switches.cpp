@@ -10,7 +10,6 @@ void SetAllActive(const List<Handle<Object>>& objects, bool on) {
 }
 
 RC_COMPONENT(ShowGameObject) {
-    declare.AwaitsItsScreen();
     RC_FIELDS(ShowGameObjectGO, HideGameObjectsGO);
     RC_OPERATIONS(Show);
 }
@@ -18,12 +17,6 @@ RC_COMPONENT(ShowGameObject) {
 RC_COMPONENT(GameObjectSwitcher) {
     RC_FIELDS(panelA, switchBool);
     RC_OPERATIONS(SwitchFunction);
-}
-
-RC_COMPONENT(EnableGO) {
-    declare.AwaitsItsScreen();
-    RC_FIELDS(panel);
-    RC_OPERATIONS(ShowGO, ShowGO_BATTLEPASS, HideGO);
 }
 
 }  // namespace game

@@ -27,13 +27,4 @@ public:
     void SwitchFunction() { SetAllActive(panelA, switchBool = !switchBool); }
 };
 
-class EnableGO : public GameComponent {
-public:
-    Handle<Object> panel;
-
-    void ShowGO() { panel->Show(); }
-    void ShowGO_BATTLEPASS() { ShowGO(); }
-    void HideGO() { panel->Hide(); }
-};
-
 }  // namespace game

@@ -31,6 +31,8 @@ private:
 };
 
 RC_COMPONENT(UI_Timer) {
+    // Of its operations the training screens would call only StartSeq, which does nothing.
+    declare.HasNoEffect();
     RC_FIELDS(Counter, Main_MenuBool);
     RC_OPERATIONS(StartSeq, Timer);
 }
