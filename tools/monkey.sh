@@ -38,6 +38,9 @@ run() {
     # The developers' views, which only the console reaches, need no way out.
     local wayOut="expect way out"
     [[ $scene == VenueTour || $scene == Gallery ]] && wayOut=""
+    # The career's two closing ceremonies play for about a minute before their closing screen shows its way out.
+    [[ $scene == "GRAND FINAL CELEBRATION" || $scene == "HOF Celebration" ]] &&
+        wayOut=$'until text "MAIN MENU" 120\nexpect way out'
     printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$seconds" "$wayOut" \
         >"$folder.txt"
     local status=0

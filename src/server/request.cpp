@@ -17,6 +17,36 @@ constexpr std::size_t kMaxFields = 32;
     throw Refusal(status, fmt::format("the field {} {}", name, fault));
 }
 
+/// Whether the bytes are well-formed UTF-8 without a NUL: no stray or missing continuation, no overlong form, no
+/// surrogate and nothing past U+10FFFF. The databases keep text only in that form.
+bool IsUtf8Text(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead == 0) return false;
+        const int length = lead < 0x80             ? 1
+                           : (lead & 0xE0) == 0xC0 ? 2
+                           : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        if (length == 0 || text.size() - at < static_cast<std::size_t>(length)) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        at += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+const std::string& TextOrRefuse(std::string_view name, const std::string& value) {
+    if (!IsUtf8Text(value)) RefuseField(name, "is not UTF-8 text");
+    return value;
+}
+
 }  // namespace
 
 Request::Request(std::string_view body) {
@@ -42,11 +72,11 @@ const std::string& Request::Passage(std::string_view name) const {
     if (!value) RefuseField(name, "is missing");
     if (value->size() > kMaxRecordBytes)
         RefuseField(name, fmt::format("is longer than {} bytes", kMaxRecordBytes), Status::TooLarge);
-    return *value;
+    return TextOrRefuse(name, *value);
 }
 
 const std::string& Request::Word(std::string_view name) const {
-    return Bounded(name, kMaxWordBytes);
+    return TextOrRefuse(name, Bounded(name, kMaxWordBytes));
 }
 
 int Request::Integer(std::string_view name) const {

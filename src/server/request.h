@@ -39,7 +39,7 @@ public:
     explicit Request(std::string_view body);
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
-    /// A short text that is not empty.
+    /// A short text that is not empty. A word and a passage are UTF-8 text; a record is checked as JSON.
     const std::string& Word(std::string_view name) const;
     int Integer(std::string_view name) const;
     /// A text of up to a record's length, which may be empty.

@@ -42,20 +42,6 @@ const std::pair<const Channel*, Form> kUploads[] = {
 
 class RequestFuzz : public testing::TestWithParam<int>, public LiveBackend {
 protected:
-    /// A field gone, doubled or added, or a name or value damaged.
-    Form Damage(Form form) {
-        const int field = random.Int(0, static_cast<int>(form.size()));
-        switch (random.Int(0, 6)) {
-            case 0: form.erase(form.begin() + field); break;
-            case 1: form.push_back(form[field]); break;
-            case 2: form.push_back({mutator.Mutate("extra"), mutator.Mutate("{}")}); break;
-            case 3: form[field].name = mutator.Mutate(form[field].name); break;
-            default: form[field].value = mutator.Mutate(form[field].value); break;
-        }
-        return form;
-    }
-
-    engine::Random random{static_cast<std::uint64_t>(GetParam())};
     Mutator mutator{static_cast<std::uint64_t>(GetParam())};
 };
 
@@ -66,7 +52,7 @@ TEST_P(RequestFuzz, DISABLED_EachPostIsStoredWholeOrRefusedWithAReason) {
     const std::vector<std::string_view> others = {kDeveloperPath, kSeasonPassProgressPath, kOnlineFighterUploadPath};
     for (int round = 0; round < 1500; ++round) {
         const auto& [channel, good] = kUploads[round % std::size(kUploads)];
-        const Form form = Damage(good);
+        const Form form = mutator.DamageForm(good);
         const std::string_view path = round % 7 == 6 ? others[round % others.size()] : channel->uploadPath;
         const std::string before = Download(*channel, kOwner);
         const HttpReply reply = Post(path, form);

@@ -86,4 +86,17 @@ std::string Mutator::ChangeBytes(std::string bytes) {
     }
 }
 
+engine::Form Mutator::DamageForm(engine::Form form) {
+    if (form.empty()) return {{Mutate("extra"), Mutate("{}")}};
+    const int field = random.Int(0, static_cast<int>(form.size()));
+    switch (random.Int(0, 6)) {
+        case 0: form.erase(form.begin() + field); break;
+        case 1: form.push_back(form[field]); break;
+        case 2: form.push_back({Mutate("extra"), Mutate("{}")}); break;
+        case 3: form[field].name = Mutate(form[field].name); break;
+        default: form[field].value = Mutate(form[field].value); break;
+    }
+    return form;
+}
+
 }  // namespace testing_support

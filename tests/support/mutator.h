@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/url/form.h"
 
 namespace testing_support {
 
@@ -16,6 +17,8 @@ public:
 
     /// One to three changes.
     std::string Mutate(const std::string& text);
+    /// A field of the form gone, doubled or added, or a name or value damaged.
+    engine::Form DamageForm(engine::Form form);
 
 private:
     std::string ChangeJson(const std::string& text);

@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -31,6 +32,40 @@ std::optional<ImageData> Adopt(stbi_uc* decoded, int width, int height) {
     return image;
 }
 
+/// One channel of the next smaller level at `x`, `y`: the linear read of the level above at the same place, as the
+/// driver's own level builder takes it. For an even side this is the mean of two texels.
+float Filtered(const ImageData& above, float x, float y, int channel) {
+    const auto read = [&](int column, int row) {
+        const Pixel pixel = above.At(std::clamp(column, 0, above.width - 1), std::clamp(row, 0, above.height - 1));
+        return static_cast<float>((&pixel.r)[channel]);
+    };
+    const int left = static_cast<int>(std::floor(x));
+    const int top = static_cast<int>(std::floor(y));
+    const float across = x - static_cast<float>(left);
+    const float down = y - static_cast<float>(top);
+    const float upper = read(left, top) + (read(left + 1, top) - read(left, top)) * across;
+    const float lower = read(left, top + 1) + (read(left + 1, top + 1) - read(left, top + 1)) * across;
+    return upper + (lower - upper) * down;
+}
+
+/// The same as the linear read where both sides are even, in a fraction of its time.
+ImageData HalvedEvenLevel(const ImageData& above) {
+    ImageData level(above.width / 2, above.height / 2);
+    for (int y = 0; y < level.height; ++y) {
+        const Pixel* upper = above.pixels.data() + static_cast<std::size_t>(2 * y) * above.width;
+        const Pixel* lower = upper + above.width;
+        Pixel* out = &level.At(0, y);
+        for (int x = 0; x < level.width; ++x, upper += 2, lower += 2) {
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                const int sum = upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            out[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return level;
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -55,6 +90,24 @@ ImageData ImageData::Resized(int newWidth, int newHeight) const {
     stbir_resize_uint8_srgb(&pixels.front().r, width, height, 0, &resized.pixels.front().r, newWidth, newHeight, 0,
                             kChannels, kAlphaChannel, 0);
     return resized;
+}
+
+ImageData ImageData::NextLevel() const {
+    const ImageData& above = *this;
+    if (above.width % 2 == 0 && above.height % 2 == 0) return HalvedEvenLevel(above);
+    ImageData level(std::max(above.width / 2, 1), std::max(above.height / 2, 1));
+    const float stepX = static_cast<float>(above.width) / static_cast<float>(level.width);
+    const float stepY = static_cast<float>(above.height) / static_cast<float>(level.height);
+    for (int y = 0; y < level.height; ++y) {
+        const float fromY = (static_cast<float>(y) + 0.5f) * stepY - 0.5f;
+        for (int x = 0; x < level.width; ++x) {
+            const float fromX = (static_cast<float>(x) + 0.5f) * stepX - 0.5f;
+            std::uint8_t* channels = &level.At(x, y).r;
+            for (int channel = 0; channel < 4; ++channel)
+                channels[channel] = static_cast<std::uint8_t>(std::lround(Filtered(above, fromX, fromY, channel)));
+        }
+    }
+    return level;
 }
 
 std::optional<glm::ivec2> ReadImageSize(const std::filesystem::path& file) {

@@ -36,6 +36,9 @@ struct ImageData {
     /// The filtered colour at a texture coordinate, clamped at the edges.
     Color Sample(Vec2 uv) const;
     ImageData Resized(int newWidth, int newHeight) const;
+    /// The next smaller level of detail, half as wide and half as high (at least one pixel), each pixel read linearly
+    /// from the middle of the area of this picture that it covers, as a graphics driver builds one.
+    ImageData NextLevel() const;
 };
 
 /// Reads a PNG or JPEG; nothing when it is missing, damaged or absurdly large.

@@ -26,17 +26,33 @@ void Feed(Attribute attribute, GLuint buffer, GLint components, GLenum type) {
     PointAttribute(attribute, components, type);
 }
 
+void UploadLevel(int level, const ImageData& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
 void UploadTexture(const Texture& texture) {
     const bool settled = HasLevels(texture);
     // Told of the levels beforehand, the driver makes room for them once instead of moving the picture.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (!settled) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
-    const void* pixels = texture.IsRenderTarget() ? nullptr : texture.Pixels().pixels.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (texture.IsRenderTarget()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        return;
+    }
+    UploadLevel(0, texture.Pixels());
     if (!settled) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Built here rather than by the driver, which would first compile a shader of its own to draw them with: without
+    // a GPU that costs the first frame more than the arithmetic.
+    ImageData level = texture.Pixels().NextLevel();
     texture.ReleasePixels();
+    for (int index = 1;; ++index) {
+        UploadLevel(index, level);
+        if (level.width == 1 && level.height == 1) break;
+        level = level.NextLevel();
+    }
 }
 
 }  // namespace

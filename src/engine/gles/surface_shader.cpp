@@ -42,16 +42,20 @@ vec3 Ambient(vec3 world, vec3 n) {
 
 void main() {
     vec3 world = (model * vec4(position, 1.0)).xyz;
+#if MOVING
     float beat = dot(position, vec3(12.3, 0.0, 7.1));
     world.y += sway * sin(time * 6.2832 + beat) * sin(time * 1.0472 + beat * 0.37);
     world += billboard * (cameraToWorld[0].xyz * normal.x + cameraToWorld[1].xyz * normal.y);
+#endif
     gl_Position = viewProjection * vec4(world, 1.0);
     vec3 toEye = cameraToWorld[3].xyz - world;
     float fog = clamp((length(toEye) - fogRange.x) * fogRange.y, 0.0, 1.0) * fogRange.z;
     vUvFog = vec3(uv * uvTransform.xy + uvTransform.zw, fog);
     vColor = color * tint;
+#if MOVING
     float facing = dot(mat3(model) * normal, toEye) / max(length(toEye), 6.0);
     vColor.a *= mix(1.0, facing * max(facing, 0.0), softEdges);
+#endif
 #if LIT
     vNormal = normalize(mat3(model) * normal);
     vToEye = toEye;
@@ -179,15 +183,16 @@ SurfaceFeatures SurfaceFeatures::Of(const Material& material, bool viewHasShadow
             .overlays = detailed && (material.tattoo || material.cuts),
             .cutout = material.blend == Blend::Cutout,
             .shadowed = viewHasShadows && (lit || material.takesShadows),
-            .emissionMap = !lit && material.emissionMap};
+            .emissionMap = !lit && material.emissionMap,
+            .moving = material.sway != 0.0f || material.billboard || material.softEdges};
 }
 
 std::unique_ptr<Program> MakeSurfaceProgram(SurfaceFeatures features) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define LIT {:d}\n#define DETAILED {:d}\n#define CUTOUT {:d}\n#define SHADOWED {:d}\n"
-        "#define EMISSION_MAP {:d}\n#define OVERLAYS {:d}\n",
+        "#define EMISSION_MAP {:d}\n#define OVERLAYS {:d}\n#define MOVING {:d}\n",
         Lighting::kLamps, features.lit, features.detailed, features.cutout, features.shadowed, features.emissionMap,
-        features.overlays);
+        features.overlays, features.moving);
     auto program = std::make_unique<Program>(defines, kSurfaceVertex, kSurfaceFragment);
     program->Use();
     for (int unit = kAlbedoUnit; const char* sampler : {"albedoMap", "normalMap", "specularMap", "tattooMap", "cutsMap",

@@ -21,6 +21,8 @@ struct SurfaceFeatures {
     bool cutout = false;
     bool shadowed = false;
     bool emissionMap = false;
+    /// Swaying, turned to the camera or fading at its edges: vertex work that most surfaces go without.
+    bool moving = false;
 
     static SurfaceFeatures Of(const Material& material, bool viewHasShadows);
     auto operator<=>(const SurfaceFeatures&) const = default;

@@ -4,8 +4,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace engine {
 
@@ -48,6 +50,20 @@ double PeakResidentMegabytes() {
         status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return ResidentMegabytes();
+}
+
+double MillisecondsSinceLaunch() {
+    // The process's start, in ticks of the clock since boot, is the 22nd field, the 20th after the name's ")".
+    constexpr int kStartField = 20;
+    std::ifstream stat("/proc/self/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int index = 0; index < kStartField; ++index) fields >> field;
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return 0.0;
+    const double started = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - started;
 }
 
 }  // namespace engine

@@ -24,5 +24,7 @@ void KeepHeapLean();
 double ResidentMegabytes();
 /// The most that it has occupied at any one time.
 double PeakResidentMegabytes();
+/// The time since this process was started, to the system's tick (10 ms on most), or 0 where that is not known.
+double MillisecondsSinceLaunch();
 
 }  // namespace engine

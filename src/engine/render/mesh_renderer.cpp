@@ -12,6 +12,32 @@ namespace {
 /// How far flesh may reach beyond the joints, as a share of the mesh's size at rest.
 constexpr float kFleshMargin = 0.2f;
 
+/// The top three rows of a weighted sum of bone matrices, the only ones that reach a vertex. Summed and applied in
+/// the order that whole matrices are, so a vertex lands on the same bits, with a quarter fewer sums and no calls.
+class BlendedRows {
+public:
+    BlendedRows(const Mat4& bone, float weight) {
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 3; ++row) rows[column][row] = bone[column][row] * weight;
+    }
+
+    void Add(const Mat4& bone, float weight) {
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 3; ++row) rows[column][row] += bone[column][row] * weight;
+    }
+
+    Vec3 Apply(Vec3 point, float w) const {
+        Vec3 result;
+        for (int row = 0; row < 3; ++row)
+            result[row] =
+                (rows[0][row] * point.x + rows[1][row] * point.y) + (rows[2][row] * point.z + rows[3][row] * w);
+        return result;
+    }
+
+private:
+    float rows[4][3];
+};
+
 }  // namespace
 
 const Asset<Mesh>& MeshRenderer::SharedMesh() const {
@@ -168,11 +194,11 @@ void MeshRenderer::Skin() {
     skinned->normals.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const SkinWeights& skin = data.skin[i];
-        Mat4 move = moves[skin.bones[0]] * skin.weights[0];
+        BlendedRows move(moves[skin.bones[0]], skin.weights[0]);
         for (int k = 1; k < Vec4::length(); ++k)
-            if (skin.weights[k] > 0.0f) move += moves[skin.bones[k]] * skin.weights[k];
-        skinned->positions[i] = move * Vec4(positions[i], 1.0f);
-        skinned->normals[i] = move * Vec4(normals[i], 0.0f);
+            if (skin.weights[k] > 0.0f) move.Add(moves[skin.bones[k]], skin.weights[k]);
+        skinned->positions[i] = move.Apply(positions[i], 1.0f);
+        skinned->normals[i] = move.Apply(normals[i], 0.0f);
     }
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 4096;
+/// In the top left corner; the column and the row just past it stay clear.
 constexpr int kWhitePatch = 4;
 /// Clear pixels around a glyph, so that filtering neither cuts it off nor reaches its neighbour.
 constexpr int kPadding = 1;
@@ -32,6 +33,10 @@ void GlyphAtlas::Reset(int side) {
 
 Vec2 GlyphAtlas::WhiteUv() const {
     return Vec2(kWhitePatch / 2.0f) / texture->Size();
+}
+
+Vec2 GlyphAtlas::BandUv(float toOuter, float toInner) const {
+    return (Vec2(kWhitePatch + 0.5f) - Vec2(toOuter, toInner)) / texture->Size();
 }
 
 bool GlyphAtlas::MakeRoom() {

@@ -30,6 +30,10 @@ public:
 
     const std::shared_ptr<Texture>& Picture() const { return texture; }
     Vec2 WhiteUv() const;
+    /// Where the white patch's corner fades into the clear: a point `toOuter` and `toInner` pixels from a band's two
+    /// edges reads a cover of min(toOuter, toInner, 1) through filtering alone, so one band of triangles draws both
+    /// soft edges of a stroke. The atlas is read clamped to its edges, so the patch reaches as far as a band needs.
+    Vec2 BandUv(float toOuter, float toInner) const;
 
 private:
     void Reset(int side);

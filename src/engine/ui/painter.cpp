@@ -26,6 +26,11 @@ Vec2 Direction(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+/// Half the size of the box that a shape's corners are rounded in, its slant left out.
+Vec2 HalfSize(const Shape& shape) {
+    return glm::max(shape.size - Vec2(std::abs(shape.slant), 0.0f), 0.0f) * 0.5f;
+}
+
 }  // namespace
 
 void Painter::Begin(const PaintState& newState) {
@@ -57,11 +62,15 @@ float Painter::HalfPixel() const {
     return 0.5f / std::sqrt(std::abs(state.toScreen.Area()));
 }
 
+int Painter::CornerSteps(float radius) const {
+    return std::min(CeilToInt(std::sqrt(radius * state.pixelsPerUnit) * 1.1f), 16);
+}
+
 Painter::Loop Painter::Outline(const Shape& shape, float inset, const Shade& shade) const {
     constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-    const Vec2 half = glm::max(shape.size - Vec2(std::abs(shape.slant), 0.0f), 0.0f) * 0.5f;
+    const Vec2 half = HalfSize(shape);
     const float fullRadius = std::min({shape.radius, half.x, half.y});
-    const int steps = std::min(CeilToInt(std::sqrt(fullRadius * state.pixelsPerUnit) * 1.1f), 16);
+    const int steps = CornerSteps(fullRadius);
     const float radius = steps == 0 ? 0.0f : std::max(fullRadius - inset, 0.0f);
     const Vec2 hub = glm::max(half - inset - radius, 0.0f);
 
@@ -75,6 +84,13 @@ Painter::Loop Painter::Outline(const Shape& shape, float inset, const Shade& sha
         }
     }
     return loop;
+}
+
+bool Painter::EvenlyInset(const Shape& shape, float inset) const {
+    const Vec2 half = HalfSize(shape);
+    const float fullRadius = std::min({shape.radius, half.x, half.y});
+    // Past the corners' centres, or past the middle of a square-cornered box, the outlines stop shrinking evenly.
+    return CornerSteps(fullRadius) > 0 ? fullRadius >= inset : std::min(half.x, half.y) >= inset;
 }
 
 Painter::Loop Painter::Faded(Loop loop) {
@@ -109,9 +125,26 @@ void Painter::FillLoops(const Shape& shape, const Shade& shade, std::optional<Bo
     // Without a fringe, upright rectangles that touch leave no seam.
     const bool upright = shape.radius <= 0.0f && shape.slant == 0.0f && state.toScreen.x.y == 0.0f;
     if (upright) return Polygon(outline(0.0f));
+    // A plain colour drawn from the atlas takes its soft edge from there, with a third of the triangles.
+    if (!picture && brush.texture) return SoftFan(outline(-HalfPixel()), ShadeAt(shade, Box::OfSize(shape.size), {}));
     const Loop inner = outline(HalfPixel());
     Polygon(inner);
     Band(inner, Faded(outline(-HalfPixel())));
+}
+
+void Painter::SoftFan(const Loop& outside, Color middle) {
+    const float pixel = 2 * HalfPixel();
+    for (size_t i = 0, previous = outside.size() - 1; i < outside.size(); previous = i++) {
+        const Vec2 from = outside[previous].position, along = outside[i].position - from;
+        const float length = glm::length(along);
+        if (length <= 0.0f) continue;
+        // Across the triangle the atlas reads the distance from the edge's line, which is this much at the middle.
+        const float depth = std::abs(along.x * from.y - along.y * from.x) / length / pixel;
+        const Corner apex{{}, atlas.BandUv(depth, 2.0f), middle};
+        Corner edge[2] = {outside[previous], outside[i]};
+        for (Corner& corner : edge) corner.uv = atlas.BandUv(0.0f, 2.0f);
+        Polygon(std::array{apex, edge[0], edge[1]});
+    }
 }
 
 void Painter::Stroke(const Shape& shape, float width, Color color) {
@@ -119,6 +152,15 @@ void Painter::Stroke(const Shape& shape, float width, Color color) {
     const float half = HalfPixel();
     width = std::max(width, 2 * half);
     const Shade shade{color, color};
+    // One band from a half pixel outside to a half pixel inside the stroke, its two soft edges read from the atlas.
+    const float across = width / (2 * half) + 1.0f;
+    if (EvenlyInset(shape, width + half)) {
+        brush.texture = atlas.Picture();
+        Loop outside = Outline(shape, -half, shade), inside = Outline(shape, width + half, shade);
+        for (Corner& corner : outside) corner.uv = atlas.BandUv(0.0f, across);
+        for (Corner& corner : inside) corner.uv = atlas.BandUv(across, 0.0f);
+        return Band(inside, outside);
+    }
     const Loop outer = Outline(shape, half, shade);
     const Loop inner = Outline(shape, width - half, shade);
     Band(outer, Faded(Outline(shape, -half, shade)));

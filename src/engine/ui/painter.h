@@ -81,10 +81,17 @@ private:
     };
     using Loop = std::vector<Corner>;
 
+    int CornerSteps(float radius) const;
     Loop Outline(const Shape& shape, float inset, const Shade& shade) const;
+    /// Whether every outline from the shape's own to the one `inset` further in lies the same distance further in at
+    /// each of its points, so that one band spans them.
+    bool EvenlyInset(const Shape& shape, float inset) const;
     void UsePlainColor(const Shape& shape);
     void FillLoops(const Shape& shape, const Shade& shade, std::optional<Box> picture);
     void Band(const Loop& inner, const Loop& outer);
+    /// Fills a convex loop around the origin, a half pixel outside the shape, with one triangle to the middle from each
+    /// of its edges, softened over a pixel inside it by the atlas.
+    void SoftFan(const Loop& outside, Color middle);
     void Polygon(std::span<const Corner> corners);
     void Emit(std::span<const Corner> corners);
     float HalfPixel() const;

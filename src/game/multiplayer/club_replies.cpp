@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -37,13 +38,25 @@ double NumberOf(const Json& record, const char* field) {
     return 0;
 }
 
-/// Sums arrive as floating point; the club list shows them truncated toward zero.
+/// Sums arrive as floating point; the club list shows them truncated toward zero. A number out of range reads as the
+/// nearest one that fits, and one that is none ("nan") as 0.
 std::int64_t Whole(const Json& record, const char* field) {
-    return static_cast<std::int64_t>(std::trunc(NumberOf(record, field)));
+    const double value = std::trunc(NumberOf(record, field));
+    if (std::isnan(value)) return 0;
+    // 2^63 is the first double past the range.
+    constexpr double kPastRange = 9'223'372'036'854'775'808.0;
+    if (value >= kPastRange) return INT64_MAX;
+    if (value < -kPastRange) return INT64_MIN;
+    return static_cast<std::int64_t>(value);
 }
 
 int Integer(const Json& record, const char* field) {
-    return static_cast<int>(Whole(record, field));
+    return static_cast<int>(std::clamp<std::int64_t>(Whole(record, field), INT32_MIN, INT32_MAX));
+}
+
+/// An amount that a reward pays: never below zero.
+int Amount(const Json& record, const char* field) {
+    return std::max(0, Integer(record, field));
 }
 
 /// A picture's or a country's name from the backend, or empty when it could name anything but a picture.
@@ -221,8 +234,8 @@ std::optional<std::vector<LadderReward>> ReadLadderRewards(std::string_view text
         const auto [end, error] = std::from_chars(position.data(), position.data() + position.size(), place);
         if (position.empty() || error != std::errc() || end != position.data() + position.size()) return std::nullopt;
         if (TextOf(record, "ladder") != ladder) continue;
-        const LadderReward reward{place, Integer(record, "gold"), Integer(record, "mp_ability_points"),
-                                  Integer(record, "reputation"), Integer(record, "cash")};
+        const LadderReward reward{place, Amount(record, "gold"), Amount(record, "mp_ability_points"),
+                                  Amount(record, "reputation"), Amount(record, "cash")};
         if (!rewards.empty() && rewards.back().position == place)
             rewards.back() = reward;
         else
@@ -238,8 +251,8 @@ std::vector<WonReward> ReadWonRewards(std::string_view text) {
     for (const Json& record : *list)
         if (record.is_object() && Integer(record, "reward_won_id") > 0)
             won.push_back({Integer(record, "reward_won_id"), TextOf(record, "ladder"), Integer(record, "position"),
-                           Integer(record, "gold"), Integer(record, "cash"), Integer(record, "mp_ability_points"),
-                           Integer(record, "reputation")});
+                           Amount(record, "gold"), Amount(record, "cash"), Amount(record, "mp_ability_points"),
+                           Amount(record, "reputation")});
     return won;
 }
 

@@ -59,7 +59,7 @@ std::optional<OnlineProfile> ReadOnlineProfile(std::string_view text, bool own) 
                                {&profile.total_lost, "total_lost"},
                                {&profile.belts_won, "belts_won"},
                                {&profile.mp_ability_points, "mp_ability_points"}})
-        *field = WholeMember(*json, name).value_or(0);
+        *field = AsCount(Member(*json, name)).value_or(0);
     if (const Json& belts = Member(*json, "belts_won_location"); belts.is_array())
         for (const Json& belt : belts)
             if (const std::optional<std::string> name = AsText(belt); name && !name->empty() && IsPlainName(*name))
@@ -88,8 +88,9 @@ SyncVerdict JudgeProfileReply(const HttpReply& reply, std::optional<OnlineProfil
 }
 
 std::string WinRateText(int wins, int losses) {
-    if (wins + losses == 0) return "-";
-    return fmt::format("{:.2f}%", static_cast<double>(wins) / (wins + losses) * 100.0);
+    const double bouts = static_cast<double>(wins) + losses;
+    if (bouts == 0) return "-";
+    return fmt::format("{:.2f}%", wins / bouts * 100.0);
 }
 
 void StoreOnlineIdentity(Storage& stores, const OnlineProfile& profile) {
@@ -110,7 +111,8 @@ void ApplyOnlineProfile(Storage& stores, const OnlineProfile& profile) {
     if (fighter.Exists()) {
         fighter[fighter_tag::kMultiplayerWins].Set(profile.total_wins);
         fighter[fighter_tag::kMultiplayerLoses].Set(profile.total_lost);
-        fighter[fighter_tag::kMultiplayerTotalFights].Set(profile.total_wins + profile.total_lost);
+        fighter[fighter_tag::kMultiplayerTotalFights].Set(
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{profile.total_wins} + profile.total_lost, INT32_MAX)));
         // A profile without a fighter keeps the device's.
         if (profile.fighter) WriteOnlineFighterRecord(stores, *profile.fighter);
     }

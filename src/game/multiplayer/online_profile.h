@@ -32,7 +32,7 @@ struct OnlineProfile {
 };
 
 /// The player's own profile, which needs an id and a key; another player's needs neither key. Texts that the game
-/// turns into names of files or pictures must be plain names.
+/// turns into names of files or pictures must be plain names. A count below zero, or past an int, reads as 0.
 std::optional<OnlineProfile> ReadOnlineProfile(std::string_view text, bool own = true);
 
 /// What a reply to the profile sync says. A profile is looked for first; the fixed texts only in a reply that is

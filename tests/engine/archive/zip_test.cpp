@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "support/mutator.h"
+
 namespace engine {
 namespace {
 
@@ -67,6 +69,36 @@ TEST(Zip, RefusesADamagedArchiveOrOneThatUnpacksTooLarge) {
     const std::size_t central = bomb.find("PK\x01\x02");
     bomb[central + 24 + 2] = 0x7f;
     EXPECT_FALSE(ReadZip(bomb, 1 << 20));
+}
+
+/// Damaged archives, as a download may arrive: reading never goes out of bounds (the sanitize preset tells), and what
+/// it answers stays within the bound it was given.
+void ReadDamagedArchives(std::uint64_t seed, int rounds) {
+    constexpr std::size_t kMostBytes = 1 << 16;
+    std::string text(5000, 'a');
+    text.back() = 'b';
+    const std::string seeds[] = {WriteZip({{"Sequences/", ""}, {"Sequences/Seq0.png", std::string(700, 'x')}}),
+                                 DeflatedArchive("a.txt", text)};
+    Mutator mutator(seed);
+    for (int round = 0; round < rounds; ++round) {
+        const std::string archive = mutator.Mutate(seeds[round % std::size(seeds)]);
+        if (const std::optional<std::vector<ZipEntry>> entries = ReadZip(archive, kMostBytes)) {
+            std::size_t total = 0;
+            for (const ZipEntry& entry : *entries) total += entry.bytes.size();
+            ASSERT_LE(total, kMostBytes) << round;
+        }
+    }
+}
+
+TEST(ZipFuzz, AShortRunOfDamagedArchivesReadsWithinBounds) {
+    ReadDamagedArchives(1, 2000);
+}
+
+class LongZipFuzz : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, LongZipFuzz, testing::Range(0, 4));
+
+TEST_P(LongZipFuzz, DISABLED_DamagedArchivesReadWithinBounds) {
+    ReadDamagedArchives(100 + GetParam(), 50000);
 }
 
 }  // namespace

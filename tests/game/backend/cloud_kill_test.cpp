@@ -25,10 +25,10 @@ constexpr const char* kCareerStage = "saves my_lw_fightercareer.txt?tag=CareerSt
 constexpr const char* kSeasonPoints = "obscured _BattlePassPoints";
 
 /// What may change between a kill and the next main menu: the cloud save's bookkeeping, the flags in plain sight, the
-/// game mode that the menu resets, and the colour choice that the fighters channel carries as 0 (its colour travels in
-/// another tag).
-constexpr std::string_view kRestless[] = {"obscured _Cloud", "plain ",
-                                          "saves current_gamemode.txt?tag=", "?tag=haircolor"};
+/// game mode that the menu resets, the colour choice that the fighters channel carries as 0 (its colour travels in
+/// another tag), and the menu's count of visits, which each round sets afresh to keep the season pass shut.
+constexpr std::string_view kRestless[] = {
+    "obscured _Cloud", "plain ", "saves current_gamemode.txt?tag=", "?tag=haircolor", "obscured BattlePassCounter"};
 
 bool IsRestless(std::string_view key) {
     return std::ranges::any_of(kRestless, [&](std::string_view part) {

@@ -74,6 +74,19 @@ TEST(ClubReplies, RewardsOfOneLadderShareASlotPerPlaceAndRefuseAPlaceThatIsNoNum
     EXPECT_FALSE(ReadLadderRewards("", "d"));
 }
 
+TEST(ClubReplies, AWonRewardNeverPaysBelowZeroNorWrapsAHugeAmount) {
+    const std::vector<WonReward> won = ReadWonRewards(
+        R"([{"reward_won_id":1,"ladder":"d","position":1,"gold":-500,"cash":4294967295,"reputation":1e300},)"
+        R"({"reward_won_id":2,"ladder":"w","position":2,"gold":"nan","cash":-1e300,"mp_ability_points":"-inf"}])");
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0].gold, 0);
+    EXPECT_EQ(won[0].cash, INT32_MAX) << "an amount past an int is not wrapped into a debt";
+    EXPECT_EQ(won[0].reputation, INT32_MAX);
+    EXPECT_EQ(won[1].gold, 0);
+    EXPECT_EQ(won[1].cash, 0);
+    EXPECT_EQ(won[1].mp_ability_points, 0);
+}
+
 TEST(ClubReplies, CountdownsRunToMidnightTheWeeksEndAndTheFirst) {
     struct Case {
         std::int64_t now;
