@@ -56,6 +56,20 @@ std::optional<std::vector<std::string>> KilledGame::Ask(const std::string& comma
     return answers;
 }
 
+std::vector<std::string> OfflineGame(const std::string& profile, std::optional<int> seed) {
+    std::vector<std::string> arguments{"--headless", "--backend", "off"};
+    if (seed) arguments.insert(arguments.end(), {"--seed", std::to_string(*seed)});
+    arguments.insert(arguments.end(), {"--profile", profile, "--script", "-"});
+    return arguments;
+}
+
+bool SetUpProfile(const std::vector<std::string>& arguments, const std::string& commands) {
+    KilledGame game(arguments);
+    const bool done = game.Ask(commands).has_value();
+    game.Ask("quit");
+    return done;
+}
+
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? engine::ParseInt(value).value_or(fallback) : fallback;

@@ -43,9 +43,18 @@ private:
     std::thread killer;
 };
 
+/// The arguments that run the game headless on `profile` with no backend, taking its commands from the test; `seed`
+/// fixes its draws where a test needs them repeated.
+std::vector<std::string> OfflineGame(const std::string& profile, std::optional<int> seed = std::nullopt);
+
+/// Runs the game once on `arguments` to prepare its profile: `commands`, then a quit. False when a command failed.
+bool SetUpProfile(const std::vector<std::string>& arguments, const std::string& commands);
+
 /// A whole number from the environment, for the long runs' sizes and seeds.
 int Setting(const char* name, int fallback);
 
 }  // namespace testing_support
 
 using testing_support::KilledGame;
+using testing_support::OfflineGame;
+using testing_support::SetUpProfile;

@@ -9,8 +9,10 @@
 #include "engine/core/world.h"
 #include "game/appearance/owned_items.h"
 #include "game/appearance/skin_script.h"
+#include "game/backend/backend_records.h"
 #include "game/backend/sync/channel_records.h"
 #include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
@@ -30,8 +32,6 @@ namespace tag = fighter_tag;
 
 constexpr std::string_view kFighterMark = "_FIGHTER";
 constexpr std::string_view kStylesMark = "_STYLES";
-constexpr std::string_view kVersionKey = "CurrentGameVersion";
-constexpr std::string_view kCareerFighterKey = "Current_Career_Fighter";
 constexpr int kDefaultCareerStages = 26;
 
 struct Section {
@@ -91,8 +91,8 @@ std::string ProgressText(World& world, const std::vector<std::string>& keys) {
     }
     for (const std::string& key : keys) {
         Put(text, key);
-        Put(text, key == kVersionKey ? stores.Obscured().Get<std::string>(key)
-                                     : std::to_string(stores.Obscured().Get<int>(key)));
+        Put(text, key == kCurrentGameVersion.name ? stores.Obscured().Get<std::string>(key)
+                                                  : std::to_string(stores.Obscured().Get<int>(key)));
     }
     return text;
 }
@@ -172,8 +172,8 @@ void ReadProgress(World& world, std::string_view text, const std::vector<std::st
         section = nullptr;
         if (i + 1 >= tokens.size()) break;
         const std::string& value = tokens[++i];
-        if (!isKey(token) || token == kCareerFighterKey) continue;
-        if (token == kVersionKey)
+        if (!isKey(token) || token == kCareerFighter.name) continue;
+        if (token == kCurrentGameVersion.name)
             stores.Obscured().Set(token, value);
         else
             stores.Obscured().Set(token, ParseInt(value).value_or(0));

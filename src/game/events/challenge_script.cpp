@@ -274,10 +274,8 @@ void ChallengeScript::BuildHeavyweightLadder(const RunFiles& run) {
     const FighterStats* entrant = Template(run.Entrant().Get());
     if (!entrant) return ShowUnbuildable();
     CreatePlayer(entrant->Name);
-    std::vector<const FighterStats*> field;
-    for (const Asset<FighterStats>& fighter : Challange_Fighters_HW) field.push_back(fighter.get());
     const std::vector<const FighterStats*> ordered =
-        OrderByStrength(StandInFor(field, entrant->Name, DummyFighter_HW.get()));
+        LadderByStrength(Challange_Fighters_HW, entrant->Name, DummyFighter_HW.get());
     ChallengeSorted_List.assign(ordered.begin(), ordered.end());
     if (ChallengeSorted_List.Count() < kLadderSteps) return ShowUnbuildable();
     ChallengeSorted_List.resize(kLadderSteps);
@@ -386,15 +384,9 @@ void ChallengeScript::ShowBracket(const List<const FighterStats*>& opponents) {
     if (opponents.Count() != kBracketOpponents) return ShowUnbuildable();
     shownBracket =
         BuildBracket(currentStats, std::span<const FighterStats* const, kBracketOpponents>(opponents.data(), 7));
-    std::array<std::string, 8> names;
-    std::array<std::string, 8> pictures;
-    for (int slot = 0; slot < 8; ++slot) {
-        names[slot] = FullName(*shownBracket->quarter[slot]);
-        pictures[slot] = "Icons/" + shownBracket->quarter[slot]->Name;
-    }
-    shownDraw = DrawAt(*shownBracket, YourStageInt, names, pictures);
+    shownDraw = DrawAt(*shownBracket, YourStageInt, FullName);
     bracket->Show(shownDraw);
-    stageText->SetText(std::string(YourStageInt == 0 ? "QUARTER-FINAL" : YourStageInt == 1 ? "SEMI-FINAL" : "FINAL"));
+    stageText->SetText(std::string(BracketRoundTitle(YourStageInt)));
     ShowComingBout();
 }
 
@@ -502,6 +494,13 @@ void ChallengeScript::GoBack() {
     if (launching || cashing) return;
     const bool career = TraitsOf(mode).hub == Hub::Career || (TraitsOf(mode).playOffs && !IsEventLeague(mode));
     LoadLevelGO->LoadLevelFunc(career ? kCareerScene : kMainMenuScene);
+}
+
+std::vector<const FighterStats*> LadderByStrength(const List<Asset<FighterStats>>& field, std::string_view entrant,
+                                                  const FighterStats* placeholder) {
+    std::vector<const FighterStats*> fighters;
+    for (const Asset<FighterStats>& fighter : field) fighters.push_back(fighter.get());
+    return OrderByStrength(StandInFor(fighters, entrant, placeholder));
 }
 
 std::string TreeSceneFor(engine::Storage& stores, GameMode mode) {

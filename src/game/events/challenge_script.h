@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/bracket.h"
@@ -154,6 +157,10 @@ private:
     bool launching = false;
     bool cashing = false;
 };
+
+/// A ladder's field weakest first and without the entrant: the placeholder comes in for the entrant's own template.
+std::vector<const FighterStats*> LadderByStrength(const List<Asset<FighterStats>>& field, std::string_view entrant,
+                                                  const FighterStats* placeholder);
 
 /// Where a competition of the menus opens: its tree while a run is on, else its entry screen.
 std::string TreeSceneFor(engine::Storage& stores, GameMode mode);

@@ -16,7 +16,6 @@
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
-#include "game/leagues/league_sorting.h"
 #include "game/shell/load_level.h"
 #include "game/shell/shell_records.h"
 
@@ -42,11 +41,6 @@ std::string_view TitleOf(GameMode mode) {
         case HW_Tournament: return "HEAVYWEIGHT TOURNAMENT";
         default: return "RUMBLE TOURNAMENT";
     }
-}
-
-std::string_view StageTitle(bool ladder, int stage) {
-    static constexpr std::string_view kRounds[] = {"QUARTER-FINAL", "SEMI-FINAL", "FINAL"};
-    return ladder ? "" : kRounds[std::clamp(stage, 0, kTournamentBouts - 1)];
 }
 
 /// The owner-less run of a mode the board serves.
@@ -128,9 +122,7 @@ void League_PlayOffs::BuildLadder(const RunFiles& run) {
     const bool heavy = mode == HW_Challenge;
     const List<Asset<FighterStats>>& list = heavy ? Challange_Fighters_HW : Challange_Fighters_Rumble;
     const Asset<FighterStats>& placeholder = heavy ? DummyFighter_HW : DummyFighter_Rumble;
-    std::vector<const FighterStats*> field;
-    for (const Asset<FighterStats>& fighter : list) field.push_back(fighter.get());
-    std::vector<const FighterStats*> ordered = OrderByStrength(StandInFor(field, currentStats.Name, placeholder.get()));
+    std::vector<const FighterStats*> ordered = LadderByStrength(list, currentStats.Name, placeholder.get());
     // A run that the tree has drawn already is climbed against what it drew, whichever screen shows it.
     const engine::SaveFile drawn = run.OpponentsFile();
     std::vector<const FighterStats*> kept;
@@ -162,16 +154,10 @@ void League_PlayOffs::BuildBracket(const RunFiles& run) {
     YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
     shownBracket = game::BuildBracket(
         currentStats, std::span<const FighterStats* const, kBracketOpponents>(opponents.data(), kBracketOpponents));
-    std::array<std::string, 8> names;
-    std::array<std::string, 8> pictures;
-    for (int slot = 0; slot < 8; ++slot) {
-        names[slot] = ShownNameOf(*shownBracket->quarter[slot]);
-        pictures[slot] = "Icons/" + shownBracket->quarter[slot]->Name;
-    }
-    bracket->Show(DrawAt(*shownBracket, YourStageInt, names, pictures));
+    bracket->Show(DrawAt(*shownBracket, YourStageInt, ShownNameOf));
     bracket->Owner().Show();
     ladder->Owner().Hide();
-    stageText->SetText(std::string(StageTitle(false, YourStageInt)));
+    stageText->SetText(std::string(BracketRoundTitle(YourStageInt)));
     CurrentMatchText->SetText(ShownNameOf(currentStats) + " VS " + ShownNameOf(shownBracket->OpponentAt(YourStageInt)));
 }
 
@@ -249,7 +235,7 @@ void VersusScreen::OnStart() {
     theirStand->Show(*other);
     const int stage = run->FoughtStage();
     stageText->SetText(IsChallenge(mode) ? fmt::format("{}/{}", stage + 1, kLadderSteps)
-                                         : std::string(StageTitle(false, stage)));
+                                         : std::string(BracketRoundTitle(stage)));
 }
 
 void VersusScreen::Fight() {

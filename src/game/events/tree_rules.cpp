@@ -1,5 +1,7 @@
 #include "game/events/tree_rules.h"
 
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "game/fighter/fighter_stats.h"
 
@@ -51,6 +53,21 @@ engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, const std::ar
     draw.Decide(5, side(bracket.semi[2], bracket.final[1]));
     if (stage > 2) draw.Decide(6, 0);
     return draw;
+}
+
+engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, std::string (*nameOf)(const FighterStats&)) {
+    std::array<std::string, 8> names;
+    std::array<std::string, 8> pictures;
+    for (int slot = 0; slot < 8; ++slot) {
+        names[slot] = nameOf(*bracket.quarter[slot]);
+        pictures[slot] = "Icons/" + bracket.quarter[slot]->Name;
+    }
+    return DrawAt(bracket, stage, names, pictures);
+}
+
+std::string_view BracketRoundTitle(int stage) {
+    static constexpr std::string_view kRounds[] = {"QUARTER-FINAL", "SEMI-FINAL", "FINAL"};
+    return kRounds[std::clamp(stage, 0, int(std::size(kRounds)) - 1)];
 }
 
 std::array<float, 8> DrawLadderMultipliers(engine::Random& random, GameMode mode) {

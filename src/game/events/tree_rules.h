@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,11 @@ std::vector<const FighterStats*> StandInFor(std::span<const FighterStats* const>
 /// The draw as the bracket part shows it at `stage`: the computer bouts decided, the player's won up to `stage`.
 engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, const std::array<std::string, 8>& names,
                             const std::array<std::string, 8>& pictures);
+/// The same, each fighter shown under the name that `nameOf` gives them, with their icon.
+engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, std::string (*nameOf)(const FighterStats&));
+
+/// The round of a bracket that the player's bout at `stage` (0 to 2) belongs to, as the screens title it.
+std::string_view BracketRoundTitle(int stage);
 
 /// A league's top eight as its play-offs seed them. `places` holds places 2 to 8; the result meets the player with
 /// place 8, place 4 with 5, place 3 with 6 and place 2 with 7.

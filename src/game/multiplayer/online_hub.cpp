@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
+#include "game/backend/backend_records.h"
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
@@ -46,7 +47,6 @@ constexpr float kShownSeconds = 1.0f;
 constexpr float kEjectSeconds = 1.5f;
 constexpr int kMostRetries = 2;
 constexpr const char* kDefaultCountry = "CORVANE";
-constexpr ObscuredKey<int> kFirstRegistration{"MultiplayerFirstTime"};
 
 constexpr ObscuredKey<std::string> kDivisionClaimed{"Multiplayer_DivisionPromotion_{}_Claimed"};
 
@@ -353,7 +353,7 @@ private:
             co_return;
         }
         StoreOnlineIdentity(Stores(), *profile);
-        kFirstRegistration(Stores()).Set(1);
+        kOnlineAccountExists(Stores()).Set(true);
         kOnlineAccountOnBackend(Stores()).Set(1);
         kOnlineLoggedIn(Stores()).Set(1);
         message->Hide();

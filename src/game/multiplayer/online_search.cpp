@@ -14,6 +14,7 @@
 #include "game/core/bout_keys.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
+#include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
@@ -36,7 +37,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMostEnergy = 5;
-constexpr ObscuredKey<int> kVip{"VIP"};
 constexpr ObscuredKey<int> kUnlockedStages{"Multiplayer_UnlockedStages"};
 constexpr std::size_t kMostNameReply = 64 << 10;
 constexpr float kBeltRevealSeconds = 1.5f;

@@ -9,6 +9,7 @@
 #include "game/services/games_service.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/ui/switches.h"
+#include "game/training/training_records.h"
 
 namespace game {
 
@@ -60,12 +61,12 @@ void SyncPanel::OnStart() {
 
 void TutorialExplainerSystem::OnWake() {
     constexpr int kLessonStage = 2;
-    if (CareerFile(Stores()).Stage().Get() == kLessonStage && !kLessonSeen(Stores(), "EARNINGS").Exists())
-        EarningTutorial();
+    if (CareerFile(Stores()).Stage().Get() == kLessonStage && !kEarningsExplained(Stores()).Exists()) EarningTutorial();
 }
 
 void TutorialExplainerSystem::SetTutorialSkipped(std::string name) {
-    if (name == "TRAINING" || name == "EVENTS") kLessonSeen(Stores(), name).Set(1);
+    if (name == "TRAINING") kTrainingExplained(Stores()).Set(1);
+    if (name == "EVENTS") kEventsExplained(Stores()).Set(1);
 }
 
 void Reset_Saves::ResetAll() {

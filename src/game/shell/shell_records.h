@@ -22,8 +22,6 @@ inline constexpr engine::ObscuredKey<int> kOpenBeltPanel{"BeltFight_OpenUI"};
 
 /// Visits since the season pass last opened by itself.
 inline constexpr engine::ObscuredKey<int> kSeasonPassVisits{"BattlePassCounter"};
-/// Set once the coach's lesson on "EARNINGS", "TRAINING" or "EVENTS" has been seen or skipped.
-inline constexpr engine::ObscuredKey<int> kLessonSeen{"_TUTORIAL_{}"};
 
 /// The index of the tip and of the fight hint that were shown last.
 inline constexpr engine::ObscuredKey<int> kLastTip{"Tips"};

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Set once the player has heard each of the coach's explainers.
+/// Set once the player has heard, or skipped, each of the coach's explainers.
 inline constexpr engine::ObscuredKey<int> kTrainingExplained{"_TUTORIAL_TRAINING"};
 inline constexpr engine::ObscuredKey<int> kEventsExplained{"_TUTORIAL_EVENTS"};
 inline constexpr engine::ObscuredKey<int> kEarningsExplained{"_TUTORIAL_EARNINGS"};

@@ -62,18 +62,12 @@ TEST(LooksKill, AGameKilledAtAnyMomentKeepsEachGearPurchaseAndLookChangeWholeOrN
     TestGame catalogue;
     for (const int killAfterMs : {700, 1000, 1300, 1700}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{
-            "--headless", "--backend",    "off",      "--seed", std::to_string(killAfterMs),
-            "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(
-                settingUp.Ask(fmt::format("until scene MainMenu 60\nset obscured Gold 10000000\n"
-                                          "set obscured Silver 10000000\n"
-                                          "set obscured Current_Career_Fighter \"{}\"\nload Customization\nwait 0.5",
-                                          kFighter)));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
+        ASSERT_TRUE(
+            SetUpProfile(flags, fmt::format("until scene MainMenu 60\nset obscured Gold 10000000\n"
+                                            "set obscured Silver 10000000\n"
+                                            "set obscured Current_Career_Fighter \"{}\"\nload Customization\nwait 0.5",
+                                            kFighter)));
         const LookLedger before = Read(catalogue.World(), profile.Path());
         {
             KilledGame game(flags);

@@ -462,16 +462,10 @@ TEST(BeltRewardKill, AGameKilledOnTheRewardScreenNeitherLosesNorDoublesAReward) 
     const BeltFighters bronze = *FindBelt(BeltTable(templates.Service<Resources>()), "Bronze");
     for (const int killAfterMs : {700, 900, 1100}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{
-            "--headless", "--backend",    "off",      "--seed", std::to_string(killAfterMs),
-            "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(
-                settingUp.Ask("until scene MainMenu 60\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
-                              "set saves My_LW_Fighter.txt?tag=Reputation 0\nwait 0.1"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
+        ASSERT_TRUE(SetUpProfile(flags,
+                                 "until scene MainMenu 60\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+                                 "set saves My_LW_Fighter.txt?tag=Reputation 0\nwait 0.1"));
         const auto read = [&] {
             engine::Storage stores(profile.Path());
             return std::tuple{kTitleCategory(stores).Exists(), stores.Obscured().Get<int>("BeltRewardsArmed", 0),

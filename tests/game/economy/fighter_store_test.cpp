@@ -328,14 +328,8 @@ TEST(FighterStoreKill, AGameKilledAtAnyMomentKeepsEachPurchaseSaleAndClaimWholeO
     // has gone on for long enough to have stored some.
     for (const int killAfterMs : {650, 810, 970, 1130}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{
-            "--headless", "--backend",    "off",      "--seed", std::to_string(killAfterMs),
-            "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask("until scene MainMenu 60\nset obscured Gold 10000000\nwait 0.1"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
+        ASSERT_TRUE(SetUpProfile(flags, "until scene MainMenu 60\nset obscured Gold 10000000\nwait 0.1"));
         const Holdings before = ledger.Read(profile.Path());
         int sales = 0;
         {

@@ -17,6 +17,7 @@
 #include "game/leagues/league_records.h"
 #include "game/training/training_records.h"
 #include "support/killed_game.h"
+#include "support/run_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -27,28 +28,9 @@ using enum GameMode;
 
 constexpr const char* kRumbleLadder = "MY_Challenge_Rumble_Opponents.txt";
 
-/// A new player, whose lightweight is the career fighter.
-class EventTree : public testing::Test {
+class EventTree : public RunScreens {
 protected:
-    EventTree() { game.LoadText("- {name: Start, CreateNewPlayer: {}}"); }
-
-    Storage& Stores() { return game.Service<Storage>(); }
-    engine::SaveFile File(const std::string& name) { return Stores().Saves().File(name); }
     ChallengeScript& Tree() { return game.Get<ChallengeScript>(); }
-
-    void Visit(GameMode mode, const std::string& scene) {
-        SetGameMode(Stores(), mode);
-        game.Load(scene);
-        game.Wait(0.2f);
-    }
-
-    /// What the selection screen writes for a war zone ladder.
-    void EnterRumbleLadder(int stage) {
-        File("MY_Challange_Rumble.txt").Set("Name", std::string(kMyLightweight));
-        File("Challenge_Stage_Rumble.txt").Set("Stage", stage);
-    }
-
-    TestGame game;
 };
 
 TEST_F(EventTree, AStreetLadderDrawsItsOpponentsOnceAndPaysItsBankOutWhole) {
@@ -314,19 +296,14 @@ TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     bool keptTheBank = false, paid = false;
     for (const int killAfterMs : {0, 100, 150, 200, 250, 300, 350, 400, 800, 2000}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
-                                             "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(
-                settingUp.Ask("until scene MainMenu 60\n"
-                              "set obscured Gold 1000\n"
-                              "set obscured Rumble_Challenge_StoredGold 750\n"
-                              "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
-                              "set saves Challenge_Stage_Rumble.txt?tag=Stage 3\n"
-                              "wait 0.2"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
+        ASSERT_TRUE(SetUpProfile(flags,
+                                 "until scene MainMenu 60\n"
+                                 "set obscured Gold 1000\n"
+                                 "set obscured Rumble_Challenge_StoredGold 750\n"
+                                 "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                                 "set saves Challenge_Stage_Rumble.txt?tag=Stage 3\n"
+                                 "wait 0.2"));
         {
             KilledGame game(flags);
             ASSERT_TRUE(
@@ -358,20 +335,15 @@ TEST(EventTreeKill, ABoutsWinMovesTheStageAndTheBankTogether) {
     bool before = false, after = false;
     for (const int killAfterMs : {5, 40, 80, 120, 160, 200, 250, 400, 1500}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
-                                             "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(
-                settingUp.Ask("until text PRIVACY 10\ntap DECLINE\nuntil scene MainMenu 60\n"
-                              "set saves My_LW_Fighter.txt?tag=Power 9000\n"
-                              "set saves My_LW_Fighter.txt?tag=Health 3000\n"
-                              "set obscured PermanentBoostMy_LW_Fighter 200\n"
-                              "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
-                              "set saves Challenge_Stage_Rumble.txt?tag=Stage 0\n"
-                              "wait 0.2"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
+        ASSERT_TRUE(SetUpProfile(flags,
+                                 "until text PRIVACY 10\ntap DECLINE\nuntil scene MainMenu 60\n"
+                                 "set saves My_LW_Fighter.txt?tag=Power 9000\n"
+                                 "set saves My_LW_Fighter.txt?tag=Health 3000\n"
+                                 "set obscured PermanentBoostMy_LW_Fighter 200\n"
+                                 "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                                 "set saves Challenge_Stage_Rumble.txt?tag=Stage 0\n"
+                                 "wait 0.2"));
         {
             KilledGame game(flags);
             ASSERT_TRUE(

@@ -13,6 +13,7 @@
 #include "game/fighter/roster.h"
 #include "game/shell/exit_routes.h"
 #include "support/killed_game.h"
+#include "support/run_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -24,24 +25,11 @@ using enum GameMode;
 const std::vector<std::string> kBracketField{"Sarge Holloran", "Flint Okonda",   "Tracer Valdemar", "Mortar Zelenko",
                                              "Ghost Rahmadi",  "Cobra Santillo", "Bunker Dragomir"};
 
-/// A new player, whose lightweight is the career fighter, with runs of the menus written as their entry screens do.
-class RunsBoard : public testing::Test {
+/// The runs board, with runs of the menus written as their entry screens do.
+class RunsBoard : public RunScreens {
 protected:
-    RunsBoard() { game.LoadText("- {name: Start, CreateNewPlayer: {}}"); }
-
-    Storage& Stores() { return game.Service<Storage>(); }
-    engine::SaveFile File(const std::string& name) { return Stores().Saves().File(name); }
     League_PlayOffs& Board() { return game.Get<League_PlayOffs>(); }
 
-    void Visit(GameMode mode, const std::string& scene = "Rumble_Board") {
-        SetGameMode(Stores(), mode);
-        game.Load(scene);
-        game.Wait(0.2f);
-    }
-    void EnterLadder(const std::string& entrant, int stage) {
-        File("MY_Challange_Rumble.txt").Set("Name", entrant);
-        File("Challenge_Stage_Rumble.txt").Set("Stage", stage);
-    }
     void EnterBracket(const std::vector<std::string>& field, int stage) {
         File("MY_Tournament_Rumble.txt").Set("Name", std::string(kMyLightweight));
         File("Tournament_Stage_Rumble.txt").Set("Stage", stage);
@@ -53,13 +41,11 @@ protected:
         for (const FighterStats* fighter : Board().Ladder()) names.push_back(fighter->Name);
         return names;
     }
-
-    TestGame game;
 };
 
 TEST_F(RunsBoard, ALadderIsTheListByStrengthWithTheEntrantStoodInForAndStartsAtAnyStep) {
     // The entrant is one of the ladder's own: the placeholder comes in for him, and the order is by strength.
-    EnterLadder("Sarge Holloran", 5);
+    EnterRumbleLadder(5, "Sarge Holloran");
     Visit(Rumble_Challenge);
     const std::vector<std::string> names = LadderNames();
     ASSERT_EQ(names.size(), 7u);
@@ -81,7 +67,7 @@ TEST_F(RunsBoard, ALadderIsTheListByStrengthWithTheEntrantStoodInForAndStartsAtA
 
 TEST_F(RunsBoard, TheBoardAndTheTreeShowOneRunAlike) {
     // A fresh ladder on the board, then the tree draws its own: the same opponent at every step.
-    EnterLadder(std::string(kMyLightweight), 0);
+    EnterRumbleLadder(0);
     Visit(Rumble_Challenge);
     const std::vector<std::string> board = LadderNames();
     Visit(Rumble_Challenge, "Ch_Tree");
@@ -124,7 +110,7 @@ TEST_F(RunsBoard, ABracketStandsInForTheEntrantAndItsFinalIsTheCareerFightersFin
 }
 
 TEST_F(RunsBoard, ATabWithoutARunLeadsToItsEntryScreenInThatMode) {
-    EnterLadder(std::string(kMyLightweight), 2);
+    EnterRumbleLadder(2);
     Visit(Rumble_Challenge);
     game.Do("tap \"RUMBLE TOURNAMENT\"\n until scene TournamentSelection 3");
     EXPECT_EQ(CurrentGameMode(Stores()), Rumble_Tournament);
@@ -152,7 +138,7 @@ TEST_F(RunsBoard, AResetEndsTheRunAndTheBoardOffersNoBout) {
 }
 
 TEST_F(RunsBoard, ABoutStartedFromTheBoardLeadsBackThereWhileTheRunGoesOn) {
-    EnterLadder(std::string(kMyLightweight), 2);
+    EnterRumbleLadder(2);
     kBoardBout(Stores()).Set(1);
     EXPECT_EQ(LeaveBout(Stores(), Rumble_Challenge)->scene, "Rumble_Board");
     EnterBracket(kBracketField, 1);
@@ -172,18 +158,13 @@ TEST(RunsBoardKill, AResetIsWholeWheneverTheGameIsKilled) {
     bool kept = false, gone = false;
     for (const int killAfterMs : {0, 100, 200, 300, 400, 600, 2000}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
-                                             "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(
-                settingUp.Ask("until scene MainMenu 60\n"
-                              "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
-                              "set saves Challenge_Stage_Rumble.txt?tag=Stage 4\n"
-                              "set saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
-                              "wait 0.2"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
+        ASSERT_TRUE(SetUpProfile(flags,
+                                 "until scene MainMenu 60\n"
+                                 "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                                 "set saves Challenge_Stage_Rumble.txt?tag=Stage 4\n"
+                                 "set saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
+                                 "wait 0.2"));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload Rumble_Board\nwait 0.5"));

@@ -22,17 +22,11 @@ TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce)
     int paidRuns = 0;
     for (const int killAfterMs : {200, 700, 1500}) {
         const testing_support::TempDir profile;
-        const std::vector<std::string> flags{
-            "--headless", "--backend",    "off",      "--seed", std::to_string(killAfterMs),
-            "--profile",  profile.Path(), "--script", "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask(
-                fmt::format("until scene MainMenu 60\nset obscured Gold {}\nset obscured Rivals_Status_0 \"LOST\"\n"
-                            "set obscured Rivals_Status_0_Rebuys 1\nwait 0.1",
-                            kGold)));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
+        ASSERT_TRUE(SetUpProfile(
+            flags, fmt::format("until scene MainMenu 60\nset obscured Gold {}\nset obscured Rivals_Status_0 \"LOST\"\n"
+                               "set obscured Rivals_Status_0_Rebuys 1\nwait 0.1",
+                               kGold)));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("load Rivals\nwait 0.3"));
@@ -73,15 +67,11 @@ TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce)
 /// ad for the same bout owes nothing more.
 TEST(RivalsRetryKill, ARetryByAdIsOwedOnceWhereverTheGameStops) {
     const testing_support::TempDir profile;
-    const std::vector<std::string> flags{"--headless", "--backend",    "off",      "--seed", "1",
-                                         "--profile",  profile.Path(), "--script", "-"};
-    {
-        KilledGame settingUp(flags);
-        ASSERT_TRUE(settingUp.Ask(
-            "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Rivals_Status_0 \"LOST\"\n"
-            "wait 0.1"));
-        settingUp.Ask("quit");
-    }
+    const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
+    ASSERT_TRUE(SetUpProfile(
+        flags,
+        "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Rivals_Status_0 \"LOST\"\n"
+        "wait 0.1"));
     bool owedOnce = false;
     for (const int killAfterMs : {400, 1200, 2400}) {
         SCOPED_TRACE(killAfterMs);

@@ -24,18 +24,13 @@ constexpr const char* kOpenLeague =
 TEST(LeagueKill, AGameKilledWhileRoundsAreSimulatedAndPaidKeepsEachRoundAndTheRewardWhole) {
     for (const int killAfterMs : {200, 350, 500, 900, 3000}) {
         const TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(
-                settingUp.Ask("until scene MainMenu 60\n"
-                              "set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
-                              "set obscured Gold 0\n"
-                              "set saves My_LW_Fighter.txt?tag=Health 90000\n"
-                              "wait 0.5"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
+        ASSERT_TRUE(SetUpProfile(flags,
+                                 "until scene MainMenu 60\n"
+                                 "set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+                                 "set obscured Gold 0\n"
+                                 "set saves My_LW_Fighter.txt?tag=Health 90000\n"
+                                 "wait 0.5"));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask(kOpenLeague));
@@ -69,16 +64,11 @@ TEST(CupKill, AGameKilledWhileAMatchdayIsPlayedKeepsItWholeOrNotBegun) {
     constexpr int kContestants = 12;
     for (const int killAfterMs : {150, 400, 2000}) {
         const TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
         const char* openCup =
             "until scene MainMenu 60\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
             "set obscured Current_Cup \"Hillside Cup\"\nload Cup\nwait 0.3";
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask(openCup));
-            settingUp.Ask("quit");
-        }
+        ASSERT_TRUE(SetUpProfile(flags, openCup));
         {
             engine::Storage stores(profile.Path());
             RecordResult(stores, GameMode::Cup, true);

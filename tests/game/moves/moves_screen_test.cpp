@@ -292,13 +292,8 @@ TEST(MovesStore, AGameKilledAtAnyMomentKeepsEachMovePurchaseWhole) {
     // Each kill falls inside a run of purchases long enough, in real time, for the save writer to have stored some.
     for (const int killAfterMs : {650, 900}) {
         const TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask("until scene MainMenu 60\nset obscured Gold 100000\nwait 0.1"));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
+        ASSERT_TRUE(SetUpProfile(flags, "until scene MainMenu 60\nset obscured Gold 100000\nwait 0.1"));
         const Holdings before = ledger.Read(profile.Path());
         {
             KilledGame game(flags);
@@ -321,13 +316,9 @@ TEST(MovesStore, AGameKilledWhileBuyingStylesKeepsEachStylePaidAndOwned) {
     for (const int killAfterMs : {650, 1000}) {
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask(fmt::format("until scene MainMenu 60\nset obscured Silver {}\nwait 0.1", kCash)));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
+        ASSERT_TRUE(
+            SetUpProfile(flags, fmt::format("until scene MainMenu 60\nset obscured Silver {}\nwait 0.1", kCash)));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("load Career\nwait 0.5"));

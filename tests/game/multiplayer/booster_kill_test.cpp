@@ -20,14 +20,11 @@ TEST(BoosterKilled, ABoosterIsBoughtWholeOrNotAtAllWhereverTheGameStops) {
     for (const int killAfterMs : {500, 1300}) {
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask(fmt::format(
-                "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\nwait 0.1", kGold)));
-            settingUp.Ask("quit");
-        }
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
+        ASSERT_TRUE(SetUpProfile(
+            flags,
+            fmt::format("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\nwait 0.1",
+                        kGold)));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload Multiplayer\nwait 0.5"));

@@ -35,17 +35,14 @@ TEST(OnlinePointsKilled, EveryPaidPurchaseIsKeptForTheBackendWhereverTheGameStop
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
         // No backend answers: every purchase waits in the outbox, as it would while the connection is down.
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask(fmt::format(
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
+        ASSERT_TRUE(SetUpProfile(
+            flags,
+            fmt::format(
                 "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\n"
                 "set obscured MultiplayerAbillityPoints 0\nset obscured !MP_USERID 7\nset obscured !MP_KEY \"k\"\n"
                 "wait 0.1",
                 kGold)));
-            settingUp.Ask("quit");
-        }
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload MovesMultiplayer\nwait 0.5"));

@@ -73,19 +73,14 @@ TEST(WonRewardsKilled, EachRewardIsPaidOnceWhereverTheGameStops) {
         const TempDir profile;
         const std::vector<std::string> flags{"--headless",   "--backend", address, "--profile",
                                              profile.Path(), "--script",  "-"};
-        {
-            // The player brings his account, and took the first division's welcome at sign-up.
-            std::vector<std::string> offline = flags;
-            offline[2] = "off";
-            KilledGame settingUp(offline);
-            ASSERT_TRUE(settingUp.Ask(
-                fmt::format("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\n"
-                            "set obscured Silver 0\nset obscured !MP_USERID {}\nset obscured !MP_KEY \"{}\"\n"
-                            "set obscured !MP_USERNAME \"Fighter\"\nset obscured !MP_LoggedIn 1\n"
-                            "set obscured Multiplayer_DivisionPromotion_{}_Claimed \"CLAIMED\"\nwait 0.1",
-                            kGold, account.id, account.key, server::kOnlineDivisions[0].name)));
-            settingUp.Ask("quit");
-        }
+        // The player brings his account, and took the first division's welcome at sign-up.
+        ASSERT_TRUE(SetUpProfile(
+            OfflineGame(profile.Path()),
+            fmt::format("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\n"
+                        "set obscured Silver 0\nset obscured !MP_USERID {}\nset obscured !MP_KEY \"{}\"\n"
+                        "set obscured !MP_USERNAME \"Fighter\"\nset obscured !MP_LoggedIn 1\n"
+                        "set obscured Multiplayer_DivisionPromotion_{}_Claimed \"CLAIMED\"\nwait 0.1",
+                        kGold, account.id, account.key, server::kOnlineDivisions[0].name)));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("wait 0.5\nload Multiplayer"));

@@ -15,15 +15,10 @@ using engine::Storage;
 
 TEST(AdGrantKilled, BoostsForAdsArePaidWholeAndNeverTwiceWhereverTheGameStops) {
     const TempDir profile;
-    const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                         profile.Path(), "--script",  "-"};
-    {
-        KilledGame settingUp(flags);
-        ASSERT_TRUE(
-            settingUp.Ask("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\n"
-                          "set obscured Boosts 0\nwait 0.1"));
-        settingUp.Ask("quit");
-    }
+    const std::vector<std::string> flags = OfflineGame(profile.Path());
+    ASSERT_TRUE(SetUpProfile(flags,
+                             "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\n"
+                             "set obscured Boosts 0\nwait 0.1"));
     const auto boosts = [&] {
         Storage stores(profile.Path());
         return Wallet(stores).Balance(Currency::Boosts);

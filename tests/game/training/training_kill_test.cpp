@@ -20,8 +20,7 @@ using engine::Storage;
 
 TEST(TrainingKilled, TicketsAndPaidPointsStayWholeWhereverTheGameStops) {
     const TempDir profile;
-    const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                         profile.Path(), "--script",  "-"};
+    const std::vector<std::string> flags = OfflineGame(profile.Path());
     {
         Process settingUp("ringcraft", flags);
         settingUp.Write(
@@ -72,17 +71,14 @@ TEST(TicketTrainingKilled, TicketsAndCollectedGainsStayWholeWhereverTheGameStops
     for (const int killAfterMs : {700, 1300}) {
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
-        const std::vector<std::string> flags{"--headless",   "--backend", "off", "--profile",
-                                             profile.Path(), "--script",  "-"};
-        {
-            KilledGame settingUp(flags);
-            ASSERT_TRUE(settingUp.Ask(fmt::format(
+        const std::vector<std::string> flags = OfflineGame(profile.Path());
+        ASSERT_TRUE(SetUpProfile(
+            flags,
+            fmt::format(
                 "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured _Reward_WelcomeReceived 1\n"
                 "set obscured _Tutorial_Career_Explainer 1\nset saves "
                 "My_LW_Fighter.txt?tag=TrainingTickets {}\nwait 0.1",
                 kTickets)));
-            settingUp.Ask("quit");
-        }
         std::array<float, kAttributes.size()> before{};
         {
             Storage stores(profile.Path());
