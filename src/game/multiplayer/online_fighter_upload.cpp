@@ -34,11 +34,15 @@ Routine UploadOnlineFighter(World& world, bool& taken) {
                     {server::kOnlineFighterField, std::move(record)},
                     {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
                     {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}};
+    // The balances' kept posts carry the fighter and the totals as they were when kept; this upload brings both as
+    // they are now, and once the backend has it those posts would only undo it.
+    const std::vector<std::string> superseded = KeptPostsTo(stores, server::kOnlineFighterUploadPath);
     Backend& backend = world.Service<Backend>();
     const auto call = backend.Post(server::kOnlineFighterUploadPath, form);
     co_await UntilDone(call);
     taken = call->Reply().Succeeded();
-    if (!taken) LogError("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
+    if (!taken) co_return LogError("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
+    ForgetKeptPosts(stores, superseded);
 }
 
 void KeepOnlineBalances(World& world) {

@@ -53,6 +53,21 @@ std::size_t OnlinePostsKept(Storage& stores) {
     return stores.Saves().File(kOnlineOutboxFile).Tags().size();
 }
 
+std::vector<std::string> KeptPostsTo(Storage& stores, std::string_view path) {
+    const SaveFile outbox = stores.Saves().File(kOnlineOutboxFile);
+    std::vector<std::string> tags;
+    for (const std::string& tag : outbox.Tags()) {
+        const std::string text = outbox.Get<std::string>(tag);
+        if (text.starts_with(path) && text.size() > path.size() && text[path.size()] == '\n') tags.push_back(tag);
+    }
+    return tags;
+}
+
+void ForgetKeptPosts(Storage& stores, const std::vector<std::string>& tags) {
+    const SaveFile outbox = stores.Saves().File(kOnlineOutboxFile);
+    for (const std::string& tag : tags) outbox.Delete(tag);
+}
+
 Routine SendOnlinePosts(World& world, bool& allSent) {
     Storage& stores = world.Service<Storage>();
     allSent = false;

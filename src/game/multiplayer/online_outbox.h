@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/url/form.h"
@@ -21,6 +23,11 @@ inline constexpr std::string_view kOnlineOutboxFile = "OnlineOutbox.txt";
 /// Keeps a post to `path`. The account's id and key are added when it is sent.
 void KeepOnlinePost(engine::Storage& stores, std::string_view path, const engine::Form& form);
 std::size_t OnlinePostsKept(engine::Storage& stores);
+
+/// The tags of the kept posts to `path`, and their forgetting: a post that a later one to the same path replaces in
+/// whole need not, and must not, be sent after it.
+std::vector<std::string> KeptPostsTo(engine::Storage& stores, std::string_view path);
+void ForgetKeptPosts(engine::Storage& stores, const std::vector<std::string>& tags);
 
 /// Sends the kept posts in the order they were kept, once the disk holds them. One that the backend takes, or
 /// refuses for good, is forgotten; at a failure of the connection or of the backend the rest wait for the next try.

@@ -313,6 +313,32 @@ TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChan
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points - 1));
 }
 
+TEST_F(OnlineHub, PointsBoughtWhileTheBackendWasAwayDoNotUndoALaterChangeOfLooks) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do("tap Welcome/Window/CloseButton");
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    // The purchase's post waits in the save with the fighter as he looks now.
+    StopServer();
+    device.game.Do("set obscured Gold 2100\ncall MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    device.Play(1);
+    ASSERT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
+    StartServer();
+    device.game.Do("tap CUSTOMIZE");
+    device.Play(1);
+    ASSERT_TRUE(device.In("MultiplayerCustomization"));
+    device.game.Do("field FatSlider:Slider.value 70\ncall Customize:Customize_Body.ChangeMorph 2\ntap BackButton");
+    device.Play(3);
+    ASSERT_TRUE(device.In("Multiplayer"));
+    // The hub's sync after the upload: the looks and the points are the upload's, and nothing is left to send.
+    device.EnterHub();
+    EXPECT_EQ(device.Get("saves My_Multiplayer_Fighter.txt?tag=Fat"), "70");
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + 100));
+    EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
+}
+
 TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
     Device bob(address, "bob");
     bob.EnterHub();
