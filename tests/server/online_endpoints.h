@@ -11,10 +11,29 @@
 
 #include "engine/url/form.h"
 #include "server/endpoints.h"
+#include "server/protocol.h"
 #include "support/scratch_postgres.h"
 #include "support/temp_dir.h"
 
 namespace server {
+
+/// An online bout's result as the game posts it after an ordinary bout, without the account's own fields.
+inline engine::Form OnlineBoutResult(bool won, std::string_view stage, std::string boutId) {
+    return {{"mp_fight_status", won ? "1" : "0"},
+            {kGeneralValuesField, "{}"},
+            {"mp_user_xp", "10"},
+            {"division_step", "0"},
+            {"mp_reputation", "3"},
+            {"mp_ability_points", "2"},
+            {kOnlineStageField, std::string(stage)},
+            {kBoutIdField, std::move(boutId)}};
+}
+
+/// `form` followed by the fields of `more`.
+inline engine::Form Joined(engine::Form form, const engine::Form& more) {
+    form.insert(form.end(), more.begin(), more.end());
+    return form;
+}
 
 /// The online endpoints on SQLite and, where the tests were given a PostgreSQL server, on that too: a test suite
 /// derives from this and is instantiated with the values "sqlite" and "postgresql".

@@ -7,6 +7,7 @@
 
 #include "engine/json/json.h"
 #include "engine/net/http_client.h"
+#include "online_endpoints.h"
 #include "server/protocol.h"
 #include "server/server.h"
 #include "support/scratch_postgres.h"
@@ -57,16 +58,8 @@ Figures OnlineRounds(const std::string& address) {
         for (int round = 0; round < kRounds; ++round) {
             errors += !post(client, kOnlineProfilePath, {{kOnlineUserIdField, id}, {kOnlineKeyField, key}}).Succeeded();
             errors += post(client, kOnlineFightPath,
-                           {{kOnlineUserIdField, id},
-                            {kOnlineKeyField, key},
-                            {"mp_fight_status", round % 3 ? "1" : "0"},
-                            {kGeneralValuesField, "{}"},
-                            {"mp_user_xp", "10"},
-                            {"division_step", "0"},
-                            {"mp_reputation", "3"},
-                            {"mp_ability_points", "2"},
-                            {kOnlineStageField, "0"},
-                            {kBoutIdField, fmt::format("bout-{}", round)}})
+                           Joined({{kOnlineUserIdField, id}, {kOnlineKeyField, key}},
+                                  OnlineBoutResult(round % 3 != 0, "0", fmt::format("bout-{}", round))))
                           .body != kSaved;
             errors +=
                 post(client, kOnlineDivisionChangePath,
