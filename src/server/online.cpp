@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
 
 #include <algorithm>
 
@@ -234,12 +234,33 @@ std::string LoginDigest(std::string_view proof) {
 }
 
 std::string KeyOf(const OnlineContext& context, std::int64_t account, std::string_view salt) {
+    // Every signed post derives a key. Setting up a MAC by name looks it up among the library's providers, under
+    // their locks, which costs far more than the MAC itself: each thread keeps one set up with the secret and copies
+    // it.
+    using Mac = std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)>;
+    thread_local std::string secret;
+    thread_local Mac keyed(nullptr, EVP_MAC_CTX_free);
+    if (!keyed || secret != context.keySecret) {
+        const std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> hmac(EVP_MAC_fetch(nullptr, "HMAC", nullptr),
+                                                                     EVP_MAC_free);
+        Mac fresh(hmac ? EVP_MAC_CTX_new(hmac.get()) : nullptr, EVP_MAC_CTX_free);
+        char digest[] = "SHA256";
+        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0), OSSL_PARAM_END};
+        if (!fresh || EVP_MAC_init(fresh.get(), reinterpret_cast<const unsigned char*>(context.keySecret.data()),
+                                   context.keySecret.size(), parameters) != 1)
+            throw std::runtime_error("cannot set up the keys' MAC");
+        keyed = std::move(fresh);
+        secret = context.keySecret;
+    }
     const std::string message = fmt::format("{}:{}", account, salt);
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), context.keySecret.data(), static_cast<int>(context.keySecret.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &length);
-    return engine::ToHex(std::string_view(reinterpret_cast<const char*>(mac), length));
+    const Mac mac(EVP_MAC_CTX_dup(keyed.get()), EVP_MAC_CTX_free);
+    unsigned char bytes[EVP_MAX_MD_SIZE];
+    std::size_t length = 0;
+    if (!mac ||
+        EVP_MAC_update(mac.get(), reinterpret_cast<const unsigned char*>(message.data()), message.size()) != 1 ||
+        EVP_MAC_final(mac.get(), bytes, &length, sizeof bytes) != 1)
+        throw std::runtime_error("cannot derive a key");
+    return engine::ToHex(std::string_view(reinterpret_cast<const char*>(bytes), length));
 }
 
 std::int64_t NumberIn(const Request& request, std::string_view name, std::int64_t least, std::int64_t most) {

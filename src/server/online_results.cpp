@@ -85,13 +85,12 @@ std::string Fight(const OnlineContext& context, const Request& request) {
         NumberIn(request, "mp_user_xp", 0, MostOf(&OnlineStage::experience));
         NumberIn(request, "mp_ability_points", 0, MostOf(&OnlineStage::abilityPoints));
     }
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
-    const OnlineAccount account = Authorize(context, *transaction, request);
-    if (FirstReportOf(*transaction, account, request)) {
+    context.store.Write([&](OnlineTransaction& transaction) {
+        const OnlineAccount account = Authorize(context, transaction, request);
+        if (!FirstReportOf(transaction, account, request)) return;
         const OnlineStage& paid = kOnlineStages.at(static_cast<std::size_t>(stage));
-        Count(context, *transaction, account, won, won ? paid.experience : 0, reputation, won ? paid.abilityPoints : 0);
-        transaction->Commit();
-    }
+        Count(context, transaction, account, won, won ? paid.experience : 0, reputation, won ? paid.abilityPoints : 0);
+    });
     return std::string(kSaved);
 }
 
@@ -100,12 +99,10 @@ std::string Fight(const OnlineContext& context, const Request& request) {
 std::string QuitFight(const OnlineContext& context, const Request& request) {
     const bool won = NumberIn(request, "fight_status", 0, 1) == 1;
     const std::int64_t experience = NumberIn(request, "mxp", 0, 2 * MostOf(&OnlineStage::gold));
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
-    const OnlineAccount account = Authorize(context, *transaction, request, kBoutUserIdField);
-    if (FirstReportOf(*transaction, account, request)) {
-        Count(context, *transaction, account, won, experience, 0, 0);
-        transaction->Commit();
-    }
+    context.store.Write([&](OnlineTransaction& transaction) {
+        const OnlineAccount account = Authorize(context, transaction, request, kBoutUserIdField);
+        if (FirstReportOf(transaction, account, request)) Count(context, transaction, account, won, experience, 0, 0);
+    });
     return std::string(kSaved);
 }
 

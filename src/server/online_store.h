@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -51,6 +52,11 @@ public:
 
     /// Waits for a free connection. A Write transaction may change rows; a Read one must not.
     virtual std::unique_ptr<OnlineTransaction> Begin(Access access) = 0;
+    /// Runs `work` in a write transaction of its own, which is committed when `work` returns and undone when it
+    /// throws; the throw reaches the caller. Returns once the writes are committed. `work` must not commit itself.
+    /// Where many write at once it costs less than `Begin`: SQLite runs the work of writers that queue together one
+    /// after another on one thread.
+    virtual void Write(const std::function<void(OnlineTransaction&)>& work);
     /// Runs "CREATE TABLE IF NOT EXISTS" statements; `{id}` stands for an integer key that numbers new rows.
     virtual void Declare(std::string_view tables) = 0;
     /// "sqlite" or "postgresql".
