@@ -290,14 +290,24 @@ OnlineAccount ReadAccount(const SqlRow& row) {
 
 OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                         std::string_view idField) {
+    return AuthorizeWith(context, transaction, request, idField, {}).first;
+}
+
+std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const OnlineContext& context,
+                                                                         OnlineTransaction& transaction,
+                                                                         const Request& request,
+                                                                         std::string_view idField,
+                                                                         std::vector<SqlStatement> along) {
     const std::int64_t id = request.Integer(idField);
     const std::string& key = request.Word(kOnlineKeyField);
     // A writer keeps the row from other writers until it commits.
-    const std::optional<SqlRow> row =
-        transaction.First(fmt::format("SELECT {} FROM online_accounts WHERE id = ?{}", kAccountColumns,
-                                      transaction.Writes() ? "{lock}" : ""),
-                          {id});
-    const std::optional<OnlineAccount> account = row ? std::optional(ReadAccount(*row)) : std::nullopt;
+    constexpr std::string_view kRead = "SELECT {} FROM online_accounts WHERE id = ?";
+    static const std::string reading = fmt::format(kRead, kAccountColumns);
+    static const std::string locking = fmt::format(kRead, kAccountColumns) + "{lock}";
+    along.insert(along.begin(), SqlStatement{transaction.Writes() ? locking : reading, {id}});
+    std::vector<std::vector<SqlRow>> read = transaction.RunTogether(along);
+    const std::optional<OnlineAccount> account =
+        read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front()));
     const std::string expected = account ? KeyOf(context, id, account->keySalt) : std::string(64, '0');
     const bool keyFits = key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
     if (!account || !keyFits) throw Refusal(Status::Forbidden, "unknown online account or wrong key");
@@ -305,17 +315,20 @@ OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transac
     if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
         LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)
         throw Refusal(Status::Forbidden, "the user id is not the account's own");
-    return *account;
+    read.erase(read.begin());
+    return {*account, std::move(read)};
 }
 
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own) {
-    const std::optional<SqlRow> ahead =
-        transaction.First("SELECT COUNT(*) FROM online_accounts WHERE total_xp > ?", {account.experience});
+    // Together, so that a database server answers them in one round trip.
+    const std::vector<std::vector<SqlRow>> read =
+        transaction.RunTogether({{"SELECT COUNT(*) FROM online_accounts WHERE total_xp > ?", {account.experience}},
+                                 {"SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account.id}},
+                                 ClubOfProfile(transaction, account.id)});
+    const SqlRow* ahead = read[0].empty() ? nullptr : &read[0].front();
     engine::Json belts = engine::Json::array();
-    for (const SqlRow& row :
-         transaction.Run("SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account.id}))
-        belts.push_back(row.Text(0));
+    for (const SqlRow& row : read[1]) belts.push_back(row.Text(0));
     engine::Json fighter = engine::Json::object();
     if (std::optional<engine::Json> record = engine::ParseJson(account.fighter); record && record->is_object())
         fighter[kOnlineFighterName] = *record;
@@ -338,7 +351,7 @@ engine::Json Profile(const OnlineContext& context, OnlineTransaction& transactio
     profile["mp_ability_points"] = account.abilityPoints;
     profile["power"] = 0;
     if (own) profile["gpl_id"] = "";
-    AddClubToProfile(transaction, account.id, profile);
+    AddClubToProfile(transaction, read[2], profile);
     profile["fighter_data"] = fighter;
     profile["purchased_moves"] = engine::Json::object();
     return profile;

@@ -24,6 +24,12 @@ struct SqlRow {
     std::int64_t Integer(std::size_t column) const;
 };
 
+/// One statement and its values, for `OnlineTransaction::RunTogether`.
+struct SqlStatement {
+    std::string_view sql;
+    std::vector<SqlValue> values;
+};
+
 /// One transaction on a connection of its own. Statements are prepared once per connection and kept.
 ///
 /// The statements are written once for both databases: "?" marks each parameter, and the tokens below stand for what
@@ -35,6 +41,9 @@ public:
     /// Runs one statement and returns its rows. A statement may hold `{lock}` at the end of a SELECT, which keeps the
     /// rows it read from other writers until the commit.
     virtual std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values = {}) = 0;
+    /// Runs the statements one after another and returns the rows of each. On a database server they travel
+    /// together, in one round trip, so none may need what an earlier one answers but through the database.
+    virtual std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) = 0;
     /// The first row, if any.
     std::optional<SqlRow> First(std::string_view sql, std::initializer_list<SqlValue> values = {});
     /// Once this returns, the writes outlive a kill of the server. Without it they are undone.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -61,7 +62,13 @@ public:
         if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection, "run");
     }
 
-    std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) {
+    std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) {
+        std::vector<std::vector<SqlRow>> answers;
+        for (const SqlStatement& statement : statements) answers.push_back(Run(statement.sql, statement.values));
+        return answers;
+    }
+
+    std::vector<SqlRow> Run(std::string_view sql, std::span<const SqlValue> values) {
         sqlite3_stmt* statement = Prepared(sql);
         int index = 0;
         for (const SqlValue& value : values) {
@@ -246,7 +253,10 @@ public:
     }
 
     std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
-        return writer.Of().Run(sql, values);
+        return writer.Of().Run(sql, {values.begin(), values.size()});
+    }
+    std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) override {
+        return writer.Of().RunTogether(statements);
     }
     void Commit() override {
         committed = true;
@@ -302,7 +312,10 @@ private:
     public:
         explicit InTurn(Connection& connection) : connection(connection) {}
         std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
-            return connection.Run(sql, values);
+            return connection.Run(sql, {values.begin(), values.size()});
+        }
+        std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) override {
+            return connection.RunTogether(statements);
         }
         void Commit() override { throw std::logic_error("work handed to the writer is committed for it"); }
         bool Writes() const override { return true; }
