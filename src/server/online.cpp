@@ -103,8 +103,10 @@ std::string Login(const OnlineContext& context, const Request& request) {
 std::string OwnProfile(const OnlineContext& context, const Request& request) {
     CloseLadders(context);
     std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
-    const OnlineAccount account = Authorize(context, *transaction, request);
-    return Reply(Profile(context, *transaction, account, true));
+    // The profile is read with the account, in one round trip to a database server; a refusal shows none of it.
+    const auto [account, read] = AuthorizeWith(context, *transaction, request, kOnlineUserIdField,
+                                               ProfileReads(*transaction, request.Integer(kOnlineUserIdField)));
+    return Reply(Profile(context, *transaction, account, true, read));
 }
 
 std::string OtherProfile(const OnlineContext& context, const Request& request) {
@@ -319,13 +321,22 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
     return {*account, std::move(read)};
 }
 
+std::vector<SqlStatement> ProfileReads(const OnlineTransaction& transaction, std::int64_t account) {
+    return {
+        {"SELECT COUNT(*) FROM online_accounts WHERE total_xp > (SELECT total_xp FROM online_accounts WHERE id = ?)",
+         {account}},
+        {"SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account}},
+        ClubOfProfile(transaction, account)};
+}
+
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own) {
     // Together, so that a database server answers them in one round trip.
-    const std::vector<std::vector<SqlRow>> read =
-        transaction.RunTogether({{"SELECT COUNT(*) FROM online_accounts WHERE total_xp > ?", {account.experience}},
-                                 {"SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account.id}},
-                                 ClubOfProfile(transaction, account.id)});
+    return Profile(context, transaction, account, own, transaction.RunTogether(ProfileReads(transaction, account.id)));
+}
+
+engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
+                     bool own, const std::vector<std::vector<SqlRow>>& read) {
     const SqlRow* ahead = read[0].empty() ? nullptr : &read[0].front();
     engine::Json belts = engine::Json::array();
     for (const SqlRow& row : read[1]) belts.push_back(row.Text(0));

@@ -76,6 +76,10 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
 /// The profile. Another player's leaves out the key and the sign-in.
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own);
+/// The reads that a profile needs besides the account's row, and the profile from their rows.
+std::vector<SqlStatement> ProfileReads(const OnlineTransaction& transaction, std::int64_t account);
+engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
+                     bool own, const std::vector<std::vector<SqlRow>>& read);
 
 /// The most that an account's balances may hold.
 inline constexpr std::int64_t kMostBalance = 1'000'000'000;
