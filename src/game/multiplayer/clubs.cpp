@@ -699,6 +699,8 @@ public:
     Handle<Table> leaderboard;
     Handle<Text> boardMessage;
     Handle<Text> leaderboardTimer;
+    /// The timer's caption, which goes with it.
+    Handle<Object> resetCaption;
     Handle<Object> leaderboardRewardButton;
     Handle<Object> leaderboardRewardView;
     Handle<Table> rewardTable;
@@ -720,6 +722,7 @@ public:
         leaderboardRewardView->Hide();
         const bool periodic = !Ladder().empty();
         leaderboardTimer->Owner().SetActive(periodic);
+        if (resetCaption) resetCaption->SetActive(periodic);
         leaderboardRewardButton->SetActive(periodic);
         Run(Refresh(board));
     }
@@ -817,6 +820,7 @@ private:
 RC_COMPONENT(LeaderboardScript) {
     RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
               rewardTable);
+    RC_OPTIONAL(resetCaption);
     RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards, PickPlayer);
 }
 

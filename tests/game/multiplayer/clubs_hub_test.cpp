@@ -230,6 +230,7 @@ TEST(ClubsHub, TheBoardsByTouches) {
         EXPECT_EQ(ann.Shown("BoardTable/Pinned/Cell1/Text"), "2");
         const bool periodic = std::string_view(tab) != "ALL-TIME";
         EXPECT_EQ(ann.game.Find("LeaderboardTimer").Active(), periodic);
+        EXPECT_EQ(ann.game.Find("ResetCaption").Active(), periodic) << "the caption goes with its timer";
         if (periodic) {
             EXPECT_THAT(ann.Shown("LeaderboardTimer"), std::string_view(tab) == "DAILY" ? day : longer);
         }
