@@ -200,6 +200,24 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_EQ(bob.Profile(address)["mp_club_id"], 0);
 }
 
+// A player who chose no country is shown the default one, by its own flag and name, until he picks his; the backend
+// keeps the pick, so that the hub's next sync shows it again.
+TEST(ClubsHub, TheHubShowsTheDefaultCountryUntilThePlayerPicksOne) {
+    TempDir data;
+    const server::Server backend({.data = data.Path()});
+    const std::string address = backend.Address();
+    Player ann(address, "Ann");
+    EXPECT_EQ(ann.Shown("Country"), "CORVANE");
+    EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/CORVANE"));
+    ann.Do("tap Country\nwait 0.5\ntap Brazil");
+    EXPECT_EQ(ann.Shown("Country"), "Brazil");
+    EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/Brazil"));
+    EXPECT_EQ(ann.Profile(address)["country"], "Brazil");
+    ann.EnterHub();
+    EXPECT_EQ(ann.Shown("Country"), "Brazil");
+    EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/Brazil"));
+}
+
 /// A won bout of `experience`, which counts on every ladder.
 void WinBout(const std::string& address, Player& player, int experience) {
     const std::string id = player.Get("obscured !MP_USERID");
