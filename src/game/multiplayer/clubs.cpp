@@ -614,6 +614,8 @@ private:
         Wallet(Stores()).TrySpend(Currency::Gold, kClubCreationPrice);
         createPanel->Hide();
         clubs.insert(clubs.begin(), made.front());
+        // The list is no longer empty: "No clubs found." would belie the row.
+        clubListMessage->SetText("");
         Joined(made.front());
         Say(Tr("Club created!"));
     }

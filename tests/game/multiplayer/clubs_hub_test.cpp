@@ -113,6 +113,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.Do("tap NextAvatar\ntap NextAvatar\ntap PreviousAvatar");
     ann.Do("tap CreateClubButton\nwait 1");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
+    EXPECT_EQ(ann.Shown("ClubListMessage"), "") << "her club is listed now";
     const int prime = 50;
     EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
