@@ -47,6 +47,7 @@ query() {
 
 server_lines() {
     local line value answer
+    [[ -n $server ]] || { echo "a line \"server ...\" needs the line \"# server\"" >&2; exit 1; }
     while IFS= read -r line; do
         if [[ $line == 'expect '* ]]; then
             read -r _ value line <<<"$line"
