@@ -5,7 +5,7 @@
 # RINGCRAFT_TEST_POSTGRES names; a line "new device" then quits the game and goes on with another empty profile that has
 # the same account, as a player who moves to another device does. A line "server STATEMENT" quits the game too, runs
 # the statement on that backend's online store, as its operator would, and starts the game again on the same profile;
-# "server expect VALUE QUERY" fails the script there unless the query answers VALUE. The game has no way to either.
+# "server expect VALUE QUERY" fails the script there unless the query answers VALUE. The game itself can do neither.
 # Usage: run.sh PROGRAM SCRIPT
 set -euo pipefail
 profile=$(mktemp -d)
