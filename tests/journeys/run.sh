@@ -5,7 +5,8 @@
 # RINGCRAFT_TEST_POSTGRES names; a line "new device" then quits the game and goes on with another empty profile that has
 # the same account, as a player who moves to another device does. A line "server STATEMENT" quits the game too, runs
 # the statement on that backend's online store, as its operator would, and starts the game again on the same profile;
-# "server expect VALUE QUERY" fails the script there unless the query answers VALUE. The game itself can do neither.
+# "server expect VALUE QUERY" fails the script there unless the query answers VALUE, and "server remember NAME QUERY"
+# puts its answer in place of {NAME} in the rest of the script. The game itself can do none of these.
 # Usage: run.sh PROGRAM SCRIPT
 set -euo pipefail
 profile=$(mktemp -d)
@@ -45,6 +46,7 @@ query() {
     fi
 }
 
+declare -A remembered
 server_lines() {
     local line value answer
     [[ -n $server ]] || { echo "a line \"server ...\" needs the line \"# server\"" >&2; exit 1; }
@@ -53,6 +55,11 @@ server_lines() {
             read -r _ value line <<<"$line"
             answer=$(query "$line")
             [[ $answer == "$value" ]] || { echo "the server answers '$answer' to: $line (expected $value)" >&2; exit 1; }
+        elif [[ $line == 'remember '* ]]; then
+            read -r _ value line <<<"$line"
+            answer=$(query "$line")
+            [[ $answer =~ ^[A-Za-z0-9_.-]+$ ]] || { echo "the server answers '$answer' to: $line" >&2; exit 1; }
+            remembered[$value]=$answer
         else
             query "$line" >/dev/null
         fi
@@ -68,5 +75,6 @@ for part in $(ls "$profile"/part* | sed 's/\.[a-z]*$//' | sort -uV); do
         mkdir -p "$game"
         ((device == 1)) || cp "$profile/game$((device - 1))/account.yaml" "$game/"
     fi
+    for name in "${!remembered[@]}"; do sed -i "s/{$name}/${remembered[$name]}/g" "$part.txt"; done
     "$1" --headless --seed 1 --profile "$game" --script "$part.txt" "${flags[@]}"
 done
