@@ -672,6 +672,7 @@ public:
                 std::min(kDivision(Stores()).Get() + 1, static_cast<int>(server::kOnlineDivisions.size()) - 1));
             kDivisionStep(Stores()).Set(0);
             change.Delete();
+            DivisionCheck();
         }
         const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
         const Slot<std::string> claimed = ClaimKey(Stores(), division);

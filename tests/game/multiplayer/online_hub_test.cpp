@@ -174,6 +174,17 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
     EXPECT_EQ(device.Ladder(), expected);
     device.game.Do("tap DivisionsPanel/Window/CloseButton");
     EXPECT_FALSE(device.game.Find("DivisionsPanel").Active());
+
+    // A promotion claimed while the backend is away shows the new division at once, not at the next sync.
+    StopServer();
+    device.game.Do(
+        "set obscured Multiplayer_Division_CurrentStep 3\nset obscured Multiplayer_Division_Change \"PROMOTION\"");
+    device.EnterHub();
+    device.game.Do("tap CLAIM");
+    device.Play(1);
+    EXPECT_EQ(device.Shown("DivisionName"), "Amateur");
+    EXPECT_EQ(device.Shown("DivisionProgress"), "0/4");
+    EXPECT_EQ(device.game.Get<engine::Icon>("DivisionLogo").icon.name, looks[1].icon);
 }
 
 TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
