@@ -20,8 +20,11 @@ BoutFacts::Side SideOf(const FighterStats& fighter, float strength, const Boxer&
 
 const Receipt& Ending::Settle() {
     if (receipt) return *receipt;
+    // The online division moves first, so that the result's post carries the step that it reached.
+    if (Driver().gameMode == GameMode::Multiplayer) StepOnlineDivision();
     const BoutFacts facts = Facts();
     receipt = SettleBout(Stores(), {Service<Resources>(), AllMissions(GetWorld())}, facts);
+    Driver().resultSettled = true;
     Notices<BoutSettled>::Of(GetWorld()).Publish({facts, *receipt});
     return *receipt;
 }
