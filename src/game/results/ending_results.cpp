@@ -52,9 +52,14 @@ BoutFacts Ending::Facts() const {
     return facts;
 }
 
+void Ending::TellResultShown() {
+    if (!std::exchange(resultTold, true)) Notices<ResultShown>::Of(GetWorld()).Publish({});
+}
+
 void Ending::ShowResult() {
     using Celebration = RecordedResult::Celebration;
     const Receipt& settled = Settle();
+    TellResultShown();
     if (settled.careerMilestone) {
         StartBigCelebration_Career();
         BigCelebration_130->Show();
