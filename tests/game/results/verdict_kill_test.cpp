@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -56,18 +57,43 @@ bool FightToTheVerdict(KilledGame& game) {
     return false;
 }
 
+/// Watches the ending as a player would, closing the boost offered to a loser, and leaves through the board.
+void WatchToTheBoardsEnd(KilledGame& game) {
+    for (int poll = 0; poll < 400; ++poll) {
+        const auto controls = game.Ask("wait 0.25\ncontrols");
+        if (!controls) return;
+        if (std::ranges::any_of(
+                *controls, [](const std::string& line) { return line.find("/CloseOverBoost") != std::string::npos; }) &&
+            !game.Ask("tap CloseOverBoost"))
+            return;
+        const auto texts = game.Ask("texts");
+        if (!texts) return;
+        if (std::ranges::find(*texts, "OFFICIAL RESULT") != texts->end()) break;
+    }
+    if (!game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE")) return;
+    // A won bout goes back to the fighter choice, a lost one by the way of the menu.
+    for (int poll = 0; poll < 100; ++poll) {
+        const auto scene = game.Ask("wait 0.1\nscene");
+        if (!scene || scene->empty() || scene->back() != "MMA_GameScene") return;
+    }
+}
+
 /// Counts of the rounds by what the kill left in the save.
 struct Tally {
     int rounds = 0;
     /// The whole result, once.
     int settled = 0;
-    /// Nothing of it: the kill fell before the disk stored the verdict's frame.
+    /// Nothing of it: the kill fell within a moment of the verdict, before the disk had stored its frame.
     int takenBack = 0;
-    /// Anything else: a part of the result, or more than it.
+    /// Anything else: a part of the result or more than it, or nothing after that moment.
     int lostOrDoubled = 0;
 };
 
-Tally KillBetweenTheVerdictAndTheBoard(int rounds, int seed) {
+/// The verdict's frame is stored as soon as it is committed: a kill later than this finds it on the disk.
+constexpr std::chrono::milliseconds kDiskLatency{150};
+
+/// Kills the rounds spread evenly over the span from the verdict to the board's end, or at random moments of it.
+Tally KillBetweenTheVerdictAndTheBoard(int rounds, int seed, bool atRandom) {
     std::mt19937 random(seed);
     const TempDir profile;
     EXPECT_TRUE(SetUpProfile(OfflineGame(profile.Path()), "until scene MainMenu 60\ntap DECLINE\nwait 0.5"));
@@ -77,6 +103,7 @@ Tally KillBetweenTheVerdictAndTheBoard(int rounds, int seed) {
     for (int round = -1; round < rounds; ++round) {
         const Ledger before = Stored(profile.Path());
         std::optional<Ledger> settled;
+        std::chrono::milliseconds delay{0};
         {
             KilledGame game(OfflineGame(profile.Path(), seed * 1000 + round + 2));
             if (!game.Ask("until scene MainMenu 60\nwait 1") || !FightToTheVerdict(game)) {
@@ -84,11 +111,12 @@ Tally KillBetweenTheVerdictAndTheBoard(int rounds, int seed) {
                 continue;
             }
             const Clock::time_point verdict = Clock::now();
-            if (round >= 0)
-                game.KillAfter(
-                    std::chrono::milliseconds(std::uniform_int_distribution<std::int64_t>(0, span.count())(random)));
+            delay = std::chrono::milliseconds(atRandom
+                                                  ? std::uniform_int_distribution<std::int64_t>(0, span.count())(random)
+                                                  : span.count() * (2 * round + 1) / (2 * rounds));
+            if (round >= 0) game.KillAfter(delay);
             settled = Held(game);
-            game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE\nuntil scene CharacterScene 10");
+            WatchToTheBoardsEnd(game);
             if (round < 0) {
                 span = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - verdict);
                 game.Ask("quit");
@@ -102,12 +130,13 @@ Tally KillBetweenTheVerdictAndTheBoard(int rounds, int seed) {
         const Ledger after = Stored(profile.Path());
         if (settled && after == *settled && after != before) {
             ++tally.settled;
-        } else if (after == before) {
+        } else if (after == before && delay < kDiskLatency) {
             ++tally.takenBack;
         } else {
             ++tally.lostOrDoubled;
-            ADD_FAILURE() << "round " << round << ": Cash " << before.at("Silver") << " -> " << after.at("Silver")
-                          << ", experience " << before.at("Experience") << " -> " << after.at("Experience");
+            ADD_FAILURE() << "round " << round << ", killed " << delay.count() << " ms after the verdict: Cash "
+                          << before.at("Silver") << " -> " << after.at("Silver") << ", experience "
+                          << before.at("Experience") << " -> " << after.at("Experience");
         }
     }
     fmt::print(
@@ -118,14 +147,14 @@ Tally KillBetweenTheVerdictAndTheBoard(int rounds, int seed) {
 }
 
 TEST(VerdictKill, AQuickFightKilledAfterItsVerdictKeepsItsWholeResultOnce) {
-    const Tally tally = KillBetweenTheVerdictAndTheBoard(6, testing_support::Setting("RINGCRAFT_KILL_SEED", 1));
+    const Tally tally = KillBetweenTheVerdictAndTheBoard(6, 1, false);
     EXPECT_EQ(tally.lostOrDoubled, 0);
     EXPECT_GT(tally.settled, 0);
 }
 
 TEST(VerdictKill, DISABLED_ManyQuickFightsKilledAfterTheirVerdicts) {
     const Tally tally = KillBetweenTheVerdictAndTheBoard(testing_support::Setting("RINGCRAFT_KILLS", 100),
-                                                         testing_support::Setting("RINGCRAFT_KILL_SEED", 1));
+                                                         testing_support::Setting("RINGCRAFT_KILL_SEED", 1), true);
     EXPECT_EQ(tally.lostOrDoubled, 0);
 }
 
