@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/text.h"
@@ -33,6 +34,8 @@ using Ledger = std::map<std::string, int>;
 struct BoutKind {
     std::vector<std::string> paid;
     std::function<std::vector<std::string>(int seed)> flags;
+    std::string toTheMenu;
+    std::string firstTap;
     std::string toTheBout;
 };
 
@@ -55,9 +58,31 @@ std::optional<Ledger> Held(KilledGame& game, const BoutKind& kind) {
     return ledger;
 }
 
+/// Taps the control of that caption once a finger can reach it, closing on the way what a player would close first:
+/// a reward's panel, the level's news, an ad. False if the game went, or the control never showed.
+bool TapWhenReachable(KilledGame& game, std::string_view caption) {
+    static constexpr std::string_view kClosers[] = {"CLAIM", "COLLECT", "GOT IT", "OK", "CLOSE", "LATER", "NO THANKS"};
+    for (int poll = 0; poll < 60; ++poll) {
+        const auto controls = game.Ask("controls");
+        if (!controls) return false;
+        std::optional<std::string> closer;
+        for (const std::string& line : *controls) {
+            const std::size_t tab = line.find('\t');
+            const std::string path = line.substr(0, tab);
+            const std::string shown = tab == std::string::npos ? "" : line.substr(tab + 1);
+            if (shown == caption) return game.Ask(fmt::format("tap \"{}\"", path)).has_value();
+            if (std::ranges::find(kClosers, shown) != std::end(kClosers) || path.ends_with("/CloseButton"))
+                closer = path;
+        }
+        if (!game.Ask(closer ? fmt::format("tap \"{}\"\nwait 0.5", *closer) : std::string("wait 0.5"))) return false;
+    }
+    return false;
+}
+
 /// Plays the bout by the bot until its verdict; false if the game went first.
 bool FightToTheVerdict(KilledGame& game, const BoutKind& kind) {
-    if (!game.Ask(kind.toTheBout + "\nbot on")) return false;
+    if (!game.Ask(kind.toTheMenu) || !TapWhenReachable(game, kind.firstTap) || !game.Ask(kind.toTheBout + "\nbot on"))
+        return false;
     for (int poll = 0; poll < 4000; ++poll) {
         const auto settled = game.Ask("wait 0.25\nfield StartScript.resultSettled");
         if (!settled) return false;
@@ -79,7 +104,7 @@ void WatchToTheBoardsEnd(KilledGame& game) {
         if (!texts) return;
         if (std::ranges::find(*texts, "OFFICIAL RESULT") != texts->end()) break;
     }
-    if (!game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE")) return;
+    if (!game.Ask("until text CONTINUE 30\nwait 3") || !TapWhenReachable(game, "CONTINUE")) return;
     // The next scene is where the result travels on: the hub sends an online one to the server.
     for (int poll = 0; poll < 100; ++poll) {
         const auto scene = game.Ask("wait 0.1\nscene");
@@ -163,9 +188,9 @@ Tally KillBetweenTheVerdictAndTheBoard(
 BoutKind QuickFight(const std::string& profile) {
     return {.paid = {"Silver", "Experience", "_BattlePassPoints"},
             .flags = [profile](int seed) { return OfflineGame(profile, seed); },
-            .toTheBout =
-                "until scene MainMenu 60\nwait 1\ntap \"QUICK FIGHT\"\nuntil scene CharacterScene 5\nwait 1\n"
-                "tap FIGHT\nuntil scene MMA_GameScene 10"};
+            .toTheMenu = "until scene MainMenu 60\nwait 1",
+            .firstTap = "QUICK FIGHT",
+            .toTheBout = "until scene CharacterScene 5\nwait 1\ntap FIGHT\nuntil scene MMA_GameScene 10"};
 }
 
 Tally KillQuickFights(int rounds, int seed, bool atRandom) {
@@ -222,8 +247,9 @@ Tally KillOnlineBouts(int rounds, int seed, bool atRandom) {
     const BoutKind online{
         .paid = {"MultiplayerWins", "MultiplayerLooses", "Gold"},
         .flags = flags,
+        .toTheMenu = "wait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1",
+        .firstTap = "FIGHT",
         .toTheBout =
-            "wait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1\ntap FIGHT\n"
             "until text \"CHOOSE A STAGE\" 2\ntap PLAY\nuntil text \"YOUR OPPONENT\" 15\n"
             "until text STRENGTH 6\ntap FIGHT\nuntil scene MMA_GameScene 10",
     };
