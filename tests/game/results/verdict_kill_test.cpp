@@ -247,7 +247,10 @@ Tally KillOnlineBouts(int rounds, int seed, bool atRandom) {
     const BoutKind online{
         .paid = {"MultiplayerWins", "MultiplayerLooses", "Gold"},
         .flags = flags,
-        .toTheMenu = "wait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1",
+        // Each search spends energy, which the rounds would soon run out of.
+        .toTheMenu =
+            "set obscured Multiplayer_FightEnergy 5\nwait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\n"
+            "wait 1",
         .firstTap = "FIGHT",
         .toTheBout =
             "until text \"CHOOSE A STAGE\" 2\ntap PLAY\nuntil text \"YOUR OPPONENT\" 15\n"
