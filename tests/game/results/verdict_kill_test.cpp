@@ -37,6 +37,8 @@ struct BoutKind {
     std::string toTheMenu;
     std::string firstTap;
     std::string toTheBout;
+    /// The way passes the online hub, which syncs first.
+    bool online = false;
 };
 
 Ledger Stored(const std::string& profile, const BoutKind& kind) {
@@ -79,9 +81,22 @@ bool TapWhenReachable(KilledGame& game, std::string_view caption) {
     return false;
 }
 
+/// Waits at the online hub until its sync is done, claiming a promotion that the bouts have won on the way: the hub
+/// reports it, and syncs, only once it is claimed.
+bool SyncedAtTheHub(KilledGame& game) {
+    for (int poll = 0; poll < 600; ++poll) {
+        const auto texts = game.Ask("wait 0.1\ntexts");
+        if (!texts) return false;
+        if (std::ranges::find(*texts, "Data Synced!") != texts->end()) return game.Ask("wait 1").has_value();
+        if (std::ranges::find(*texts, "CLAIM") != texts->end() && !game.Ask("tap CLAIM")) return false;
+    }
+    return false;
+}
+
 /// Plays the bout by the bot until its verdict; false if the game went first.
 bool FightToTheVerdict(KilledGame& game, const BoutKind& kind) {
-    if (!game.Ask(kind.toTheMenu) || !TapWhenReachable(game, kind.firstTap) || !game.Ask(kind.toTheBout + "\nbot on"))
+    if (!game.Ask(kind.toTheMenu) || (kind.online && !SyncedAtTheHub(game)) || !TapWhenReachable(game, kind.firstTap) ||
+        !game.Ask(kind.toTheBout + "\nbot on"))
         return false;
     for (int poll = 0; poll < 4000; ++poll) {
         const auto settled = game.Ask("wait 0.25\nfield StartScript.resultSettled");
@@ -248,13 +263,12 @@ Tally KillOnlineBouts(int rounds, int seed, bool atRandom) {
         .paid = {"MultiplayerWins", "MultiplayerLooses", "Gold"},
         .flags = flags,
         // Each search spends energy, which the rounds would soon run out of.
-        .toTheMenu =
-            "set obscured Multiplayer_FightEnergy 5\nwait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\n"
-            "wait 1",
+        .toTheMenu = "set obscured Multiplayer_FightEnergy 5\nwait 0.5\nload Multiplayer",
         .firstTap = "FIGHT",
         .toTheBout =
             "until text \"CHOOSE A STAGE\" 2\ntap PLAY\nuntil text \"YOUR OPPONENT\" 15\n"
             "until text STRENGTH 6\ntap FIGHT\nuntil scene MMA_GameScene 10",
+        .online = true,
     };
     return KillBetweenTheVerdictAndTheBoard(
         online, profile.Path(), rounds, seed, atRandom, [&](int round, bool settled) {
@@ -265,7 +279,8 @@ Tally KillOnlineBouts(int rounds, int seed, bool atRandom) {
             bouts += settled;
             {
                 KilledGame visit(flags(seed));
-                EXPECT_TRUE(visit.Ask("wait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1"));
+                EXPECT_TRUE(visit.Ask("wait 0.5\nload Multiplayer"));
+                EXPECT_TRUE(SyncedAtTheHub(visit));
                 visit.Ask("quit");
             }
             engine::Storage stores(profile.Path());
