@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
@@ -55,6 +56,18 @@ constexpr std::array kTextTags{tag::kShownName,        tag::kSkinName,   tag::kS
 bool IsSafeName(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
            name.find("..") == std::string_view::npos && IsSafeSaveName(name);
+}
+
+/// A count from outside: a number that does not read is 0, and one below zero, which no count is, is refused.
+std::optional<int> Count(std::string_view text) {
+    const int number = ParseInt(text).value_or(0);
+    if (number < 0) return std::nullopt;
+    return number;
+}
+
+/// Stores a count from outside, and leaves the stored value where the count is refused.
+void SetCount(const Slot<int>& slot, std::string_view text) {
+    if (const std::optional<int> number = Count(text)) slot.Set(*number);
 }
 
 std::vector<std::string> Tokens(std::string_view text) {
@@ -175,8 +188,8 @@ void ReadProgress(World& world, std::string_view text, const std::vector<std::st
         if (!isKey(token) || token == kCareerFighter.name) continue;
         if (token == kCurrentGameVersion.name)
             stores.Obscured().Set(token, value);
-        else
-            stores.Obscured().Set(token, ParseInt(value).value_or(0));
+        else if (const std::optional<int> count = Count(value))
+            stores.Obscured().Set(token, *count);
     }
 }
 
@@ -206,17 +219,18 @@ void ReadFighters(World& world, std::string_view text) {
             if (IsSafeName(value)) file[textTag].Set(value);
         }
         for (const auto& shape : {tag::kAfro, tag::kChinese})
-            if (const std::optional<double> value = ParseReal(fields[at++]))
+            if (const std::optional<double> value = ParseReal(fields[at++]); value && std::isfinite(*value))
                 file[shape].Set(static_cast<float>(*value));
         ++at;  // The trousers come from the template.
         const CareerFile career(stores, name);
-        career.Stage().Set(ParseInt(fields[at++]).value_or(0));
-        career.MaxStages().Set(ParseInt(fields[at++]).value_or(kDefaultCareerStages));
+        SetCount(career.Stage(), fields[at++]);
+        if (const int most = ParseInt(fields[at++]).value_or(kDefaultCareerStages); most > 0)
+            career.MaxStages().Set(most);
         if (const Roster roster(stores); !roster.Owns(name)) roster.Add(name);
         ++at;
         if (const std::string& style = fields[at++]; IsSafeName(style)) file[tag::kFightingStyleName].Set(style);
-        file[tag::kFightingStyle].Set(ParseInt(fields[at++]).value_or(0));
-        kPermanentBoost(stores, name).Set(ParseInt(fields[at++]).value_or(0));
+        SetCount(file[tag::kFightingStyle], fields[at++]);
+        SetCount(kPermanentBoost(stores, name), fields[at++]);
         if (const std::string& eyes = fields[at++]; IsSafeName(eyes)) file[tag::kEyesName].Set(eyes);
 
         std::string styles;
@@ -242,7 +256,9 @@ void ReadMoves(World& world, std::string_view text) {
         const std::string fighter = address.substr(0, split);
         const std::string move = address.substr(split + std::string_view(".txt?tag=").size());
         if (!IsSafeName(fighter) || !IsSafeName(move)) continue;
-        kMoveLevel(stores, fighter, move).Set(ParseInt(tokens[i + 1]).value_or(0));
+        // A level that does not read has no stand-in: the stored one stays.
+        if (const std::optional<int> level = ParseInt(tokens[i + 1]); level && *level >= 0)
+            kMoveLevel(stores, fighter, move).Set(*level);
     }
 }
 
