@@ -14,6 +14,7 @@
 #include "game/backend/sync/channel_records.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
@@ -51,6 +52,9 @@ constexpr std::array kTextTags{tag::kShownName,        tag::kSkinName,   tag::kS
                                tag::kPrefabMeshName,   tag::kShortsName, tag::kGlovesName, tag::kNormalMapName,
                                tag::kSpecularMapName,  tag::kHairName,   tag::kBeardName,  tag::kWeightClass,
                                tag::kFightingStyleName};
+/// The body's place among them.
+constexpr std::size_t kMeshTag = 4;
+static_assert(kTextTags[kMeshTag].name == tag::kPrefabMeshName.name);
 
 /// A name from outside that becomes part of a save address, a tag or a resource path.
 bool IsSafeName(std::string_view name) {
@@ -208,6 +212,8 @@ void ReadFighters(World& world, std::string_view text) {
         // The name, the texts, two shapes, the trousers, the career, the roster, the style twice, the boost, the eyes.
         constexpr std::size_t kFixedFields = 1 + kTextTags.size() + 2 + 1 + 2 + 1 + 2 + 1 + 1;
         if (fields.size() < kFixedFields || !IsSafeName(fields[0])) continue;
+        // A fighter whose body this game lacks could not be shown anywhere.
+        if (!HasBodyModel(world, fields[1 + kMeshTag])) continue;
         const std::string& name = fields[0];
         const FighterStats* stock = FindFighterTemplate(resources, name);
         if (!stock) continue;

@@ -15,6 +15,7 @@
 #include "game/backend/device_sync.h"
 #include "game/economy/season_pass_rules.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_file.h"
 #include "game/shell/version_rules.h"
 #include "server/protocol.h"
 #include "support/live_backend.h"
@@ -174,7 +175,7 @@ std::vector<std::string> FaultsOverDamagedReplies(std::uint64_t seed, int rounds
     return faults;
 }
 
-TEST(DamagedMenuReply, ADeviceRecordWithAmountsBelowZeroOrJunkLevelsStoresNeither) {
+TEST(DamagedMenuReply, ADeviceRecordWithAmountsBelowZeroJunkLevelsOrAnUnknownBodyStoresNone) {
     TestGame game;
     CreateLightweight(game.World());
     game.Do(
@@ -191,6 +192,11 @@ TEST(DamagedMenuReply, ADeviceRecordWithAmountsBelowZeroOrJunkLevelsStoresNeithe
         "expect no debt\nexpect obscured Gold 100\nexpect obscured Silver 7\n"
         "expect saves My_LW_FighterCareer.txt?tag=CareerStage 12\n"
         "expect saves \"ALL_MY_MOVESMy_LW_Fighter.txt?tag=Left Jab\" 3");
+    // A body that the game lacks would leave the fighter unseen on every screen.
+    const std::string mesh = FighterFile(game.Service<Storage>(), "My_LW_Fighter")[fighter_tag::kPrefabMeshName].Get();
+    ReadFighters(game.World(), ReplaceAll(FightersText(game.World()), "/" + mesh + "/", "/Corner/"));
+    game.Load("MainMenu");
+    game.Do(fmt::format("expect saves My_LW_Fighter.txt?tag=Prefab_MeshName \"{}\"", mesh));
 }
 
 TEST(DamagedMenuReply, ASeasonThatOffersARewardBelowZeroIsUnreadable) {
