@@ -597,7 +597,8 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
                                {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
                                {server::kOnlineFighterField,
                                 R"({"My_Multiplayer_Fighter":{"Surname":"Thunder","Health":300.4,"Power":250,)"
-                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyle":"BRAWLER"}})"},
+                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyle":"BRAWLER",)"
+                                R"("Purchased_Moves":{"Whirlwind":"Whirlwind"}}})"},
                                {"mp_reputation", "40"},
                                {"mp_ability_points", "0"}})
                   .status,
@@ -620,6 +621,12 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
     EXPECT_EQ(bob.Shown("OtherTotal/Value"), "1300");
     EXPECT_EQ(bob.Shown("OtherStyle/Value"), "BRAWLER");
     EXPECT_EQ(bob.Shown("OtherReputation/Value"), "40");
+    // Her bought moves come from her fighter's record: the profile's own list of them is always empty.
+    const Handle<engine::Object> moves = bob.game.Find("OtherMoves").Children().back();
+    EXPECT_TRUE(moves->Active());
+    const Handle<engine::Image> icon = moves->Get<engine::Image>();
+    ASSERT_TRUE(icon && icon->picture);
+    EXPECT_EQ(icon->picture->Name(), "Whirlwind");
     const Handle<engine::Object> model = bob.game.Get<FighterStand>("OtherPlayerFighter").Model();
     ASSERT_TRUE(model);
     // What Bob saw is Ann's: his own fighter and keys are untouched.

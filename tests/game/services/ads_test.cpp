@@ -181,7 +181,7 @@ TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
         Ready(game);
         // The ad object of the first scene stays for the run.
         game.Load("MainMenu");
-        Notices<BoutSettled>::Of(game.World()).Publish(BoutSettled{});
+        Notices<ResultShown>::Of(game.World()).Publish({});
         game.Wait(1.2f);
         EXPECT_EQ(AdShown(game), !*off) << off;
     }
