@@ -7,16 +7,18 @@
 # A lost bout is fought again, as a player would, where the event allows it.
 # Too long for the suite (about five minutes); run it by hand after a change to the events, the career or the bouts:
 #   tools/career_road.sh [PROGRAM]
-# ROAD_FROM=N starts at the N-th gate (the earlier ones are left out).
+# ROAD_FROM=N starts at the N-th gate (the earlier ones are left out). ROAD_PROFILE=FOLDER plays on that profile folder,
+# which must be empty, and keeps it afterwards.
 # It prints each event's bouts won and lost and the time taken; on a fault, the end of the game's log.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/bin/ringcraft}
 events=$here/content/events/events.yaml
 fighter=My_LW_Fighter
-profile=$(mktemp -d)
+profile=${ROAD_PROFILE:-$(mktemp -d)}
+mkdir -p "$profile"
 log=${ROAD_LOG:-$(mktemp)}
-trap 'rm -rf "$profile"; [[ -n ${ROAD_LOG:-} ]] || rm -f "$log"' EXIT
+trap '[[ -n ${ROAD_PROFILE:-} ]] || rm -rf "$profile"; [[ -n ${ROAD_LOG:-} ]] || rm -f "$log"' EXIT
 
 coproc GAME { "$program" --headless --seed 1 --profile "$profile" --script - --backend off 2>"$log"; }
 

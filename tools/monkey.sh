@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Lets the console's monkey loose on every scene, with many seeds, on an empty profile and on a played one, and
-# reports each run that crashed, logged an error or a sanitizer finding, left the player stuck or a balance below zero.
-# A long run: keep it out of the tests. Best on the sanitize preset's program.
+# Lets the console's monkey loose on every scene, with many seeds, on an empty profile, a played one and one whose
+# career is played to its end, and reports each run that crashed, logged an error or a sanitizer finding, left the
+# player stuck or a balance below zero. A long run: keep it out of the tests. Best on the sanitize preset's program.
 #
-# Usage: tools/monkey.sh [-p PROGRAM] [-f FIRST_SEED] [-s SEEDS] [-t SECONDS] [-j JOBS] [-o FOLDER] [SCENE...]
+# Usage: tools/monkey.sh [-p PROGRAM] [-f FIRST_SEED] [-s SEEDS] [-t SECONDS] [-j JOBS] [-o FOLDER] [-P PROFILES]
+#                        [SCENE...]
+# PROFILES is a list of "empty", "played" and "full", all three by default. A profile already in FOLDER/profiles is
+# used as it stands.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 program="$root/build/sanitize/bin/ringcraft"
-first=1 seeds=8 seconds=20 jobs=3 out=""
-while getopts "p:f:s:t:j:o:" option; do
+first=1 seeds=8 seconds=20 jobs=3 out="" profiles="empty played full"
+while getopts "p:f:s:t:j:o:P:" option; do
     case $option in
         p) program=$OPTARG ;;
         f) first=$OPTARG ;;
@@ -17,6 +20,7 @@ while getopts "p:f:s:t:j:o:" option; do
         t) seconds=$OPTARG ;;
         j) jobs=$OPTARG ;;
         o) out=$OPTARG ;;
+        P) profiles=$OPTARG ;;
         *) sed -n 's/^# Usage: //p' "$0" >&2; exit 2 ;;
     esac
 done
@@ -27,7 +31,10 @@ mapfile -t scenes < <(if (($#)); then printf '%s\n' "$@"; else "$program" --list
 
 # The played profile: the tutorial, the first three career bouts and two quick fights, made once and copied.
 played="$out/profiles/played"
-[[ -d $played ]] || "$here/monkey/played_profile.sh" "$program" "$played"
+[[ $profiles != *played* || -d $played ]] || "$here/monkey/played_profile.sh" "$program" "$played"
+# The full profile: the career road to the Hall of Fame, which plays every event of the career.
+full="$out/profiles/full"
+[[ $profiles != *full* || -d $full ]] || ROAD_PROFILE="$full" "$here/career_road.sh" "$program" >/dev/null
 mkdir -p "$out/profiles/empty"
 
 # One run: NAME SCENE SEED PROFILE. Its log is kept only when it fails.
@@ -52,15 +59,18 @@ run() {
         rm -f "$out/$name.out" "$out/$name.err"
     fi
     rm -rf "$folder" "$folder.txt"
+    # The runs done so far, for a look at a long run's progress.
+    echo "$name" >>"$out/done.txt"
 }
 export -f run
 export program seconds out
 
-for profile in empty played; do
+for profile in $profiles; do
     for scene in "${scenes[@]}"; do
         for ((seed = first; seed < first + seeds; ++seed)); do
             printf '%s\n' "${profile}_${scene// /_}_$seed" "$scene" "$seed" "$profile"
         done
     done
 done | xargs -d '\n' -n 4 -P "$jobs" bash -c 'run "$@"' _ | tee "$out/failures.txt"
-echo "$(wc -l <"$out/failures.txt") failing runs of $((2 * ${#scenes[@]} * seeds)); logs in $out"
+read -ra chosen <<<"$profiles"
+echo "$(wc -l <"$out/failures.txt") failing runs of $((${#chosen[@]} * ${#scenes[@]} * seeds)); logs in $out"

@@ -105,6 +105,14 @@ public:
             const bool covered = !places[here].paths.empty() && ReachablePaths(*world).empty();
             if (covered && ++waited < kPatienceFrames) return std::nullopt;
             waited = 0;
+            // A control that starts something slow, such as a reveal, may stand a moment longer before its screen
+            // moves on: a try that seems to change nothing is looked at once more, later.
+            if (!lookedAgain && ReachablePaths(*world) == places[here].paths) {
+                lookedAgain = true;
+                framesLeft = kSlowFrames;
+                return std::nullopt;
+            }
+            lookedAgain = false;
             if (std::optional<std::string> further = Follow()) return further;
         }
         Act();
@@ -130,6 +138,8 @@ private:
 
     /// Time for a panel to slide in or a load to begin.
     static constexpr int kSettleFrames = 45;
+    /// How long a try that seems to change nothing is given to change something after all.
+    static constexpr int kSlowFrames = 90;
     /// How long a screen without controls may take to go by itself.
     static constexpr int kPatienceFrames = 20 * 60;
     /// New panels in a row that count as a way on.
@@ -236,6 +246,7 @@ private:
     std::optional<std::string> tried;
     int tries = 0;
     int waited = 0;
+    bool lookedAgain = false;
     int patience = kPatienceFrames;
     int framesLeft = 0;
 };

@@ -88,6 +88,17 @@ bool StoreLedger::AddsUp(const Holdings& before, const Holdings& after, int sale
     return std::ranges::any_of(costs, [&](int cost) { return losses.contains(spent - cost); });
 }
 
+std::string StoreLedger::Joined(const Holdings& before, const Holdings& after) const {
+    std::string joined;
+    for (const std::string& name : after.fighters) {
+        if (before.fighters.contains(name)) continue;
+        const auto price = fighterPrices.find(name);
+        joined +=
+            fmt::format("{} ({}) ", name, price == fighterPrices.end() ? "not on sale" : std::to_string(price->second));
+    }
+    return joined;
+}
+
 bool StoreLedger::HealsAddUp(const Holdings& before, const Holdings& after) {
     if (!std::ranges::includes(before.injured, after.injured)) return false;
     const int healed = static_cast<int>(before.injured.size() - after.injured.size());

@@ -39,6 +39,8 @@ public:
     /// bag's, the bag left pending, the moves, and for each sale asked for at most the part of a bag that a sale does
     /// not give back.
     bool AddsUp(const Holdings& before, const Holdings& after, int sales) const;
+    /// The fighters who joined between two saves, each with his price in the store, for a failure's message.
+    std::string Joined(const Holdings& before, const Holdings& after) const;
     /// Whether packs went exactly when injuries did, and no more than the full price of the heals.
     static bool HealsAddUp(const Holdings& before, const Holdings& after);
     /// Between two games: gives the career fighter an injury that costs `kInjuryPacks` packs to heal, and packs.

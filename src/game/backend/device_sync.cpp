@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
@@ -13,6 +14,7 @@
 #include "game/backend/sync/channel_records.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/fighter/fighter_templates.h"
@@ -50,11 +52,26 @@ constexpr std::array kTextTags{tag::kShownName,        tag::kSkinName,   tag::kS
                                tag::kPrefabMeshName,   tag::kShortsName, tag::kGlovesName, tag::kNormalMapName,
                                tag::kSpecularMapName,  tag::kHairName,   tag::kBeardName,  tag::kWeightClass,
                                tag::kFightingStyleName};
+/// The body's place among them.
+constexpr std::size_t kMeshTag = 4;
+static_assert(kTextTags[kMeshTag].name == tag::kPrefabMeshName.name);
 
 /// A name from outside that becomes part of a save address, a tag or a resource path.
 bool IsSafeName(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
            name.find("..") == std::string_view::npos && IsSafeSaveName(name);
+}
+
+/// A count from outside: a number that does not read is 0, and one below zero, which no count is, is refused.
+std::optional<int> Count(std::string_view text) {
+    const int number = ParseInt(text).value_or(0);
+    if (number < 0) return std::nullopt;
+    return number;
+}
+
+/// Stores a count from outside, and leaves the stored value where the count is refused.
+void SetCount(const Slot<int>& slot, std::string_view text) {
+    if (const std::optional<int> number = Count(text)) slot.Set(*number);
 }
 
 std::vector<std::string> Tokens(std::string_view text) {
@@ -175,8 +192,8 @@ void ReadProgress(World& world, std::string_view text, const std::vector<std::st
         if (!isKey(token) || token == kCareerFighter.name) continue;
         if (token == kCurrentGameVersion.name)
             stores.Obscured().Set(token, value);
-        else
-            stores.Obscured().Set(token, ParseInt(value).value_or(0));
+        else if (const std::optional<int> count = Count(value))
+            stores.Obscured().Set(token, *count);
     }
 }
 
@@ -195,6 +212,8 @@ void ReadFighters(World& world, std::string_view text) {
         // The name, the texts, two shapes, the trousers, the career, the roster, the style twice, the boost, the eyes.
         constexpr std::size_t kFixedFields = 1 + kTextTags.size() + 2 + 1 + 2 + 1 + 2 + 1 + 1;
         if (fields.size() < kFixedFields || !IsSafeName(fields[0])) continue;
+        // A fighter whose body this game lacks could not be shown anywhere.
+        if (!HasBodyModel(world, fields[1 + kMeshTag])) continue;
         const std::string& name = fields[0];
         const FighterStats* stock = FindFighterTemplate(resources, name);
         if (!stock) continue;
@@ -206,17 +225,18 @@ void ReadFighters(World& world, std::string_view text) {
             if (IsSafeName(value)) file[textTag].Set(value);
         }
         for (const auto& shape : {tag::kAfro, tag::kChinese})
-            if (const std::optional<double> value = ParseReal(fields[at++]))
+            if (const std::optional<double> value = ParseReal(fields[at++]); value && std::isfinite(*value))
                 file[shape].Set(static_cast<float>(*value));
         ++at;  // The trousers come from the template.
         const CareerFile career(stores, name);
-        career.Stage().Set(ParseInt(fields[at++]).value_or(0));
-        career.MaxStages().Set(ParseInt(fields[at++]).value_or(kDefaultCareerStages));
+        SetCount(career.Stage(), fields[at++]);
+        if (const int most = ParseInt(fields[at++]).value_or(kDefaultCareerStages); most > 0)
+            career.MaxStages().Set(most);
         if (const Roster roster(stores); !roster.Owns(name)) roster.Add(name);
         ++at;
         if (const std::string& style = fields[at++]; IsSafeName(style)) file[tag::kFightingStyleName].Set(style);
-        file[tag::kFightingStyle].Set(ParseInt(fields[at++]).value_or(0));
-        kPermanentBoost(stores, name).Set(ParseInt(fields[at++]).value_or(0));
+        SetCount(file[tag::kFightingStyle], fields[at++]);
+        SetCount(kPermanentBoost(stores, name), fields[at++]);
         if (const std::string& eyes = fields[at++]; IsSafeName(eyes)) file[tag::kEyesName].Set(eyes);
 
         std::string styles;
@@ -242,7 +262,9 @@ void ReadMoves(World& world, std::string_view text) {
         const std::string fighter = address.substr(0, split);
         const std::string move = address.substr(split + std::string_view(".txt?tag=").size());
         if (!IsSafeName(fighter) || !IsSafeName(move)) continue;
-        kMoveLevel(stores, fighter, move).Set(ParseInt(tokens[i + 1]).value_or(0));
+        // A level that does not read has no stand-in: the stored one stays.
+        if (const std::optional<int> level = ParseInt(tokens[i + 1]); level && *level >= 0)
+            kMoveLevel(stores, fighter, move).Set(*level);
     }
 }
 

@@ -38,6 +38,13 @@ std::optional<int> ReadWhole(std::string_view text) {
     return number;
 }
 
+/// A reward's amount, which is never below zero.
+std::optional<int> ReadAmount(std::string_view text) {
+    const std::optional<int> amount = ReadWhole(text);
+    if (amount && *amount < 0) return std::nullopt;
+    return amount;
+}
+
 /// Reads `digits` digits at `at`, moving past them.
 std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t digits) {
     if (at + digits > text.size()) return std::nullopt;
@@ -57,7 +64,7 @@ bool Expect(std::string_view text, std::size_t& at, char wanted) {
 /// The free reward: the kind, and its amount.
 std::optional<SeasonSlotReward> FreeReward(const Json& stage) {
     const auto kind = SeasonRewardNamed(engine::AsText(engine::Member(stage, "free_reward_type")).value_or(""));
-    const auto amount = ReadWhole(engine::AsText(engine::Member(stage, "free_reward_value")).value_or(""));
+    const auto amount = ReadAmount(engine::AsText(engine::Member(stage, "free_reward_value")).value_or(""));
     if (!kind || !amount) return std::nullopt;
     return SeasonSlotReward{*kind, std::string(NameOf(*kind)), *amount};
 }
@@ -72,7 +79,7 @@ std::optional<SeasonSlotReward> PremiumReward(const Json& stage) {
         return SeasonSlotReward{*kind, value, 0};
     }
     const auto kind = SeasonRewardNamed(type);
-    const auto amount = ReadWhole(value);
+    const auto amount = ReadAmount(value);
     if (!kind || !amount) return std::nullopt;
     return SeasonSlotReward{*kind, type, *amount};
 }

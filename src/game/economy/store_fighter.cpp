@@ -167,7 +167,8 @@ void Store_Fighter::PickSlot(int slot) {
 }
 
 void Store_Fighter::BuyFighter() {
-    if (stock.offered.empty() || settled) return;
+    // While a bag is open its card is picked first: the claim that follows a purchase would end the bag unopened.
+    if (stock.offered.empty() || settled || openBag) return;
     // The bought fighter makes way for the next, whom the second tap of a double tap must not buy.
     const double now = GetWorld().Time().RealNow();
     if (now - lastPurchaseAt < kDoubleTapSeconds) return;

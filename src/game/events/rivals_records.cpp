@@ -4,9 +4,16 @@
 
 namespace game {
 
+namespace {
+/// A won bout earns one to three stars.
+constexpr int kMostStars = 3;
+}  // namespace
+
 RivalsResult ReadRivalsResult(engine::Storage& stores, int bout) {
     RivalsResult result{.status = kRivalsStatus(stores, bout).Get()};
-    if (const auto stars = kRivalsStars(stores, bout); stars.Exists()) result.stars = stars.Get();
+    // A count that no bout can have earned, as an edited save may hold, is no count.
+    if (const auto stars = kRivalsStars(stores, bout); stars.Exists() && stars.Get() >= 0 && stars.Get() < kMostStars)
+        result.stars = stars.Get();
     result.retryOwed = kRivalsRetryOwed(stores, bout).Get() == 1;
     return result;
 }

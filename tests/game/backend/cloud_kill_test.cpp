@@ -374,8 +374,9 @@ void StoreKillAndCheck(int kills) {
         doubledOrLost += !addsUp;
         EXPECT_TRUE(addsUp) << "after round " << round << ": Gold " << before.gold << " -> " << after.gold
                             << ", moves worth " << before.movesWorth << " -> " << after.movesWorth << ", fighters "
-                            << before.fighters.size() << " -> " << after.fighters.size() << ", sales asked "
-                            << player.sales;
+                            << before.fighters.size() << " -> " << after.fighters.size() << " (joined "
+                            << ledger.Joined(before, after) << "), bag " << before.pendingBag.has_value() << " -> "
+                            << after.pendingBag.has_value() << ", sales asked " << player.sales;
     }
     fmt::print(
         "{} kills and {} games that ended by themselves; {} saves checked, {} of them with Gold spent since the last, "

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/core/resources.h"
 #include "engine/json/json.h"
 #include "game/fighter/roster.h"
 #include "game/moves/moves.h"
 #include "server/protocol.h"
 #include "server/server.h"
+#include "support/killed_game.h"
 #include "support/new_player.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
@@ -154,6 +157,67 @@ TEST(DeviceProgressSync, AnUnknownDeviceMakesItsFirstRecordAfterAPause) {
         std::ranges::count_if(backend.Requests(),
                               [](const std::string& request) { return request.starts_with("POST /wyx/upload.php"); }),
         1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Rounds of a fresh install taking a whole stored record, each killed at a random moment: the Gold, the career stage
+/// and the move's level all reach the disk together, or none of them does. Returns the rounds that took it whole.
+int KillWhileTakingTheRecord(int kills) {
+    TestGame maker;
+    CreateLightweight(maker.World());
+    maker.Do("set saves My_LW_FighterCareer.txt?tag=CareerStage 7");
+    const std::string move = StandUpMoveTemplates(maker.Service<engine::Resources>()).front().Name;
+    engine::Json row = engine::Json::object();
+    row["GameProgress"] = "_SKINS/Gold/4321/";
+    row["Fighters"] = FightersText(maker.World());
+    row["Others"] = fmt::format("My_LW_Fighter.txt?tag={}/4/", move);
+    const std::string record = engine::JsonText(engine::Json::array({row}));
+    ScriptedServer backend([&](const std::string& request) -> std::optional<std::string> {
+        if (!request.starts_with("POST /wyx/get.php")) return ScriptedServer::Reply("Saved");
+        return ScriptedServer::Reply(record);
+    });
+    std::mt19937 random(testing_support::Setting("RINGCRAFT_KILL_SEED", 1));
+    int whole = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const TempDir profile;
+        const std::vector<std::string> flags{"--headless", "--backend", backend.Address(), "--profile", profile.Path(),
+                                             "--script",   "-"};
+        EXPECT_TRUE(SetUpProfile(flags, "until text PRIVACY 5\ntap DECLINE\nuntil scene MainMenu 60\nwait 0.2"));
+        const int killAfterMs = std::uniform_int_distribution(0, 900)(random);
+        {
+            KilledGame game(flags);
+            EXPECT_TRUE(game.Ask("load MainMenu\nwait 0.2\ncall DeviceSync.UpdateDB_MainMenu"));
+            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            while (game.Ask("wait 0.05")) {
+            }
+            EXPECT_TRUE(game.Killed());
+        }
+        engine::Storage stores(profile.Path());
+        const std::array taken{stores.Obscured().Get("Gold", 0) == 4321,
+                               stores.Saves().Get("My_LW_FighterCareer.txt?tag=CareerStage", 0) == 7,
+                               stores.Saves().Get(fmt::format("ALL_MY_MOVESMy_LW_Fighter.txt?tag={}", move), 0) == 4};
+        EXPECT_TRUE(std::ranges::all_of(taken, std::identity{}) || std::ranges::none_of(taken, std::identity{}))
+            << "killed after " << killAfterMs << " ms: Gold " << taken[0] << ", stage " << taken[1] << ", level "
+            << taken[2];
+        whole += taken[0];
+    }
+    return whole;
+}
+
+TEST(DeviceProgressSyncKill, AGameKilledWhileTakingTheStoredProgressTakesAllOfItOrNone) {
+    KillWhileTakingTheRecord(3);
+}
+
+TEST(DeviceProgressSyncKill, DISABLED_ManyKillsWhileTakingTheStoredProgressTakeAllOfItOrNone) {
+    const int kills = testing_support::Setting("RINGCRAFT_KILLS", 60);
+    const int whole = KillWhileTakingTheRecord(kills);
+    fmt::print("{} kills: {} took the record whole, {} took none of it\n", kills, whole, kills - whole);
+    EXPECT_GT(whole, 0) << "no kill came after the record was taken";
 }
 
 }  // namespace

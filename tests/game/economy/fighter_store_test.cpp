@@ -247,6 +247,19 @@ TEST_F(FighterStore, ABagIsPaidOnceHeldUntilItIsSoldAndSellingPaysHalfItsPrice) 
     EXPECT_FALSE(Shows("CardPick"));
 }
 
+TEST_F(FighterStore, NoFighterIsSoldWhileABagIsOpenSoNoClaimEndsTheBagUnopened) {
+    KeepOnSale(OnSale(WeightClass::Lightweight));
+    kPaidFighterBag(Stores()).Set("SILVER");
+    Enter(100000);
+    ASSERT_TRUE(Shows("CardPick"));
+    const std::size_t owned = Roster(Stores()).Names().size();
+    // The card panel covers the buy button; its operation, reached anyway, must not buy past the bag.
+    game.Do("call Store_Fighter.BuyFighter\nwait 0.5\ncall Reveal:FighterPurchaseCinematic.ClaimBagReward\nwait 0.3");
+    EXPECT_EQ(Gold(), 100000);
+    EXPECT_EQ(kPaidFighterBag(Stores()).Get(), "SILVER");
+    EXPECT_EQ(Roster(Stores()).Names().size(), owned);
+}
+
 TEST_F(FighterStore, TheSeasonsFreeBagOpensByItselfAndItsFighterIsClaimed) {
     const std::vector<const FighterStats*> middle = OnSale(WeightClass::Middleweight);
     KeepOnSale(middle);

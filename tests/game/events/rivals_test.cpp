@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/ui/image.h"
@@ -47,6 +49,18 @@ TEST(RivalsRules, ACardShowsItsResultItsStarsAndWhetherItCanBeFoughtOrRetried) {
         EXPECT_EQ(face.fight, c.face.fight) << c.result.status << " owed " << c.result.retryOwed;
         EXPECT_EQ(face.retry, c.face.retry) << c.result.status << " owed " << c.result.retryOwed;
     }
+}
+
+TEST(RivalsRecords, AStoredStarCountThatNoBoutCanEarnReadsAsNone) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    kRivalsStatus(stores, 0).Set(std::string("WON"));
+    for (const int junk : {INT_MAX, INT_MIN, -1, 3}) {
+        kRivalsStars(stores, 0).Set(junk);
+        EXPECT_EQ(ReadRivalsResult(stores, 0).stars, std::nullopt) << junk;
+    }
+    kRivalsStars(stores, 0).Set(2);
+    EXPECT_EQ(ReadRivalsResult(stores, 0).stars, 2);
 }
 
 TEST(RivalsRules, TheRetryPriceRisesOnceAVisitByTheFirstGoldOfferOpened) {

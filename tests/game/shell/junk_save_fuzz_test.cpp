@@ -4,10 +4,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <climits>
-
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
+#include "support/junk_save.h"
 #include "support/new_player.h"
 #include "support/test_game.h"
 
@@ -16,23 +15,6 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
-
-StoredValue JunkValue(Random& random) {
-    switch (random.Int(0, 12)) {
-        case 0: return -1;
-        case 1: return INT_MIN;
-        case 2: return INT_MAX;
-        case 3: return 1e30f;
-        case 4: return -0.5f;
-        case 5: return std::numeric_limits<float>::quiet_NaN();
-        case 6: return std::numeric_limits<float>::infinity();
-        case 7: return std::string();
-        case 8: return std::string(5000, 'W');
-        case 9: return std::string("../x?tag=y");
-        case 10: return std::string("No records");
-        default: return random.Int(-3, 200);
-    }
-}
 
 class JunkSaveFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, JunkSaveFuzz, testing::Range(0, 4));
