@@ -6,19 +6,25 @@
 # the same account, as a player who moves to another device does. A line "server STATEMENT" quits the game too, runs
 # the statement on that backend's online store, as its operator would, and starts the game again on the same profile;
 # "server expect VALUE QUERY" fails the script there unless the query answers VALUE, and "server remember NAME QUERY"
-# puts its answer in place of {NAME} in the rest of the script. The game itself can do none of these.
+# puts its answer in place of {NAME} in the rest of the script. The game itself can do none of these. A line "profile
+# NAME" quits the game and goes on with the profile of that name: an empty one with an account of its own the first
+# time, and the same one, as it was left, each time after, so that several players take turns on one backend. The
+# lines before the first such line play on a profile of their own.
 # Usage: run.sh PROGRAM SCRIPT
 set -euo pipefail
 profile=$(mktemp -d)
 server=
 trap '[[ -z $server ]] || kill "$server"; rm -rf "$profile"' EXIT
 read -ra flags < <(sed -n 's/^# flags: //p' "$2"; echo)
-# Splits the script into parts, each played by one run of the game; a part's ".server" lines run before it.
-awk -v dir="$profile" 'function begin() { out = dir "/part" part "-" device; lines = 0 }
-    BEGIN { part = 0; device = 1; begin() }
-    /^restart$/ { part++; begin(); next }
-    /^new device$/ { part++; device++; begin(); next }
-    /^server / { if (lines) { part++; begin() } print substr($0, 8) > (out ".server"); next }
+# Splits the script into parts, each played by one run of the game; a part's ".server" lines run before it, and its
+# ".profile" names the folder of the profile it plays on and the folder whose account a new device takes ("-" none).
+awk -v dir="$profile" 'function begin(from) { out = dir "/part" part; lines = 0; print folder, from > (out ".profile") }
+    BEGIN { part = 0; device = 1; folder = "game1"; begin("-") }
+    /^restart$/ { part++; begin("-"); next }
+    /^new device$/ { part++; from = folder; folder = "game" ++device; begin(from); next }
+    /^profile [A-Za-z0-9_-]+$/ { part++; folder = "profile-" $2; begin("-"); next }
+    /^profile( |$)/ { print "run.sh: a profile is named by one word: " $0 > "/dev/stderr"; exit 1 }
+    /^server / { if (lines) { part++; begin("-") } print substr($0, 8) > (out ".server"); next }
     { print > (out ".txt"); lines++ }' "$2"
 
 if grep -q '^# server$' "$2"; then
@@ -68,12 +74,13 @@ server_lines() {
 
 for part in $(ls "$profile"/part* | sed 's/\.[a-z]*$//' | sort -uV); do
     [[ ! -f $part.server ]] || server_lines "$part.server"
-    [[ -f $part.txt ]] || continue
-    device=${part##*-}
-    game="$profile/game$device"
+    # A part of nothing but comments, as before a first "profile" line, starts no game.
+    [[ -f $part.txt ]] && grep -q '^[^#]' "$part.txt" || continue
+    read -r folder from <"$part.profile"
+    game="$profile/$folder"
     if [[ ! -d $game ]]; then
         mkdir -p "$game"
-        ((device == 1)) || cp "$profile/game$((device - 1))/account.yaml" "$game/"
+        [[ $from == - ]] || cp "$profile/$from/account.yaml" "$game/"
     fi
     for name in "${!remembered[@]}"; do sed -i "s/{$name}/${remembered[$name]}/g" "$part.txt"; done
     "$1" --headless --seed 1 --profile "$game" --script "$part.txt" "${flags[@]}"
