@@ -201,7 +201,7 @@ TEST(Interstitials, NeverPromoteTheModeThatWasJustPlayed) {
         SetGameMode(game.Service<engine::Storage>(), mode);
         // Three bouts in a row see every turn of the rotation.
         for (int bout = 0; bout < 3; ++bout) {
-            Notices<BoutSettled>::Of(game.World()).Publish(BoutSettled{});
+            Notices<ResultShown>::Of(game.World()).Publish({});
             game.Wait(1.2f);
             ASSERT_TRUE(AdShown(game));
             EXPECT_THROW(game.Do(fmt::format("expect text \"{}\"", tagline)), std::exception) << NameOf(mode);
