@@ -58,8 +58,7 @@ public:
     /// Says that code, not content, puts this component on objects.
     void AddedByCode() { type.addedByCode = true; }
 
-    /// Says why no content places this component yet, so that a forgotten one stands out from those that wait.
-    void AwaitsItsScreen() { type.unplacedReason = "screen still to come"; }
+    /// Says why no content places this component, so that a forgotten one stands out.
     void IsADebugAid() { type.unplacedReason = "debug aid"; }
     void HasNoEffect() { type.unplacedReason = "no effect"; }
 

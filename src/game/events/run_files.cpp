@@ -23,12 +23,16 @@ struct RunFiles::Layout {
     GameMode mode;
     std::string_view weightClass;
     /// Whether each career fighter has a run of their own.
-    bool perFighter;
+    bool perFighter = false;
     /// Deleted with the stage when the run is over.
     std::string_view entrant;
     std::vector<File> others;
     const engine::ObscuredKey<int>* completionKey = nullptr;
     std::string_view bankKey;
+    /// What the event tree keeps beside the run: the drawn opponents, the rings, the opponent of the next bout.
+    std::string_view opponents;
+    std::string_view rings;
+    std::string_view currentOpponent;
 };
 
 namespace {
@@ -40,36 +44,76 @@ constexpr std::string_view kEntrantTag = "?tag=Name";
 std::optional<RunFiles> RunFiles::Of(engine::Storage& stores, GameMode mode) {
     using enum GameMode;
     using enum Layout::DeletedWhen;
-    // clang-format off
     static const Layout kLayouts[] = {
-        {LW_Tournament, "LW", true, "{F}MY_Tournament_Lightweight.txt",
-         {{"{F}MY_Tournament_Lightweight.txt"}, {"{F}MY_Tournament_Lightweight_Opponents.txt"},
-          {"{F}Tournament_Stage_LW.txt"}, {"My_LW_Tournament_Current_Opponent{F}.txt", Lost}},
-         &kTournamentCompleted},
-        {MW_Tournament, "MW", true, "{F}MY_Tournament_Middleweight.txt",
-         {{"{F}MY_Tournament_Middleweight.txt"}, {"{F}MY_Tournament_Middleweight_Opponents.txt"},
-          {"{F}Tournament_Stage_MW.txt"}, {"My_MW_Tournament_Current_Opponent{F}.txt"}},
-         &kTournamentCompleted},
-        {HW_Tournament, "HW", false, "MY_Tournament_Heavyweight.txt"},
-        {Rumble_Tournament, "Rumble", false, "MY_Tournament_Rumble.txt", {}, &kTournamentCompleted},
-        {LW_Challenge, "LW", true, "{F}MY_Challange_Lightweight.txt",
-         {{"{F}{E}.txt"}, {"{F}MY_Challange_Lightweight.txt", Lost}, {"{F}Challenge_Stage_LW.txt", Lost}},
-         &kChallengeCompleted},
-        {MW_Challenge, "MW", true, "{F}MY_Challange_Middleweight.txt",
-         {{"{F}Challenge_Brawling_Rings.txt"}, {"{F}MY_Challenge_MW_Opponents.txt"},
-          {"{F}MY_Challange_Middleweight.txt", Completed}, {"{F}Challenge_Stage_MW.txt", Completed}},
-         &kChallengeCompleted},
-        {HW_Challenge, "HW", false, "MY_Challange_Heavyweight.txt"},
-        {Rumble_Challenge, "Rumble", false, "MY_Challange_Rumble.txt",
-         {{"MY_Challenge_Rumble_Opponents.txt"}, {"Challenge_Standard_Rings.txt"},
-          {"Challenge_Stage_Rumble.txt", Completed}},
-         &kChallengeCompleted, "Rumble_Challenge_StoredGold"},
-        {Prison_Challenge, "Prison", false, "MY_Challange_Prison.txt",
-         {{"Challenge_Stage_Prison.txt"}, {"MY_Challange_Prison.txt", Completed},
-          {"Challenge_Prison_Rings.txt", Completed}, {"MY_Challenge_Prison_Opponents.txt", Completed}},
-         nullptr, "Prison_Challenge_StoredGold"},
+        {.mode = LW_Tournament,
+         .weightClass = "LW",
+         .perFighter = true,
+         .entrant = "{F}MY_Tournament_Lightweight.txt",
+         .others = {{"{F}MY_Tournament_Lightweight.txt"},
+                    {"{F}MY_Tournament_Lightweight_Opponents.txt"},
+                    {"{F}Tournament_Stage_LW.txt"},
+                    {"My_LW_Tournament_Current_Opponent{F}.txt", Lost}},
+         .completionKey = &kTournamentCompleted,
+         .opponents = "{F}MY_Tournament_Lightweight_Opponents.txt",
+         .currentOpponent = "My_LW_Tournament_Current_Opponent{F}.txt"},
+        {.mode = MW_Tournament,
+         .weightClass = "MW",
+         .perFighter = true,
+         .entrant = "{F}MY_Tournament_Middleweight.txt",
+         .others = {{"{F}MY_Tournament_Middleweight.txt"},
+                    {"{F}MY_Tournament_Middleweight_Opponents.txt"},
+                    {"{F}Tournament_Stage_MW.txt"},
+                    {"My_MW_Tournament_Current_Opponent{F}.txt"}},
+         .completionKey = &kTournamentCompleted,
+         .opponents = "{F}MY_Tournament_Middleweight_Opponents.txt",
+         .currentOpponent = "My_MW_Tournament_Current_Opponent{F}.txt"},
+        {.mode = HW_Tournament,
+         .weightClass = "HW",
+         .entrant = "MY_Tournament_Heavyweight.txt",
+         .opponents = "MY_Tournament_Heavyweight_Opponents.txt"},
+        {.mode = Rumble_Tournament,
+         .weightClass = "Rumble",
+         .entrant = "MY_Tournament_Rumble.txt",
+         .completionKey = &kTournamentCompleted,
+         .opponents = "MY_Tournament_Rumble_Opponents.txt"},
+        {.mode = LW_Challenge,
+         .weightClass = "LW",
+         .perFighter = true,
+         .entrant = "{F}MY_Challange_Lightweight.txt",
+         .others = {{"{F}{E}.txt"}, {"{F}MY_Challange_Lightweight.txt", Lost}, {"{F}Challenge_Stage_LW.txt", Lost}},
+         .completionKey = &kChallengeCompleted},
+        {.mode = MW_Challenge,
+         .weightClass = "MW",
+         .perFighter = true,
+         .entrant = "{F}MY_Challange_Middleweight.txt",
+         .others = {{"{F}Challenge_Brawling_Rings.txt"},
+                    {"{F}MY_Challenge_MW_Opponents.txt"},
+                    {"{F}MY_Challange_Middleweight.txt", Completed},
+                    {"{F}Challenge_Stage_MW.txt", Completed}},
+         .completionKey = &kChallengeCompleted,
+         .opponents = "{F}MY_Challenge_MW_Opponents.txt"},
+        {.mode = HW_Challenge, .weightClass = "HW", .entrant = "MY_Challange_Heavyweight.txt"},
+        {.mode = Rumble_Challenge,
+         .weightClass = "Rumble",
+         .entrant = "MY_Challange_Rumble.txt",
+         .others = {{"MY_Challenge_Rumble_Opponents.txt"},
+                    {"Challenge_Standard_Rings.txt"},
+                    {"Challenge_Stage_Rumble.txt", Completed}},
+         .completionKey = &kChallengeCompleted,
+         .bankKey = "Rumble_Challenge_StoredGold",
+         .opponents = "MY_Challenge_Rumble_Opponents.txt",
+         .rings = "Challenge_Standard_Rings.txt"},
+        {.mode = Prison_Challenge,
+         .weightClass = "Prison",
+         .entrant = "MY_Challange_Prison.txt",
+         .others = {{"Challenge_Stage_Prison.txt"},
+                    {"MY_Challange_Prison.txt", Completed},
+                    {"Challenge_Prison_Rings.txt", Completed},
+                    {"MY_Challenge_Prison_Opponents.txt", Completed}},
+         .bankKey = "Prison_Challenge_StoredGold",
+         .opponents = "MY_Challenge_Prison_Opponents.txt",
+         .rings = "Challenge_Prison_Rings.txt"},
     };
-    // clang-format on
     for (const Layout& layout : kLayouts)
         if (layout.mode == mode) return RunFiles(stores, layout);
     return std::nullopt;
@@ -134,47 +178,16 @@ void RunFiles::Close(Outcome outcome) const {
         if (file.when != spared) stores->Saves().Delete(Spell(file.name));
 }
 
-namespace {
-
-/// What the event tree keeps beside each run.
-struct TreeLayout {
-    GameMode mode;
-    std::string_view opponents;
-    std::string_view rings;
-    std::string_view currentOpponent;
-};
-
-const TreeLayout* TreeLayoutOf(GameMode mode) {
-    using enum GameMode;
-    static constexpr TreeLayout kTree[] = {
-        {Rumble_Challenge, "MY_Challenge_Rumble_Opponents.txt", "Challenge_Standard_Rings.txt"},
-        {Prison_Challenge, "MY_Challenge_Prison_Opponents.txt", "Challenge_Prison_Rings.txt"},
-        {MW_Challenge, "{F}MY_Challenge_MW_Opponents.txt", ""},
-        {LW_Tournament, "{F}MY_Tournament_Lightweight_Opponents.txt", "", "My_LW_Tournament_Current_Opponent{F}.txt"},
-        {MW_Tournament, "{F}MY_Tournament_Middleweight_Opponents.txt", "", "My_MW_Tournament_Current_Opponent{F}.txt"},
-        {HW_Tournament, "MY_Tournament_Heavyweight_Opponents.txt", ""},
-        {Rumble_Tournament, "MY_Tournament_Rumble_Opponents.txt", ""},
-    };
-    for (const TreeLayout& layout : kTree)
-        if (layout.mode == mode) return &layout;
-    return nullptr;
-}
-
-}  // namespace
-
 engine::SaveFile RunFiles::OpponentsFile() const {
-    const TreeLayout* tree = TreeLayoutOf(layout->mode);
-    return stores->Saves().File(tree ? Spell(tree->opponents) : "");
+    return stores->Saves().File(Spell(layout->opponents));
 }
 
 engine::SaveFile RunFiles::RingsFile() const {
-    const TreeLayout* tree = TreeLayoutOf(layout->mode);
-    return stores->Saves().File(tree ? Spell(tree->rings) : "");
+    return stores->Saves().File(Spell(layout->rings));
 }
 
 engine::SaveFile RunFiles::CurrentOpponentFile() const {
-    const TreeLayout* tree = TreeLayoutOf(layout->mode);
-    return stores->Saves().File(tree ? Spell(tree->currentOpponent) : "");
+    return stores->Saves().File(Spell(layout->currentOpponent));
 }
 
 engine::SaveFile RunFiles::MultipliersFile() const {

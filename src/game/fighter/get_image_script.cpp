@@ -19,7 +19,9 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 RC_COMPONENT(GetImageScript) {
-    declare.AwaitsItsScreen();
+    // Nothing stores an avatar address: the games service here has no pictures, and the backend sends none for an
+    // opponent. The search screen would call it with an empty address, which does nothing.
+    declare.HasNoEffect();
     RC_OPERATIONS(GetImage);
 }
 

@@ -23,7 +23,8 @@ RC_COMPONENT(Abillity_Script) {
 
 void Abillity_Script::OnEnable() {
     if (MultiplayerBool) {
-        // TODO: share the record of ShowMultiplayerFighter::DummyFighter
+        // The online training is a scene of its own, so the hub's record reaches it through the fighter's file,
+        // which every tap writes again.
         const std::string name = kMultiplayerFighter(Stores()).Get();
         return CreatePlayer1(std::make_shared<FighterStats>(LoadOwnFighter(GetWorld(), name)));
     }

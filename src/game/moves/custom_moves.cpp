@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
+#include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/shop.h"
 #include "game/economy/store_parts.h"
@@ -42,7 +43,8 @@ void CustomMovesStore::RefreshCustomoves() {
     yourFighter = owner == (MultiplayerBool ? kMyOnlineFighter : kMyLightweight);
     uiBlockerCF->SetActive(!yourFighter);
     const Slot<int> stage = CareerFile(Stores(), owner).Stage();
-    brawlingCareer = !MultiplayerBool && stage.Exists() && stage.Get() < kFirstRingStage;
+    // The store still counts the first ring stage as street, as the fight set-up's later checks do.
+    brawlingCareer = !MultiplayerBool && stage.Exists() && stage.Get() <= kFirstRingStage;
     const auto ownedByOwner = [&](const Moves& move) { return kPurchasedMove(Stores(), owner, move.Name).Exists(); };
     purchasableCustomMoves = CustomOffers(Templates(GetWorld()), ownedByOwner, brawlingCareer);
     RefreshMove();

@@ -64,8 +64,6 @@ std::vector<const Moves*> CustomOffers(std::span<const Moves> all, const auto& o
 std::optional<int> StepOffer(std::optional<int> position, int step, int count);
 /// A position kept from an earlier, longer list falls back on the last offer.
 std::optional<int> ClampOffer(std::optional<int> position, int count);
-/// A career below this stage is fought under street rules, which the custom-move store keeps to.
-inline constexpr int kFirstRingStage = 101;
 
 /// The career perks: six tiers of three, tier k open from stage 10 k. Each is the name of its flag.
 inline constexpr int kStagesPerPerkTier = 10;

@@ -90,10 +90,52 @@ BoardRow BoardRowOf(const Json& record, bool allTime) {
             .rank_position = Integer(record, "rank_position")};
 }
 
+ClubMember MemberOf(const Json& record) {
+    ClubMember member{.id = Integer(record, "id"),
+                      .username = TextOf(record, "username"),
+                      .country = Plain(record, "country"),
+                      .division_index = Integer(record, "division_index"),
+                      .club_role = TextOf(record, "club_role"),
+                      .reputation = Integer(record, "reputation"),
+                      .total_xp = Integer(record, "total_xp"),
+                      .total_power = Integer(record, "total_power"),
+                      .global_rank = Integer(record, "global_rank")};
+    if (const auto fighters = record.find("fighter_data"); fighters != record.end() && fighters->is_object())
+        if (const auto fighter = fighters->find(server::kOnlineFighterName);
+            fighter != fighters->end() && fighter->is_object())
+            member.fighter = engine::JsonText(*fighter);
+    return member;
+}
+
+CountryRow CountryRowOf(const Json& record) {
+    return {.country_name = Plain(record, "country_name"),
+            .country_total_xp = Whole(record, "country_total_xp"),
+            .country_total_power = NumberOf(record, "country_total_power")};
+}
+
+WonReward WonRewardOf(const Json& record) {
+    return {.reward_won_id = Integer(record, "reward_won_id"),
+            .ladder = TextOf(record, "ladder"),
+            .position = Integer(record, "position"),
+            .gold = Amount(record, "gold"),
+            .cash = Amount(record, "cash"),
+            .mp_ability_points = Amount(record, "mp_ability_points"),
+            .reputation = Amount(record, "reputation")};
+}
+
 std::optional<Json> JsonArray(std::string_view text) {
     std::optional<Json> json = engine::ParseJson(text);
     if (!json || !json->is_array()) return std::nullopt;
     return json;
+}
+
+/// The records of a list, each read by `of`; entries that are no record are passed over.
+template <typename Of>
+auto RecordsOf(const Json& list, Of of) {
+    std::vector<decltype(of(list))> records;
+    for (const Json& record : list)
+        if (record.is_object()) records.push_back(of(record));
+    return records;
 }
 
 }  // namespace
@@ -106,8 +148,7 @@ ClubReply ReadClubs(const engine::HttpReply& reply, std::vector<ClubEntry>& club
         return ClubReply::Refused;
     }
     if (const std::optional<Json> list = JsonArray(reply.body)) {
-        for (const Json& record : *list)
-            if (record.is_object()) clubs.push_back(ClubOf(record));
+        clubs = RecordsOf(*list, ClubOf);
         return ClubReply::Read;
     }
     if (reply.body.find("No clubs") != std::string::npos) return ClubReply::Nothing;
@@ -121,25 +162,7 @@ ClubReply ReadClubs(const engine::HttpReply& reply, std::vector<ClubEntry>& club
 std::optional<std::vector<ClubMember>> ReadMembers(std::string_view text) {
     const std::optional<Json> list = JsonArray(text);
     if (!list) return std::nullopt;
-    std::vector<ClubMember> members;
-    for (const Json& record : *list) {
-        if (!record.is_object()) continue;
-        ClubMember member{.id = Integer(record, "id"),
-                          .username = TextOf(record, "username"),
-                          .country = Plain(record, "country"),
-                          .division_index = Integer(record, "division_index"),
-                          .club_role = TextOf(record, "club_role"),
-                          .reputation = Integer(record, "reputation"),
-                          .total_xp = Integer(record, "total_xp"),
-                          .total_power = Integer(record, "total_power"),
-                          .global_rank = Integer(record, "global_rank")};
-        if (const auto fighters = record.find("fighter_data"); fighters != record.end() && fighters->is_object())
-            if (const auto fighter = fighters->find(server::kOnlineFighterName);
-                fighter != fighters->end() && fighter->is_object())
-                member.fighter = engine::JsonText(*fighter);
-        members.push_back(std::move(member));
-    }
-    return members;
+    return RecordsOf(*list, MemberOf);
 }
 
 std::string RuleText(int experience) {
@@ -197,8 +220,7 @@ std::optional<Board> ReadBoard(std::string_view text, bool allTime) {
         return board;
     }
     if (!first->is_array()) return std::nullopt;
-    for (const Json& record : *first)
-        if (record.is_object()) board.rows.push_back(BoardRowOf(record, allTime));
+    board.rows = RecordsOf(*first, [allTime](const Json& record) { return BoardRowOf(record, allTime); });
     if (values.size() > 1)
         if (const std::optional<Json> own = JsonArray(values[1]); own && !own->empty() && own->front().is_object()) {
             if (own->front().contains("rank_position"))
@@ -215,12 +237,7 @@ std::optional<std::vector<CountryRow>> ReadCountryBoard(std::string_view text) {
         if (text.find(server::kNoCountryRows) != std::string_view::npos) return std::vector<CountryRow>{};
         return std::nullopt;
     }
-    std::vector<CountryRow> rows;
-    for (const Json& record : *list)
-        if (record.is_object())
-            rows.push_back({Plain(record, "country_name"), Whole(record, "country_total_xp"),
-                            NumberOf(record, "country_total_power")});
-    return rows;
+    return RecordsOf(*list, CountryRowOf);
 }
 
 std::optional<std::vector<LadderReward>> ReadLadderRewards(std::string_view text, std::string_view ladder) {
@@ -245,14 +262,11 @@ std::optional<std::vector<LadderReward>> ReadLadderRewards(std::string_view text
 }
 
 std::vector<WonReward> ReadWonRewards(std::string_view text) {
-    std::vector<WonReward> won;
     const std::optional<Json> list = JsonArray(text);
-    if (!list) return won;
-    for (const Json& record : *list)
-        if (record.is_object() && Integer(record, "reward_won_id") > 0)
-            won.push_back({Integer(record, "reward_won_id"), TextOf(record, "ladder"), Integer(record, "position"),
-                           Amount(record, "gold"), Amount(record, "cash"), Amount(record, "mp_ability_points"),
-                           Amount(record, "reputation")});
+    if (!list) return {};
+    std::vector<WonReward> won = RecordsOf(*list, WonRewardOf);
+    // A reward without an id could never be acknowledged.
+    std::erase_if(won, [](const WonReward& reward) { return reward.reward_won_id <= 0; });
     return won;
 }
 

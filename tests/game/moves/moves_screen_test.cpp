@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 #include "engine/core/resources.h"
 
@@ -151,6 +152,24 @@ TEST_F(MovesView, WithEveryCustomMoveBoughtTheStoreOffersNothingAndSellsNothing)
     game.Do("tap STORE\n wait 0.2");
     EXPECT_TRUE(game.Find("AllMovesBought").Active());
     EXPECT_FALSE(game.Find("StoreOffer").Active());
+}
+
+TEST_F(MovesView, TheStoreKeepsRingOnlyMovesFromAStreetCareerUpToAndWithTheFirstRingStage) {
+    CustomMovesStore& store = game.Get<CustomMovesStore>("CustomStore");
+    const auto ringOnlyOffered = [&] {
+        std::set<std::string> seen;
+        bool ringOnly = false;
+        for (const Moves* move = store.Offered(); move && seen.insert(move->Name).second; move = store.Offered()) {
+            ringOnly = ringOnly || move->notBrawling;
+            store.SwitchMove("Right");
+        }
+        return ringOnly;
+    };
+    for (const auto& [stage, offered] : {std::pair{99, false}, {100, false}, {101, true}}) {
+        CareerFile(Stores(), kMine).Stage().Set(stage);
+        store.RefreshCustomoves();
+        EXPECT_EQ(ringOnlyOffered(), offered) << "stage " << stage;
+    }
 }
 
 TEST_F(MovesView, PerksOpenATierEachTenStagesGreetItOnceAndOneOfATierIsEquipped) {
