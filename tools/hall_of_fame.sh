@@ -27,6 +27,9 @@ coproc GAME { "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile"
 source "$here/tools/road_play.sh"
 
 purchases=()
+# The styles' prices in Cash, in the order of the moves view; the first is every fighter's own.
+mapfile -t style_prices < <(sed -n 's/^ *price: *\([0-9]*\)$/\1/p' "$here/content/moves/styles.yaml")
+next_style=1
 training=()
 tickets_spent=0
 points_spent=0
@@ -126,6 +129,70 @@ spend_tickets() {
     close_dialogs
 }
 
+# The word that follows a caption among the texts on screen: a price beside its button.
+after_text() {
+    local texts=$1
+    texts=${texts#*"|$2|"}
+    echo "${texts%%|*}"
+}
+
+# What the purse allows, bought in the moves view: the next fighting style for Cash, the custom moves of the store for
+# Gold, and with the Gold left the level of each move of the style in turn.
+shop() {
+    local texts before after price item name bought
+    [[ $(shown controls) == *"/MovesButton	"* ]] || return 0
+    send "tap MOVES" "wait 0.5"
+    if ((next_style < ${#style_prices[@]})); then
+        price=${style_prices[next_style]}
+        if (($(held Silver) >= price)); then
+            # The view opens on the style in use, the last one bought; the next one is to its right.
+            send "tap StyleRight" "wait 0.2"
+            name=$(after_text "$(shown)" "PERKS")
+            before=$(held Silver)
+            send "tap BuyStyleButton" "wait 0.5"
+            after=$(held Silver)
+            if ((after < before)); then
+                purchases+=("the style $name for $((before - after)) Cash, at stage $(stage)")
+                next_style=$((next_style + 1))
+            fi
+            send "tap STAND-UP" "wait 0.3"
+        fi
+    fi
+    send "tap STORE" "wait 0.3"
+    for ((item = 0; item < 20; item++)); do
+        texts=$(shown)
+        [[ $(shown controls) == *"/BuyMoveButton	"* ]] || break
+        price=$(after_text "$texts" "BUY")
+        [[ $price =~ ^[0-9]+$ ]] && (($(held Gold) >= price)) || break
+        name=$(after_text "$texts" "CUSTOM MOVES")
+        before=$(held Gold)
+        send "tap BuyMoveButton" "wait 0.6"
+        after=$(held Gold)
+        ((after < before)) || break
+        purchases+=("the custom move $name for $((before - after)) Gold, at stage $(stage)")
+    done
+    send "tap STAND-UP" "wait 0.3"
+    for ((bought = 1; bought; )); do
+        bought=0
+        for item in 1 2 3 4 5 6 7; do
+            texts=$(shown controls)
+            name=$(tr '|' '\n' <<<"$texts" | sed -n "s#^.*/StyleMoves/Item$item\t##p")
+            [[ -n $name ]] || continue
+            send "tap Item$item" "wait 0.2"
+            texts=$(shown)
+            price=$(after_text "$texts" "UPGRADE")
+            [[ $price =~ ^[0-9]+$ ]] && (($(held Gold) >= price)) || continue
+            before=$(held Gold)
+            send "tap UpgradeButton" "wait 0.4"
+            after=$(held Gold)
+            ((after < before)) || continue
+            purchases+=("a level of $name for $((before - after)) Gold, at stage $(stage)")
+            bought=1
+        done
+    done
+    send "tap BackButton" "wait 0.5"
+}
+
 # Whatever dialog is left open on the hub is closed by its cross.
 close_dialogs() {
     local cross controls rounds
@@ -217,6 +284,8 @@ gate_event() {
         [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2"
     fi
     echo "Event $number: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
+    tidy_hub
+    shop
 }
 
 start=$SECONDS
@@ -232,6 +301,8 @@ echo "Tutorial played, at $((SECONDS - start)) s"
 to_hub
 # The welcome pack.
 send "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5"
+tidy_hub
+shop
 
 events_played=0
 page_won=$won page_lost=$lost
@@ -246,6 +317,7 @@ while (($(stage) < 200)); do
     if offers_event; then
         events_played=$((events_played + 1))
         gate_event "$events_played"
+        page_won=$won page_lost=$lost
         continue
     fi
     between_bouts
@@ -256,7 +328,10 @@ while (($(stage) < 200)); do
     to_hub
     after=$(stage)
     if ((after > before && after % 10 == 0)); then
-        echo "Page $((after / 10)): $((won - page_won)) bouts won, $((lost - page_lost)) lost, at $((SECONDS - start)) s"
+        texts=$(shown)
+        rest=${texts#*"|STRENGTH|"}
+        echo "Page $((after / 10)): $((won - page_won)) bouts won, $((lost - page_lost)) lost, strength" \
+            "$(after_text "$texts" STRENGTH) against $(after_text "$rest" STRENGTH) next, at $((SECONDS - start)) s"
         page_won=$won page_lost=$lost
     fi
 done
