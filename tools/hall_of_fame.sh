@@ -27,6 +27,14 @@ coproc GAME { "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile"
 source "$here/tools/road_play.sh"
 
 purchases=()
+titles=()
+# The belts in the order of their slots, and the reputation that each one's title bout asks.
+belt_order=(Bronze Silver Gold Legendary Hall_Of_Fame)
+declare -A belt_reputation=()
+while read -r category needed; do
+    belt_reputation[$category]=$needed
+done < <(sed -n 's/^ *- {Category: \([A-Za-z_]*\),.*/\1/p' "$here/content/events/belts.yaml" |
+    paste - <(grep -o 'reputationNeeded: \[[0-9]*' "$here/content/events/belts.yaml" | grep -o '[0-9]*$'))
 # The styles' prices in Cash, in the order of the moves view; the first is every fighter's own.
 mapfile -t style_prices < <(sed -n 's/^ *price: *\([0-9]*\)$/\1/p' "$here/content/moves/styles.yaml")
 next_style=1
@@ -193,12 +201,63 @@ shop() {
     send "tap BackButton" "wait 0.5"
 }
 
+# A title bout from its locker room: the walk out, the press conference, the bout and the belt's reward screen.
+title_bout() {
+    local scene tries wonBefore=$won
+    send "wait 3"
+    scene=$(ask scene)
+    if [[ $scene != "LockerRoom BELT" ]]; then
+        close_dialogs
+        return 0
+    fi
+    send 'tap "WALK OUT"' "wait 3" 'tap "PRESS CONFERENCE"' 'until scene "Press BELT FIGHT" 6' "wait 1.5"
+    for ((tries = 0; tries < 10; tries++)); do
+        [[ $(shown controls) == *"	PRESS ROOM|"* ]] && break
+        send "wait 1"
+    done
+    send 'tap "PRESS ROOM"' "wait 3"
+    celebrate=1
+    bout
+    celebrate=
+    to_hub
+    if ((won > wonBefore)); then titles+=("$1 won at stage $(stage)"); else titles+=("$1 lost at stage $(stage)"); fi
+}
+
+# The title belts: a challenger is met, a belt won is defended, and the next belt whose reputation the fighter has is
+# challenged, one title bout at a visit.
+belts() {
+    local controls category needed reputation status
+    controls=$(shown controls)
+    if [[ $controls == *"/AcceptButton	"* ]]; then
+        send "tap AcceptButton"
+        title_bout "a defence against a challenger"
+        return 0
+    fi
+    [[ $controls == *"/BeltsButton	"* ]] || return 0
+    reputation=$(ask "get saves $fighter.txt?tag=Reputation")
+    [[ $reputation =~ ^[0-9]+$ ]] || reputation=0
+    for category in "${belt_order[@]}"; do
+        needed=${belt_reputation[$category]}
+        status=$(ask "get obscured BeltFight_Category_Status_${category}$fighter")
+        case $status in
+            WON) send "tap BELTS" "wait 0.5" "tap ${category}Slot/Defend"; title_bout "the defence of the $category belt"; return 0 ;;
+            DEFENDED) continue ;;
+        esac
+        ((reputation >= needed)) || return 0
+        send "tap BELTS" "wait 0.5"
+        [[ $(shown controls) == *"/${category}Slot/Challenge	"* ]] || { close_dialogs; return 0; }
+        send "tap ${category}Slot/Challenge"
+        title_bout "the $category belt"
+        return 0
+    done
+}
+
 # Whatever dialog is left open on the hub is closed by its cross.
 close_dialogs() {
     local cross controls rounds
     for ((rounds = 0; rounds < 4; rounds++)); do
         controls=$(shown controls)
-        cross=$(tr '|' '\n' <<<"$controls" | grep -v '^preEventPanel/' | grep -m1 '^[A-Za-z]*/Window/CloseButton$' || true)
+        cross=$(tr '|' '\n' <<<"$controls" | grep -v -e '^preEventPanel/' -e '^BeltChallengedPanel/' | grep -m1 '^[A-Za-z]*/Window/CloseButton$' || true)
         [[ -n $cross ]] || return 0
         send "tap $cross" "wait 0.5"
     done
@@ -219,6 +278,7 @@ tidy_hub() {
 between_bouts() {
     local rounds
     tidy_hub
+    [[ $(shown controls) == *"/AcceptButton	"* ]] && belts
     for ((rounds = 0; rounds < 100; rounds++)); do
         tend_bags
         spend_tickets
@@ -286,6 +346,8 @@ gate_event() {
     echo "Event $number: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
     tidy_hub
     shop
+    tidy_hub
+    belts
 }
 
 start=$SECONDS
@@ -329,9 +391,10 @@ while (($(stage) < 200)); do
     after=$(stage)
     if ((after > before && after % 10 == 0)); then
         texts=$(shown)
-        rest=${texts#*"|STRENGTH|"}
+        rest=-
+        [[ $texts == *"|NEXT OPPONENT|"* ]] && rest=$(after_text "${texts#*"|NEXT OPPONENT|"}" STRENGTH)
         echo "Page $((after / 10)): $((won - page_won)) bouts won, $((lost - page_lost)) lost, strength" \
-            "$(after_text "$texts" STRENGTH) against $(after_text "$rest" STRENGTH) next, at $((SECONDS - start)) s"
+            "$(after_text "$texts" STRENGTH) against $rest next, at $((SECONDS - start)) s"
         page_won=$won page_lost=$lost
     fi
 done
@@ -350,5 +413,7 @@ echo "The Hall of Fame in $((SECONDS - start)) s: $won bouts won, $lost lost, $e
 echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent."
 echo "Bought:"
 ((${#purchases[@]})) && printf '  %s\n' "${purchases[@]}" || echo "  nothing"
+echo "Titles:"
+((${#titles[@]})) && printf '  %s\n' "${titles[@]}" || echo "  none"
 echo "Trained:"
 ((${#training[@]})) && printf '  %s\n' "${training[@]}" || echo "  nothing"
