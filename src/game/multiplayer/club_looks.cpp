@@ -5,6 +5,7 @@
 #include "engine/core/declare.h"
 #include "engine/core/resources.h"
 #include "engine/storage/storage.h"
+#include "game/multiplayer/online_profile.h"
 
 namespace game {
 
@@ -41,6 +42,10 @@ bool OwnsLogo(engine::Storage& stores, const ClubLogo& logo) {
 
 void KeepLogo(engine::Storage& stores, const ClubLogo& logo) {
     stores.Saves().File(std::string(kBoughtLogos)).Set(logo.name, logo.name);
+}
+
+std::string FlagPicture(std::string_view country) {
+    return country.empty() || !IsPlainName(country) ? "" : "Flags/" + std::string(country);
 }
 
 Countries::Countries(engine::Resources& resources) {

@@ -34,6 +34,9 @@ bool OwnsLogo(engine::Storage& stores, const ClubLogo& logo);
 /// Marks a bought logo as the player's for good.
 void KeepLogo(engine::Storage& stores, const ClubLogo& logo);
 
+/// The flag picture of a country as a record names it, "Flags/" + its name; none for a name that is not a plain one.
+std::string FlagPicture(std::string_view country);
+
 /// The countries: each is the name of its flag picture, and most have a two-letter code with a name to show.
 class Countries {
 public:

@@ -59,9 +59,6 @@ Form Identity(Storage& stores) {
 }
 
 /// The pictures of a backend's names, which are plain names or none.
-std::string Flag(std::string_view country) {
-    return country.empty() || !IsPlainName(country) ? "" : "Flags/" + std::string(country);
-}
 std::string LogoPicture(std::string_view logo) {
     return logo.empty() || !IsPlainName(logo) ? "" : "ClubLogos/" + std::string(logo);
 }
@@ -107,6 +104,7 @@ public:
     Handle<Object> countryPanel;
     Handle<Table> countryTable;
     Handle<Text> countryText;
+    Handle<Image> countryFlag;
     Handle<Text> countryPanelTitle;
     Handle<Image> clubLogo;
     Handle<Image> clubCountry;
@@ -151,7 +149,7 @@ public:
     void SetFlagCountrySearch(std::string country) {
         if (HasFlag(country)) {
             selectedCountry = std::move(country);
-            if (searchCountryFlag) searchCountryFlag->SetPicture(Flag(selectedCountry));
+            if (searchCountryFlag) searchCountryFlag->SetPicture(FlagPicture(selectedCountry));
         }
         SearchClub("COUNTRY");
     }
@@ -336,7 +334,7 @@ private:
         return *avatars;
     }
     bool HasFlag(std::string_view country) {
-        return IsPlainName(country) && Service<Resources>().Find(Flag(country) + ".png").has_value();
+        return IsPlainName(country) && Service<Resources>().Find(FlagPicture(country) + ".png").has_value();
     }
 
     /// The countries are the flag pictures.
@@ -352,7 +350,8 @@ private:
                                                                : selectedCountry;
         List<TableRow> rows;
         for (const std::string& country : countries)
-            rows.push_back({.cells = {Flag(country), CountryNames().Caption(country)}, .own = country == marked});
+            rows.push_back(
+                {.cells = {FlagPicture(country), CountryNames().Caption(country)}, .own = country == marked});
         countryTable->Fill(std::move(rows));
         if (countryPanelTitle)
             countryPanelTitle->SetText(purpose == Picking::Account ? Tr("YOUR COUNTRY")
@@ -366,6 +365,7 @@ private:
         if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
             fighter.Set("CountryName", country);
         if (countryText) countryText->SetText(CountryNames().Caption(country));
+        if (countryFlag) countryFlag->SetPicture(FlagPicture(country));
         Form form = Identity(Stores());
         form.push_back({server::kOnlineCountryField, country});
         Run(ChangeCountry(std::move(form)));
@@ -379,7 +379,7 @@ private:
         if (applyButton) applyButton->SetActive(customizing);
         if (creationClubLogo) creationClubLogo->SetPicture(LogoPicture(chosenLogo));
         if (creationAvatar) creationAvatar->SetPicture(AvatarPicture(chosenAvatar));
-        if (creationClubCountry) creationClubCountry->SetPicture(Flag(createdCountry));
+        if (creationClubCountry) creationClubCountry->SetPicture(FlagPicture(createdCountry));
         if (creationCountryName) creationCountryName->SetText(CountryNames().Caption(createdCountry));
     }
 
@@ -483,8 +483,8 @@ private:
         List<TableRow> rows;
         for (const ClubEntry& club : clubs)
             rows.push_back(
-                {.cells = {std::to_string(club.global_rank), LogoPicture(club.logo), Flag(club.country), club.club_name,
-                           fmt::format("{}/{}", club.current_member_count, server::kClubMostMembers),
+                {.cells = {std::to_string(club.global_rank), LogoPicture(club.logo), FlagPicture(club.country),
+                           club.club_name, fmt::format("{}/{}", club.current_member_count, server::kClubMostMembers),
                            RuleText(club.join_rule)},
                  .own = JoinedId() == club.club_id});
         clubTable->Fill(std::move(rows));
@@ -504,7 +504,7 @@ private:
                                          CountryNames().Caption(current.country), current.total_xp_sum,
                                          current.global_rank));
         if (clubLogo) clubLogo->SetPicture(LogoPicture(current.logo));
-        if (clubCountry) clubCountry->SetPicture(Flag(current.country));
+        if (clubCountry) clubCountry->SetPicture(FlagPicture(current.country));
         if (miniClubAvatar) miniClubAvatar->SetPicture(AvatarPicture(current.avatar));
         joinButton->SetActive(!InThisClub());
         leaveButton->SetActive(InThisClub());
@@ -514,9 +514,10 @@ private:
     void DrawMembers() {
         List<TableRow> rows;
         for (const ClubMember& member : members)
-            rows.push_back({.cells = {Flag(member.country), member.username, std::string(RoleCaption(member.club_role)),
-                                      std::to_string(member.total_xp), std::to_string(member.total_power)},
-                            .own = member.id == kOnlineUserId(Stores()).Get()});
+            rows.push_back(
+                {.cells = {FlagPicture(member.country), member.username, std::string(RoleCaption(member.club_role)),
+                           std::to_string(member.total_xp), std::to_string(member.total_power)},
+                 .own = member.id == kOnlineUserId(Stores()).Get()});
         memberTable->Fill(std::move(rows));
         if (customizeButton) customizeButton->SetActive(InThisClub() && OwnRole() == 3);
     }
@@ -613,6 +614,8 @@ private:
         Wallet(Stores()).TrySpend(Currency::Gold, kClubCreationPrice);
         createPanel->Hide();
         clubs.insert(clubs.begin(), made.front());
+        // The list is no longer empty: "No clubs found." would belie the row.
+        clubListMessage->SetText("");
         Joined(made.front());
         Say(Tr("Club created!"));
     }
@@ -681,8 +684,8 @@ RC_COMPONENT(MultiplayerClubSystem) {
     RC_FIELDS(clubsPanel, clubTable, clubListMessage, clubNameSearchField, clubPanel, clubName, clubDetails,
               memberTable, joinButton, leaveButton, createPanel, creationClubName, creationRule, memberPanel,
               memberName, memberRole, ownerButtons, message, countryPanel, countryTable, logoPanel, logoTable);
-    RC_OPTIONAL(currentClubName, countryText, countryPanelTitle, clubLogo, clubCountry, customizeButton, createTitle,
-                createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
+    RC_OPTIONAL(currentClubName, countryText, countryFlag, countryPanelTitle, clubLogo, clubCountry, customizeButton,
+                createTitle, createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
                 searchCountryFlag, memberStand, memberFighterName, memberStats, memberMoves, creationAvatar,
                 miniClubAvatar);
     RC_OPERATIONS(OpenCountries, OpenClubCountries, ChangeFlagCountrySearch, ChooseCountry, ChooseClubCountry,
@@ -699,6 +702,8 @@ public:
     Handle<Table> leaderboard;
     Handle<Text> boardMessage;
     Handle<Text> leaderboardTimer;
+    /// The timer's caption, which goes with it.
+    Handle<Object> resetCaption;
     Handle<Object> leaderboardRewardButton;
     Handle<Object> leaderboardRewardView;
     Handle<Table> rewardTable;
@@ -720,6 +725,7 @@ public:
         leaderboardRewardView->Hide();
         const bool periodic = !Ladder().empty();
         leaderboardTimer->Owner().SetActive(periodic);
+        if (resetCaption) resetCaption->SetActive(periodic);
         leaderboardRewardButton->SetActive(periodic);
         Run(Refresh(board));
     }
@@ -765,7 +771,8 @@ private:
             int place = 0;
             for (const CountryRow& row : *read)
                 rows.push_back(
-                    {.cells = {std::to_string(++place), Flag(row.country_name), countryNames->Caption(row.country_name),
+                    {.cells = {std::to_string(++place), FlagPicture(row.country_name),
+                               countryNames->Caption(row.country_name),
                                row.country_total_xp >= 2'000'000'000 ? "2B+" : std::to_string(row.country_total_xp),
                                Shown(row.country_total_power), ""}});
             leaderboard->Fill(std::move(rows));
@@ -780,8 +787,8 @@ private:
         int place = 0;
         auto cells = [](int position, const BoardRow& row) {
             return List<std::string>{
-                std::to_string(position),       Flag(row.country),      row.username,
-                std::to_string(row.experience), Shown(row.total_power), fmt::format("{:.0f}%", row.win_rate)};
+                std::to_string(position),       FlagPicture(row.country), row.username,
+                std::to_string(row.experience), Shown(row.total_power),   fmt::format("{:.0f}%", row.win_rate)};
         };
         for (const BoardRow& row : read->rows) {
             rows.push_back({.cells = cells(++place, row), .own = row.mp_user_id == self});
@@ -817,6 +824,7 @@ private:
 RC_COMPONENT(LeaderboardScript) {
     RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
               rewardTable);
+    RC_OPTIONAL(resetCaption);
     RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards, PickPlayer);
 }
 

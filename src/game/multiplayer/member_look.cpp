@@ -50,7 +50,9 @@ std::optional<FighterStats> OnlineFighterLook(std::string_view record, bool body
                               {&FighterStats::Hair_Name, "Hair_Name"}})
         fighter.*field = TextOf(*json, tag);
     if (std::string mesh = TextOf(*json, "Prefab_MeshName"); !mesh.empty()) fighter.Prefab_MeshName = std::move(mesh);
+    // The dresser works the hair's colour out of its number, so the record's colour goes there as well.
     fighter.ColorSwitchInt = static_cast<int>(NumberOf(*json, "ColorEnum", 0.0f));
+    fighter.haircolor = static_cast<FighterStats::HairColor>(fighter.ColorSwitchInt);
     fighter.ColorSwitchFunc();
     if (bodyShape) {
         for (auto [field, tag] : {std::pair{&FighterStats::Afrof, "Afro"},

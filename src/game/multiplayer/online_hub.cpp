@@ -9,6 +9,7 @@
 #include "engine/json/json.h"
 #include "engine/net/http.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
@@ -119,6 +120,7 @@ public:
     Handle<Text> reputation;
     Handle<Text> abilityPoints;
     Handle<Text> country;
+    Handle<Image> countryFlag;
     Handle<Text> energy;
     Handle<LoadLevel> LL;
 
@@ -267,10 +269,13 @@ private:
         if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
         if (abilityPoints)
             abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
+        // A player who chose no country has the default one, shown by its own flag and name.
+        const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultCountry);
         if (country) {
             if (!countryNames) countryNames.emplace(Service<Resources>());
-            country->SetText(countryNames->Caption(kOnlineCountry(Stores()).GetOr(kDefaultCountry)));
+            country->SetText(countryNames->Caption(shownCountry));
         }
+        if (countryFlag) countryFlag->SetPicture(FlagPicture(shownCountry));
         if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
     }
     int kOnlineWinsShown() const {
@@ -293,7 +298,7 @@ private:
 RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
     RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
-                energy);
+                countryFlag, energy);
     RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene, Fake_Buy_Points);
 }
 

@@ -93,6 +93,7 @@ TEST(MemberLook, TheRecordDressesTheModelWithPlainNamesOnly) {
     EXPECT_EQ(club->Gloves_Name, "Red");
     EXPECT_EQ(club->Prefab_MeshName, "BasePants");
     EXPECT_EQ(club->ColorSwitchInt, 3);
+    EXPECT_EQ(static_cast<int>(club->haircolor), 3) << "the number that the dresser tints the hair by";
     EXPECT_FLOAT_EQ(club->Health, 120.5f);
     EXPECT_FLOAT_EQ(club->Fat, 0.0f) << "a club member's view keeps the base body";
     const std::optional<FighterStats> other = OnlineFighterLook(record, true);

@@ -113,6 +113,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.Do("tap NextAvatar\ntap NextAvatar\ntap PreviousAvatar");
     ann.Do("tap CreateClubButton\nwait 1");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
+    EXPECT_EQ(ann.Shown("ClubListMessage"), "") << "her club is listed now";
     const int prime = 50;
     EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
@@ -200,6 +201,24 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_EQ(bob.Profile(address)["mp_club_id"], 0);
 }
 
+// A player who chose no country is shown the default one, by its own flag and name, until he picks his; the backend
+// keeps the pick, so that the hub's next sync shows it again.
+TEST(ClubsHub, TheHubShowsTheDefaultCountryUntilThePlayerPicksOne) {
+    TempDir data;
+    const server::Server backend({.data = data.Path()});
+    const std::string address = backend.Address();
+    Player ann(address, "Ann");
+    EXPECT_EQ(ann.Shown("Country"), "CORVANE");
+    EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/CORVANE"));
+    ann.Do("tap Country\nwait 0.5\ntap Brazil");
+    EXPECT_EQ(ann.Shown("Country"), "Brazil");
+    EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/Brazil"));
+    EXPECT_EQ(ann.Profile(address)["country"], "Brazil");
+    ann.EnterHub();
+    EXPECT_EQ(ann.Shown("Country"), "Brazil");
+    EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/Brazil"));
+}
+
 /// A won bout of `experience`, which counts on every ladder.
 void WinBout(const std::string& address, Player& player, int experience) {
     const std::string id = player.Get("obscured !MP_USERID");
@@ -230,6 +249,7 @@ TEST(ClubsHub, TheBoardsByTouches) {
         EXPECT_EQ(ann.Shown("BoardTable/Pinned/Cell1/Text"), "2");
         const bool periodic = std::string_view(tab) != "ALL-TIME";
         EXPECT_EQ(ann.game.Find("LeaderboardTimer").Active(), periodic);
+        EXPECT_EQ(ann.game.Find("ResetCaption").Active(), periodic) << "the caption goes with its timer";
         if (periodic) {
             EXPECT_THAT(ann.Shown("LeaderboardTimer"), std::string_view(tab) == "DAILY" ? day : longer);
         }
