@@ -22,7 +22,7 @@ profile=$(mktemp -d)
 log=${HOF_LOG:-$(mktemp)}
 trap 'rm -rf "$profile"; [[ -n ${HOF_LOG:-} ]] || rm -f "$log"' EXIT
 
-coproc GAME { "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile" --script - 2>"$log"; }
+coproc GAME { exec "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile" --script - 2>"$log"; }
 # shellcheck source=tools/road_play.sh
 source "$here/tools/road_play.sh"
 
