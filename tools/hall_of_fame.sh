@@ -28,6 +28,7 @@ source "$here/tools/road_play.sh"
 
 purchases=()
 titles=()
+declare -A belts_won=()
 # The belts in the order of their slots, and the reputation that each one's title bout asks.
 belt_order=(Bronze Silver Gold Legendary Hall_Of_Fame)
 declare -A belt_reputation=()
@@ -234,15 +235,28 @@ belts() {
         return 0
     fi
     [[ $controls == *"/BeltsButton	"* ]] || return 0
+    # Between bouts only a belt won is defended, before its countdown runs out; a new title is tried once a page.
+    [[ ${1:-} == defences ]] && [[ " ${belts_won[*]:-} " != *" WON "* ]] && return 0
     reputation=$(ask "get saves $fighter.txt?tag=Reputation")
     [[ $reputation =~ ^[0-9]+$ ]] || reputation=0
     for category in "${belt_order[@]}"; do
         needed=${belt_reputation[$category]}
         status=$(ask "get obscured BeltFight_Category_Status_${category}$fighter")
+        belts_won[$category]=$status
         case $status in
-            WON) send "tap BELTS" "wait 0.5" "tap ${category}Slot/Defend"; title_bout "the defence of the $category belt"; return 0 ;;
+            WON)
+                # The defence opens a while after the title is won.
+                send "tap BELTS" "wait 0.5"
+                if [[ $(shown controls) == *"/${category}Slot/Defend	"* ]]; then
+                    send "tap ${category}Slot/Defend"
+                    title_bout "the defence of the $category belt"
+                else
+                    close_dialogs
+                fi
+                return 0 ;;
             DEFENDED) continue ;;
         esac
+        [[ ${1:-} != defences ]] || continue
         ((reputation >= needed)) || return 0
         send "tap BELTS" "wait 0.5"
         [[ $(shown controls) == *"/${category}Slot/Challenge	"* ]] || { close_dialogs; return 0; }
@@ -276,21 +290,24 @@ tidy_hub() {
 
 # Before a bout: the bags, the points and the tickets, then enough energy and a free bag slot, waited for on the hub.
 between_bouts() {
-    local rounds
+    local rounds list
     tidy_hub
-    [[ $(shown controls) == *"/AcceptButton	"* ]] && belts
+    belts defences
+    # A gold bag unlocks in a day: the wait is long enough for two of them.
     for ((rounds = 0; rounds < 100; rounds++)); do
         tend_bags
         spend_tickets
         spend_points
         tidy_hub
         if (($(held Current_Career_Energy) < 1)) || [[ $(slots) != *"WIN A BAG"* ]]; then
-            wait_on_hub 600
+            wait_on_hub 1800
+            belts defences
             continue
         fi
         return 0
     done
-    fail "no energy or no free bag slot after a long wait: $(slots | tr '\n' ' ')"
+    list=$(slots)
+    fail "no energy or no free bag slot after a long wait: ${list//$'\n'/ }"
 }
 
 # One career bout from the hub, through the press conference and the locker room where the page has them.
