@@ -3,14 +3,15 @@
 # the whole tutorial (its journey's touches), then every one of the two hundred career bouts in order with the bot
 # boxing, each gate's event when the road reaches it, and between bouts what a player does with what the road pays:
 # the bags unlocked and claimed, the ability points spent on the five attributes in turn, the training tickets spent on
-# the hub's ticket training, the permanent boosts used, and the move upgrades and styles bought while the purse allows.
+# the hub's ticket training, the permanent boosts used, the styles, custom moves and move levels bought while the purse
+# allows, and the title belts that the reputation opens, defended while held.
 # Nothing is written through the console: it only reads the wallet and the career's stage to decide, and waits on the
 # hub's clock when the energy or the bag slots run out, as a player who does not pay to skip a wait.
 # A lost bout is fought again. Far too long for the suite; run it by hand:
 #   tools/hall_of_fame.sh [PROGRAM]
 # HOF_SEED=N plays another seed (1 by default); HOF_LOG=FILE keeps the game's log; ROAD_TRACE=1 echoes every command.
-# It prints a line for every page of the career and every event, and at the end the time taken, the bouts won and lost,
-# every purchase with its price and all the training.
+# It prints a line for every page of the career and every event, and at the end, or wherever it stops, the time taken,
+# the bouts won and lost, every purchase with its price, the titles and the training.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/bin/ringcraft}
@@ -28,6 +29,7 @@ source "$here/tools/road_play.sh"
 
 purchases=()
 titles=()
+events_played=0
 declare -A belts_won=()
 # The belts in the order of their slots, and the reputation that each one's title bout asks.
 belt_order=(Bronze Silver Gold Legendary Hall_Of_Fame)
@@ -39,7 +41,8 @@ done < <(sed -n 's/^ *- {Category: \([A-Za-z_]*\),.*/\1/p' "$here/content/events
 # The styles' prices in Cash, in the order of the moves view; the first is every fighter's own.
 mapfile -t style_prices < <(sed -n 's/^ *price: *\([0-9]*\)$/\1/p' "$here/content/moves/styles.yaml")
 next_style=1
-training=()
+hyper_trainings=0
+ticket_trainings=0
 tickets_spent=0
 points_spent=0
 boosts_used=0
@@ -57,6 +60,7 @@ stage() {
     value=$(ask "get saves ${fighter}Career.txt?tag=CareerStage")
     [[ $value =~ ^[0-9]+$ ]] && echo "$value" || echo 0
 }
+career_stage=0
 
 # The caption of each bag slot on the hub, "N:CAPTION" a word.
 slots() {
@@ -133,7 +137,7 @@ spend_tickets() {
         tickets=$(held TrainingTickets)
         ((tickets < before)) || break
         tickets_spent=$((tickets_spent + before - tickets))
-        training+=("$((before - tickets)) ticket(s) of ticket training at stage $(stage)")
+        if ((before - tickets >= 15)); then hyper_trainings=$((hyper_trainings + 1)); else ticket_trainings=$((ticket_trainings + 1)); fi
     done
     close_dialogs
 }
@@ -367,6 +371,18 @@ gate_event() {
     belts
 }
 
+# The figures of the run, at its end or wherever it stopped.
+road_summary() {
+    echo "After $((SECONDS - start)) s: $won bouts won, $lost lost, $events_played events, the career at stage" \
+        "$career_stage; $((waited / 3600)) hours waited on the hub's clock."
+    echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent."
+    echo "Bought:"
+    ((${#purchases[@]})) && printf '  %s\n' "${purchases[@]}" || echo "  nothing"
+    echo "Titles:"
+    ((${#titles[@]})) && printf '  %s\n' "${titles[@]}" || echo "  none"
+    echo "Trained: $hyper_trainings hyper ticket trainings (fifteen tickets each) and $ticket_trainings of one ticket."
+}
+
 start=$SECONDS
 # The first launch: the privacy question turned down, the intro skipped, and the tutorial's own journey from its
 # language screen to the main menu.
@@ -383,7 +399,6 @@ send "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5"
 tidy_hub
 shop
 
-events_played=0
 page_won=$won page_lost=$lost
 # The gate's offer of its event shows on the hub once the page's tenth bout is won.
 offers_event() {
@@ -401,6 +416,7 @@ while (($(stage) < 200)); do
     fi
     between_bouts
     before=$(stage)
+    career_stage=$before
     # The last bout of the career goes on to the grand final's celebration.
     ((before < 199)) || celebrate=1
     career_bout
@@ -424,13 +440,6 @@ send 'until scene "HOF Celebration" 30' 'until text "MAIN MENU" 120' 'tap "MAIN 
 [[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
 send quit
 wait "$GAME_PID" || true
-
-echo "The Hall of Fame in $((SECONDS - start)) s: $won bouts won, $lost lost, $events_played events;" \
-    "$((waited / 3600)) hours waited on the hub's clock."
-echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent."
-echo "Bought:"
-((${#purchases[@]})) && printf '  %s\n' "${purchases[@]}" || echo "  nothing"
-echo "Titles:"
-((${#titles[@]})) && printf '  %s\n' "${titles[@]}" || echo "  none"
-echo "Trained:"
-((${#training[@]})) && printf '  %s\n' "${training[@]}" || echo "  nothing"
+career_stage=200
+echo "The Hall of Fame."
+road_summary

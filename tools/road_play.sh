@@ -6,6 +6,8 @@
 fail() {
     echo "${road_name:-career road}: $*" >&2
     tail -n 20 "$log" >&2
+    # A tool that keeps figures of its run shows them where it stopped.
+    if declare -F road_summary >/dev/null; then road_summary; fi
     exit 1
 }
 
