@@ -11,6 +11,7 @@
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
 #include "game/fighter/fighter_stand.h"
+#include "game/multiplayer/club_looks.h"
 #include "game/multiplayer/member_look.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_profile.h"
@@ -62,8 +63,7 @@ private:
     void Show(const OnlineProfile& profile) {
         const auto whole = [](float value) { return fmt::format("{:.0f}", std::nearbyint(value)); };
         fighterName->SetText(profile.username);
-        if (fighterCountryIcon)
-            fighterCountryIcon->SetPicture(profile.country.empty() ? "" : "Flags/" + profile.country);
+        if (fighterCountryIcon) fighterCountryIcon->SetPicture(FlagPicture(profile.country));
         const int division =
             std::clamp(profile.division_index, 0, static_cast<int>(server::kOnlineDivisions.size()) - 1);
         fighterDivisonRank->SetText(std::string(server::kOnlineDivisions[static_cast<std::size_t>(division)].name));
