@@ -23,6 +23,8 @@ profile=$(mktemp -d)
 log=${HOF_LOG:-$(mktemp)}
 trap 'rm -rf "$profile"; [[ -n ${HOF_LOG:-} ]] || rm -f "$log"' EXIT
 
+# A game that has stopped makes the next command fail, not the bot quit unheard: the figures are still shown.
+trap '' PIPE
 coproc GAME { exec "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile" --script - 2>"$log"; }
 # shellcheck source=tools/road_play.sh
 source "$here/tools/road_play.sh"
