@@ -40,8 +40,11 @@ int ListUntranslated(const Options& options) {
 }
 
 int Benchmark(const Options& options) {
-    fmt::print("{}\n", devtools::RunBenchmark(WithoutProfile(options), kFirstScene));
-    return EXIT_SUCCESS;
+    const devtools::Benchmark benchmark = devtools::RunBenchmark(WithoutProfile(options), kFirstScene);
+    fmt::print("{}\n", benchmark.figures);
+    if (!benchmark.grew) return EXIT_SUCCESS;
+    fmt::print(stderr, "ringcraft: live objects or memory grew over the bouts (see \"growth\")\n");
+    return EXIT_FAILURE;
 }
 
 int ListScenes(const Options& options) {

@@ -91,7 +91,10 @@ public:
     }
 
     std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
-        return connection->Run(sql, values);
+        return connection->Run(sql, {values.begin(), values.size()});
+    }
+    std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) override {
+        return connection->RunTogether(statements);
     }
     void Commit() override {
         connection->Exec("COMMIT");

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
 
 #include <algorithm>
 
@@ -103,8 +103,10 @@ std::string Login(const OnlineContext& context, const Request& request) {
 std::string OwnProfile(const OnlineContext& context, const Request& request) {
     CloseLadders(context);
     std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
-    const OnlineAccount account = Authorize(context, *transaction, request);
-    return Reply(Profile(context, *transaction, account, true));
+    // The profile is read with the account, in one round trip to a database server; a refusal shows none of it.
+    const auto [account, read] = AuthorizeWith(context, *transaction, request, kOnlineUserIdField,
+                                               ProfileReads(*transaction, request.Integer(kOnlineUserIdField)));
+    return Reply(Profile(context, *transaction, account, true, read));
 }
 
 std::string OtherProfile(const OnlineContext& context, const Request& request) {
@@ -234,12 +236,33 @@ std::string LoginDigest(std::string_view proof) {
 }
 
 std::string KeyOf(const OnlineContext& context, std::int64_t account, std::string_view salt) {
+    // Every signed post derives a key. Setting up a MAC by name looks it up among the library's providers, under
+    // their locks, which costs far more than the MAC itself: each thread keeps one set up with the secret and copies
+    // it.
+    using Mac = std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)>;
+    thread_local std::string secret;
+    thread_local Mac keyed(nullptr, EVP_MAC_CTX_free);
+    if (!keyed || secret != context.keySecret) {
+        const std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> hmac(EVP_MAC_fetch(nullptr, "HMAC", nullptr),
+                                                                     EVP_MAC_free);
+        Mac fresh(hmac ? EVP_MAC_CTX_new(hmac.get()) : nullptr, EVP_MAC_CTX_free);
+        char digest[] = "SHA256";
+        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0), OSSL_PARAM_END};
+        if (!fresh || EVP_MAC_init(fresh.get(), reinterpret_cast<const unsigned char*>(context.keySecret.data()),
+                                   context.keySecret.size(), parameters) != 1)
+            throw std::runtime_error("cannot set up the keys' MAC");
+        keyed = std::move(fresh);
+        secret = context.keySecret;
+    }
     const std::string message = fmt::format("{}:{}", account, salt);
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), context.keySecret.data(), static_cast<int>(context.keySecret.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &length);
-    return engine::ToHex(std::string_view(reinterpret_cast<const char*>(mac), length));
+    const Mac mac(EVP_MAC_CTX_dup(keyed.get()), EVP_MAC_CTX_free);
+    unsigned char bytes[EVP_MAX_MD_SIZE];
+    std::size_t length = 0;
+    if (!mac ||
+        EVP_MAC_update(mac.get(), reinterpret_cast<const unsigned char*>(message.data()), message.size()) != 1 ||
+        EVP_MAC_final(mac.get(), bytes, &length, sizeof bytes) != 1)
+        throw std::runtime_error("cannot derive a key");
+    return engine::ToHex(std::string_view(reinterpret_cast<const char*>(bytes), length));
 }
 
 std::int64_t NumberIn(const Request& request, std::string_view name, std::int64_t least, std::int64_t most) {
@@ -269,14 +292,24 @@ OnlineAccount ReadAccount(const SqlRow& row) {
 
 OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                         std::string_view idField) {
+    return AuthorizeWith(context, transaction, request, idField, {}).first;
+}
+
+std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const OnlineContext& context,
+                                                                         OnlineTransaction& transaction,
+                                                                         const Request& request,
+                                                                         std::string_view idField,
+                                                                         std::vector<SqlStatement> along) {
     const std::int64_t id = request.Integer(idField);
     const std::string& key = request.Word(kOnlineKeyField);
     // A writer keeps the row from other writers until it commits.
-    const std::optional<SqlRow> row =
-        transaction.First(fmt::format("SELECT {} FROM online_accounts WHERE id = ?{}", kAccountColumns,
-                                      transaction.Writes() ? "{lock}" : ""),
-                          {id});
-    const std::optional<OnlineAccount> account = row ? std::optional(ReadAccount(*row)) : std::nullopt;
+    constexpr std::string_view kRead = "SELECT {} FROM online_accounts WHERE id = ?";
+    static const std::string reading = fmt::format(kRead, kAccountColumns);
+    static const std::string locking = fmt::format(kRead, kAccountColumns) + "{lock}";
+    along.insert(along.begin(), SqlStatement{transaction.Writes() ? locking : reading, {id}});
+    std::vector<std::vector<SqlRow>> read = transaction.RunTogether(along);
+    const std::optional<OnlineAccount> account =
+        read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front()));
     const std::string expected = account ? KeyOf(context, id, account->keySalt) : std::string(64, '0');
     const bool keyFits = key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
     if (!account || !keyFits) throw Refusal(Status::Forbidden, "unknown online account or wrong key");
@@ -284,17 +317,29 @@ OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transac
     if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
         LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)
         throw Refusal(Status::Forbidden, "the user id is not the account's own");
-    return *account;
+    read.erase(read.begin());
+    return {*account, std::move(read)};
+}
+
+std::vector<SqlStatement> ProfileReads(const OnlineTransaction& transaction, std::int64_t account) {
+    return {
+        {"SELECT COUNT(*) FROM online_accounts WHERE total_xp > (SELECT total_xp FROM online_accounts WHERE id = ?)",
+         {account}},
+        {"SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account}},
+        ClubOfProfile(transaction, account)};
 }
 
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own) {
-    const std::optional<SqlRow> ahead =
-        transaction.First("SELECT COUNT(*) FROM online_accounts WHERE total_xp > ?", {account.experience});
+    // Together, so that a database server answers them in one round trip.
+    return Profile(context, transaction, account, own, transaction.RunTogether(ProfileReads(transaction, account.id)));
+}
+
+engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
+                     bool own, const std::vector<std::vector<SqlRow>>& read) {
+    const SqlRow* ahead = read[0].empty() ? nullptr : &read[0].front();
     engine::Json belts = engine::Json::array();
-    for (const SqlRow& row :
-         transaction.Run("SELECT belt FROM online_belts WHERE account = ? ORDER BY belt", {account.id}))
-        belts.push_back(row.Text(0));
+    for (const SqlRow& row : read[1]) belts.push_back(row.Text(0));
     engine::Json fighter = engine::Json::object();
     if (std::optional<engine::Json> record = engine::ParseJson(account.fighter); record && record->is_object())
         fighter[kOnlineFighterName] = *record;
@@ -317,7 +362,7 @@ engine::Json Profile(const OnlineContext& context, OnlineTransaction& transactio
     profile["mp_ability_points"] = account.abilityPoints;
     profile["power"] = 0;
     if (own) profile["gpl_id"] = "";
-    AddClubToProfile(transaction, account.id, profile);
+    AddClubToProfile(transaction, read[2], profile);
     profile["fighter_data"] = fighter;
     profile["purchased_moves"] = engine::Json::object();
     return profile;

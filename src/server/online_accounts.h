@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/json/json.h"
 #include "server/online_store.h"
@@ -63,10 +65,21 @@ std::string KeyOf(const OnlineContext& context, std::int64_t account, std::strin
 /// banned account and a `user_id` that is neither empty nor the account's own sign-in.
 OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                         std::string_view idField = "mp_user_id");
+/// The same, with statements that read for the account at the same time, whose rows come with it; they run before the
+/// key is checked, and so must not write.
+std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const OnlineContext& context,
+                                                                         OnlineTransaction& transaction,
+                                                                         const Request& request,
+                                                                         std::string_view idField,
+                                                                         std::vector<SqlStatement> along);
 
 /// The profile. Another player's leaves out the key and the sign-in.
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own);
+/// The reads that a profile needs besides the account's row, and the profile from their rows.
+std::vector<SqlStatement> ProfileReads(const OnlineTransaction& transaction, std::int64_t account);
+engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
+                     bool own, const std::vector<std::vector<SqlRow>>& read);
 
 /// The most that an account's balances may hold.
 inline constexpr std::int64_t kMostBalance = 1'000'000'000;
@@ -82,6 +95,8 @@ void DeclareOnlineTables(OnlineStore& store);
 /// Counts experience won now towards the periodic ladders.
 void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,
                            std::int64_t now);
+/// The statement that does so, if there is experience to count.
+std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t experience, std::int64_t now);
 /// Closes the ladders whose period has ended and turns their places into won rewards, once, crediting the ability
 /// points and reputation in the same transaction.
 void CloseLadders(const OnlineContext& context);
@@ -89,7 +104,8 @@ void CloseLadders(const OnlineContext& context);
 void StorePower(OnlineTransaction& transaction, std::int64_t account, std::string_view fighter);
 /// Remembers whose key this is, so that a post that names its actor by the key alone can be answered.
 void RememberKey(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account);
-/// The club fields of a profile.
-void AddClubToProfile(OnlineTransaction& transaction, std::int64_t account, engine::Json& profile);
+/// The club fields of a profile, from what the statement of `ClubOfProfile` answered.
+SqlStatement ClubOfProfile(const OnlineTransaction& transaction, std::int64_t account);
+void AddClubToProfile(OnlineTransaction& transaction, const std::vector<SqlRow>& club, engine::Json& profile);
 
 }  // namespace server

@@ -239,18 +239,23 @@ std::int64_t LadderPeriod(std::string_view code, std::int64_t seconds) {
            static_cast<std::int64_t>(static_cast<unsigned>(date.month())) - 1;
 }
 
-void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,
-                           std::int64_t now) {
-    if (experience <= 0) return;
+std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t experience, std::int64_t now) {
+    if (experience <= 0) return std::nullopt;
     // One statement for every ladder, so that a bout costs one round trip to the database for them all.
     static_assert(kLadders.size() == 3);
     const auto period = [&](const Ladder& ladder) { return LadderPeriod(ladder.code, now); };
-    transaction.Run(
+    return SqlStatement{
         "INSERT INTO online_ladder_xp (ladder, period, account, xp) VALUES (?, ?, ?, ?), (?, ?, ?, ?), (?, ?, ?, ?)"
         " ON CONFLICT (ladder, period, account) DO UPDATE SET xp = online_ladder_xp.xp + excluded.xp",
         {std::string(kLadders[0].code), period(kLadders[0]), account, experience, std::string(kLadders[1].code),
          period(kLadders[1]), account, experience, std::string(kLadders[2].code), period(kLadders[2]), account,
-         experience});
+         experience}};
+}
+
+void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,
+                           std::int64_t now) {
+    if (std::optional<SqlStatement> counting = LadderExperience(account, experience, now))
+        transaction.RunTogether({*counting});
 }
 
 void CloseLadders(const OnlineContext& context) {

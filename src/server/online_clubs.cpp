@@ -56,13 +56,21 @@ struct Membership {
     std::int64_t role = kMember;
 };
 
+constexpr std::string_view kMembershipOf = "SELECT club, role FROM online_club_members WHERE account = ?";
+constexpr std::string_view kMembershipLockedOf = "SELECT club, role FROM online_club_members WHERE account = ?{lock}";
+
+/// A writer keeps the row from other writers until it commits.
+SqlStatement MembershipStatement(const OnlineTransaction& transaction, std::int64_t account) {
+    return {transaction.Writes() ? kMembershipLockedOf : kMembershipOf, {account}};
+}
+
+std::optional<Membership> ReadMembership(const std::vector<SqlRow>& rows) {
+    if (rows.empty()) return std::nullopt;
+    return Membership{rows.front().Integer(0), rows.front().Integer(1)};
+}
+
 std::optional<Membership> MembershipOf(OnlineTransaction& transaction, std::int64_t account) {
-    const std::optional<SqlRow> row =
-        transaction.First(fmt::format("SELECT club, role FROM online_club_members WHERE account = ?{}",
-                                      transaction.Writes() ? "{lock}" : ""),
-                          {account});
-    if (!row) return std::nullopt;
-    return Membership{row->Integer(0), row->Integer(1)};
+    return ReadMembership(std::move(transaction.RunTogether({MembershipStatement(transaction, account)}).front()));
 }
 
 /// Locks the club's row, so that two joins cannot both take its last place.
@@ -364,8 +372,12 @@ void RememberKey(const OnlineContext& context, OnlineTransaction& transaction, c
                     {engine::ToHex(engine::Sha256(KeyOf(context, account.id, account.keySalt))), account.id});
 }
 
-void AddClubToProfile(OnlineTransaction& transaction, std::int64_t account, engine::Json& profile) {
-    const std::optional<Membership> membership = MembershipOf(transaction, account);
+SqlStatement ClubOfProfile(const OnlineTransaction& transaction, std::int64_t account) {
+    return MembershipStatement(transaction, account);
+}
+
+void AddClubToProfile(OnlineTransaction& transaction, const std::vector<SqlRow>& club, engine::Json& profile) {
+    const std::optional<Membership> membership = ReadMembership(club);
     engine::Json stats = {{"club_id", 0},         {"total_xp_sum", 0},
                           {"total_power_sum", 0}, {"total_reputation_sum", 0},
                           {"global_rank", 0},     {"current_member_count", 0}};

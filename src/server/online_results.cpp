@@ -24,14 +24,6 @@ const OnlineDivision& DivisionAt(std::int64_t index) {
     return kOnlineDivisions.at(static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, kTopDivision)));
 }
 
-/// Records the bout's id, and tells whether it is new: a repeat changes nothing.
-bool FirstReportOf(OnlineTransaction& transaction, const OnlineAccount& account, const Request& request) {
-    return !transaction
-                .Run("INSERT INTO online_bouts (account, bout) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING bout",
-                     {account.id, request.Word(kBoutIdField)})
-                .empty();
-}
-
 struct Standing {
     std::int64_t division;
     std::int64_t step;
@@ -60,16 +52,27 @@ Standing AfterBout(const OnlineAccount& account, bool won) {
     return standing;
 }
 
-void Count(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account, bool won,
-           std::int64_t experience, std::int64_t reputation, std::int64_t abilityPoints) {
-    CountLadderExperience(transaction, account.id, experience, NowOf(context));
+/// Counts a bout once by its id: a repeat changes nothing. The account's row, locked for the write, keeps two reports
+/// of one bout from both finding it new. The reads travel together, and so do the writes.
+void CountOnce(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
+               std::string_view idField, bool won, std::int64_t experience, std::int64_t reputation,
+               std::int64_t abilityPoints) {
+    const std::string& bout = request.Word(kBoutIdField);
+    const auto [account, seen] = AuthorizeWith(context, transaction, request, idField,
+                                               {{"SELECT bout FROM online_bouts WHERE account = ? AND bout = ?",
+                                                 {std::int64_t{request.Integer(idField)}, bout}}});
+    if (!seen[0].empty()) return;
     const Standing standing = AfterBout(account, won);
-    transaction.Run(
-        "UPDATE online_accounts SET total_wins = ?, total_lost = ?, total_xp = ?, reputation = ?, ability_points = ?,"
-        " division_index = ?, division_step = ?, promotion_due = ? WHERE id = ?",
-        {account.wins + (won ? 1 : 0), account.losses + (won ? 0 : 1), Credited(account.experience, experience),
-         Credited(account.reputation, reputation), Credited(account.abilityPoints, abilityPoints), standing.division,
-         standing.step, std::int64_t{standing.promotionDue}, account.id});
+    std::vector<SqlStatement> writes{{"INSERT INTO online_bouts (account, bout) VALUES (?, ?)", {account.id, bout}}};
+    if (std::optional<SqlStatement> ladders = LadderExperience(account.id, experience, NowOf(context)))
+        writes.push_back(std::move(*ladders));
+    writes.push_back(
+        {"UPDATE online_accounts SET total_wins = ?, total_lost = ?, total_xp = ?, reputation = ?, ability_points = ?,"
+         " division_index = ?, division_step = ?, promotion_due = ? WHERE id = ?",
+         {account.wins + (won ? 1 : 0), account.losses + (won ? 0 : 1), Credited(account.experience, experience),
+          Credited(account.reputation, reputation), Credited(account.abilityPoints, abilityPoints), standing.division,
+          standing.step, std::int64_t{standing.promotionDue}, account.id}});
+    transaction.RunTogether(writes);
 }
 
 /// The result that the win board posts. A win pays the stage's experience and ability points from the shared table.
@@ -85,13 +88,11 @@ std::string Fight(const OnlineContext& context, const Request& request) {
         NumberIn(request, "mp_user_xp", 0, MostOf(&OnlineStage::experience));
         NumberIn(request, "mp_ability_points", 0, MostOf(&OnlineStage::abilityPoints));
     }
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
-    const OnlineAccount account = Authorize(context, *transaction, request);
-    if (FirstReportOf(*transaction, account, request)) {
-        const OnlineStage& paid = kOnlineStages.at(static_cast<std::size_t>(stage));
-        Count(context, *transaction, account, won, won ? paid.experience : 0, reputation, won ? paid.abilityPoints : 0);
-        transaction->Commit();
-    }
+    const OnlineStage& paid = kOnlineStages.at(static_cast<std::size_t>(stage));
+    context.store.Write([&](OnlineTransaction& transaction) {
+        CountOnce(context, transaction, request, kOnlineUserIdField, won, won ? paid.experience : 0, reputation,
+                  won ? paid.abilityPoints : 0);
+    });
     return std::string(kSaved);
 }
 
@@ -100,12 +101,9 @@ std::string Fight(const OnlineContext& context, const Request& request) {
 std::string QuitFight(const OnlineContext& context, const Request& request) {
     const bool won = NumberIn(request, "fight_status", 0, 1) == 1;
     const std::int64_t experience = NumberIn(request, "mxp", 0, 2 * MostOf(&OnlineStage::gold));
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
-    const OnlineAccount account = Authorize(context, *transaction, request, kBoutUserIdField);
-    if (FirstReportOf(*transaction, account, request)) {
-        Count(context, *transaction, account, won, experience, 0, 0);
-        transaction->Commit();
-    }
+    context.store.Write([&](OnlineTransaction& transaction) {
+        CountOnce(context, transaction, request, kBoutUserIdField, won, experience, 0, 0);
+    });
     return std::string(kSaved);
 }
 

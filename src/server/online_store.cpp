@@ -20,6 +20,12 @@ std::optional<SqlRow> OnlineTransaction::First(std::string_view sql, std::initia
     return std::move(rows.front());
 }
 
+void OnlineStore::Write(const std::function<void(OnlineTransaction&)>& work) {
+    const std::unique_ptr<OnlineTransaction> transaction = Begin(Access::Write);
+    work(*transaction);
+    transaction->Commit();
+}
+
 std::string Dialect(std::string_view sql, std::string_view lock, std::string_view id) {
     std::string out;
     out.reserve(sql.size());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -23,6 +24,12 @@ struct SqlRow {
     std::int64_t Integer(std::size_t column) const;
 };
 
+/// One statement and its values, for `OnlineTransaction::RunTogether`.
+struct SqlStatement {
+    std::string_view sql;
+    std::vector<SqlValue> values;
+};
+
 /// One transaction on a connection of its own. Statements are prepared once per connection and kept.
 ///
 /// The statements are written once for both databases: "?" marks each parameter, and the tokens below stand for what
@@ -34,6 +41,9 @@ public:
     /// Runs one statement and returns its rows. A statement may hold `{lock}` at the end of a SELECT, which keeps the
     /// rows it read from other writers until the commit.
     virtual std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values = {}) = 0;
+    /// Runs the statements one after another and returns the rows of each. On a database server they travel
+    /// together, in one round trip, so none may need what an earlier one answers but through the database.
+    virtual std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) = 0;
     /// The first row, if any.
     std::optional<SqlRow> First(std::string_view sql, std::initializer_list<SqlValue> values = {});
     /// Once this returns, the writes outlive a kill of the server. Without it they are undone.
@@ -51,6 +61,11 @@ public:
 
     /// Waits for a free connection. A Write transaction may change rows; a Read one must not.
     virtual std::unique_ptr<OnlineTransaction> Begin(Access access) = 0;
+    /// Runs `work` in a write transaction of its own, which is committed when `work` returns and undone when it
+    /// throws; the throw reaches the caller. Returns once the writes are committed. `work` must not commit itself.
+    /// Where many write at once it costs less than `Begin`: SQLite runs the work of writers that queue together one
+    /// after another on one thread.
+    virtual void Write(const std::function<void(OnlineTransaction&)>& work);
     /// Runs "CREATE TABLE IF NOT EXISTS" statements; `{id}` stands for an integer key that numbers new rows.
     virtual void Declare(std::string_view tables) = 0;
     /// "sqlite" or "postgresql".

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -67,39 +68,51 @@ public:
         Check(Result(PQexec(connection, sql.c_str()), PQclear), "run");
     }
 
-    std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) {
+    std::vector<SqlRow> Run(std::string_view sql, std::span<const SqlValue> values) {
+        return std::move(RunTogether({{sql, {values.begin(), values.end()}}}).front());
+    }
+
+    /// The statements travel in one pipeline, with the BEGIN that waits for them, and are answered in one round trip.
+    /// After one fails, the rest are not run.
+    std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) {
         Collect();
-        const std::string& name = Prepared(sql);
-        std::vector<std::string> texts;
-        texts.reserve(values.size());
-        for (const SqlValue& value : values)
-            texts.push_back(std::holds_alternative<std::int64_t>(value) ? std::to_string(std::get<std::int64_t>(value))
-                                                                        : std::get<std::string>(value));
-        std::vector<const char*> pointers;
-        for (const std::string& text : texts) pointers.push_back(text.c_str());
-        const int count = static_cast<int>(pointers.size());
-        Result result(nullptr, PQclear);
-        if (begin.empty()) {
-            result.reset(PQexecPrepared(connection, name.c_str(), count, pointers.data(), nullptr, nullptr, 0));
-        } else {
-            const std::string opening = std::exchange(begin, {});
-            if (PQenterPipelineMode(connection) != 1 ||
-                PQsendQueryParams(connection, opening.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1 ||
-                PQsendQueryPrepared(connection, name.c_str(), count, pointers.data(), nullptr, nullptr, 0) != 1 ||
-                PQpipelineSync(connection) != 1)
+        std::vector<const std::string*> names;
+        for (const SqlStatement& statement : statements) names.push_back(&Prepared(statement.sql));
+        const std::string opening = std::exchange(begin, {});
+        if (PQenterPipelineMode(connection) != 1 ||
+            (!opening.empty() &&
+             PQsendQueryParams(connection, opening.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1))
+            Fail("run a statement");
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            std::vector<std::string> texts;
+            texts.reserve(statements[i].values.size());
+            for (const SqlValue& value : statements[i].values)
+                texts.push_back(std::holds_alternative<std::int64_t>(value)
+                                    ? std::to_string(std::get<std::int64_t>(value))
+                                    : std::get<std::string>(value));
+            std::vector<const char*> pointers;
+            for (const std::string& text : texts) pointers.push_back(text.c_str());
+            if (PQsendQueryPrepared(connection, names[i]->c_str(), static_cast<int>(pointers.size()), pointers.data(),
+                                    nullptr, nullptr, 0) != 1)
                 Fail("run a statement");
-            Result opened = Next();
-            result = Next();
-            Finish();
-            Check(opened, "begin a transaction");
         }
-        Check(result, "run a statement");
-        std::vector<SqlRow> rows(PQntuples(result.get()));
-        const int columns = PQnfields(result.get());
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-            for (int c = 0; c < columns; ++c)
-                rows[r].columns.emplace_back(PQgetvalue(result.get(), r, c), PQgetlength(result.get(), r, c));
-        return rows;
+        if (PQpipelineSync(connection) != 1) Fail("run a statement");
+        Result opened(nullptr, PQclear);
+        if (!opening.empty()) opened = Next();
+        std::vector<Result> results;
+        for (std::size_t i = 0; i < statements.size(); ++i) results.push_back(Next());
+        Finish();
+        if (!opening.empty()) Check(opened, "begin a transaction");
+        std::vector<std::vector<SqlRow>> answers;
+        for (const Result& result : results) {
+            Check(result, "run a statement");
+            std::vector<SqlRow>& rows = answers.emplace_back(PQntuples(result.get()));
+            const int columns = PQnfields(result.get());
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+                for (int c = 0; c < columns; ++c)
+                    rows[r].columns.emplace_back(PQgetvalue(result.get(), r, c), PQgetlength(result.get(), r, c));
+        }
+        return answers;
     }
 
 private:

@@ -5,8 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -35,7 +39,10 @@ public:
             throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), message));
         }
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
-        Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        // The savepoints of a batch keep what they would undo in memory: on disk, a batch wrote as much again.
+        Exec(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = "
+            "MEMORY");
     }
     Connection(const Connection&) = delete;
     ~Connection() {
@@ -55,7 +62,13 @@ public:
         if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection, "run");
     }
 
-    std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) {
+    std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) {
+        std::vector<std::vector<SqlRow>> answers;
+        for (const SqlStatement& statement : statements) answers.push_back(Run(statement.sql, statement.values));
+        return answers;
+    }
+
+    std::vector<SqlRow> Run(std::string_view sql, std::span<const SqlValue> values) {
         sqlite3_stmt* statement = Prepared(sql);
         int index = 0;
         for (const SqlValue& value : values) {
@@ -240,7 +253,10 @@ public:
     }
 
     std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
-        return writer.Of().Run(sql, values);
+        return writer.Of().Run(sql, {values.begin(), values.size()});
+    }
+    std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) override {
+        return writer.Of().RunTogether(statements);
     }
     void Commit() override {
         committed = true;
@@ -253,15 +269,142 @@ private:
     bool committed = false;
 };
 
+/// Writers that hand their work over rather than each take a turn of the writer: the first to arrive leads, takes one
+/// turn and runs in it, one after another, the work of those who queue meanwhile (up to a batch), each in a savepoint
+/// of its own; they sleep until their work is committed, undone or failed. The turn then passes from thread to thread
+/// once a batch rather than once a writer, which is what a turn costs most.
+class WorkQueue {
+public:
+    explicit WorkQueue(Writer& writer) : writer(writer) {}
+
+    void Run(const std::function<void(OnlineTransaction&)>& work) {
+        Job job{.work = &work};
+        {
+            std::unique_lock lock(mutex);
+            waiting.push_back(&job);
+            if (leading) {
+                job.woken.wait(lock, [&] { return job.state != Job::kQueued; });
+            } else {
+                leading = true;
+                job.state = Job::kLead;
+            }
+        }
+        // A leader's own work is the first in the line, and so runs in its batch.
+        if (job.state == Job::kLead) Lead();
+        if (job.error) std::rethrow_exception(job.error);
+    }
+
+private:
+    static constexpr std::size_t kMostJobs = 64;
+
+    struct Job {
+        enum State { kQueued, kLead, kDone };
+        const std::function<void(OnlineTransaction&)>* work;
+        State state = kQueued;
+        bool kept = false;
+        std::exception_ptr error;
+        /// Told under the lock, so that it is never told after its waiter has gone.
+        std::condition_variable woken;
+    };
+
+    /// What a writer's work is given: the writer's connection, inside the savepoint of that work.
+    class InTurn final : public OnlineTransaction {
+    public:
+        explicit InTurn(Connection& connection) : connection(connection) {}
+        std::vector<SqlRow> Run(std::string_view sql, std::initializer_list<SqlValue> values) override {
+            return connection.Run(sql, {values.begin(), values.size()});
+        }
+        std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) override {
+            return connection.RunTogether(statements);
+        }
+        void Commit() override { throw std::logic_error("work handed to the writer is committed for it"); }
+        bool Writes() const override { return true; }
+
+    private:
+        Connection& connection;
+    };
+
+    Job* Next() {
+        const std::lock_guard lock(mutex);
+        if (waiting.empty()) return nullptr;
+        Job* job = waiting.front();
+        waiting.pop_front();
+        return job;
+    }
+
+    void Lead() {
+        std::vector<Job*> batch;
+        std::exception_ptr failure;
+        try {
+            writer.Enter();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        bool kept = false;
+        if (!failure) {
+            Connection& connection = writer.Of();
+            InTurn transaction(connection);
+            while (batch.size() < kMostJobs) {
+                Job* job = Next();
+                if (!job) break;
+                batch.push_back(job);
+                try {
+                    connection.Exec("SAVEPOINT job");
+                    (*job->work)(transaction);
+                    connection.Exec("RELEASE job");
+                    job->kept = kept = true;
+                } catch (...) {
+                    job->error = std::current_exception();
+                    try {
+                        if (!connection.OutsideTransaction()) {
+                            connection.Exec("ROLLBACK TO job");
+                            connection.Exec("RELEASE job");
+                        }
+                    } catch (const std::exception&) {
+                        // The writer's turn finds out below whether the transaction is still sound.
+                    }
+                }
+                // A failure that SQLite answered by rolling back the whole transaction: the writer fails the turn.
+                if (connection.OutsideTransaction()) break;
+            }
+            try {
+                writer.Leave(kept);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        } else {
+            batch.push_back(Next());
+        }
+        const std::lock_guard lock(mutex);
+        for (Job* job : batch) {
+            if (failure && (job->kept || !job->error)) job->error = failure;
+            job->state = Job::kDone;
+            job->woken.notify_one();
+        }
+        if (waiting.empty()) {
+            leading = false;
+        } else {
+            waiting.front()->state = Job::kLead;
+            waiting.front()->woken.notify_one();
+        }
+    }
+
+    Writer& writer;
+    std::mutex mutex;
+    std::deque<Job*> waiting;
+    bool leading = false;
+};
+
 class SqliteStore final : public OnlineStore {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : writer(file), readers(kReaders, [file] { return std::make_unique<Connection>(file); }) {}
+        : writer(file), queue(writer), readers(kReaders, [file] { return std::make_unique<Connection>(file); }) {}
 
     std::unique_ptr<OnlineTransaction> Begin(Access access) override {
         if (access == Access::Write) return std::make_unique<BatchedWrite>(writer);
         return std::make_unique<PooledTransaction<Connection>>(readers, false, "BEGIN");
     }
+    void Write(const std::function<void(OnlineTransaction&)>& work) override { queue.Run(work); }
     void Declare(std::string_view tables) override {
         BatchedWrite declaring(writer);
         writer.Of().Exec(Dialect(tables, "", "INTEGER PRIMARY KEY AUTOINCREMENT"));
@@ -271,6 +414,7 @@ public:
 
 private:
     Writer writer;
+    WorkQueue queue;
     ConnectionPool<Connection> readers;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "online_endpoints.h"
+#include "server/request.h"
 
 namespace server {
 namespace {
@@ -33,25 +34,47 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Stores, Store, testing::Values("sqlite", "postgresql"));
 
 // Writers that meet at once may share a commit; what one of them abandons, or fails in, must take none of the
-// others' writes with it, and each that committed must find its writes kept.
+// others' writes with it, and each that committed must find its writes kept. Half of them hand their work over to
+// the store, whose throws must reach them as they were thrown.
 TEST_P(Store, WritersAtOnceKeepWhatTheyCommitAndLoseOnlyWhatTheyAbandon) {
     constexpr int kWriters = 24, kTurns = 40;
+    const auto count = [](OnlineTransaction& transaction, std::int64_t writer, std::int64_t turn) {
+        const std::int64_t count = transaction.First("SELECT count FROM tally WHERE id = 1{lock}")->Integer(0);
+        transaction.Run("UPDATE tally SET count = ? WHERE id = 1", {count + 1});
+        transaction.Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn});
+    };
+    const auto begin = [&](std::int64_t writer, std::int64_t turn) {
+        const std::unique_ptr<OnlineTransaction> transaction = store->Begin(Access::Write);
+        count(*transaction, writer, turn);
+        switch (turn % 3) {
+            case 0: transaction->Commit(); break;
+            // Abandoned after its writes, as a refusal does.
+            case 1: break;
+            // A statement that fails: the same mark again.
+            case 2:
+                EXPECT_ANY_THROW(transaction->Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn}));
+                break;
+        }
+    };
+    const auto handOver = [&](std::int64_t writer, std::int64_t turn) {
+        const auto work = [&](OnlineTransaction& transaction) {
+            count(transaction, writer, turn);
+            if (turn % 3 == 1) throw Refusal(Status::Conflict, "refused after its writes");
+            if (turn % 3 == 2) transaction.Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn});
+        };
+        if (turn % 3 == 1)
+            EXPECT_THROW(store->Write(work), Refusal);
+        else if (turn % 3 == 2)
+            EXPECT_THROW(store->Write(work), std::runtime_error);
+        else
+            store->Write(work);
+    };
     const auto write = [&](std::int64_t writer) {
         for (std::int64_t turn = 0; turn < kTurns; ++turn) {
-            const std::unique_ptr<OnlineTransaction> transaction = store->Begin(Access::Write);
-            const std::int64_t count = transaction->First("SELECT count FROM tally WHERE id = 1{lock}")->Integer(0);
-            transaction->Run("UPDATE tally SET count = ? WHERE id = 1", {count + 1});
-            transaction->Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn});
-            switch (turn % 3) {
-                case 0: transaction->Commit(); break;
-                // Abandoned after its writes, as a refusal does.
-                case 1: break;
-                // A statement that fails: the same mark again.
-                case 2:
-                    EXPECT_ANY_THROW(
-                        transaction->Run("INSERT INTO marks (writer, turn) VALUES (?, ?)", {writer, turn}));
-                    break;
-            }
+            if (writer % 2)
+                handOver(writer, turn);
+            else
+                begin(writer, turn);
         }
     };
     {

@@ -9,7 +9,7 @@
 #include "game/combat/touch_script.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
-#include "game/fight/start_script.h"
+#include "game/results/ending.h"
 #include "game/services/consent.h"
 #include "game/shell/graphics_quality.h"
 #include "game/shell/options.h"
@@ -24,8 +24,10 @@ constexpr int kFramesToTheBell = 3600;
 constexpr int kSimulatedFrames = 1200;
 constexpr int kDrawnFrames = 200;
 constexpr int kStageTimedFrames = 100;
-/// Frames timed in each mode's bout, after the main bout's figures are taken.
-constexpr int kModeFrames = 40;
+/// Bouts played to their end after the main bout's figures are taken, taken from the modes in turn.
+constexpr int kBouts = 50;
+/// Frames timed in each of them after the bell.
+constexpr int kBoutFrames = 40;
 /// Drawing stops early on a slow machine, so that no one stretch of drawn frames takes much over 15 s.
 constexpr double kDrawingBudgetMs = 15000.0;
 
@@ -80,13 +82,17 @@ StageTimes TimeStages(World& world) {
     return sum;
 }
 
+std::string_view ModeName(World& world) {
+    return game::NameOf(game::CurrentGameMode(world.Service<Storage>()));
+}
+
 void PlayToTheBell(World& world) {
     // Some of the walk-in is drawn, untimed, which gives the display the frames in which it readies the bout's
     // pictures during play.
     constexpr int kDrawnEvery = 8;
     const Handle<game::TouchScript> touch = world.Scene().GetInChildren<game::TouchScript>();
     for (int frame = 0; !touch->Enabled(); ++frame) {
-        if (frame == kFramesToTheBell) Fail("the bout did not start");
+        if (frame == kFramesToTheBell) Fail("a bout of {} did not start", ModeName(world));
         Step(world);
         if (frame % kDrawnEvery == 0) world.Service<Display>().DrawFrame();
     }
@@ -112,53 +118,101 @@ SceneLoad SlowestScene(World& world, const SceneLoad& fight) {
     return slowest;
 }
 
-/// One mode's bout: its load up to the first drawn frame, its frames after the bell, and what is left alive on the
-/// fighter choice afterwards.
-struct ModeRun {
+/// One bout of a mode: its load up to the first drawn frame, its frames after the bell, its length, and what is left
+/// alive on the fighter choice afterwards.
+struct BoutRun {
     std::string_view mode;
     double loadMs = 0;
     Drawing drawing;
+    /// On the game's clock, from the first bell to the win board.
+    double seconds = 0;
     int objects = 0;
     double residentMb = 0;
 };
 
-/// A bout of each mode of the table, the walk-in skipped, each followed by the fighter choice, at the quality set.
-List<ModeRun> RunEveryMode(World& world) {
-    List<ModeRun> runs;
-    for (const game::ModeTraits& row : game::AllModes()) {
-        if (row.kind == game::ModeKind::None || row.kind == game::ModeKind::Other) continue;
-        ModeRun& run = runs.emplace_back();
-        run.mode = game::NameOf(row.mode);
-        run.loadMs = Milliseconds([&] {
-            LaunchBout(world, {.mode = row.mode});
-            Step(world);
-            world.Service<Display>().DrawFrame();
-        });
-        world.Scene().GetInChildren<game::StartScript>()->FirstStartFight();
-        run.drawing = DrawFrames(world, kModeFrames);
-        world.LoadScene("CharacterScene");
+/// Plays on, drawing a frame every five seconds of the game's clock, until the win board shows.
+double PlayToTheBoard(World& world) {
+    constexpr int kFramesPerSecond = 60;
+    // Enough to ready what the bout brings on, and few enough to keep the bouts to a few minutes.
+    constexpr int kDrawnEvery = 5 * kFramesPerSecond;
+    constexpr int kLongestBout = 30 * 60 * kFramesPerSecond;
+    const Handle<game::Ending> ending = world.Scene().GetInChildren<game::Ending>();
+    int frame = 0;
+    for (; !ending->WinboardGO->Active(); ++frame) {
+        if (frame == kLongestBout) Fail("a bout of {} did not reach its win board", ModeName(world));
         Step(world);
-        world.Service<Display>().DrawFrame();
-        run.objects = world.ObjectCount();
-        run.residentMb = ResidentMegabytes();
+        if (frame % kDrawnEvery == 0) world.Service<Display>().DrawFrame();
     }
-    return runs;
+    world.Service<Display>().DrawFrame();
+    return frame * kHeadlessFrameSeconds;
 }
 
-std::string ModeFigures(const List<ModeRun>& runs) {
+/// A bout of `mode` as a player has it: the walk-in, the frames timed after the bell, then the rest of the bout to the
+/// win board, and the fighter choice after it, at the quality set.
+BoutRun PlayBout(World& world, game::GameMode mode) {
+    BoutRun run{.mode = game::NameOf(mode)};
+    run.loadMs = Milliseconds([&] {
+        LaunchBout(world, {.mode = mode});
+        Step(world);
+        world.Service<Display>().DrawFrame();
+    });
+    PlayToTheBell(world);
+    run.drawing = DrawFrames(world, kBoutFrames);
+    // Survival has no end but defeat, which a boxer who stands still soon meets.
+    auto& bot = world.Service<BoxingBot>();
+    bot.fightsBack = mode != game::GameMode::Survival;
+    run.seconds = PlayToTheBoard(world);
+    bot.fightsBack = true;
+    world.LoadScene("CharacterScene");
+    Step(world);
+    world.Service<Display>().DrawFrame();
+    run.objects = world.ObjectCount();
+    run.residentMb = ResidentMegabytes();
+    return run;
+}
+
+/// The modes whose bouts are played, in the table's order. The training mode is left out: it is the gym's drills,
+/// which end on their own clock rather than on a win board.
+List<game::GameMode> BoutModes() {
+    using enum game::ModeKind;
+    List<game::GameMode> modes;
+    for (const game::ModeTraits& row : game::AllModes())
+        if (row.kind != None && row.kind != Other && row.kind != Training) modes.push_back(row.mode);
+    return modes;
+}
+
+std::string BoutFigures(const List<BoutRun>& runs) {
     std::string rows;
-    for (const ModeRun& run : runs)
+    for (const BoutRun& run : runs)
         rows += fmt::format(
             R"({}{{"mode":"{}","load_ms":{:.0f},"frame_ms_p50":{:.2f},"frame_ms_p99":{:.2f},"draw_calls":{},)"
-            R"("triangles":{},"objects_after":{},"rss_mb_after":{:.1f}}})",
+            R"("triangles":{},"seconds":{:.0f},"objects_after":{},"rss_mb_after":{:.1f}}})",
             rows.empty() ? "" : ",", run.mode, run.loadMs, run.drawing.Percentile(0.5), run.drawing.Percentile(0.99),
-            run.drawing.most.drawCalls, run.drawing.most.triangles, run.objects, run.residentMb);
+            run.drawing.most.drawCalls, run.drawing.most.triangles, run.seconds, run.objects, run.residentMb);
     return "[" + rows + "]";
 }
 
+/// What is alive and resident on the fighter choice after the first bout, after the first bout of the second round
+/// of modes (when every mode has built what the run keeps), and after the last. More objects at the last than at the
+/// second, or more than a small margin of memory, is growth.
+struct Growth {
+    const BoutRun& first;
+    const BoutRun& settled;
+    const BoutRun& last;
+
+    bool Grew() const {
+        constexpr double kResidentMargin = 1.05;
+        return last.objects > settled.objects || last.residentMb > settled.residentMb * kResidentMargin;
+    }
+    std::string Figures() const {
+        return fmt::format(R"({{"objects":[{},{},{}],"rss_mb":[{:.1f},{:.1f},{:.1f}]}})", first.objects,
+                           settled.objects, last.objects, first.residentMb, settled.residentMb, last.residentMb);
+    }
+};
+
 }  // namespace
 
-std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
+Benchmark RunBenchmark(WorldConfig config, const std::string& firstScene) {
     config.seed = kSeed;
     std::optional<World> made;
     const auto showScene = [&] {
@@ -192,17 +246,21 @@ std::string RunBenchmark(WorldConfig config, const std::string& firstScene) {
     // The bout's own figures are taken; the other scenes follow it, as they follow one another in play.
     const SceneLoad slowest = SlowestScene(world, fight);
     fightQuality.Set(usualQuality);
-    const List<ModeRun> modes = RunEveryMode(world);
+    const List<game::GameMode> modes = BoutModes();
+    List<BoutRun> bouts;
+    for (int bout = 0; bout < kBouts; ++bout) bouts.push_back(PlayBout(world, modes[bout % modes.Count()]));
+    const Growth growth{bouts.front(), bouts[std::min(modes.Count(), bouts.Count() - 1)], bouts.back()};
 
-    return fmt::format(
+    std::string figures = fmt::format(
         R"({{"launch_ms":{:.0f},"startup_ms":{:.0f},"scene_load_ms":{:.0f},"slowest_scene":"{}","sim_speedup":{:.1f},)"
         R"("frame_ms_p50":{:.2f},"frame_ms_p99":{:.2f},"low_frame_ms_p50":{:.2f},"draw_calls":{},"triangles":{},)"
         R"("stage_ms":{{"planning":{:.2f},"pictures":{:.2f},"scene":{:.2f},"post":{:.2f},"flat":{:.2f}}},)"
-        R"("rss_mb":{:.1f},"modes":{}}})",
+        R"("rss_mb":{:.1f},"modes":{},"growth":{}}})",
         launch, startup, slowest.ms, slowest.scene, kSimulatedFrames * kHeadlessFrameSeconds * 1000.0 / simulated,
         usual.Percentile(0.5), usual.Percentile(0.99), low.Percentile(0.5), usual.most.drawCalls, usual.most.triangles,
         stages.planning, stages.pictures, stages.scene, stages.post, stages.flat, PeakResidentMegabytes(),
-        ModeFigures(modes));
+        BoutFigures(bouts), growth.Figures());
+    return {std::move(figures), growth.Grew()};
 }
 
 }  // namespace devtools

@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -45,6 +46,20 @@ Node Resources::Yaml(std::string_view name) {
     Node document = Node::Load(*file, file->lexically_relative(world.Config().dataDir).generic_string());
     documents.emplace(name, document);
     return document;
+}
+
+void Resources::ParseAhead(const List<std::string>& names) {
+    std::vector<std::pair<std::string, std::future<Node>>> parsing;
+    for (const std::string& name : names) {
+        if (documents.contains(name)) continue;
+        const std::optional<fs::path> file = Find(name);
+        if (!file) continue;
+        std::string shownAs = file->lexically_relative(world.Config().dataDir).generic_string();
+        parsing.emplace_back(name, std::async(std::launch::async, [file = *file, shownAs = std::move(shownAs)] {
+                                 return Node::Load(file, shownAs);
+                             }));
+    }
+    for (auto& [name, document] : parsing) documents.emplace(name, document.get());
 }
 
 List<std::string> Resources::ListFiles(std::string_view folder, std::string_view extension, bool recursive) const {

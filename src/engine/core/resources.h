@@ -30,6 +30,8 @@ public:
     std::optional<std::string> ReadBytes(std::string_view name) const;
     /// The parsed YAML file; null when there is none.
     Node Yaml(std::string_view name);
+    /// Parses these files side by side, ahead of `Yaml` asking for them one by one.
+    void ParseAhead(const List<std::string>& names);
 
     /// The names of the files in `folder` that end in `extension`, without folder and extension, in byte order.
     List<std::string> ListFiles(std::string_view folder, std::string_view extension, bool recursive = false) const;

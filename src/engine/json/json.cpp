@@ -1,5 +1,6 @@
 #include "engine/json/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -89,6 +90,18 @@ std::optional<int> AsCount(const Json& json) {
 std::optional<float> AsFloat(const Json& json) {
     if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max()) return std::nullopt;
     return json.get<float>();
+}
+
+int ClampedInt(const Json& json) {
+    if (!json.is_number()) return 0;
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(json.get<double>(), kLowest, kHighest));
+}
+
+float ClampedFloat(const Json& json) {
+    if (!json.is_number()) return 0.0f;
+    constexpr double kHighest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(json.get<double>(), -kHighest, kHighest));
 }
 
 std::optional<std::string> AsText(const Json& json) {

@@ -34,4 +34,9 @@ std::optional<int> AsCount(const Json& json);
 std::optional<float> AsFloat(const Json& json);
 std::optional<std::string> AsText(const Json& json);
 
+/// A number held to the range of the type, a fraction cut off for a whole one; 0 for a value of another kind. For
+/// records from outside, where a number out of range must not reach a cast.
+int ClampedInt(const Json& json);
+float ClampedFloat(const Json& json);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/storage/save_writer.h"
@@ -47,9 +48,12 @@ void Storage::Commit() {
         store->changes.clear();
     }
     ++commits;
+    const bool soon = std::exchange(storeSoon, false);
     if (frame.empty()) return;
     lastChange = commits;
-    if (writer) writer->Submit(std::move(frame), commits);
+    if (!writer) return;
+    writer->Submit(std::move(frame), commits);
+    if (soon) writer->WriteSoon();
 }
 
 bool Storage::Flush() {
@@ -63,6 +67,7 @@ bool Storage::IsStored(std::uint64_t commit) const {
 }
 
 void Storage::StoreSoon() {
+    storeSoon = true;
     if (writer) writer->WriteSoon();
 }
 

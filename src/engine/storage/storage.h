@@ -124,7 +124,8 @@ public:
     std::uint64_t CommitNumber() const { return commits + 1; }
     /// Whether the disk holds that commit and all before it, so that a game killed now would keep them.
     bool IsStored(std::uint64_t commit) const;
-    /// Has the disk store what is committed at once, rather than with the next frames; it does not wait.
+    /// Has the disk store what is committed at once, rather than with the next frames, and this frame's writes as soon
+    /// as they are committed; it does not wait.
     void StoreSoon();
 
     SaveTrouble Trouble() const;
@@ -143,6 +144,8 @@ private:
     std::uint64_t commits = 0;
     /// The last commit that held any change.
     std::uint64_t lastChange = 0;
+    /// This frame's writes are to go to the disk as soon as they are committed.
+    bool storeSoon = false;
 };
 
 /// A key spelled once, with its store, type and default. In a feature's records header:

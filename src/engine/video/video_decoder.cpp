@@ -1,95 +1,43 @@
 #include "engine/video/video_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/video/video_codec.h"
 
 namespace engine {
+namespace {
 
-/// One stream of a file, decoded frame by frame.
-class VideoDecoder::Track {
-public:
-    Track(const std::filesystem::path& file, AVMediaType type) {
-        av_log_set_level(AV_LOG_ERROR);
-        // Naming the format keeps a playlist in disguise from opening other files or addresses.
-        if (avformat_open_input(&container, ("file:" + file.string()).c_str(), av_find_input_format("mp4"), nullptr) <
-            0)
-            return;
-        const AVCodec* codec = nullptr;
-        const int index = av_find_best_stream(container, type, -1, -1, &codec, 0);
-        if (index < 0) return;
-        decoder = avcodec_alloc_context3(codec);
-        if (avcodec_parameters_to_context(decoder, container->streams[index]->codecpar) < 0) return;
-        if (avcodec_open2(decoder, codec, nullptr) == 0) stream = container->streams[index];
-    }
-    Track(const Track&) = delete;
-
-    ~Track() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&decoder);
-        avformat_close_input(&container);
-    }
-
-    bool IsOpen() const { return stream != nullptr; }
-    double Length() const { return static_cast<double>(stream->duration) * av_q2d(stream->time_base); }
-    /// When the current frame gives way to the next.
-    double FrameEnd() const {
-        const std::int64_t period = frame->pkt_duration > 0 ? frame->pkt_duration : 1;
-        return static_cast<double>(frame->best_effort_timestamp + period) * av_q2d(stream->time_base);
-    }
-    const AVFrame& Frame() const { return *frame; }
-
-    /// False at the end of the stream, or where it is damaged.
-    bool NextFrame() {
-        int result = 0;
-        while ((result = avcodec_receive_frame(decoder, frame)) == AVERROR(EAGAIN)) {
-            const bool more = av_read_frame(container, packet) >= 0;
-            const bool ours = !more || packet->stream_index == stream->index;
-            const bool refused = ours && avcodec_send_packet(decoder, more ? packet : nullptr) < 0;
-            av_packet_unref(packet);
-            if (refused) return false;
-        }
-        return result == 0;
-    }
-
-    std::optional<ImageData> FrameAsImage() {
-        scaler =
-            sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
-        if (!scaler) return std::nullopt;
-        ImageData image(frame->width, frame->height);
-        // The converter writes whole blocks of pixels, and may run past the end of the last row.
-        const std::size_t size = image.pixels.size();
-        image.pixels.resize(size + AV_INPUT_BUFFER_PADDING_SIZE);
-        std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(image.pixels.data())};
-        const int strides[4] = {4 * frame->width};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-        image.pixels.resize(size);
-        return image;
-    }
-
-private:
-    AVFormatContext* container = nullptr;
-    AVCodecContext* decoder = nullptr;
-    AVStream* stream = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    SwsContext* scaler = nullptr;
-};
-
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file) {
-    auto track = std::make_unique<Track>(file, AVMEDIA_TYPE_VIDEO);
-    return std::unique_ptr<VideoDecoder>(track->IsOpen() ? new VideoDecoder(std::move(track)) : nullptr);
+/// Beside the data folder, as in the build tree and where the game is installed.
+std::filesystem::path ModuleFile() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib" / "ringcraft" /
+           "libringcraft_video.so";
 }
 
-VideoDecoder::VideoDecoder(std::unique_ptr<Track> track) : track(std::move(track)) {}
+/// Loaded on the first video and kept to the end of the process, since what it made may live that long. Null, with a
+/// warning once, where it cannot be loaded: the game then plays no video.
+const video_codec::Codec* Codec() {
+    static const video_codec::Codec* const codec = []() -> const video_codec::Codec* {
+        const std::filesystem::path file = ModuleFile();
+        void* const module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto entry = module ? reinterpret_cast<video_codec::Entry>(dlsym(module, video_codec::kEntry)) : nullptr;
+        if (entry) return entry();
+        LogWarning("Videos cannot be played: {}", module ? "the video module is not the game's" : dlerror());
+        return nullptr;
+    }();
+    return codec;
+}
+
+}  // namespace
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file) {
+    const video_codec::Codec* const codec = Codec();
+    std::unique_ptr<video_codec::PictureTrack> track = codec ? codec->openPictures(file) : nullptr;
+    return std::unique_ptr<VideoDecoder>(track ? new VideoDecoder(std::move(track)) : nullptr);
+}
+
+VideoDecoder::VideoDecoder(std::unique_ptr<video_codec::PictureTrack> track) : track(std::move(track)) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
@@ -107,26 +55,10 @@ std::optional<ImageData> VideoDecoder::PictureAt(double seconds) {
 }
 
 Asset<AudioClip> VideoDecoder::ReadSound(const std::filesystem::path& file) {
-    constexpr int kChannels = 2;
-    Track track(file, AVMEDIA_TYPE_AUDIO);
-    if (!track.IsOpen() || !track.NextFrame()) return nullptr;
-
-    const AVFrame& frame = track.Frame();
-    const int rate = frame.sample_rate;
-    const std::unique_ptr<SwrContext, void (*)(SwrContext*)> converter(swr_alloc(),
-                                                                       [](SwrContext* c) { swr_free(&c); });
-    const std::unique_ptr<AVFrame, void (*)(AVFrame*)> stereo(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
-    AudioClip::Samples samples;
-    do {
-        av_frame_unref(stereo.get());
-        av_channel_layout_default(&stereo->ch_layout, kChannels);
-        stereo->format = AV_SAMPLE_FMT_S16;
-        stereo->sample_rate = rate;
-        if (swr_convert_frame(converter.get(), stereo.get(), &frame) < 0) break;
-        const auto* first = reinterpret_cast<const std::int16_t*>(stereo->data[0]);
-        samples.insert(samples.end(), first, first + kChannels * stereo->nb_samples);
-    } while (track.NextFrame());
-    return std::make_shared<AudioClip>(file.stem().string(), std::move(samples), kChannels, rate);
+    const video_codec::Codec* const codec = Codec();
+    std::optional<video_codec::Sound> sound = codec ? codec->readSound(file) : std::nullopt;
+    if (!sound) return nullptr;
+    return std::make_shared<AudioClip>(file.stem().string(), std::move(sound->samples), sound->channels, sound->rate);
 }
 
 }  // namespace engine

@@ -11,7 +11,12 @@ namespace engine {
 
 class AudioClip;
 
-/// Reads the pictures of an MP4 file from front to back. For one thread at a time.
+namespace video_codec {
+class PictureTrack;
+}
+
+/// Reads the pictures of an MP4 file from front to back. For one thread at a time. The codec libraries are loaded with
+/// the first file opened.
 class VideoDecoder {
 public:
     /// Null if the file holds no video that can be played.
@@ -27,11 +32,9 @@ public:
     std::optional<ImageData> PictureAt(double seconds);
 
 private:
-    class Track;
+    explicit VideoDecoder(std::unique_ptr<video_codec::PictureTrack> track);
 
-    explicit VideoDecoder(std::unique_ptr<Track> track);
-
-    std::unique_ptr<Track> track;
+    std::unique_ptr<video_codec::PictureTrack> track;
     double nextPictureAt = 0.0;
 };
 

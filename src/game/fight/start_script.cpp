@@ -66,6 +66,7 @@ RC_COMPONENT(StartScript) {
     RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
     RC_FIELDS(groundButtons, firstTimeOptions, liveSounds, hints);
     RC_FIELDS(isWarZone, isRivals, blockRef, BetweenTheRoundBool, MP_MatchOver, Player1_IdleFloat, Player2_IdleFloat);
+    RC_FIELDS(resultSettled);
     RC_FIELDS(Player1SpeedF, Player2SpeedF);
     RC_OPTIONAL(Ref, Crowd3D);
     RC_OPERATIONS(FirstStartFight, EnableALL, DisableInputScript, EndFight, BackToOldCam, ReturnTime);

@@ -40,6 +40,8 @@ public:
     bool isRampage = false;
     /// Whether player 1 won, once the bout is over.
     bool MP_MatchOver = false;
+    /// The result has been settled, at the verdict: leaving the scene from then on abandons nothing.
+    bool resultSettled = false;
 
     /// The fighters' stances and animation speeds, from the build-up.
     float Player1_IdleFloat = 0.0f;

@@ -59,8 +59,13 @@ void Complete(FighterStats& fighter, const Node& row) {
 
 FighterTable::FighterTable(engine::World& world) {
     Resources& resources = world.Service<Resources>();
-    for (const std::string& table : resources.ListFiles(kTablesFolder, ".yaml")) {
-        const Node file = resources.Yaml(fmt::format("{}/{}.yaml", kTablesFolder, table));
+    engine::List<std::string> files;
+    for (const std::string& table : resources.ListFiles(kTablesFolder, ".yaml"))
+        files.push_back(fmt::format("{}/{}.yaml", kTablesFolder, table));
+    // The tables are the most text that a first start reads.
+    resources.ParseAhead(files);
+    for (const std::string& name : files) {
+        const Node file = resources.Yaml(name);
         file.AllowOnly({"defaults", "fighters"});
         const auto defaults = engine::Decode<FighterStats>(file.Required("defaults"), {world});
         for (const Node& row : file["fighters"].Items()) {

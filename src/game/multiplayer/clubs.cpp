@@ -399,12 +399,8 @@ private:
             memberFighterName->SetText(fighter ? fmt::format("{} {}", fighter->ShownName, fighter->Surname) : "");
         if (memberMoves) {
             // His bought custom moves in the catalogue's order, each with the moves screens' icon.
-            const std::vector<std::string> bought =
-                fighter ? OnlineFighterMoves(selected.fighter) : std::vector<std::string>{};
-            std::vector<std::string> icons;
-            for (const Moves& move : StandUpMoveTemplates(Service<Resources>()))
-                if (move.Price > 0 && std::ranges::find(bought, move.Name) != bought.end())
-                    icons.push_back("MoveSprites/" + move.Name);
+            const std::vector<std::string> icons =
+                fighter ? BoughtMoveIcons(Service<Resources>(), selected.fighter) : std::vector<std::string>{};
             memberMoves->Fill<Image>(icons, [](Image& icon, const std::string& picture) { icon.SetPicture(picture); });
         }
         if (!memberStats) return;

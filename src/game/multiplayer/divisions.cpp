@@ -6,6 +6,7 @@ namespace game {
 
 RC_RECORD(Division) {
     RC_FIELDS(divisionName, stepsRequired);
+    RC_OPTIONAL(icon, color);
 }
 
 engine::List<Division> LoadDivisions(engine::Resources& resources) {

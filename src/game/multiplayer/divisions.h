@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/list.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Resources;
@@ -15,6 +16,9 @@ struct Division {
     std::string divisionName;
     /// The steps that it takes to climb out of it.
     int stepsRequired = 1;
+    /// Its badge: an icon of the icon font, drawn in its colour.
+    std::string icon = "shield";
+    engine::Color color;
 };
 
 /// The rows of content/multiplayer/divisions.yaml, from the lowest up.

@@ -1,8 +1,10 @@
 #include "game/multiplayer/member_look.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/json/json.h"
+#include "game/moves/moves.h"
 #include "game/multiplayer/online_profile.h"
 
 namespace game {
@@ -19,7 +21,7 @@ std::string TextOf(const Json& record, std::string_view tag) {
 
 float NumberOf(const Json& record, std::string_view tag, float fallback) {
     const auto found = record.find(tag);
-    return found != record.end() && found->is_number() ? found->get<float>() : fallback;
+    return found != record.end() && found->is_number() ? engine::ClampedFloat(*found) : fallback;
 }
 
 }  // namespace
@@ -51,7 +53,8 @@ std::optional<FighterStats> OnlineFighterLook(std::string_view record, bool body
         fighter.*field = TextOf(*json, tag);
     if (std::string mesh = TextOf(*json, "Prefab_MeshName"); !mesh.empty()) fighter.Prefab_MeshName = std::move(mesh);
     // The dresser works the hair's colour out of its number, so the record's colour goes there as well.
-    fighter.ColorSwitchInt = static_cast<int>(NumberOf(*json, "ColorEnum", 0.0f));
+    const auto color = json->find("ColorEnum");
+    fighter.ColorSwitchInt = color == json->end() ? 0 : engine::ClampedInt(*color);
     fighter.haircolor = static_cast<FighterStats::HairColor>(fighter.ColorSwitchInt);
     fighter.ColorSwitchFunc();
     if (bodyShape) {
@@ -80,6 +83,15 @@ std::vector<std::string> OnlineFighterMoves(std::string_view record) {
     for (const auto& [name, value] : bought->items())
         if (IsPlainName(name)) moves.push_back(name);
     return moves;
+}
+
+std::vector<std::string> BoughtMoveIcons(engine::Resources& resources, std::string_view record) {
+    const std::vector<std::string> bought = OnlineFighterMoves(record);
+    std::vector<std::string> icons;
+    for (const Moves& move : StandUpMoveTemplates(resources))
+        if (move.Price > 0 && std::ranges::find(bought, move.Name) != bought.end())
+            icons.push_back("MoveSprites/" + move.Name);
+    return icons;
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 
 #include "game/fighter/fighter_stats.h"
 
+namespace engine {
+class Resources;
+}
+
 namespace game {
 
 /// The fighter of an online record (its JSON text) as a model shows him: his names, attributes, fighting style, skin,
@@ -17,5 +21,7 @@ std::optional<FighterStats> OnlineFighterLook(std::string_view record, bool body
 
 /// The custom moves that an online record says its fighter has bought, as plain names in the record's order.
 std::vector<std::string> OnlineFighterMoves(std::string_view record);
+/// The icons of those moves, in the catalogue's order, as the moves screens show them.
+std::vector<std::string> BoughtMoveIcons(engine::Resources& resources, std::string_view record);
 
 }  // namespace game

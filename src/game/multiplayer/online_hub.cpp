@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/repeater.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
@@ -24,6 +25,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/club_looks.h"
+#include "game/multiplayer/divisions.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_fighter_upload.h"
@@ -537,6 +539,28 @@ RC_COMPONENT(LadderRewardsCheck) {
     RC_OPERATIONS(CheckForRewards);
 }
 
+/// One division of the ladder: its badge, its name, the steps that it takes, and a mark on the player's own.
+class DivisionRung : public GameComponent {
+public:
+    Handle<Icon> logo;
+    Handle<Text> name;
+    Handle<Text> steps;
+    Handle<Object> current;
+};
+
+RC_COMPONENT(DivisionRung) {
+    RC_FIELDS(logo, name, steps, current);
+}
+
+namespace {
+
+void ShowBadge(Icon& logo, const Division& division) {
+    logo.SetIcon(division.icon);
+    logo.color = division.color;
+}
+
+}  // namespace
+
 /// The divisions: shows the player's, applies a pending change when the hub starts, pays a division's reward once
 /// and reports the change, after which the profile is fetched again whatever came of the report.
 class DivisionSystem : public GameComponent {
@@ -544,6 +568,15 @@ public:
     Handle<MultiplayerOnlineStats> MOS;
     Handle<Text> divisionNameinPanel;
     Handle<Text> ProgressText;
+    /// The hub's badge and gauge of the division.
+    Handle<Icon> divisionLogo;
+    Handle<Image> progressBar;
+    /// The ladder's panel: the player's division at its side, and a rung for each division, the highest on top.
+    Handle<Icon> currentDivisionLogoInPanel;
+    Handle<Text> divisionNameInLadder;
+    Handle<Text> ProgressTextInPanel;
+    Handle<Text> stepsRequiredInPanel;
+    Handle<Repeater> divisionPanels;
     Handle<Object> promotedPanel;
     Handle<Text> promotedDivision;
     Handle<Object> relegatedPanel;
@@ -560,8 +593,34 @@ public:
         const int index =
             std::clamp(kDivision(Stores()).Get(), 0, static_cast<int>(server::kOnlineDivisions.size()) - 1);
         const server::OnlineDivision& division = DivisionAt(index);
+        const int step = kDivisionStep(Stores()).Get();
+        const std::string progress = fmt::format("{}/{}", step, division.stepsRequired);
         divisionNameinPanel->SetText(std::string(division.name));
-        ProgressText->SetText(fmt::format("{}/{}", kDivisionStep(Stores()).Get(), division.stepsRequired));
+        ProgressText->SetText(progress);
+        // A pending promotion holds the step at the count or past it, and the top division keeps counting.
+        if (progressBar)
+            progressBar->fill =
+                std::clamp(static_cast<float>(step) / static_cast<float>(division.stepsRequired), 0.0f, 1.0f);
+        if (ProgressTextInPanel) ProgressTextInPanel->SetText(progress);
+        if (stepsRequiredInPanel) stepsRequiredInPanel->SetFormat(Tr("{0} steps"), division.stepsRequired);
+        if (divisionNameInLadder) divisionNameInLadder->SetText(std::string(division.name));
+
+        // The badges are the look's; the names and the steps are the ladder's own, which the backend shares.
+        const List<Division> looks = LoadDivisions(Service<Resources>());
+        if (looks.empty()) return;
+        if (divisionLogo) ShowBadge(*divisionLogo, looks.Clamped(index));
+        if (currentDivisionLogoInPanel) ShowBadge(*currentDivisionLogoInPanel, looks.Clamped(index));
+        if (!divisionPanels) return;
+        List<int> highestFirst;
+        for (int rung = static_cast<int>(server::kOnlineDivisions.size()) - 1; rung >= 0; --rung)
+            highestFirst.push_back(rung);
+        divisionPanels->Fill<DivisionRung>(highestFirst, [&](DivisionRung& row, int rung) {
+            const server::OnlineDivision& shown = DivisionAt(rung);
+            ShowBadge(*row.logo, looks.Clamped(rung));
+            row.name->SetText(std::string(shown.name));
+            row.steps->SetFormat(Tr("{0} steps"), shown.stepsRequired);
+            row.current->SetActive(rung == index);
+        });
     }
 
     void ApplyPendingChange() {
@@ -613,6 +672,7 @@ public:
                 std::min(kDivision(Stores()).Get() + 1, static_cast<int>(server::kOnlineDivisions.size()) - 1));
             kDivisionStep(Stores()).Set(0);
             change.Delete();
+            DivisionCheck();
         }
         const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
         const Slot<std::string> claimed = ClaimKey(Stores(), division);
@@ -698,7 +758,9 @@ void MultiplayerOnlineStats::RedrawDivision() {
 RC_COMPONENT(DivisionSystem) {
     RC_FIELDS(MOS, divisionNameinPanel, ProgressText, promotedPanel, promotedDivision, relegatedPanel,
               relegatedDivision, welcomeRewardPanel, welcomeText);
-    RC_OPTIONAL(promotionFighter, relegationFighter, promotionLights, relegationLights);
+    RC_OPTIONAL(promotionFighter, relegationFighter, promotionLights, relegationLights, divisionLogo, progressBar,
+                currentDivisionLogoInPanel, divisionNameInLadder, ProgressTextInPanel, stepsRequiredInPanel,
+                divisionPanels);
     RC_OPERATIONS(DivisionCheck, ApplyPendingChange, ClaimPromotionRewards, GiveDivisionRewards, WelcomeRewards);
 }
 

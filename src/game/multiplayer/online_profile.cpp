@@ -133,9 +133,9 @@ void WriteOnlineFighterRecord(Storage& stores, std::string_view record) {
         if (value.is_string()) {
             if (IsPlainName(value.get<std::string>())) fighter.Set<std::string>(tag, value.get<std::string>());
         } else if (value.is_number() && kWholeTags.contains(tag)) {
-            fighter.Set<int>(tag, value.get<int>());
+            fighter.Set<int>(tag, engine::ClampedInt(value));
         } else if (value.is_number()) {
-            fighter.Set<float>(tag, value.get<float>());
+            fighter.Set<float>(tag, engine::ClampedFloat(value));
         }
     }
 }

@@ -4,8 +4,10 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/json/json.h"
 #include "engine/ui/image.h"
+#include "engine/ui/repeater.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
@@ -35,6 +37,8 @@ public:
     Handle<Text> fighterHealth, fighterPower, fighterSpeed, fighterStamina, fighterDefence, fighterTotal;
     Handle<Text> fighterGlobalRank, fighterGlobalXP, fighterGlobalRep, fighterBeltsWon;
     Handle<Text> fighterTotalFights, fighterTotalFightsWon, fighterTotalFightsLost, fighterTotalFightsPCT;
+    /// His bought custom moves. The profile's own list of them is always empty: his fighter's record holds them.
+    Handle<Repeater> customMoves;
 
     void CheckFighterInfoDB(int otherUserId) { Run(Look(otherUserId)); }
 
@@ -98,6 +102,10 @@ private:
             stand->Show(*fighter);
         }
         stand->Owner().SetActive(fighter.has_value());
+        if (customMoves)
+            customMoves->Fill<Image>(
+                fighter ? BoughtMoveIcons(Service<Resources>(), *profile.fighter) : std::vector<std::string>{},
+                [](Image& icon, const std::string& picture) { icon.SetPicture(picture); });
         panel->Show();
     }
 };
@@ -107,7 +115,7 @@ RC_COMPONENT(OtherPlayerView) {
               fighterSpeed, fighterStamina, fighterDefence, fighterTotal, fighterGlobalRank, fighterGlobalXP,
               fighterGlobalRep, fighterBeltsWon, fighterTotalFights, fighterTotalFightsWon, fighterTotalFightsLost,
               fighterTotalFightsPCT);
-    RC_OPTIONAL(fighterCountryIcon);
+    RC_OPTIONAL(fighterCountryIcon, customMoves);
     RC_OPERATIONS(CheckFighterInfoDB);
 }
 

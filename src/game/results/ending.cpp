@@ -169,6 +169,12 @@ void Ending::EndBout() {
     LooserPlayer = Loser().object;
     p1RemainingHP = bout->Human().health.life;
     p1OriginalHP = bout->Human().health.StartLife;
+    // The verdict settles the bout in its own frame, and the disk is to store that at once: from here on a kill, a quit
+    // or a scene left early keeps the whole result, and the board only shows it.
+    if (!lessonBout) {
+        Settle();
+        Stores().StoreSoon();
+    }
     for (const Handle<Object>& object : hiddenAtTheEnd) object->Hide();
     if (WinnerByDecissionBool)
         SkipEnding();
@@ -206,7 +212,6 @@ Routine Ending::Ending1() {
     KO_Sound_Source->Play();
     for (int stroke = 0; stroke < kLastBellStrokes; ++stroke)
         After(kSecondsToTheLastBell + stroke * kBellStrokeSeconds, [this] { trippleBellEnd->Play(); });
-    if (Driver().gameMode == GameMode::Multiplayer) StepOnlineDivision();
     bout->SetPose(kNoHold);
     EndingFlashingUI->Show();
     camera.RotateCamBool = true;
@@ -251,12 +256,8 @@ void Ending::OnQuit() {
 }
 
 void Ending::CountAbandonedBout() {
-    // Once a bout is decided, leaving during its replay or closing scenes keeps the result that the verdict would
-    // have written. A survival run pays only at its board.
-    if (WinnerPlayer && !Driver().isSurvival && !lessonBout) {
-        Settle();
-        return;
-    }
+    // A decided bout was settled at its verdict; only one left before it may count a loss.
+    if (WinnerPlayer) return;
     const bool settled = receipt || notExitedBeforeTime || Player1WinsBool;
     if (Driver().gameMode != GameMode::Career || settled || std::exchange(abandonCounted, true)) return;
     const FighterFile file(Stores(), kCareerFighter(Stores()).Get());

@@ -131,6 +131,8 @@ public:
     const Receipt& Settle();
     /// Empty until the bout has been settled.
     const std::optional<Receipt>& Settled() const { return receipt; }
+    /// Tells `ResultShown`, once a bout.
+    void TellResultShown();
 
     void StartBigCelebration();
     void StartBigCelebration_Career();
@@ -189,6 +191,7 @@ private:
     bool finalSceneBegun = false;
     bool celebrating = false;
     bool abandonCounted = false;
+    bool resultTold = false;
     bool lessonBout = false;
     std::optional<Receipt> receipt;
 };

@@ -20,8 +20,11 @@ BoutFacts::Side SideOf(const FighterStats& fighter, float strength, const Boxer&
 
 const Receipt& Ending::Settle() {
     if (receipt) return *receipt;
+    // The online division moves first, so that the result's post carries the step that it reached.
+    if (Driver().gameMode == GameMode::Multiplayer) StepOnlineDivision();
     const BoutFacts facts = Facts();
     receipt = SettleBout(Stores(), {Service<Resources>(), AllMissions(GetWorld())}, facts);
+    Driver().resultSettled = true;
     Notices<BoutSettled>::Of(GetWorld()).Publish({facts, *receipt});
     return *receipt;
 }
@@ -49,9 +52,14 @@ BoutFacts Ending::Facts() const {
     return facts;
 }
 
+void Ending::TellResultShown() {
+    if (!std::exchange(resultTold, true)) Notices<ResultShown>::Of(GetWorld()).Publish({});
+}
+
 void Ending::ShowResult() {
     using Celebration = RecordedResult::Celebration;
     const Receipt& settled = Settle();
+    TellResultShown();
     if (settled.careerMilestone) {
         StartBigCelebration_Career();
         BigCelebration_130->Show();

@@ -227,6 +227,7 @@ private:
         kOnlineStageCounter(stores).Add(Won() ? 1 : -1);
         if (Won()) {
             PayGold(paid.gold);
+            kDoubleGold(stores).Set(paid.gold);
             kOnlineExperience(stores).Add(paid.experience);
             Wallet(stores).Add(Currency::MultiplayerAbillityPoints, paid.abilityPoints);
             kOnlineWins(stores).Add(1);
@@ -238,6 +239,7 @@ private:
         const bool beltFight = kOnlineBeltFight(stores).Get() == 1;
         if (!beltFight) {
             kOnlineReputation(stores).Add(reputation);
+            kDoubleReputation(stores).Set(reputation);
         } else if (!Won()) {
             const auto belt =
                 std::ranges::find(server::kOnlineBelts, kOnlineBeltName(stores).Get(), &server::OnlineBelt::name);

@@ -114,10 +114,15 @@ struct Receipt {
 /// point and the missions. Call it once a bout, in one frame, and keep the receipt: a second call pays again.
 Receipt SettleBout(engine::Storage& stores, const SettlementBooks& books, const BoutFacts& facts);
 
-/// Told in the frame in which a bout has been settled. Listeners' writes are stored with the settlement's.
+/// Told in the frame in which a bout has been settled, its verdict's. Listeners' writes are stored with the
+/// settlement's.
 struct BoutSettled {
     BoutFacts facts;
     Receipt receipt;
 };
+
+/// Told once the settled result of a bout first shows, in its closing scene or on its board, whichever the player
+/// reaches first: the moment to break for an ad.
+struct ResultShown {};
 
 }  // namespace game

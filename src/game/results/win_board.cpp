@@ -45,6 +45,7 @@ RC_CONTENT_RULE(WinBoardsHaveEveryItem, EachScene) {
 
 void WinBoard::OnStart() {
     receipt = ending->Settle();
+    ending->TellResultShown();
     ShowSettlement();
     Run(ShowWinBoard());
 }

@@ -15,6 +15,7 @@
 #include "game/career/energy_rules.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_component.h"
+#include "game/core/game_mode.h"
 #include "game/core/notices.h"
 #include "game/economy/account_records.h"
 #include "game/economy/reputation.h"
@@ -214,14 +215,17 @@ private:
             const int reputation = kDoubleReputation(stores).Get();
             const int goldShare = gold > 0 ? ShareOf(gold, 0.3f) : 0;
             const int reputationShare = reputation > 0 ? ShareOf(reputation, 0.3f) : 0;
+            // An online bout's reputation is the online account's, not the career fighter's.
+            const bool online = CurrentGameMode(stores) == GameMode::Multiplayer;
             paid.cash = 2 * cash;
             paid.gold = gold + goldShare;
             paid.reputation = reputation + reputationShare;
             pay = [=](Storage& stores) {
                 Wallet(stores).Add(Currency::Silver, cash);
                 Wallet(stores).Add(Currency::Gold, goldShare);
+                if (online && reputationShare > 0) kOnlineReputation(stores).Add(reputationShare);
                 const EarnedReputation earned(stores, kCareerFighter(stores).Get());
-                if (reputationShare > 0 && earned.Exists()) earned.Change(reputationShare);
+                if (!online && reputationShare > 0 && earned.Exists()) earned.Change(reputationShare);
                 for (const auto& figure : {kDoubleCash, kDoubleGold, kDoubleReputation}) figure(stores).Delete();
             };
         } else if (reward == "Training" || reward == "TrainingTicket" || reward == "HyperTraining") {

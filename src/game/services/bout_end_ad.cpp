@@ -5,7 +5,7 @@
 namespace game {
 
 void AtEveryBoutEnd(const engine::Component& owner, std::function<void()> call) {
-    Notices<BoutSettled>::Of(owner.GetWorld()).Listen(owner, [call = std::move(call)](const BoutSettled&) { call(); });
+    Notices<ResultShown>::Of(owner.GetWorld()).Listen(owner, [call = std::move(call)](const ResultShown&) { call(); });
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ class Component;
 
 namespace game {
 
-/// Calls `call` at the end of every bout, for as long as `owner` lives.
+/// Calls `call` as the result of every bout first shows, for as long as `owner` lives.
 void AtEveryBoutEnd(const engine::Component& owner, std::function<void()> call);
 
 /// How the house-ad service answers a load: 0 serves an ad, 1 fails, 2 never answers. A setting for tests and trials.

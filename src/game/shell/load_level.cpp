@@ -123,7 +123,9 @@ void LoadLevel::Follow(std::optional<ExitRoute> route) {
 
 void LoadLevel::Exit_InGame() {
     const GameMode mode = CurrentGameMode(Stores());
-    if (mode == GameMode::Multiplayer) {
+    const Handle<StartScript> driver = GetWorld().Scene().GetInChildren<StartScript>();
+    // A bout settled at its verdict has counted its result already; only one left before it is a loss here.
+    if (mode == GameMode::Multiplayer && !(driver && driver->resultSettled)) {
         MultiplayerServer_WinLose(0);
         if (!DoNotCalcLooseBool) {
             kOnlineLosses(Stores()).Add(1);
@@ -171,6 +173,7 @@ void LoadLevel::LoadLocker() {
 void LoadLevel::MultiplayerServer_WinLose(int experience) {
     if (!isQuitting || GetWorld().SceneName() != kFightScene) return;
     const Handle<StartScript> driver = GetWorld().Scene().GetInChildren<StartScript>();
+    if (driver && driver->resultSettled) return;
     const bool won = driver && driver->MP_MatchOver;
     // A bout that is won already earns twice the Gold of its online stage. The report is kept until the backend has
     // it, under the bout's own id, which the board's post of the same bout carries too.

@@ -117,5 +117,25 @@ TEST_F(SceneFiles, NoResourceNameLeavesTheContentFolder) {
     EXPECT_TRUE(resources.ListFiles("..", ".yaml").empty());
 }
 
+TEST_F(SceneFiles, FilesParsedAheadAreTheOnesReadLaterAndFaultsNameTheirFile) {
+    data.Write("content/tables/a.yaml", "name: first\nrows: [1, 2]");
+    data.Write("content/tables/b.yaml", "name: second");
+    data.Write("content/tables/broken.yaml", "name: [unclosed");
+    Resources& resources = game.Service<Resources>();
+
+    resources.ParseAhead({"tables/a.yaml", "tables/b.yaml", "tables/missing.yaml"});
+    EXPECT_EQ(resources.Yaml("tables/a.yaml")["name"].Text(), "first");
+    EXPECT_EQ(resources.Yaml("tables/a.yaml")["rows"].Items().size(), 2u);
+    EXPECT_EQ(resources.Yaml("tables/b.yaml")["name"].Text(), "second");
+    EXPECT_TRUE(resources.Yaml("tables/missing.yaml").IsNull());
+
+    try {
+        resources.ParseAhead({"tables/b.yaml", "tables/broken.yaml"});
+        ADD_FAILURE() << "a broken file was parsed";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("content/tables/broken.yaml:1"));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,16 @@
 // The clubs' logos bought and chosen on the hub, the countries' names, and a member's fighter read from his record.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/storage/storage.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/roster.h"
 #include "game/multiplayer/club_looks.h"
 #include "game/multiplayer/member_look.h"
+#include "game/multiplayer/online_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -101,6 +107,25 @@ TEST(MemberLook, TheRecordDressesTheModelWithPlainNamesOnly) {
     EXPECT_FLOAT_EQ(other->Afrof, 12.0f);
     for (const char* none : {"", "[]", "{}", R"({"Name": "My_Multiplayer_Fighter"})"})
         EXPECT_EQ(OnlineFighterLook(none, true), std::nullopt) << none;
+}
+
+// Numbers from outside that no int or float holds are held to the type's range, in the view and in the stored record.
+TEST(MemberLook, NumbersBeyondTheirTypeAreHeldToItsRange) {
+    const std::string record = R"({"ShownName": "Bo", "ColorEnum": 1e30, "Height": -1e40, "Health": 1e300,
+                                   "Fat": -1e300, "Reputation": 12.7})";
+    const std::optional<FighterStats> look = OnlineFighterLook(record, true);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->ColorSwitchInt, std::numeric_limits<int>::max());
+    EXPECT_EQ(look->Health, std::numeric_limits<float>::max());
+    EXPECT_EQ(look->Fat, -std::numeric_limits<float>::max());
+
+    engine::Storage stores;
+    WriteOnlineFighterRecord(stores, record);
+    const FighterFile fighter(stores, kMyOnlineFighter);
+    EXPECT_EQ(fighter.Get<int>("ColorEnum"), std::numeric_limits<int>::max());
+    EXPECT_EQ(fighter.Get<int>("Height"), std::numeric_limits<int>::min());
+    EXPECT_EQ(fighter.Get<int>("Reputation"), 12);
+    EXPECT_EQ(fighter.Get<float>("Health"), std::numeric_limits<float>::max());
 }
 
 TEST(MemberLook, TheBoughtMovesAreThePlainNamesOfTheRecordsSet) {

@@ -7,10 +7,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
+#include "game/multiplayer/divisions.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/results/missions.h"
 #include "game/results/settlement.h"
@@ -80,6 +82,19 @@ public:
         game.Step(2);
     }
 
+    /// The ladder's rungs from the top: each division's name and steps, and a star on the one marked as the player's.
+    std::vector<std::string> Ladder() {
+        std::vector<std::string> rungs;
+        for (const engine::Object* rung : game.Find("Ladder").Children()) {
+            if (!rung->ActiveSelf()) continue;
+            rungs.push_back(fmt::format("{} {}{}", rung->Find("Name")->Get<engine::Text>()->Shown(),
+                                        rung->Find("Steps")->Get<engine::Text>()->Shown(),
+                                        rung->Find("Current")->ActiveSelf() ? " *" : ""));
+        }
+        return rungs;
+    }
+    std::string ShownFormat(const std::string& path) { return game.Get<engine::Text>(path).Shown(); }
+
     TempDir profile;
     TestGame game;
 };
@@ -121,6 +136,55 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     other.Register("Ann");
     EXPECT_THAT(other.Shown("MessagePanel/Window/Message"), testing::HasSubstr("already taken"));
     EXPECT_EQ(other.Get("obscured !MP_KEY"), "absent");
+}
+
+TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpensTheLadder) {
+    Device device(address, "ann");
+    // The badges come from the look's list of the divisions, which must name the ladder's own, with its steps.
+    const engine::List<Division> looks = LoadDivisions(device.game.Service<engine::Resources>());
+    ASSERT_EQ(looks.Count(), static_cast<int>(server::kOnlineDivisions.size()));
+    for (int i = 0; i < looks.Count(); ++i) {
+        EXPECT_EQ(looks[i].divisionName, server::kOnlineDivisions[static_cast<std::size_t>(i)].name);
+        EXPECT_EQ(looks[i].stepsRequired, server::kOnlineDivisions[static_cast<std::size_t>(i)].stepsRequired);
+    }
+    device.EnterHub();
+    device.Register("Ann");
+    device.game.Do("tap Welcome/Window/CloseButton");
+    EXPECT_EQ(device.Shown("DivisionProgress"), "0/3");
+    EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 0.0f);
+
+    // The backend counts two won bouts; the device does not, and the visit's sync brings the backend's step.
+    for (int bout = 0; bout < 2; ++bout) device.SettleBout(true);
+    EXPECT_EQ(device.Get("obscured Multiplayer_Division_CurrentStep"), "0");
+    device.EnterHub();
+    EXPECT_EQ(device.Get("obscured Multiplayer_Division_CurrentStep"), "2");
+    EXPECT_EQ(device.Shown("DivisionProgress"), "2/3");
+    EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 2.0f / 3.0f);
+
+    device.game.Do("tap DivisionCard");
+    ASSERT_TRUE(device.game.Find("DivisionsPanel").Active());
+    EXPECT_EQ(device.ShownFormat("CurrentDivisionName"), "Rookie");
+    EXPECT_EQ(device.ShownFormat("CurrentDivisionProgress"), "2/3");
+    EXPECT_EQ(device.ShownFormat("CurrentDivisionSteps"), "3 steps");
+    EXPECT_EQ(device.game.Get<engine::Icon>("CurrentDivisionLogo").icon.name, looks[0].icon);
+    std::vector<std::string> expected;
+    for (int i = looks.Count() - 1; i >= 0; --i)
+        expected.push_back(
+            fmt::format("{} {} steps{}", looks[i].divisionName, looks[i].stepsRequired, i == 0 ? " *" : ""));
+    EXPECT_EQ(device.Ladder(), expected);
+    device.game.Do("tap DivisionsPanel/Window/CloseButton");
+    EXPECT_FALSE(device.game.Find("DivisionsPanel").Active());
+
+    // A promotion claimed while the backend is away shows the new division at once, not at the next sync.
+    StopServer();
+    device.game.Do(
+        "set obscured Multiplayer_Division_CurrentStep 3\nset obscured Multiplayer_Division_Change \"PROMOTION\"");
+    device.EnterHub();
+    device.game.Do("tap CLAIM");
+    device.Play(1);
+    EXPECT_EQ(device.Shown("DivisionName"), "Amateur");
+    EXPECT_EQ(device.Shown("DivisionProgress"), "0/4");
+    EXPECT_EQ(device.game.Get<engine::Icon>("DivisionLogo").icon.name, looks[1].icon);
 }
 
 TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
@@ -244,6 +308,8 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     device.Play(3);
     EXPECT_EQ(device.Shown("DivisionName"), second.name);
     EXPECT_EQ(device.Shown("DivisionProgress"), fmt::format("0/{}", second.stepsRequired));
+    EXPECT_EQ(device.ShownFormat("CurrentDivisionName"), second.name);
+    EXPECT_THAT(device.Ladder(), testing::Contains(fmt::format("{} {} steps *", second.name, second.stepsRequired)));
     EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + second.gold);
     const int points = first.abilityPoints + first.stepsRequired * server::kOnlineStages[0].abilityPoints;
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
@@ -531,7 +597,8 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
                                {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")},
                                {server::kOnlineFighterField,
                                 R"({"My_Multiplayer_Fighter":{"Surname":"Thunder","Health":300.4,"Power":250,)"
-                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyle":"BRAWLER"}})"},
+                                R"("Speed":250,"Stamina":250,"Defense":250,"fightingStyle":"BRAWLER",)"
+                                R"("Purchased_Moves":{"Whirlwind":"Whirlwind"}}})"},
                                {"mp_reputation", "40"},
                                {"mp_ability_points", "0"}})
                   .status,
@@ -554,6 +621,12 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
     EXPECT_EQ(bob.Shown("OtherTotal/Value"), "1300");
     EXPECT_EQ(bob.Shown("OtherStyle/Value"), "BRAWLER");
     EXPECT_EQ(bob.Shown("OtherReputation/Value"), "40");
+    // Her bought moves come from her fighter's record: the profile's own list of them is always empty.
+    const Handle<engine::Object> moves = bob.game.Find("OtherMoves").Children().back();
+    EXPECT_TRUE(moves->Active());
+    const Handle<engine::Image> icon = moves->Get<engine::Image>();
+    ASSERT_TRUE(icon && icon->picture);
+    EXPECT_EQ(icon->picture->Name(), "Whirlwind");
     const Handle<engine::Object> model = bob.game.Get<FighterStand>("OtherPlayerFighter").Model();
     ASSERT_TRUE(model);
     // What Bob saw is Ann's: his own fighter and keys are untouched.

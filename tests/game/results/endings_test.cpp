@@ -48,7 +48,9 @@ Ledger LedgerOf(TestGame& game, const Ledger& before = {}) {
     return ledger;
 }
 
+/// The finishing blow is the 40th punch.
 void WinByKnockOut(LiveBout& game) {
+    game.human.attacks.TotalPunches = 39;
     game.LandFinishingBlow(game.human);
 }
 
@@ -85,9 +87,6 @@ struct WayOfEnding {
     void (*bringAbout)(LiveBout&);
     /// For an even match in which player 1 landed 40 punches.
     Ledger result;
-    /// What a lost survival wave stores at the fall. Other bouts store their whole result, even when left before the
-    /// verdict.
-    Ledger abandoned;
 };
 
 void PrintTo(const WayOfEnding& way, std::ostream* out) {
@@ -101,30 +100,37 @@ const Ledger kTournamentWin{{"cash", 237}, {"experience", 24}, {"pass", 1}, {"ro
 const Ledger kLostWave{{"cash", 47}, {"experience", 5}, {"defeats", 1}};
 
 const WayOfEnding kWays[] = {
-    {"StreetKnockOut", GameMode::Career, kStreetStage, WinByKnockOut, kCareerWin, {}},
-    {"KnockedOut", GameMode::Career, kStreetStage, LoseByKnockOut, kCareerLoss, {}},
-    {"ThirdMarker", GameMode::Career, kRingStage, TakeTheThirdMarker, kCareerWin, {}},
-    {"CountOut", GameMode::Career, kRingStage, CountOut, kCareerWin, {}},
-    {"GroundFinish", GameMode::Career, kRingStage, FinishOnTheGround, kCareerWin, {}},
-    {"Decision", GameMode::Career, kRingStage, WinOnPoints, kCareerWin, {}},
-    {"TournamentBout", GameMode::LW_Tournament, kRingStage, TakeTheThirdMarker, kTournamentWin, {}},
-    {"LostWave", GameMode::Survival, kStreetStage, LoseByKnockOut, kLostWave, {{"defeats", 1}}},
+    {"StreetKnockOut", GameMode::Career, kStreetStage, WinByKnockOut, kCareerWin},
+    {"KnockedOut", GameMode::Career, kStreetStage, LoseByKnockOut, kCareerLoss},
+    {"ThirdMarker", GameMode::Career, kRingStage, TakeTheThirdMarker, kCareerWin},
+    {"CountOut", GameMode::Career, kRingStage, CountOut, kCareerWin},
+    {"GroundFinish", GameMode::Career, kRingStage, FinishOnTheGround, kCareerWin},
+    {"Decision", GameMode::Career, kRingStage, WinOnPoints, kCareerWin},
+    {"TournamentBout", GameMode::LW_Tournament, kRingStage, TakeTheThirdMarker, kTournamentWin},
+    {"LostWave", GameMode::Survival, kStreetStage, LoseByKnockOut, kLostWave},
 };
 
-/// A bout in the frame in which it has ended.
+/// A bout in the frame in which it has ended. `beforeTheVerdict` may change the stores first.
 class EndedBout : public LiveBout {
 public:
-    explicit EndedBout(const WayOfEnding& way)
+    explicit EndedBout(
+        const WayOfEnding& way, const std::function<void(EndedBout&)>& beforeTheVerdict = [](EndedBout&) {})
         : LiveBout({.mode = way.mode, .player1 = kFighter, .careerStage = way.careerStage}) {
         survival::FileOf(Service<Storage>(), kFighter)[survival::kCurrentWave].Set(3);
         RunFiles::Of(Service<Storage>(), GameMode::LW_Tournament)->Stage().Set(0);
+        beforeTheVerdict(*this);
         before = LedgerOf(*this);
         FaceDummy();
-        way.bringAbout(*this);
-        EXPECT_TRUE(WaitUntil([this] { return Over(); }, 30));
+        // The verdict settles the bout: what it is paid for is set before.
         bout.spawnScript->TotalStrengthP1 = bout.spawnScript->TotalStrengthP2 = 1000.0f;
         human.attacks.TotalPunches = 40;
+        way.bringAbout(*this);
+        EXPECT_TRUE(WaitUntil([this] { return Over(); }, 30));
+        settledAtTheVerdict = Stored();
     }
+
+    /// What the stores held in the frame of the verdict.
+    Ledger settledAtTheVerdict;
 
     Ledger Stored() { return LedgerOf(*this, before); }
 
@@ -147,47 +153,41 @@ private:
 
 using Endings = testing::TestWithParam<WayOfEnding>;
 
-// A frame's writes are stored as one whole, so a killed game leaves the ledger of one of these frames.
-TEST_P(Endings, GoFromNothingToTheWholeResultInOneFrame) {
+// The verdict settles the whole result in its own frame, which a killed game keeps or loses whole; the ending and
+// the board after it write nothing more, and a restart pays nothing again.
+TEST_P(Endings, SettleTheWholeResultInTheFrameOfTheVerdict) {
     const WayOfEnding& way = GetParam();
     EndedBout game(way);
-    std::vector<Ledger> history{game.Stored()};
-    game.Watch(35, [&] {
-        if (game.Stored() != history.back()) history.push_back(game.Stored());
-    });
+    EXPECT_EQ(game.settledAtTheVerdict, way.result);
+    game.Watch(35, [&] { EXPECT_EQ(game.Stored(), way.result); });
     EXPECT_TRUE(game.Find("WinBoard").Active());
-    // Only a lost wave is counted as the fighter falls.
-    const Ledger atTheFall = way.mode == GameMode::Survival ? way.abandoned : Ledger{};
-    EXPECT_EQ(history, (std::vector{atTheFall, way.result}));
 
     game.Do("call Ending.StartEndScene 2\ncall Ending.SkipEnding\nwait 10\nload MainMenu");
     game.Restart();
     EXPECT_EQ(game.Stored(), way.result);
 }
 
-// Leaving during the replay or the closing scenes keeps what the verdict would have written.
+// Leaving during the replay, the closing scenes or the board keeps what the verdict wrote, once.
 TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
     const WayOfEnding& way = GetParam();
-    for (const float moment : {0.0f, 6.0f, 16.0f}) {
+    for (const float moment : {0.0f, 6.0f, 16.0f, 35.0f}) {
         EndedBout game(way);
         game.Watch(moment);
-        const bool settled = game.Stored() == way.result;
         game.Restart();
-        const bool paysAtTheBoard = way.mode == GameMode::Survival;
-        EXPECT_EQ(game.Stored(), settled || !paysAtTheBoard ? way.result : way.abandoned) << moment;
+        EXPECT_EQ(game.Stored(), way.result) << moment;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Endings, testing::ValuesIn(kWays), testing::PrintToStringParamName());
 
 // A belt that the career held back is worn at the verdict, and taken whether or not the player stays to see it.
-TEST(Ending, LeavingBeforeTheVerdictTakesThePendingBeltAsTheVerdictWould) {
+TEST(Ending, TheVerdictTakesThePendingBeltWhereverThePlayerLeaves) {
     for (const float moment : {0.0f, 35.0f}) {
-        EndedBout game(kWays[0]);
-        game.Do("set obscured BeltFight 1");
+        EndedBout game(kWays[0], [](EndedBout& bout) { bout.Do("set obscured BeltFight 1"); });
+        EXPECT_EQ(game.Do("get obscured BeltFight"), "0") << moment;
         game.Watch(moment);
-        EXPECT_EQ(game.Stored() == kCareerWin, moment > 0.0f) << moment;
         game.Restart();
+        EXPECT_EQ(game.Stored(), kCareerWin) << moment;
         EXPECT_EQ(game.Do("get obscured BeltFight"), "0") << moment;
     }
 }

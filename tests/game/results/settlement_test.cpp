@@ -235,6 +235,8 @@ const SettlementCase kCases[] = {
         expect obscured _BattlePassPoints 1
         expect obscured Multiplayer_Experience 10
         expect obscured Multiplayer_Reputation 24
+        expect obscured AdPoints_Gold 5
+        expect obscured AdPoints_Rep 24
         expect obscured MultiplayerWins 1
         expect saves "Al.txt?tag=Multiplayer_Wins" 1
         expect saves "OnlineOutbox.txt" absent)",
@@ -248,6 +250,8 @@ const SettlementCase kCases[] = {
         set obscured MultiplayerEvent 3
         set obscured Multiplayer_Reputation 2)",
      R"(expect obscured Multiplayer_Reputation 7
+        expect obscured AdPoints_Rep 5
+        expect obscured AdPoints_Gold absent
         expect obscured MultiplayerLooses 1
         expect obscured Multiplayer_Experience absent
         expect obscured _OnlineOutboxNext 1)",

@@ -91,6 +91,31 @@ TEST(RewardedAds, TheDoubleRewardPaysOncePerBoard) {
     game.Do("expect obscured Silver 1100\nexpect obscured Gold 54");
 }
 
+/// The reputation share goes to the account whose bout it was: the career fighter's file, or the online account.
+TEST(RewardedAds, TheDoubleRewardPaysTheReputationShareToTheBoutsOwnAccount) {
+    struct Case {
+        const char* mode;
+        int careerReputation;
+        int onlineReputation;
+    };
+    for (const Case& test : {Case{"Career", 314, 40}, Case{"Multiplayer", 300, 54}}) {
+        SCOPED_TRACE(test.mode);
+        TestGame game;
+        Ready(game).Do(
+            fmt::format("set saves Current_GameMode.txt?tag=Name \"{}\"\nset obscured Current_Career_Fighter \"Al\"\n"
+                        "set saves Al.txt?tag=Reputation 300\nset obscured Multiplayer_Reputation 40\n"
+                        "set obscured Silver 0\nset obscured Gold 0\nset obscured AdPoints_Silver 80\n"
+                        "set obscured AdPoints_Gold 15\nset obscured AdPoints_Rep 45",
+                        test.mode));
+        game.Do("call AdCommands.ShowRewardAd DoubleReward\nwait 1.2");
+        game.Wait(HouseAds::kRewardedSeconds + 0.5f);
+        game.Do(
+            fmt::format("tap CloseButton\nwait 0.5\nexpect obscured Silver 80\nexpect obscured Gold 4\n"
+                        "expect saves Al.txt?tag=Reputation {}\nexpect obscured Multiplayer_Reputation {}",
+                        test.careerReputation, test.onlineReputation));
+    }
+}
+
 /// Watches a rewarded ad to its end and closes it.
 void Watch(TestGame& game, const std::string& reward) {
     game.Do("call Ads:AdCommands.ShowRewardAd " + reward +
@@ -156,7 +181,7 @@ TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
         Ready(game);
         // The ad object of the first scene stays for the run.
         game.Load("MainMenu");
-        Notices<BoutSettled>::Of(game.World()).Publish(BoutSettled{});
+        Notices<ResultShown>::Of(game.World()).Publish({});
         game.Wait(1.2f);
         EXPECT_EQ(AdShown(game), !*off) << off;
     }
