@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,8 +98,19 @@ public:
         return connection->RunTogether(statements);
     }
     void Commit() override {
+        if (committed) return;
         connection->Exec("COMMIT");
         committed = true;
+    }
+    std::vector<std::vector<SqlRow>> CommitWith(const std::vector<SqlStatement>& statements) override {
+        if (committed) throw std::logic_error("the transaction is committed already");
+        if constexpr (requires { connection->RunAndCommit(statements); }) {
+            std::vector<std::vector<SqlRow>> answers = connection->RunAndCommit(statements);
+            committed = true;
+            return answers;
+        } else {
+            return OnlineTransaction::CommitWith(statements);
+        }
     }
     bool Writes() const override { return writing; }
 

@@ -124,17 +124,19 @@ std::string StoreFighter(const OnlineContext& context, const Request& request, b
     const OnlineAccount account = Authorize(context, *transaction, request);
     const std::optional<std::string> fighter = MergedFighter(request.Record(kOnlineFighterField), account.fighter);
     if (!fighter) throw Refusal(Status::BadRequest, "the fighter record is malformed");
+    std::vector<SqlStatement> writes;
     if (withBalances) {
         // What the device credited by itself (an ad's grant, the gift, points bought for Gold) arrives as totals.
         const std::int64_t reputation = NumberIn(request, "mp_reputation", 0, kMostBalance);
         const std::int64_t points = NumberIn(request, "mp_ability_points", 0, kMostBalance);
-        transaction->Run("UPDATE online_accounts SET fighter = ?, reputation = ?, ability_points = ? WHERE id = ?",
-                         {*fighter, reputation, points, account.id});
+        writes.push_back({"UPDATE online_accounts SET fighter = ?, reputation = ?, ability_points = ? WHERE id = ?",
+                          {*fighter, reputation, points, account.id}});
     } else {
-        transaction->Run("UPDATE online_accounts SET fighter = ? WHERE id = ?", {*fighter, account.id});
+        writes.push_back({"UPDATE online_accounts SET fighter = ? WHERE id = ?", {*fighter, account.id}});
     }
-    StorePower(*transaction, account.id, *fighter);
-    transaction->Commit();
+    writes.push_back(PowerOf(account.id, *fighter));
+    // The writes travel with the commit.
+    transaction->CommitWith(writes);
     return std::string(kSaved);
 }
 

@@ -100,8 +100,8 @@ std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t 
 /// Closes the ladders whose period has ended and turns their places into won rewards, once, crediting the ability
 /// points and reputation in the same transaction.
 void CloseLadders(const OnlineContext& context);
-/// Keeps the power of the stored fighter beside the account, for the boards and the clubs.
-void StorePower(OnlineTransaction& transaction, std::int64_t account, std::string_view fighter);
+/// The statement that keeps the power of the stored fighter beside the account, for the boards and the clubs.
+SqlStatement PowerOf(std::int64_t account, std::string_view fighter);
 /// Remembers whose key this is, so that a post that names its actor by the key alone can be answered.
 void RememberKey(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account);
 /// The club fields of a profile, from what the statement of `ClubOfProfile` answered.

@@ -291,16 +291,16 @@ void CloseLadders(const OnlineContext& context) {
     *context.laddersClosedOn = DaysOf(now);
 }
 
-void StorePower(OnlineTransaction& transaction, std::int64_t account, std::string_view fighter) {
+SqlStatement PowerOf(std::int64_t account, std::string_view fighter) {
     double power = 0;
     if (std::optional<engine::Json> record = engine::ParseJson(fighter); record && record->is_object())
         for (const char* field : {"Health", "Power", "Stamina", "Speed", "Defense"})
             if (const auto found = record->find(field); found != record->end() && found->is_number())
                 power += found->get<double>();
-    transaction.Run(
+    return {
         "INSERT INTO online_powers (account, power) VALUES (?, ?)"
         " ON CONFLICT (account) DO UPDATE SET power = excluded.power",
-        {account, static_cast<std::int64_t>(std::llround(power))});
+        {account, static_cast<std::int64_t>(std::llround(power))}};
 }
 
 void AddOnlineBoards(Endpoints& endpoints, OnlineContext& context) {

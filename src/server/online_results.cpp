@@ -53,7 +53,7 @@ Standing AfterBout(const OnlineAccount& account, bool won) {
 }
 
 /// Counts a bout once by its id: a repeat changes nothing. The account's row, locked for the write, keeps two reports
-/// of one bout from both finding it new. The reads travel together, and so do the writes.
+/// of one bout from both finding it new. The reads travel together, and so do the writes with the commit.
 void CountOnce(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                std::string_view idField, bool won, std::int64_t experience, std::int64_t reputation,
                std::int64_t abilityPoints) {
@@ -72,7 +72,7 @@ void CountOnce(const OnlineContext& context, OnlineTransaction& transaction, con
          {account.wins + (won ? 1 : 0), account.losses + (won ? 0 : 1), Credited(account.experience, experience),
           Credited(account.reputation, reputation), Credited(account.abilityPoints, abilityPoints), standing.division,
           standing.step, std::int64_t{standing.promotionDue}, account.id}});
-    transaction.RunTogether(writes);
+    transaction.CommitWith(writes);
 }
 
 /// The result that the win board posts. A win pays the stage's experience and ability points from the shared table.
@@ -141,45 +141,45 @@ std::string BeltCelebration(const OnlineContext& context, const Request& request
     return std::string(kSaved);
 }
 
-/// Pays a division's ability points, once per account.
-void RewardDivision(OnlineTransaction& transaction, const OnlineAccount& account, std::int64_t division,
-                    std::int64_t& abilityPoints) {
-    const bool first = !transaction
-                            .Run(
-                                "INSERT INTO online_division_rewards (account, division) VALUES (?, ?)"
-                                " ON CONFLICT DO NOTHING RETURNING division",
-                                {account.id, division})
-                            .empty();
-    if (first) abilityPoints = Credited(abilityPoints, DivisionAt(division).abilityPoints);
-}
-
 /// A promotion climbs only when a bout earned it; it never demotes, so that the welcome of a new device (division
-/// 0) changes nothing but its first reward. A relegation has happened already, with the bout that caused it.
+/// 0) changes nothing but its first reward. A relegation has happened already, with the bout that caused it. A
+/// division's ability points are paid once per account: the rewards paid are read with the account, whose row the
+/// write keeps from other writers, and the writes travel with the commit.
 std::string DivisionChange(const OnlineContext& context, const Request& request) {
     const bool promote = NumberIn(request, "promote", 0, 1) == 1;
     const std::int64_t index = NumberIn(request, "division_index", 0, kTopDivision);
-    if (promote) {
-        request.Record(kGeneralValuesField);
-        request.Record("equipment_values");
+    if (!promote) {
+        std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
+        Authorize(context, *transaction, request);
+        return std::string(kSaved);
     }
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(promote ? Access::Write : Access::Read);
-    const OnlineAccount account = Authorize(context, *transaction, request);
-    if (!promote) return std::string(kSaved);
-    std::int64_t points = account.abilityPoints;
-    if (index == account.division + 1) {
-        if (!account.promotionDue) throw Refusal(Status::Forbidden, "no bout has earned that promotion");
-        RewardDivision(*transaction, account, index, points);
-        transaction->Run(
-            "UPDATE online_accounts SET division_index = ?, division_step = 0, promotion_due = 0, ability_points = ?"
-            " WHERE id = ?",
-            {index, points, account.id});
-    } else if (index > account.division) {
+    request.Record(kGeneralValuesField);
+    request.Record("equipment_values");
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Write);
+    const auto [account, paid] =
+        AuthorizeWith(context, *transaction, request, kOnlineUserIdField,
+                      {{"SELECT division FROM online_division_rewards WHERE account = ? AND division = ?",
+                        {std::int64_t{request.Integer(kOnlineUserIdField)}, index}}});
+    std::vector<SqlStatement> writes;
+    const bool climbs = index == account.division + 1;
+    if (climbs && !account.promotionDue) throw Refusal(Status::Forbidden, "no bout has earned that promotion");
+    if (!climbs && index > account.division)
         throw Refusal(Status::Forbidden, "a promotion climbs one division at a time");
-    } else if (index == 0) {
-        RewardDivision(*transaction, account, 0, points);
-        transaction->Run("UPDATE online_accounts SET ability_points = ? WHERE id = ?", {points, account.id});
+    std::int64_t points = account.abilityPoints;
+    const bool rewarded = (climbs || index == 0) && paid[0].empty();
+    if (rewarded) {
+        points = Credited(points, DivisionAt(index).abilityPoints);
+        writes.push_back(
+            {"INSERT INTO online_division_rewards (account, division) VALUES (?, ?)", {account.id, index}});
     }
-    transaction->Commit();
+    if (climbs)
+        writes.push_back(
+            {"UPDATE online_accounts SET division_index = ?, division_step = 0, promotion_due = 0, ability_points = ?"
+             " WHERE id = ?",
+             {index, points, account.id}});
+    else if (rewarded)
+        writes.push_back({"UPDATE online_accounts SET ability_points = ? WHERE id = ?", {points, account.id}});
+    transaction->CommitWith(writes);
     return std::string(kSaved);
 }
 

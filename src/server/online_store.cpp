@@ -20,6 +20,12 @@ std::optional<SqlRow> OnlineTransaction::First(std::string_view sql, std::initia
     return std::move(rows.front());
 }
 
+std::vector<std::vector<SqlRow>> OnlineTransaction::CommitWith(const std::vector<SqlStatement>& statements) {
+    std::vector<std::vector<SqlRow>> answers = RunTogether(statements);
+    Commit();
+    return answers;
+}
+
 void OnlineStore::Write(const std::function<void(OnlineTransaction&)>& work) {
     const std::unique_ptr<OnlineTransaction> transaction = Begin(Access::Write);
     work(*transaction);

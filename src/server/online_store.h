@@ -48,6 +48,9 @@ public:
     std::optional<SqlRow> First(std::string_view sql, std::initializer_list<SqlValue> values = {});
     /// Once this returns, the writes outlive a kill of the server. Without it they are undone.
     virtual void Commit() = 0;
+    /// Runs the statements as `RunTogether` does and commits, on a database server in the same round trip. If one
+    /// fails, nothing of the transaction is kept and the error reaches the caller. A `Commit` after it does nothing.
+    virtual std::vector<std::vector<SqlRow>> CommitWith(const std::vector<SqlStatement>& statements);
     /// Whether the transaction may change rows.
     virtual bool Writes() const = 0;
 };
@@ -62,7 +65,8 @@ public:
     /// Waits for a free connection. A Write transaction may change rows; a Read one must not.
     virtual std::unique_ptr<OnlineTransaction> Begin(Access access) = 0;
     /// Runs `work` in a write transaction of its own, which is committed when `work` returns and undone when it
-    /// throws; the throw reaches the caller. Returns once the writes are committed. `work` must not commit itself.
+    /// throws; the throw reaches the caller. Returns once the writes are committed. `work` must not commit itself,
+    /// but may end with `CommitWith`, which spares the commit a round trip of its own.
     /// Where many write at once it costs less than `Begin`: SQLite runs the work of writers that queue together one
     /// after another on one thread.
     virtual void Write(const std::function<void(OnlineTransaction&)>& work);

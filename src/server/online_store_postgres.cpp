@@ -75,6 +75,21 @@ public:
     /// The statements travel in one pipeline, with the BEGIN that waits for them, and are answered in one round trip.
     /// After one fails, the rest are not run.
     std::vector<std::vector<SqlRow>> RunTogether(const std::vector<SqlStatement>& statements) {
+        return Pipelined(statements, false);
+    }
+
+    /// As `RunTogether`, with the COMMIT in the same pipeline. A statement that fails leaves the COMMIT unrun and the
+    /// transaction failed, for the ROLLBACK that follows; a COMMIT that fails has rolled back by itself.
+    std::vector<std::vector<SqlRow>> RunAndCommit(const std::vector<SqlStatement>& statements) {
+        if (statements.empty()) {
+            Exec("COMMIT");
+            return {};
+        }
+        return Pipelined(statements, true);
+    }
+
+private:
+    std::vector<std::vector<SqlRow>> Pipelined(const std::vector<SqlStatement>& statements, bool commit) {
         Collect();
         std::vector<const std::string*> names;
         for (const SqlStatement& statement : statements) names.push_back(&Prepared(statement.sql));
@@ -96,11 +111,15 @@ public:
                                     nullptr, nullptr, 0) != 1)
                 Fail("run a statement");
         }
-        if (PQpipelineSync(connection) != 1) Fail("run a statement");
+        if ((commit && PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) ||
+            PQpipelineSync(connection) != 1)
+            Fail("run a statement");
         Result opened(nullptr, PQclear);
         if (!opening.empty()) opened = Next();
         std::vector<Result> results;
         for (std::size_t i = 0; i < statements.size(); ++i) results.push_back(Next());
+        Result committed(nullptr, PQclear);
+        if (commit) committed = Next();
         Finish();
         if (!opening.empty()) Check(opened, "begin a transaction");
         std::vector<std::vector<SqlRow>> answers;
@@ -112,10 +131,11 @@ public:
                 for (int c = 0; c < columns; ++c)
                     rows[r].columns.emplace_back(PQgetvalue(result.get(), r, c), PQgetlength(result.get(), r, c));
         }
+        // Checked after every statement: a COMMIT of a failed transaction would answer as if it had rolled back.
+        if (commit) Check(committed, "commit");
         return answers;
     }
 
-private:
     [[noreturn]] void Fail(std::string_view what) const {
         throw std::runtime_error(fmt::format("PostgreSQL failed to {}: {}", what, PQerrorMessage(connection)));
     }

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "server/connection_pool.h"
@@ -259,7 +260,7 @@ public:
         return writer.Of().RunTogether(statements);
     }
     void Commit() override {
-        committed = true;
+        if (std::exchange(committed, true)) return;
         writer.Leave(true);
     }
     bool Writes() const override { return true; }
@@ -318,6 +319,10 @@ private:
             return connection.RunTogether(statements);
         }
         void Commit() override { throw std::logic_error("work handed to the writer is committed for it"); }
+        /// The writer commits the batch once the work has returned.
+        std::vector<std::vector<SqlRow>> CommitWith(const std::vector<SqlStatement>& statements) override {
+            return connection.RunTogether(statements);
+        }
         bool Writes() const override { return true; }
 
     private:

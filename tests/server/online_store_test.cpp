@@ -87,5 +87,44 @@ TEST_P(Store, WritersAtOnceKeepWhatTheyCommitAndLoseOnlyWhatTheyAbandon) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM marks WHERE turn % 3 <> 0"), 0);
 }
 
+// Writes sent with their commit are kept together or not at all: a failing statement, even the last, undoes the
+// statements before it, reaches the caller, and leaves the connection fit for the next transaction.
+TEST_P(Store, WritesSentWithTheirCommitAreKeptWholeOrNotAtAll) {
+    const auto writes = [](std::int64_t turn, bool failing) {
+        std::vector<SqlStatement> statements{{"UPDATE tally SET count = count + 1 WHERE id = 1", {}},
+                                             {"INSERT INTO marks (writer, turn) VALUES (?, ?)", {0, turn}}};
+        if (failing) statements.push_back(statements.back());
+        return statements;
+    };
+    std::int64_t turn = 0, kept = 0;
+    for (const bool handedOver : {false, true}) {
+        for (const bool failing : {false, true, false}) {
+            const auto work = [&](OnlineTransaction& transaction) {
+                transaction.Run("SELECT count FROM tally WHERE id = 1{lock}");
+                transaction.CommitWith(writes(turn, failing));
+            };
+            SCOPED_TRACE(testing::Message() << "turn " << turn << (handedOver ? ", handed over" : ""));
+            if (handedOver) {
+                if (failing)
+                    EXPECT_THROW(store->Write(work), std::runtime_error);
+                else
+                    store->Write(work);
+            } else {
+                const std::unique_ptr<OnlineTransaction> transaction = store->Begin(Access::Write);
+                if (failing) {
+                    EXPECT_THROW(work(*transaction), std::runtime_error);
+                } else {
+                    work(*transaction);
+                    transaction->Commit();  // does nothing once committed
+                }
+            }
+            kept += failing ? 0 : 1;
+            ++turn;
+            EXPECT_EQ(Count("SELECT count FROM tally WHERE id = 1"), kept);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM marks"), kept);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace server
