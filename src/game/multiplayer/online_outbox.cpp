@@ -75,6 +75,11 @@ Routine SendOnlinePosts(World& world, bool& allSent) {
     co_await NextFrame();
     const std::uint64_t kept = stores.CommitNumber() - 1;
     while (!stores.IsStored(kept)) {
+        // A disk that refuses writes may do so for good: the posts wait for a later try, as at a failed connection.
+        if (stores.Trouble() == SaveTrouble::CannotWrite) {
+            LogWarning("The online posts wait: the disk does not store what they report.");
+            co_return;
+        }
         stores.StoreSoon();
         co_await NextFrame();
     }
