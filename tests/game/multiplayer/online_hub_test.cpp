@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/database/file_faults.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -461,6 +462,29 @@ TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) 
     EXPECT_TRUE(
         ann.game.WaitUntil([&] { return ann.Shown("MessagePanel/Window/Message") == server::kOnlineBanned; }, 10));
     EXPECT_TRUE(ann.game.WaitUntil([&] { return ann.game.World().SceneName() == "MainMenu"; }, 5));
+}
+
+// A bout's result leaves only once the disk holds it. A disk that refuses writes keeps it back, and the visit syncs
+// the profile all the same instead of waiting under its message; the result goes once the disk stores again.
+TEST_F(OnlineHub, AVisitWhileTheDiskRefusesWritesSyncsAndKeepsTheBoutsResultForLater) {
+    engine::FileFaults::Arm(0, false);  // counts only: the save opened now can be made to fail later
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    ann.SettleBout(true);
+    ASSERT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 1u);
+
+    engine::FileFaults::Arm(1, true);
+    ann.EnterHub();
+    engine::FileFaults::Disarm();
+    EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf()) << ann.Shown("MessagePanel/Window/Message");
+    EXPECT_EQ(ann.Get("obscured !MP_Connected"), "1");
+    EXPECT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 1u);
+    EXPECT_EQ(ann.Shown("Wins/Value"), "0");
+
+    ann.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 0u);
+    EXPECT_EQ(ann.Shown("Wins/Value"), "1");
 }
 
 // However the visit's profile fetch fails, even by never answering, its message that cannot be closed gives way
