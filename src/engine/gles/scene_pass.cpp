@@ -204,7 +204,7 @@ void ScenePass::BindTextures(const Material& material, SurfaceFeatures features)
         glActiveTexture(GL_TEXTURE0 + unit);
         BindTexture(unit, cache.TextureOf(texture), surfaceSampler);
     };
-    bind(kAlbedoUnit, material.albedo);
+    if (features.textured) bind(kAlbedoUnit, material.albedo);
     if (features.emissionMap) bind(kEmissionUnit, material.emissionMap);
     if (!features.detailed) return;
     bind(kNormalUnit, material.normal);

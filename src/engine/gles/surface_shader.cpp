@@ -155,7 +155,11 @@ vec3 Shade(vec3 surface) {
 #endif
 
 void main() {
+#if TEXTURED
     vec4 surface = texture(albedoMap, vUvFog.xy, mipBias) * vColor;
+#else
+    vec4 surface = vColor;
+#endif
 #if CUTOUT
     if (surface.a < cutoff) discard;
 #endif
@@ -179,6 +183,7 @@ SurfaceFeatures SurfaceFeatures::Of(const Material& material, bool viewHasShadow
     const bool hasMaps = material.normal || material.specular || material.tattoo || material.cuts;
     const bool detailed = material.shading == Shading::Skin || (lit && hasMaps);
     return {.lit = lit,
+            .textured = material.albedo != nullptr,
             .detailed = detailed,
             .overlays = detailed && (material.tattoo || material.cuts),
             .cutout = material.blend == Blend::Cutout,
@@ -190,9 +195,9 @@ SurfaceFeatures SurfaceFeatures::Of(const Material& material, bool viewHasShadow
 std::unique_ptr<Program> MakeSurfaceProgram(SurfaceFeatures features) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define LIT {:d}\n#define DETAILED {:d}\n#define CUTOUT {:d}\n#define SHADOWED {:d}\n"
-        "#define EMISSION_MAP {:d}\n#define OVERLAYS {:d}\n#define MOVING {:d}\n",
+        "#define EMISSION_MAP {:d}\n#define OVERLAYS {:d}\n#define MOVING {:d}\n#define TEXTURED {:d}\n",
         Lighting::kLamps, features.lit, features.detailed, features.cutout, features.shadowed, features.emissionMap,
-        features.overlays, features.moving);
+        features.overlays, features.moving, features.textured);
     auto program = std::make_unique<Program>(defines, kSurfaceVertex, kSurfaceFragment);
     program->Use();
     for (int unit = kAlbedoUnit; const char* sampler : {"albedoMap", "normalMap", "specularMap", "tattooMap", "cutsMap",

@@ -14,6 +14,8 @@ namespace engine::gles {
 /// Which parts of the surface shader a material needs. Each distinct set is compiled once, so there are few.
 struct SurfaceFeatures {
     bool lit = false;
+    /// Has a colour map; without one the surface is its vertices' colour, and skips the read.
+    bool textured = false;
     /// Normal and specular maps.
     bool detailed = false;
     /// The tattoo and the cuts, laid over a detailed surface's colour. A body shows them only once it has either.

@@ -91,8 +91,11 @@ void RewardSystem::CheckForAvailableReward() {
 }
 
 void RewardSystem::UnlockReward(int DayNumber) {
-    if (Claim_RewardButtons.HasIndex(DayNumber) && Claim_RewardButtons[DayNumber])
+    if (Claim_RewardButtons.HasIndex(DayNumber) && Claim_RewardButtons[DayNumber]) {
         Claim_RewardButtons[DayNumber]->SetInteractable(true);
+        // The step has no button of its own: its card says that a tap claims it.
+        if (const Handle<Text> status = StatusOf(Claim_RewardButtons[DayNumber])) status->SetText("CLAIM");
+    }
     for (int step = 0; step < Gold_text.Count(); ++step) {
         if (!Gold_text[step]) continue;
         Color colour = kStepColour;

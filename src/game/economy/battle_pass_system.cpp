@@ -4,6 +4,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/repeater.h"
@@ -63,9 +64,9 @@ std::string PictureOf(const SeasonSlotReward& reward) {
     }
 }
 
-/// What the slot writes under its picture.
+/// What the slot writes under its picture; amounts are grouped as the balances at the top of the screen are.
 std::string CaptionOf(const SeasonSlotReward& reward) {
-    if (IsCurrency(reward.kind)) return std::to_string(reward.amount);
+    if (IsCurrency(reward.kind)) return engine::FormatThousands(reward.amount);
     if (IsFighterPack(reward.kind)) return fmt::format("{} FIGHTER", PackRank(reward.kind));
     return reward.kind == SeasonReward::Fighter ? "UNIQUE FIGHTER" : "UNIQUE EQ";
 }

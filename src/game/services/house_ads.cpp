@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/core/game_component.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 
@@ -17,11 +18,17 @@ using namespace engine;
 
 namespace {
 
-/// The modes that the ads promote, in turn.
-const std::array<HouseAd, 3> kPromotions{{
-    {AdKind::Interstitial, Tr("CAREER"), Tr("Rise from the gyms to the title."), "Career/Trophy"},
-    {AdKind::Interstitial, Tr("QUICK FIGHT"), Tr("Three rounds, ring rules, no waiting."), "Rules/QuickFight"},
-    {AdKind::Interstitial, Tr("STREET BRAWL"), Tr("No ring, no rounds, no mercy."), "Rules/QuickBrawl"},
+/// The modes that the ads promote, in turn, under the names that the main menu gives them.
+struct Promotion {
+    GameMode mode;
+    HouseAd ad;
+};
+const std::array<Promotion, 3> kPromotions{{
+    {GameMode::Career, {AdKind::Interstitial, Tr("CAREER"), Tr("Rise from the gyms to the title."), "Career/Trophy"}},
+    {GameMode::QuickFight,
+     {AdKind::Interstitial, Tr("QUICK FIGHT"), Tr("Three rounds, ring rules, no waiting."), "Rules/QuickFight"}},
+    {GameMode::QuickBrawl,
+     {AdKind::Interstitial, Tr("QUICK BRAWL"), Tr("No ring, no rounds, no mercy."), "Rules/QuickBrawl"}},
 }};
 
 }  // namespace
@@ -39,10 +46,12 @@ HouseAds::~HouseAds() {
 
 void HouseAds::Request(AdKind kind, AdReports reports) {
     std::erase_if(pending, [&](const Pending& held) { return held.kind == kind; });
-    const auto serve = static_cast<AdServe>(kAdServe(world.Service<Storage>()).Get());
+    Storage& stores = world.Service<Storage>();
+    const auto serve = static_cast<AdServe>(kAdServe(stores).Get());
     pending.push_back({.id = nextId++,
                        .kind = kind,
                        .serve = serve,
+                       .playing = CurrentGameMode(stores),
                        .dueAt = serve == AdServe::Stall ? -1.0 : world.Time().RealNow() + kLoadSeconds,
                        .reports = std::move(reports)});
 }
@@ -101,7 +110,9 @@ void HouseAds::Serve() {
             answer.what = Answer::Failed;
             answer.error = "No fill";
         } else {
-            answer.ad = kPromotions[draw++ % kPromotions.size()];
+            // Nobody is sold the mode that he has just played.
+            if (kPromotions[draw % kPromotions.size()].mode == load.playing) ++draw;
+            answer.ad = kPromotions[draw++ % kPromotions.size()].ad;
             answer.ad.kind = load.kind;
         }
         inbox.push_back(std::move(answer));

@@ -11,6 +11,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/storage/storage.h"
+#include "game/core/game_mode.h"
 
 namespace engine {
 class Object;
@@ -92,6 +93,8 @@ private:
         std::uint64_t id = 0;
         AdKind kind = AdKind::Interstitial;
         AdServe serve = AdServe::Succeed;
+        /// The mode of the bout that was being played when the ad was asked for.
+        GameMode playing = GameMode::None;
         double dueAt = 0.0;
         bool sent = false;
         bool showing = false;

@@ -74,6 +74,16 @@ TEST_F(Picture, SkinShowsACutThatComesMidBout) {
     EXPECT_PRED1(reddest, Shot()[1]);
 }
 
+TEST_F(Picture, AColourMapShowsFromTheFrameItIsGivenUntilTheFrameItIsTaken) {
+    const Pixel white{};
+    card->OwnMaterial().color = white.ToColor();
+    EXPECT_EQ(Shot()[1], white);
+    card->OwnMaterial().albedo = Texture::FromImage(ImageData(2, 2, kGreen));
+    EXPECT_EQ(Shot()[1], kGreen);
+    card->OwnMaterial().albedo = nullptr;
+    EXPECT_EQ(Shot()[1], white);
+}
+
 TEST_F(Picture, ShowsChangedPixelsAndClipsTheFlatLayers) {
     const auto texture = Texture::FromImage(ImageData(2, 2, kGreen));
     game.Service<Screen>().paintOverlay = [&](DrawList& list) {

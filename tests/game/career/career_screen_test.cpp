@@ -2,6 +2,8 @@
 
 #include "engine/core/resources.h"
 #include "engine/platform/machine.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_pages.h"
@@ -308,6 +310,16 @@ TEST_F(CareerScreen, TheAttributesButtonIsMarkedWhileThereArePointsToSpend) {
     EXPECT_FALSE(Shows("AttributesButton/UnspentPoints"));
     ComeBackAfter(0);
     EXPECT_FALSE(Shows("AttributesButton/UnspentPoints"));
+}
+
+TEST_F(CareerScreen, EveryButtonOfTheRailsIsWhollyOnTheScreen) {
+    Visit();
+    const engine::Box screen{engine::Vec2(0.0f), game.Service<engine::Screen>().Size()};
+    for (const char* button : {"AttributesButton", "RoadMapButton", "FightersButton", "ExchangeButton", "MedicalButton",
+                               "LooksButton", "ReputationButton", "BuffsButton", "GymButton", "MovesButton"}) {
+        const engine::Box box = engine::ScreenBoxOf(game.Find(button));
+        EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << button;
+    }
 }
 
 TEST_F(CareerScreen, EscapeClosesTheAttributesBeforeItLeavesTheCareer) {

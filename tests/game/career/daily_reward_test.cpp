@@ -90,8 +90,12 @@ protected:
 
 TEST_F(DailyLadder, PaysAStepADayBySteppingThroughTheMenuAndStartsOverAfterAMissedDay) {
     ASSERT_TRUE(Enter());
+    const auto status = [&](int step) { return game.Get<engine::Text>(fmt::format("Step{}/Status", step)).Shown(); };
+    EXPECT_EQ(status(1), "CLAIM");
+    EXPECT_EQ(status(2), "");
     game.Do("set obscured Gold 0");
     EXPECT_EQ(Claim(1), "50");
+    EXPECT_EQ(status(1), "Claimed");
     EXPECT_FALSE(game.Find("DailyBanner").Active());
     // The same day nothing more is paid, whatever is tapped.
     EXPECT_FALSE(Enter());

@@ -303,5 +303,17 @@ TEST(ClubsHub, WonRewardsArePaidOnceAtTheHub) {
         << "every reward was acknowledged";
 }
 
+TEST(ClubsHub, TheClubSearchStaysInsideItsWindow) {
+    TempDir data;
+    const server::Server backend({.data = data.Path()});
+    Player ann(backend.Address(), "Ann");
+    ann.Do("tap CLUBS\nwait 0.5");
+    const engine::Box window = engine::ScreenBoxOf(ann.game.Find("ClubsPanel/Window"));
+    for (const char* control : {"ClubNameSearchField", "SearchByName", "SearchByCountry", "SearchRandom"}) {
+        const engine::Box box = engine::ScreenBoxOf(ann.game.Find(control));
+        EXPECT_TRUE(window.Contains(box.min) && window.Contains(box.max)) << control;
+    }
+}
+
 }  // namespace
 }  // namespace game

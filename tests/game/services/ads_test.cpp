@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "engine/core/world.h"
 #include "engine/storage/storage.h"
+#include "game/core/game_mode.h"
 #include "game/core/notices.h"
 #include "game/economy/wallet.h"
 #include "game/results/settlement.h"
@@ -184,6 +187,26 @@ TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
         Notices<ResultShown>::Of(game.World()).Publish({});
         game.Wait(1.2f);
         EXPECT_EQ(AdShown(game), !*off) << off;
+    }
+}
+
+TEST(Interstitials, NeverPromoteTheModeThatWasJustPlayed) {
+    const std::pair<GameMode, const char*> played[] = {{GameMode::Career, "Rise from the gyms to the title."},
+                                                       {GameMode::QuickFight, "Three rounds, ring rules, no waiting."},
+                                                       {GameMode::QuickBrawl, "No ring, no rounds, no mercy."}};
+    TestGame game;
+    Ready(game);
+    game.Load("MainMenu");
+    for (const auto& [mode, tagline] : played) {
+        SetGameMode(game.Service<engine::Storage>(), mode);
+        // Three bouts in a row see every turn of the rotation.
+        for (int bout = 0; bout < 3; ++bout) {
+            Notices<ResultShown>::Of(game.World()).Publish({});
+            game.Wait(1.2f);
+            ASSERT_TRUE(AdShown(game));
+            EXPECT_THROW(game.Do(fmt::format("expect text \"{}\"", tagline)), std::exception) << NameOf(mode);
+            game.Do("wait 3.2\ntap CloseButton\nwait 0.3");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/ui/rect.h"
 #include "game/shell/exit_routes.h"
 #include "game/shell/load_level.h"
 #include "support/test_game.h"
@@ -165,6 +166,19 @@ TEST(MainMenu, EscapeClosesAPanelFirstAndThenAsksBeforeTheGameEnds) {
     EXPECT_FALSE(game.World().QuitRequested());
     game.Do("key escape\nwait 0.5\ntap QUIT");
     EXPECT_TRUE(game.World().QuitRequested());
+}
+
+TEST(MainMenu, EachTilesCaptionAndLineStayInsideIt) {
+    TestGame game;
+    game.Load("MainMenu");
+    game.Wait(1);
+    for (const char* tile : {"CareerButton", "QuickFightButton", "QuickBrawlButton", "CompetitionsButton",
+                             "OnlineButton", "MissionsButton", "EventsButton", "TutorialButton", "StoreButton"}) {
+        const engine::Box box = engine::ScreenBoxOf(game.Find(tile));
+        const std::string lettering = std::string(tile) + "/Lettering/";
+        EXPECT_LE(engine::ScreenBoxOf(game.Find(lettering + "Caption")).max.y, box.max.y) << tile;
+        EXPECT_GE(engine::ScreenBoxOf(game.Find(lettering + "Detail")).min.y, box.min.y) << tile;
+    }
 }
 
 }  // namespace

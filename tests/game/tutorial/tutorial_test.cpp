@@ -4,7 +4,9 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/machine.h"
+#include "engine/render/camera.h"
 #include "engine/render/post_effects.h"
+#include "engine/ui/rect.h"
 #include "game/combat/corner_mini_game.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/wallet.h"
@@ -63,6 +65,24 @@ TEST_F(Tutorial, AsksForTheLanguageAndPaysTheRewardOnlyTheFirstTime) {
         Get<TutorialScript>().END_TUTORIAL();
         EXPECT_EQ(Shown("Completed_10K_COins_GO"), first);
         EXPECT_EQ(Wallet(Stores()).Balance(Currency::Silver), 2500);
+    }
+}
+
+TEST_F(Tutorial, TheCoachsCardsLeaveThePlayersBoxerInView) {
+    kLanguageAsked(Stores()).Set(1);
+    Load("Tutorial");
+    Wait(1);
+    const engine::Camera& camera = *engine::Camera::Main(World());
+    const engine::Vec3 feet = Find("Player1").Position();
+    for (const char* card : {"Welcome_Border", "Session1_Border_GO_2", "Next_Event_Block_GO"}) {
+        Find(card).Show();
+        Step(2);
+        const engine::Box window = engine::ScreenBoxOf(Find(std::string(card) + "/Window"));
+        for (const float height : {0.0f, 0.8f, 1.6f}) {
+            const engine::Vec3 point = camera.WorldToScreen(feet + engine::Vec3(0.0f, height, 0.0f));
+            EXPECT_FALSE(window.Contains({point.x, point.y})) << card << " covers the boxer at " << height << " m";
+        }
+        Find(card).Hide();
     }
 }
 

@@ -1,0 +1,447 @@
+#!/usr/bin/env bash
+# One profile played from the first launch to the Hall of Fame, by touches alone: the privacy question, the language,
+# the whole tutorial (its journey's touches), then every one of the two hundred career bouts in order with the bot
+# boxing, each gate's event when the road reaches it, and between bouts what a player does with what the road pays:
+# the bags unlocked and claimed, the ability points spent on the five attributes in turn, the training tickets spent on
+# the hub's ticket training, the permanent boosts used, the styles, custom moves and move levels bought while the purse
+# allows, and the title belts that the reputation opens, defended while held.
+# Nothing is written through the console: it only reads the wallet and the career's stage to decide, and waits on the
+# hub's clock when the energy or the bag slots run out, as a player who does not pay to skip a wait.
+# A lost bout is fought again. Far too long for the suite; run it by hand:
+#   tools/hall_of_fame.sh [PROGRAM]
+# HOF_SEED=N plays another seed (1 by default); HOF_LOG=FILE keeps the game's log; ROAD_TRACE=1 echoes every command.
+# It prints a line for every page of the career and every event, and at the end, or wherever it stops, the time taken,
+# the bouts won and lost, every purchase with its price, the titles and the training.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$here/build/bin/ringcraft}
+events=$here/content/events/events.yaml
+tutorial=$here/tests/journeys/new_player.txt
+fighter=My_LW_Fighter
+road_name="hall of fame"
+profile=$(mktemp -d)
+log=${HOF_LOG:-$(mktemp)}
+trap 'rm -rf "$profile"; [[ -n ${HOF_LOG:-} ]] || rm -f "$log"' EXIT
+
+# A game that has stopped makes the next command fail, not the bot quit unheard: the figures are still shown.
+trap '' PIPE
+coproc GAME { exec "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile" --script - 2>"$log"; }
+# shellcheck source=tools/road_play.sh
+source "$here/tools/road_play.sh"
+
+purchases=()
+titles=()
+events_played=0
+declare -A belts_won=()
+# The belts in the order of their slots, and the reputation that each one's title bout asks.
+belt_order=(Bronze Silver Gold Legendary Hall_Of_Fame)
+declare -A belt_reputation=()
+while read -r category needed; do
+    belt_reputation[$category]=$needed
+done < <(sed -n 's/^ *- {Category: \([A-Za-z_]*\),.*/\1/p' "$here/content/events/belts.yaml" |
+    paste - <(grep -o 'reputationNeeded: \[[0-9]*' "$here/content/events/belts.yaml" | grep -o '[0-9]*$'))
+# The styles' prices in Cash, in the order of the moves view; the first is every fighter's own.
+mapfile -t style_prices < <(sed -n 's/^ *price: *\([0-9]*\)$/\1/p' "$here/content/moves/styles.yaml")
+next_style=1
+hyper_trainings=0
+ticket_trainings=0
+tickets_spent=0
+points_spent=0
+boosts_used=0
+waited=0
+
+# A figure the game holds, read and never written.
+held() {
+    local value
+    value=$(ask "get obscured $1")
+    [[ $value =~ ^-?[0-9]+$ ]] && echo "$value" || echo 0
+}
+
+stage() {
+    local value
+    value=$(ask "get saves ${fighter}Career.txt?tag=CareerStage")
+    [[ $value =~ ^[0-9]+$ ]] && echo "$value" || echo 0
+}
+career_stage=0
+
+# The caption of each bag slot on the hub, "N:CAPTION" a word.
+slots() {
+    local controls
+    controls=$(shown controls)
+    tr '|' '\n' <<<"$controls" | sed -n 's#^.*/Bags/BagSlot\([1-4]\)\t\(.*\)$#\1:\2#p'
+}
+
+# The hub's clock runs on while the player waits with the career open.
+wait_on_hub() {
+    send "wait $1"
+    waited=$((waited + $1))
+}
+
+# Every ready bag is claimed, and the next locked one set unlocking.
+tend_bags() {
+    local slot caption controls list
+    list=$(slots)
+    while read -r slot; do
+        caption=${slot#*:}
+        slot=${slot%%:*}
+        [[ $caption == "WIN A BAG" ]] && continue
+        # A slot that something covers still is left for the next round.
+        [[ $(shown controls) == *"/Bags/BagSlot$slot	"* ]] || continue
+        send "tap BagSlot$slot" "wait 0.5"
+        controls=$(shown controls)
+        if [[ $controls == *"|bagPanel/Window/Buttons/ClaimButton"* ]]; then
+            send 'tap "CLAIM NOW!"' "wait 1"
+            [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 1.5"
+        elif [[ $controls == *"|bagPanel/Window/Buttons/StartButton"* ]]; then
+            send 'tap "START UNLOCKING!"' "wait 1.5"
+        else
+            [[ -n ${ROAD_TRACE:-} ]] && echo "bag slot $slot ($caption): $controls" >&2
+            close_dialogs
+        fi
+    done <<<"$list"
+}
+
+# The ability points, spread over the five attributes in turn; a round that spends nothing means the fighter is at his
+# caps.
+spend_points() {
+    local points before attribute
+    points=$(held AbillityPoints)
+    ((points > 0)) || return 0
+    [[ $(shown controls) == *"/AttributesButton	"* ]] || return 0
+    send "tap ATTRIBUTES" "wait 0.5"
+    while ((points > 0)); do
+        before=$points
+        for attribute in Health Power Speed Stamina Defense; do send "tap Add$attribute"; done
+        points=$(held AbillityPoints)
+        ((points < before)) || break
+        points_spent=$((points_spent + before - points))
+    done
+    while (($(held PermanentBoosts) > 0)); do
+        send "tap PermanentBoostButton" "wait 0.5"
+        boosts_used=$((boosts_used + 1))
+        ((boosts_used % 50)) || break
+    done
+    send "tap DONE" "wait 0.5"
+}
+
+# The training tickets, spent on the hub's ticket training: fifteen at a time on a hyper training while there are so
+# many, then one at a time.
+spend_tickets() {
+    local tickets before
+    tickets=$(held TrainingTickets)
+    ((tickets > 0)) || return 0
+    [[ $(shown controls) == *"/GymButton	"* ]] || return 0
+    send "tap GymButton" "wait 0.5" "tap TicketTrainingButton" "wait 0.5"
+    while ((tickets > 0)); do
+        before=$tickets
+        if ((tickets >= 15)); then send "tap HyperButton"; else send "tap TrainButton"; fi
+        send "wait 3" "tap CollectButton" "wait 2"
+        tickets=$(held TrainingTickets)
+        ((tickets < before)) || break
+        tickets_spent=$((tickets_spent + before - tickets))
+        if ((before - tickets >= 15)); then hyper_trainings=$((hyper_trainings + 1)); else ticket_trainings=$((ticket_trainings + 1)); fi
+    done
+    close_dialogs
+}
+
+# The word that follows a caption among the texts on screen: a price beside its button.
+after_text() {
+    local texts=$1
+    texts=${texts#*"|$2|"}
+    echo "${texts%%|*}"
+}
+
+# What the purse allows, bought in the moves view: the next fighting style for Cash, the custom moves of the store for
+# Gold, and with the Gold left the level of each move of the style in turn.
+shop() {
+    local texts before after price item name bought
+    [[ $(shown controls) == *"/MovesButton	"* ]] || return 0
+    send "tap MOVES" "wait 0.5"
+    if ((next_style < ${#style_prices[@]})); then
+        price=${style_prices[next_style]}
+        if (($(held Silver) >= price)); then
+            # The view opens on the style in use, the last one bought; the next one is to its right.
+            send "tap StyleRight" "wait 0.2"
+            name=$(after_text "$(shown)" "PERKS")
+            before=$(held Silver)
+            send "tap BuyStyleButton" "wait 0.5"
+            after=$(held Silver)
+            if ((after < before)); then
+                purchases+=("the style $name for $((before - after)) Cash, at stage $(stage)")
+                next_style=$((next_style + 1))
+            fi
+            send "tap STAND-UP" "wait 0.3"
+        fi
+    fi
+    send "tap STORE" "wait 0.3"
+    for ((item = 0; item < 20; item++)); do
+        texts=$(shown)
+        [[ $(shown controls) == *"/BuyMoveButton	"* ]] || break
+        price=$(after_text "$texts" "BUY")
+        [[ $price =~ ^[0-9]+$ ]] && (($(held Gold) >= price)) || break
+        name=$(after_text "$texts" "CUSTOM MOVES")
+        before=$(held Gold)
+        send "tap BuyMoveButton" "wait 0.6"
+        after=$(held Gold)
+        ((after < before)) || break
+        purchases+=("the custom move $name for $((before - after)) Gold, at stage $(stage)")
+    done
+    send "tap STAND-UP" "wait 0.3"
+    for ((bought = 1; bought; )); do
+        bought=0
+        for item in 1 2 3 4 5 6 7; do
+            texts=$(shown controls)
+            name=$(tr '|' '\n' <<<"$texts" | sed -n "s#^.*/StyleMoves/Item$item\t##p")
+            [[ -n $name ]] || continue
+            send "tap Item$item" "wait 0.2"
+            texts=$(shown)
+            price=$(after_text "$texts" "UPGRADE")
+            [[ $price =~ ^[0-9]+$ ]] && (($(held Gold) >= price)) || continue
+            before=$(held Gold)
+            send "tap UpgradeButton" "wait 0.4"
+            after=$(held Gold)
+            ((after < before)) || continue
+            purchases+=("a level of $name for $((before - after)) Gold, at stage $(stage)")
+            bought=1
+        done
+    done
+    send "tap BackButton" "wait 0.5"
+}
+
+# A title bout from its locker room: the walk out, the press conference, the bout and the belt's reward screen.
+title_bout() {
+    local scene tries wonBefore=$won
+    send "wait 3"
+    scene=$(ask scene)
+    if [[ $scene != "LockerRoom BELT" ]]; then
+        close_dialogs
+        return 0
+    fi
+    send 'tap "WALK OUT"' "wait 3" 'tap "PRESS CONFERENCE"' 'until scene "Press BELT FIGHT" 6' "wait 1.5"
+    for ((tries = 0; tries < 10; tries++)); do
+        [[ $(shown controls) == *"	PRESS ROOM|"* ]] && break
+        send "wait 1"
+    done
+    send 'tap "PRESS ROOM"' "wait 3"
+    celebrate=1
+    bout
+    celebrate=
+    to_hub
+    if ((won > wonBefore)); then titles+=("$1 won at stage $(stage)"); else titles+=("$1 lost at stage $(stage)"); fi
+}
+
+# The title belts: a challenger is met, a belt won is defended, and the next belt whose reputation the fighter has is
+# challenged, one title bout at a visit.
+belts() {
+    local controls category needed reputation status
+    controls=$(shown controls)
+    if [[ $controls == *"/AcceptButton	"* ]]; then
+        send "tap AcceptButton"
+        title_bout "a defence against a challenger"
+        return 0
+    fi
+    [[ $controls == *"/BeltsButton	"* ]] || return 0
+    # Between bouts only a belt won is defended, before its countdown runs out; a new title is tried once a page.
+    [[ ${1:-} == defences ]] && [[ " ${belts_won[*]:-} " != *" WON "* ]] && return 0
+    reputation=$(ask "get saves $fighter.txt?tag=Reputation")
+    [[ $reputation =~ ^[0-9]+$ ]] || reputation=0
+    for category in "${belt_order[@]}"; do
+        needed=${belt_reputation[$category]}
+        status=$(ask "get obscured BeltFight_Category_Status_${category}$fighter")
+        belts_won[$category]=$status
+        case $status in
+            WON)
+                # The defence opens a while after the title is won.
+                send "tap BELTS" "wait 0.5"
+                if [[ $(shown controls) == *"/${category}Slot/Defend	"* ]]; then
+                    send "tap ${category}Slot/Defend"
+                    title_bout "the defence of the $category belt"
+                else
+                    close_dialogs
+                fi
+                return 0 ;;
+            DEFENDED) continue ;;
+        esac
+        [[ ${1:-} != defences ]] || continue
+        ((reputation >= needed)) || return 0
+        send "tap BELTS" "wait 0.5"
+        [[ $(shown controls) == *"/${category}Slot/Challenge	"* ]] || { close_dialogs; return 0; }
+        send "tap ${category}Slot/Challenge"
+        title_bout "the $category belt"
+        return 0
+    done
+}
+
+# Whatever dialog is left open on the hub is closed by its cross.
+close_dialogs() {
+    local cross controls rounds
+    for ((rounds = 0; rounds < 4; rounds++)); do
+        controls=$(shown controls)
+        cross=$(tr '|' '\n' <<<"$controls" | grep -v -e '^preEventPanel/' -e '^BeltChallengedPanel/' | grep -m1 '^[A-Za-z]*/Window/CloseButton$' || true)
+        [[ -n $cross ]] || return 0
+        send "tap $cross" "wait 0.5"
+    done
+}
+
+# The hub made ready for the next bout: offers turned down, talks left for later, a new level acknowledged.
+tidy_hub() {
+    local texts
+    arrive
+    texts=$(shown)
+    [[ $texts == *"|LATER|"* ]] && send "tap LATER" "wait 0.3"
+    [[ $texts == *"|GOT IT|"* ]] && send 'tap "GOT IT"' "wait 0.3"
+    close_dialogs
+    return 0
+}
+
+# Before a bout: the bags, the points and the tickets, then enough energy and a free bag slot, waited for on the hub.
+between_bouts() {
+    local rounds list
+    tidy_hub
+    belts defences
+    # A gold bag unlocks in a day: the wait is long enough for two of them.
+    for ((rounds = 0; rounds < 100; rounds++)); do
+        tend_bags
+        spend_tickets
+        spend_points
+        tidy_hub
+        if (($(held Current_Career_Energy) < 1)) || [[ $(slots) != *"WIN A BAG"* ]]; then
+            wait_on_hub 1800
+            belts defences
+            continue
+        fi
+        return 0
+    done
+    list=$(slots)
+    fail "no energy or no free bag slot after a long wait: ${list//$'\n'/ }"
+}
+
+# One career bout from the hub, through the press conference and the locker room where the page has them.
+career_bout() {
+    local scene
+    send "tap FIGHT" "wait 1.5"
+    scene=$(ask scene)
+    if [[ $scene == CareerPress* ]]; then
+        send 'tap "LOCKER ROOM"' "wait 3"
+        scene=$(ask scene)
+        [[ $scene == LockerRoom* ]] || fail "the press conference leads to $scene"
+        send 'tap "WALK OUT"' "until text FIGHT 5" "wait 1"
+    elif [[ $scene != CareerShow ]]; then
+        fail "the hub's FIGHT leads to $scene"
+    fi
+    bout
+}
+
+# Back on the hub after a bout or an event, from wherever the road has left the player.
+to_hub() {
+    local tries scene
+    for ((tries = 0; tries < 20; tries++)); do
+        scene=$(ask scene)
+        case $scene in
+            Career) return 0 ;;
+            MainMenu)
+                [[ $(shown) == *"|CONTINUE|"* ]] && send "tap CONTINUE" "wait 1"
+                send "tap CAREER" "until scene Career 5" "wait 1" ;;
+            "GRAND FINAL CELEBRATION") send "until text CONTINUE 120" "tap CONTINUE" "wait 2" ;;
+            *)
+                # A celebration or any other screen on the way goes on by its CONTINUE.
+                close_ads
+                [[ -n ${ROAD_TRACE:-} ]] && echo "on $scene: $(shown) $(shown controls)" >&2
+                [[ $(shown controls) == *"	CONTINUE|"* ]] && send "tap CONTINUE" "wait 2"
+                send "wait 1" ;;
+        esac
+    done
+    fail "not back on the career hub, but on $scene"
+}
+
+# The gate's event, from the hub's offer to its pack claimed.
+gate_event() {
+    local number=$1 wonBefore=$won lostBefore=$lost
+    send 'tap "TO THE EVENT"' "wait 2"
+    event
+    send "wait 1"
+    to_hub
+    tidy_hub
+    if [[ $(shown) == *"|EVENT WON|"* ]]; then
+        send "tap CLAIM" "wait 1.5"
+        [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2"
+    fi
+    echo "Event $number: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
+    tidy_hub
+    shop
+    tidy_hub
+    belts
+}
+
+# The figures of the run, at its end or wherever it stopped.
+road_summary() {
+    echo "After $((SECONDS - start)) s: $won bouts won, $lost lost, $events_played events, the career at stage" \
+        "$career_stage; $((waited / 3600)) hours waited on the hub's clock."
+    echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent."
+    echo "Bought:"
+    ((${#purchases[@]})) && printf '  %s\n' "${purchases[@]}" || echo "  nothing"
+    echo "Titles:"
+    ((${#titles[@]})) && printf '  %s\n' "${titles[@]}" || echo "  none"
+    echo "Trained: $hyper_trainings hyper ticket trainings (fifteen tickets each) and $ticket_trainings of one ticket."
+}
+
+start=$SECONDS
+# The first launch: the privacy question turned down, the intro skipped, and the tutorial's own journey from its
+# language screen to the main menu.
+send "until text PRIVACY 5" "tap DECLINE"
+while read -r line; do
+    send "$line"
+done < <(sed -n '/^until scene MovieScene/,/^until scene MainMenu/p' "$tutorial" | grep -v -e '^#' -e '^$')
+send "wait 3"
+[[ $(ask scene) == MainMenu ]] || fail "the tutorial does not end on the main menu"
+echo "Tutorial played, at $((SECONDS - start)) s"
+to_hub
+# The welcome pack.
+send "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5"
+tidy_hub
+shop
+
+page_won=$won page_lost=$lost
+# The gate's offer of its event shows on the hub once the page's tenth bout is won.
+offers_event() {
+    send "wait 1"
+    [[ $(shown controls) == *"	TO THE EVENT|"* ]]
+}
+
+while (($(stage) < 200)); do
+    tidy_hub
+    if offers_event; then
+        events_played=$((events_played + 1))
+        gate_event "$events_played"
+        page_won=$won page_lost=$lost
+        continue
+    fi
+    between_bouts
+    before=$(stage)
+    career_stage=$before
+    # The last bout of the career goes on to the grand final's celebration.
+    ((before < 199)) || celebrate=1
+    career_bout
+    to_hub
+    after=$(stage)
+    if ((after > before && after % 10 == 0)); then
+        texts=$(shown)
+        rest=-
+        [[ $texts == *"|NEXT OPPONENT|"* ]] && rest=$(after_text "${texts#*"|NEXT OPPONENT|"}" STRENGTH)
+        echo "Page $((after / 10)): $((won - page_won)) bouts won, $((lost - page_lost)) lost, strength" \
+            "$(after_text "$texts" STRENGTH) against $rest next, at $((SECONDS - start)) s"
+        page_won=$won page_lost=$lost
+    fi
+done
+# The last gate's event, once the grand final is past.
+tidy_hub
+offers_event || fail "the career's end offers no last event"
+events_played=$((events_played + 1))
+gate_event "$events_played"
+send 'until scene "HOF Celebration" 30' 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' "until scene MainMenu 10"
+[[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
+send quit
+wait "$GAME_PID" || true
+career_stage=200
+echo "The Hall of Fame."
+road_summary
