@@ -83,20 +83,37 @@ const server::OnlineDivision& DivisionAt(int index) {
 
 }  // namespace
 
-/// The message panel of the online screens: a text, and a close button that a message may leave out.
+/// The message panel of the online screens: a text, and a close button that a message may leave out. A message without
+/// one stands for `kLongestWaitSeconds` at most: whatever it waits for has failed for the player then, who may close
+/// it and play on with what is stored. What was waited for may still answer later and show its own message.
 class OnlineMessage : public GameComponent {
 public:
     Handle<Object> logPanel;
     Handle<Text> log;
     Handle<Object> banPanel;
 
+    static constexpr float kLongestWaitSeconds = 10.0f;
+
     void LogPanel(std::string text, bool isCloseable) {
         if (const Handle<Button> close = logPanel->GetInChildren<Button>()) close->SetEnabled(isCloseable);
         if (const Handle<Object> cross = logPanel->Find("CloseButton")) cross->SetActive(isCloseable);
         logPanel->Show();
         log->SetText(std::move(text));
+        waiting.Cancel();
+        if (!isCloseable) waiting = After(kLongestWaitSeconds, [this] { GiveUp(); });
     }
-    void Hide() { logPanel->Hide(); }
+    void Hide() {
+        waiting.Cancel();
+        logPanel->Hide();
+    }
+
+private:
+    void GiveUp() {
+        LogWarning("An online message waited too long: \"{}\"", log->text);
+        LogPanel(Tr("Something went wrong, try again!"), true);
+    }
+
+    RoutineHandle waiting;
 };
 
 RC_COMPONENT(OnlineMessage) {
@@ -208,6 +225,7 @@ private:
         std::optional<OnlineProfile> profile;
         switch (JudgeProfileReply(call->Reply(), profile)) {
             case SyncVerdict::Failed:
+            case SyncVerdict::NoReply:
                 if (call->Reply().status / 100 == 4) {
                     message->LogPanel(Tr("Something went wrong, try again!"), true);
                     co_return;
@@ -219,10 +237,10 @@ private:
                     CheckData(kRetrySeconds);
                 } else {
                     // The last try has failed: the player may close the message and play on with what is stored.
-                    message->LogPanel(Tr("Syncing data..."), true);
+                    connCounter = 0;
+                    message->LogPanel(Tr("Something went wrong, try again!"), true);
                 }
                 co_return;
-            case SyncVerdict::NoReply: co_return;
             case SyncVerdict::NoAccount:
                 message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
                 co_return;

@@ -75,6 +75,12 @@ Routine SendOnlinePosts(World& world, bool& allSent) {
     co_await NextFrame();
     const std::uint64_t kept = stores.CommitNumber() - 1;
     while (!stores.IsStored(kept)) {
+        // A disk that has refused writes may do so for good. One attempt, waited for, tells: at another refusal the
+        // posts wait for a later try, as at a failed connection.
+        if (stores.Trouble() == SaveTrouble::CannotWrite && !stores.Flush()) {
+            LogWarning("The online posts wait: the disk does not store what they report.");
+            co_return;
+        }
         stores.StoreSoon();
         co_await NextFrame();
     }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/database/file_faults.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -23,6 +24,7 @@
 #include "server/protocol.h"
 #include "server/server.h"
 #include "support/live_backend.h"
+#include "support/scripted_server.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -460,6 +462,65 @@ TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) 
     EXPECT_TRUE(
         ann.game.WaitUntil([&] { return ann.Shown("MessagePanel/Window/Message") == server::kOnlineBanned; }, 10));
     EXPECT_TRUE(ann.game.WaitUntil([&] { return ann.game.World().SceneName() == "MainMenu"; }, 5));
+}
+
+// A bout's result leaves only once the disk holds it. A disk that refuses writes keeps it back, and the visit syncs
+// the profile all the same instead of waiting under its message; the result goes once the disk stores again.
+TEST_F(OnlineHub, AVisitWhileTheDiskRefusesWritesSyncsAndKeepsTheBoutsResultForLater) {
+    engine::FileFaults::Arm(0, false);  // counts only: the save opened now can be made to fail later
+    Device ann(address, "ann");
+    ann.EnterHub();
+    ann.Register("Ann");
+    ann.SettleBout(true);
+    ASSERT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 1u);
+
+    engine::FileFaults::Arm(1, true);
+    ann.EnterHub();
+    engine::FileFaults::Disarm();
+    EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf()) << ann.Shown("MessagePanel/Window/Message");
+    EXPECT_EQ(ann.Get("obscured !MP_Connected"), "1");
+    EXPECT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 1u);
+    EXPECT_EQ(ann.Shown("Wins/Value"), "0");
+
+    ann.EnterHub();
+    EXPECT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 0u);
+    EXPECT_EQ(ann.Shown("Wins/Value"), "1");
+}
+
+// However the visit's profile fetch fails, even by never answering, its message that cannot be closed gives way
+// within ten seconds to the failure's, which can; the account that the device keeps stays as it was.
+TEST(OnlineHubSync, AFetchThatFailsOrNeverEndsLeavesTheMessageCloseable) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> answers{
+        {"the backend failing", ScriptedServer::Reply("", 500)},
+        {"an empty reply", ScriptedServer::Reply("")},
+        {"no answer at all", std::nullopt}};
+    for (const auto& [what, answer] : answers) {
+        SCOPED_TRACE(what);
+        ScriptedServer backend([&](const std::string& request) -> std::optional<std::string> {
+            if (request.starts_with(fmt::format("POST {} ", server::kOnlineProfilePath))) return answer;
+            return ScriptedServer::Reply("");
+        });
+        Device ann(backend.Address(), "ann");
+        const std::string account =
+            "set obscured !MP_LoggedIn 1\nset obscured !MP_USERID 7\nset obscured !MP_KEY \"key\"\n"
+            "set obscured !MP_USERNAME \"Ann\"\nset obscured Multiplayer_Division_Current 2";
+        ann.game.Do(account);
+        ann.game.Load("Multiplayer");
+        ann.Play(0.5f);
+        const auto closeable = [&] { return ann.game.Find("MessagePanel/Window/CloseButton").ActiveSelf(); };
+        EXPECT_EQ(ann.Shown("MessagePanel/Window/Message"), "Syncing data...");
+        EXPECT_FALSE(closeable());
+        ann.Play(11);
+        EXPECT_TRUE(ann.game.Find("MessagePanel").ActiveSelf());
+        EXPECT_EQ(ann.Shown("MessagePanel/Window/Message"), "Something went wrong, try again!");
+        EXPECT_TRUE(closeable());
+        for (const char* kept : {"!MP_LoggedIn 1", "!MP_USERID 7", "!MP_KEY \"key\"", "!MP_USERNAME \"Ann\"",
+                                 "Multiplayer_Division_Current 2"})
+            EXPECT_NO_THROW(ann.game.Do(fmt::format("expect obscured {}", kept))) << kept;
+        ann.game.Do("key escape");
+        ann.Play(0.5f);
+        EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf());
+    }
 }
 
 TEST_F(OnlineHub, LadderRewardsPayTheirGoldAndCashOnceWhicheverScreenAsks) {
