@@ -41,9 +41,16 @@ public:
         }
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
         // The savepoints of a batch keep what they would undo in memory: on disk, a batch wrote as much again.
-        Exec(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = "
-            "MEMORY");
+        try {
+            Exec(
+                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = "
+                "MEMORY");
+        } catch (...) {
+            // A file that opened but cannot be read is given back here: the destructor does not run for a
+            // connection that was never made.
+            sqlite3_close(connection);
+            throw;
+        }
     }
     Connection(const Connection&) = delete;
     ~Connection() {
