@@ -99,7 +99,7 @@ RC_COMPONENT(LadderStep) {
 }
 
 RC_COMPONENT(Tournament_Opponents) {
-    RC_FIELDS(left, right, theirTotal, arrow, arrow1);
+    RC_FIELDS(left, right, arrow, arrow1);
 }
 
 RC_COMPONENT(ChallengeScript) {
@@ -135,7 +135,7 @@ void Tournament_Opponents::Fill(const FighterStats& player, const FighterStats& 
     left->Show(player);
     right->Show(shown ? *shown : opponent);
     // The bout sizes this opponent up against the player only as it starts.
-    if (!shown) theirTotal->SetText("?");
+    if (!shown) right->ShowUnknown();
     // The arrows weigh the fighters as they are, whatever the bout will make of them.
     const int ours = RoundToInt(player.Total());
     const int theirs = RoundToInt(opponent.Total());

@@ -58,7 +58,6 @@ class Tournament_Opponents : public GameComponent {
 public:
     Handle<FighterCard> left;
     Handle<FighterCard> right;
-    Handle<Text> theirTotal;
     Handle<Object> arrow;
     Handle<Object> arrow1;
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
@@ -135,6 +137,25 @@ TEST_F(EventTree, ACareerBracketIsDrawnFromItsEventOnceAndItsOpponentIsRaisedOnc
     EXPECT_FLOAT_EQ(cache.Get<float>("OurTotal"), ourTotal);
     EXPECT_FLOAT_EQ(cache.Get<float>("Total"), total);
     EXPECT_EQ(Tree().Bracket()->quarter[1]->Name, draw.Get<std::string>("Name1"));
+}
+
+TEST_F(EventTree, TheComparisonShowsEachSidesAttributesAsTheBoutWillMeetThem) {
+    const auto shown = [&](const std::string& side, const std::string& text) {
+        return game.Get<engine::Text>("Comparison/" + side + "/" + text).Shown();
+    };
+    // A street opponent is sized to the player only as the bout starts: nothing of his is known yet.
+    EnterRumbleLadder(0);
+    Visit(Rumble_Challenge, "Ch_Tree");
+    EXPECT_EQ(shown("Ours", "Health"), "240");
+    for (const char* text : {"Health", "Power", "Speed", "Stamina", "Defense", "Total"})
+        EXPECT_EQ(shown("Theirs", text), "?") << text;
+
+    // An event bracket's opponent is shown as the bout will raise him.
+    kCurrentEventId(Stores()).Set(2);
+    Visit(LW_Tournament, "Tournament_Tree");
+    const engine::SaveFile cache = File("My_LW_Tournament_Current_Opponent" + std::string(kMyLightweight) + ".txt");
+    for (const char* attribute : {"Health", "Power", "Speed", "Stamina", "Defense"})
+        EXPECT_EQ(shown("Theirs", attribute), FormatFixed(cache.Get<float>(attribute))) << attribute;
 }
 
 TEST_F(EventTree, AResetOfTheWeeklyLadderEndsTheRunUnderEitherName) {
