@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/repeater.h"
 #include "engine/ui/text.h"
+#include "game/backend/database_first_session_manager.h"
+#include "game/backend/upload_db.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
 #include "game/economy/wallet.h"
@@ -468,6 +470,12 @@ Routine ChallengeScript::TakeTheGold() {
     Wallet(Stores()).Add(Currency::Gold, bank->Get());
     run->Reset();
     kChangedData(Stores()).Set(1);
+    // The entry screen opens once the backend has the new balance, or at once for a player who is not signed in.
+    if (const Handle<UploadDB> sync = Database_FirstSessionManager::Instance(GetWorld()).DatabaseScript()) {
+        sync->LoadAfterUpload(kBracketEntryScene);
+        sync->ConnectToDB_GlobalCurrencies(Connection::Upload);
+        co_return;
+    }
     LoadLevelGO->LoadLevelFunc(kBracketEntryScene);
 }
 
