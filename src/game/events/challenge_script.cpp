@@ -334,13 +334,21 @@ void ChallengeScript::ShowLadder(const std::vector<std::string>& rings) {
 
     const FighterStats& opponent = *ChallengeSorted_List[YourStageInt];
     CurrentMatchText->SetText(Pairing(currentStats, opponent));
-    if (mode != LW_Challenge && mode != MW_Challenge) return comparison->Fill(currentStats, opponent, nullptr);
-    // The bout gives the opponent the player's attributes times the stage's share.
+    const FighterStats player = Boosted();
+    if (mode != LW_Challenge && mode != MW_Challenge) return comparison->Fill(player, opponent, nullptr);
+    // The bout gives the opponent the player's own attributes, without his boost, times the stage's share.
     FighterStats shown = opponent;
     const float multiplier = CalculateOpponentStats(*RunFiles::Of(Stores(), mode), YourStageInt);
     for (Attribute attribute : kAttributes) shown[attribute] = currentStats[attribute] * multiplier;
     // A ladder's opponent is nothing but these numbers, so the arrows weigh them too.
-    comparison->Fill(currentStats, shown, &shown);
+    comparison->Fill(player, shown, &shown);
+}
+
+FighterStats ChallengeScript::Boosted() const {
+    FighterStats boosted = currentStats;
+    const BoostPercents boosts{.permanent = kPermanentBoost(Stores(), currentStats.Name).Get()};
+    for (Attribute attribute : kAttributes) boosted[attribute] = boosts.Raise(currentStats[attribute]);
+    return boosted;
 }
 
 float ChallengeScript::CalculateOpponentStats(const RunFiles& run, int stage) {
@@ -395,9 +403,9 @@ void ChallengeScript::ShowBracket(const List<const FighterStats*>& opponents) {
 void ChallengeScript::ShowComingBout() {
     const FighterStats& opponent = shownBracket->OpponentAt(YourStageInt);
     CurrentMatchText->SetText(Pairing(currentStats, opponent));
-    if (!RescalesOpponent(mode)) return comparison->Fill(currentStats, opponent, nullptr);
+    if (!RescalesOpponent(mode)) return comparison->Fill(Boosted(), opponent, nullptr);
     const FighterStats shown = CalcCurrentOpponentStrength(opponent, YourStageInt);
-    comparison->Fill(currentStats, opponent, &shown);
+    comparison->Fill(Boosted(), opponent, &shown);
 }
 
 FighterStats ChallengeScript::CalcCurrentOpponentStrength(const FighterStats& opponent, int stage) {

@@ -152,9 +152,11 @@ TEST_F(EventTree, TheComparisonShowsEachSidesAttributesAsTheBoutWillMeetThem) {
     for (const char* text : {"Health", "Power", "Speed", "Stamina", "Defense", "Total"})
         EXPECT_EQ(shown("Theirs", text), "?") << text;
 
-    // An event bracket's opponent is shown as the bout will raise him.
+    // An event bracket's opponent is shown as the bout will raise him, beside the player as his boost raises him.
     kCurrentEventId(Stores()).Set(2);
+    kPermanentBoost(Stores(), std::string(kMyLightweight)).Set(10);
     Visit(LW_Tournament, "Tournament_Tree");
+    EXPECT_EQ(shown("Ours", "Health"), "264");
     const engine::SaveFile cache = File("My_LW_Tournament_Current_Opponent" + std::string(kMyLightweight) + ".txt");
     for (const char* attribute : {"Health", "Power", "Speed", "Stamina", "Defense"})
         EXPECT_EQ(shown("Theirs", attribute), FormatFixed(cache.Get<float>(attribute))) << attribute;
