@@ -50,6 +50,8 @@ public:
     Handle<FighterCard> opponentCard;
     Handle<Text> versusText;
     Handle<Text> stageText;
+    /// The screen's heading, which names the cup.
+    Handle<Text> title;
     Handle<Object> fightButton;
     Handle<Object> playOffPanelWon;
     Handle<Object> playOffPanelLost;
@@ -87,6 +89,7 @@ private:
             LogWarning("There is no cup called {}", kCurrentCup(Stores()).Get());
             return preLoader->Hide();
         }
+        if (title) title->SetText(cup->Name);
         ourFigher = FighterTemplate(Service<Resources>(), fighter);
         FighterFile(Stores(), fighter).ReadInto(ourFigher, {.markOwned = false});
         playerCard->Show(ourFigher, FighterFile(Stores(), fighter).Boosts());
@@ -392,6 +395,7 @@ private:
 RC_COMPONENT(CupSystem) {
     RC_FIELDS(groupTables, groupsPanel, bracket, bracketPanel, playerCard, opponentCard, versusText, stageText,
               fightButton, playOffPanelWon, playOffPanelLost, preLoader, loadingPanel, loader);
+    RC_OPTIONAL(title);
     RC_OPERATIONS(StartFight, DeleteAll);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/leagues/competition_files.h"
@@ -109,6 +110,7 @@ TEST(CupSeason, TwoFightersSideBySideWinTheirCupsThroughGroupsAndKnockouts) {
         Visit(game, run);
         const GameMode mode = CurrentGameMode(stores);
         if (mode == GameMode::Cup) {
+            EXPECT_EQ(game.Find("Header/Title").Get<engine::Text>()->text, run.cup) << "the screen names its cup";
             ExpectMatchdaysComplete(game, run);
             // The other cup's visit in between plays none of this one's bouts again.
             Visit(game, runs[1 - who]);
