@@ -104,8 +104,9 @@ public:
         };
         const Receipt receipt = Buy(GetWorld(), offer);
         if (receipt.Repeated()) return;
-        if (player) player->Owner().Hide();
+        // The gold shop opens over the fighter on show, who stays for when it closes.
         if (!receipt) return notEnoughGold();
+        if (player) player->Owner().Hide();
         hired();
         loadingPanel->Show();
         loader->LoadLevelFunc(std::string(kEventLeague));

@@ -73,6 +73,7 @@ TEST(EventLeagueHiring, AShortfallOpensTheGoldShopAndChangesNothing) {
     EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), PriceOf(game, kFirstHire) - 1);
     EXPECT_FALSE(FighterFile::Hired(stores, kFirstHire).Exists());
     EXPECT_FALSE(stores.Saves().Has(SeasonFile("BRAWLING")));
+    EXPECT_TRUE(game.Find("Stand").ActiveSelf()) << "the fighter on show is still there when the shop closes";
 }
 
 TEST(EventLeagueDifficulty, ThePickerCyclesTheSixLabelsAndStoresTheOneChosen) {
