@@ -274,7 +274,6 @@ private:
     void Cup_PlayOffs() {
         const CupFiles files(Stores());
         fightButton->Hide();
-        groupsPanel->Hide();
         if (!files.KnockoutFile(0).Exists()) {
             LogInfo("No play off file, Creating Play Offs...");
             std::vector<std::string> seeds;
@@ -289,9 +288,12 @@ private:
         }
         const std::vector<std::string> quarterFinalists = Round(0);
         if (std::ranges::find(quarterFinalists, fighter) == quarterFinalists.end()) {
+            // The final tables stay on show behind the verdict, so that the player sees where the cup was lost.
+            ShowTables();
             DeleteAll();
             return playOffPanelLost->Show();
         }
+        groupsPanel->Hide();
         const int stage = files.PlayOffStage().Get();
         kCupPlayOffStage(Stores()).Set(stage);
         if (stage == 0) playOffPanelWon->Show();
