@@ -177,6 +177,15 @@ TEST(LeagueSeason, TheOpponentKeepsItsFactorUntilThePlayerChangesOrTheRoundMoves
     EXPECT_GT(cache.Get<float>("Health"), health);
 }
 
+TEST(LeagueSeason, ThePlayersSheetShowsHisBoostsAsTheOpponentIsScaledToThem) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    FighterFile(stores, kStarter)[Attribute::Health].Set(1000.0f);
+    kPermanentBoost(stores, kStarter).Set(10);
+    Visit(game, kStarter);
+    EXPECT_EQ(game.Find("PlayerSheet/HealthRow/Health").Get<engine::Text>()->text, "1100");
+}
+
 TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
     TestGame game;
     Storage& stores = game.Service<Storage>();
