@@ -177,6 +177,15 @@ TEST(LeagueSeason, TheOpponentKeepsItsFactorUntilThePlayerChangesOrTheRoundMoves
     EXPECT_GT(cache.Get<float>("Health"), health);
 }
 
+TEST(LeagueSeason, ThePlayersSheetShowsHisBoostsAsTheOpponentIsScaledToThem) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    FighterFile(stores, kStarter)[Attribute::Health].Set(1000.0f);
+    kPermanentBoost(stores, kStarter).Set(10);
+    Visit(game, kStarter);
+    EXPECT_EQ(game.Find("PlayerSheet/HealthRow/Health").Get<engine::Text>()->text, "1100");
+}
+
 TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
     TestGame game;
     Storage& stores = game.Service<Storage>();
@@ -193,6 +202,26 @@ TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
     kLeagueMode(stores).Set("BRAWLING");
     Visit(game, kStarter, GameMode::League_Event).Delete();
     EXPECT_FALSE(FighterFile::Hired(stores, hired).Exists());
+}
+
+TEST(EventLeague, AQualifierIsPaidNothingAndTheWinPanelNamesNoReward) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    const std::string hired = "Aiko Hayasame";
+    kHiredFighter(stores).Set(hired);
+    kLeagueMode(stores).Set("PARAGON");
+    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    for (int round = 0; round < kSeasonRounds; ++round) {
+        Visit(game, kStarter, GameMode::League_Event);
+        FightBout(game, GameMode::League_Event, true);
+    }
+    const int gold = Wallet(stores).Balance(Currency::Gold);
+    Visit(game, kStarter, GameMode::League_Event);
+    const League& league = game.Get<League>();
+    ASSERT_TRUE(league.POFFwinPanel->ActiveSelf());
+    EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), gold);
+    EXPECT_FALSE(league.positionGoldReward->Owner().Active());
+    EXPECT_FALSE(league.playOffPosGoldReward->Owner().Active());
 }
 
 }  // namespace
