@@ -66,11 +66,11 @@ class AdCommands : public GameComponent {
 public:
     static constexpr float kGrantDelay = 0.15f;
 
-    void ShowRewardAd(std::string rewardType) { RequestReward(std::move(rewardType), 0, false); }
-    /// Pays a retry of rivals bout `match` once the ad has been watched.
-    void LoadRewardedAd_Rebuy(int match) { RequestReward("Rebuy", match, false); }
+    void ShowRewardAd(std::string rewardType) { RequestReward(std::move(rewardType), 0, false, PaidOn::Earned); }
+    /// Pays a retry of rivals bout `match` as soon as its ad shows, whether or not it is watched to the end.
+    void LoadRewardedAd_Rebuy(int match) { RequestReward("Rebuy", match, false, PaidOn::Shown); }
     void ShowRewardAd_Currencies(std::string rewardType, int amount) {
-        RequestReward(std::move(rewardType), amount, true);
+        RequestReward(std::move(rewardType), amount, true, PaidOn::Earned);
     }
 
     void ShowInterstitialAd() {
@@ -132,7 +132,10 @@ private:
         ShowInterstitialAd();
     }
 
-    void RequestReward(std::string reward, int amount, bool currency) {
+    /// A rewarded ad pays when it has been watched to its end; a rivals retry pays as soon as its ad shows.
+    enum class PaidOn { Earned, Shown };
+
+    void RequestReward(std::string reward, int amount, bool currency, PaidOn paidOn) {
         HouseAds& ads = Service<HouseAds>();
         // One reward at a time: a second request while one loads or shows would pay the later one twice. A load that
         // the player gave up on, by closing its message, is replaced, and never reports.
@@ -140,7 +143,17 @@ private:
         if (ads.Busy(AdKind::Rewarded) && (ads.Showing() || waited)) return;
         MessagePanel(Tr("Loading ad, please wait..."));
         LogDebug("Loading the low memory rewarded ad.");
-        ads.Request(AdKind::Rewarded, {.loaded = [this] { HideMessage(); },
+        const auto grant = [this, reward, amount, currency] {
+            After(
+                kGrantDelay,
+                [this, reward, amount, currency] { currency ? GrantCurrency(reward, amount) : Grant(reward, amount); },
+                EndsWhen::Destroyed);
+        };
+        ads.Request(AdKind::Rewarded, {.loaded =
+                                           [this, grant, paidOn] {
+                                               HideMessage();
+                                               if (paidOn == PaidOn::Shown) grant();
+                                           },
                                        .failed =
                                            [this](const std::string& error) {
                                                LogError("Rewarded ad failed to load an ad with error : {}", error);
@@ -148,14 +161,10 @@ private:
                                                MessagePanel(Tr("Ad failed to load, try again later!"));
                                            },
                                        .earned =
-                                           [this, reward, amount, currency] {
+                                           [grant, paidOn] {
+                                               if (paidOn != PaidOn::Earned) return;
                                                LogDebug("Reward ad was closed after the end, giving rewards!");
-                                               After(
-                                                   kGrantDelay,
-                                                   [this, reward, amount, currency] {
-                                                       currency ? GrantCurrency(reward, amount) : Grant(reward, amount);
-                                                   },
-                                                   EndsWhen::Destroyed);
+                                               grant();
                                            },
                                        .closed = [] { LogDebug("Rewarded ad full screen content closed."); },
                                        .paid = PaidHandler("RewardAd")});
