@@ -23,6 +23,7 @@
 #include "game/economy/wallet.h"
 #include "game/events/rivals_records.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_fighter_upload.h"
 #include "game/results/result_records.h"
 #include "game/services/ad_records.h"
 #include "game/services/analytics.h"
@@ -184,8 +185,12 @@ private:
         const RewardedAdPaid paid{.reward = name, .currency = true};
         const std::optional<Currency> currency = AdCurrency(name);
         if (currency && amount > 0)
-            Buy(GetWorld(), {.item = "RewardedAd:" + name,
-                             .grant = [=](Storage& stores) { Wallet(stores).Add(*currency, amount); }});
+            Buy(GetWorld(), {.item = "RewardedAd:" + name, .grant = [=, this](Storage& stores) {
+                                 Wallet(stores).Add(*currency, amount);
+                                 // Online points are the backend's: it hears of these with them, or the next sync
+                                 // would take them back.
+                                 if (*currency == Currency::MultiplayerAbillityPoints) KeepOnlineBalances(GetWorld());
+                             }});
         LogDebug("Rewards given!");
         Pay(paid);
     }
@@ -318,6 +323,8 @@ public:
     Handle<Object> rewardPanel;
     Handle<Image> rewardIcon;
     Handle<Image> rewardRaysFX;
+    /// The online hub's offers wait for an online account, to which the online points they pay belong.
+    bool needsOnlineAccount = false;
 
     void StartAd(std::string currency) {
         const int amount = AmountOf(currency);
@@ -353,8 +360,10 @@ private:
     void OnStart() override {
         Slot<int> counter = kAdPanelCounter(Stores());
         const int starts = counter.Exists() ? counter.Get() + 1 : 0;
-        if (starts >= kOpenEvery) mainPanel->Show();
-        counter.Set(starts >= kOpenEvery ? 0 : starts);
+        // Offers that must wait open at the first start that may show them.
+        const bool opens = starts >= kOpenEvery && (!needsOnlineAccount || kOnlineUserId(Stores()).Get() > 0);
+        if (opens) mainPanel->Show();
+        counter.Set(opens ? 0 : starts);
         // The offers show the amounts that they pay.
         for (const auto& [currency, amount] : Amounts())
             if (Handle<Object> price = mainPanel->Find("Ad" + std::string(currency) + "/Price"))
@@ -382,7 +391,7 @@ private:
 
 RC_COMPONENT(AdRewardsSystem) {
     RC_FIELDS(mainPanel, goldReward, cashReward, ticketReward, blueprintReward, medicalReward, mp_ab, rewardPanel,
-              rewardIcon, rewardRaysFX);
+              rewardIcon, rewardRaysFX, needsOnlineAccount);
     RC_OPERATIONS(StartAd);
 }
 
