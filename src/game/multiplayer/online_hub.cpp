@@ -32,6 +32,7 @@
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/multiplayer/won_rewards.h"
+#include "game/services/ad_records.h"
 #include "game/services/games_service.h"
 #include "game/shell/load_level.h"
 #include "server/online_tables.h"
@@ -178,6 +179,12 @@ private:
         if (!Service<GamesService>().SignedIn()) LogWarning("The player is not signed in to the games service.");
         Redraw();
         if (kDivision(Stores()).Exists()) RedrawDivision();
+        // Online points paid for an ad go to the backend as bought ones do.
+        Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+            if (!paid.currency) return;
+            Redraw();
+            Run(SendKept());
+        });
         if (kOnlineLoggedIn(Stores()).Exists())
             Run(Visit());
         else if (kOnlineUserName(Stores()).Exists() || kOnlineAccountOnBackend(Stores()).Get() == 1)

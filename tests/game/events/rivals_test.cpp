@@ -255,6 +255,18 @@ TEST_F(RivalsScreen, TheFirstRetryIsByAnAdAndTheNextOnesByGoldAtARisingPrice) {
                until scene "Press RIVALS" 5)");
 }
 
+TEST_F(RivalsScreen, AnAdsRetryIsPaidAsTheAdShowsEvenWhenItIsClosedAtOnce) {
+    game.Do("set obscured Rivals_Status_0 \"LOST\"");
+    Visit();
+    game.Do("tap RetryButton0\nwait 0.3\ntap \"WATCH AD\"\nwait 1.2");
+    ASSERT_TRUE(game.Service<HouseAds>().Showing());
+    game.Do(R"(expect obscured Rivals_Status_0_Rebuys 1
+               expect obscured Rivals_Status_0_RetryOwed 1
+               tap CloseButton
+               until scene "Press RIVALS" 5
+               expect obscured Rivals_Status_0_Rebuys 1)");
+}
+
 TEST_F(RivalsScreen, ARetryShortOfGoldOrAlreadyOwedCostsNothing) {
     game.Do("set obscured Rivals_Status_0 \"LOST\"\nset obscured Rivals_Status_0_Rebuys 1\nset obscured Gold 24");
     Visit();
