@@ -22,6 +22,7 @@ namespace {
 constexpr int kFirstRingCareerStage = 100;
 /// The style's name shows on its card, and each move's too.
 constexpr const char* kCardPicture = "MoveSprites/";
+constexpr const char* kGroundPicture = "GroundSprites/";
 
 void ShowAll(std::initializer_list<Handle<Object>> objects, bool on) {
     for (const Handle<Object>& object : objects) object->SetActive(on);
@@ -31,8 +32,12 @@ std::string Whole(float value) {
     return FormatFixed(value, 0);
 }
 
-CardFace FaceOf(const Moves& move, bool selected, const char* folder = kCardPicture) {
-    return {.caption = move.Name, .picture = folder + move.Name, .selected = selected};
+/// A move's card, with its level in the corner; a move without levels shows none.
+CardFace FaceOf(const Moves& move, bool selected, std::optional<int> level, const char* folder = kCardPicture) {
+    return {.caption = move.Name,
+            .picture = folder + move.Name,
+            .selected = selected,
+            .note = level ? std::to_string(*level) : std::string()};
 }
 
 bool StreetCareer(Storage& stores, const std::string& fighter) {
@@ -172,9 +177,14 @@ void Moves_Custom::FillRow(std::vector<Moves> moves) {
     row = std::move(moves);
     Selected_StandupBtn = 0;
     List<CardFace> faces;
-    for (const Moves& move : row) faces.push_back(FaceOf(move, false));
+    for (int card = 0; card < static_cast<int>(row.size()); ++card) faces.push_back(Face(card, false));
     moveButtons->Fill(faces);
     ShowSelected();
+}
+
+CardFace Moves_Custom::Face(int card, bool selected) const {
+    const Moves& move = row[card];
+    return FaceOf(move, selected, IsClinch(move) ? std::nullopt : std::optional(StoredLevel(move)));
 }
 
 int Moves_Custom::StoredLevel(const Moves& move) const {
@@ -189,10 +199,8 @@ void Moves_Custom::Move_StandUp_Btn_Pressed(int ButtonInt) {
 }
 
 void Moves_Custom::ShowSelected() {
-    for (int card = 0; card < moveButtons->Count(); ++card) {
-        CardFace face = FaceOf(row[card], card == Selected_StandupBtn);
-        moveButtons->Redraw(card, face);
-    }
+    for (int card = 0; card < moveButtons->Count(); ++card)
+        moveButtons->Redraw(card, Face(card, card == Selected_StandupBtn));
     const bool any = Selected_StandupBtn < static_cast<int>(row.size());
     panel.name->Owner().SetActive(any);
     if (!any) {
@@ -297,17 +305,21 @@ void GroundMoves::ShowStyle(const Fighting_Styles& style, const std::string& fig
     fighterName = fighter;
     stock = FighterTemplate(Service<Resources>(), fighter);
     List<CardFace> faces;
-    for (const Moves& move : moves) faces.push_back(FaceOf(move, false, "GroundSprites/"));
+    for (const Moves& move : moves) faces.push_back(FaceOf(move, false, Level(move), kGroundPicture));
     moveButtons->Fill(faces);
     Move_StandUp_Btn_Pressed(0);
+}
+
+int GroundMoves::Level(const Moves& move) const {
+    return kMoveLevel(Stores(), fighterName, move.Name).Find().value_or(1);
 }
 
 void GroundMoves::Move_StandUp_Btn_Pressed(int ButtonInt) {
     if (ButtonInt < 0 || ButtonInt >= static_cast<int>(moves.size())) return;
     for (int card = 0; card < moveButtons->Count(); ++card)
-        moveButtons->Redraw(card, FaceOf(moves[card], card == ButtonInt, "GroundSprites/"));
+        moveButtons->Redraw(card, FaceOf(moves[card], card == ButtonInt, Level(moves[card]), kGroundPicture));
     const Moves& move = moves[ButtonInt];
-    const int level = kMoveLevel(Stores(), fighterName, move.Name).Find().value_or(1);
+    const int level = Level(move);
     GoldPrice_Move->SetText(std::to_string(GroundUpgradePrice(level)));
     panel.Show(move, level, ShownDamage(move.BaseDamage, stock, GroundLevelFactor(level)), {});
     UpgradeBtnGO->SetActive(level < kTopMoveLevel);

@@ -4,6 +4,7 @@
 
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/move_rules.h"
@@ -109,6 +110,7 @@ private:
     void FillRow(std::vector<Moves> moves);
     void ShowTemplateRow();
     int StoredLevel(const Moves& move) const;
+    CardFace Face(int card, bool selected) const;
     void ShowSelected();
 
     std::vector<Moves> row;
@@ -130,6 +132,8 @@ public:
     void Move_StandUp_Btn_Pressed(int ButtonInt);
 
 private:
+    int Level(const Moves& move) const;
+
     std::vector<Moves> moves;
     std::string fighterName;
     FighterStats stock;

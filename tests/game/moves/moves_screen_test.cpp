@@ -7,6 +7,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/career/career_perks.h"
 #include "game/career/career_records.h"
 #include "game/combat/controller.h"
@@ -92,6 +93,32 @@ TEST_F(MovesView, AnUpgradeCostsFiftyPerLevelPaysOnceForADoubleTapAndStopsAtTen)
     Screen().UpgradeMove();
     EXPECT_EQ(Level(Screen().Row()[1].Name), 2);
     EXPECT_EQ(Balance(Currency::Gold), 99);
+}
+
+// The cards of the three rows are small: each must still leave its picture room above the name.
+TEST_F(MovesView, EachMoveCardShowsItsPictureAboveItsNameAndItsLevelInTheCorner) {
+    const auto pictureShown = [&](const std::string& card) {
+        const Object& picture = game.Find(card + "/Picture");
+        for (const Widget& widget : game.Service<Ui>().Arrange())
+            if (widget.object == &picture) return widget.ScreenBox().Size().y >= 20.0f;
+        return false;
+    };
+    kMoveLevel(Stores(), kMine, Screen().Row().at(1).Name).Set(4);
+    kPurchasedMove(Stores(), kMine, "Body Backfist").Set("Body Backfist");
+    game.Load("Career");
+    game.Do("wait 0.4\n tap MovesButton\n wait 0.3");
+    EXPECT_TRUE(pictureShown("StyleMoves/Item1"));
+    EXPECT_EQ(Shown("StyleMoves/Item1/Level/Number"), "1") << "a move never raised is at level 1";
+    EXPECT_EQ(Shown("StyleMoves/Item2/Level/Number"), "4");
+    game.Do("tap UpgradeButton");
+    EXPECT_EQ(Shown("StyleMoves/Item1/Level/Number"), "2");
+
+    game.Do("tap GROUND\n wait 0.2");
+    EXPECT_TRUE(pictureShown("GroundMoveCards/Item1"));
+    EXPECT_EQ(Shown("GroundMoveCards/Item1/Level/Number"), "1");
+    game.Do("tap \"MY MOVES\"\n wait 0.2");
+    EXPECT_TRUE(pictureShown("OwnedMoveCards/Item1"));
+    EXPECT_EQ(Shown("OwnedMoveCards/Item1/Caption"), "Body Backfist");
 }
 
 TEST_F(MovesView, AStyleIsBoughtWithCashAndPagingOntoAnOwnedStyleMakesItTheFightersStyle) {
