@@ -1,5 +1,6 @@
 #include "game/moves/moves_screen.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "game/economy/shop.h"
 #include "game/economy/store_parts.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/moves/move_records.h"
@@ -53,7 +55,7 @@ RC_COMPONENT(Moves_Custom) {
               GoldPriceText_StylePanel, Bloacked_BorderGO, Hired_Sequence, InstantMoves_BlockerGO, moveButtons);
     RC_FIELDS(panel, GoldPrice_Move_StylePanel, UpgradeBtnGO, Max_Upgrade_GO, StandupMovesGO, GroundMovesGO, ground,
               styleBought, upgraded, refused, goldShort);
-    RC_OPTIONAL(CRS);
+    RC_OPTIONAL(CRS, Player1GO, previewController);
     RC_OPERATIONS(CheckFighterMoves, SwipeStyleL, SwipeStyleR, Buy_New_Style, Move_StandUp_Btn_Pressed, UpgradeMove,
                   ActivateStandup, ActivateGround, ShowTab);
 }
@@ -196,6 +198,28 @@ void Moves_Custom::Move_StandUp_Btn_Pressed(int ButtonInt) {
     if (ButtonInt < 0 || ButtonInt >= static_cast<int>(row.size())) return;
     Selected_StandupBtn = ButtonInt;
     ShowSelected();
+    Preview(row[ButtonInt]);
+}
+
+void Moves_Custom::Preview(const Moves& move) {
+    // Long enough for the blow to start; the machine then finishes it and returns to the guard.
+    constexpr float kAttackHeld = 0.65f;
+    if (!Player1GO || !Player1GO->Model() || IsClinch(move)) return;
+    if (Player1GO->controller != previewController) Player1GO->SetController(previewController);
+    const Handle<Animator> animator = Player1GO->Model()->Get<Animator>();
+    if (!animator) return;
+    // He throws on the spot: the blows' steps are made for closing on an opponent.
+    animator->applyRootMotion = false;
+    // In the stance of the style on show, or of a template fighter's own.
+    const auto& styles = AllStyles(Service<Resources>());
+    const int style = MY_OwnFighters_Bool ? StyleCounterInt : static_cast<int>(Script_Prefab_Player1->fightingStyle);
+    if (style >= 0 && style < static_cast<int>(styles.size()))
+        animator->SetFloat("IdleFloat", static_cast<float>(styles[style].idleStyle));
+    animator->SetInteger("Attack", move.Attack_Int);
+    previewEnd.Cancel();
+    previewEnd = After(kAttackHeld, [animator] {
+        if (animator) animator->SetInteger("Attack", 0);
+    });
 }
 
 void Moves_Custom::ShowSelected() {

@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class FighterStand;
 class GroundMoves;
 class ItemGrid;
 class LoadCustomPlayers;
@@ -72,6 +73,10 @@ public:
     Handle<Object> StandupMovesGO;
     Handle<Object> GroundMovesGO;
     Handle<GroundMoves> ground;
+    /// The hub's boxer, who throws a move as the player picks it, in the shown style's stance. The way back to the hub
+    /// gives him his idle again.
+    Handle<FighterStand> Player1GO;
+    std::string previewController = "NewBoxerAC 1";
 
     Actions styleBought;
     Actions upgraded;
@@ -112,8 +117,11 @@ private:
     int StoredLevel(const Moves& move) const;
     CardFace Face(int card, bool selected) const;
     void ShowSelected();
+    /// The boxer throws the move; a pick that comes sooner cuts the last one short.
+    void Preview(const Moves& move);
 
     std::vector<Moves> row;
+    RoutineHandle previewEnd;
     int Selected_StandupBtn = 0;
     int load_Level_Move_Int = 1;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/resources.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -19,6 +20,7 @@
 #include "game/economy/wallet.h"
 #include "game/fight/spawn_script.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
 #include "game/moves/ability_rows.h"
 #include "game/moves/custom_moves.h"
@@ -119,6 +121,22 @@ TEST_F(MovesView, EachMoveCardShowsItsPictureAboveItsNameAndItsLevelInTheCorner)
     game.Do("tap \"MY MOVES\"\n wait 0.2");
     EXPECT_TRUE(pictureShown("OwnedMoveCards/Item1"));
     EXPECT_EQ(Shown("OwnedMoveCards/Item1/Caption"), "Body Backfist");
+}
+
+TEST_F(MovesView, TheBoxerThrowsThePickedMoveAndTheWayBackGivesHimHisIdle) {
+    FighterStand& stand = game.Get<FighterStand>("Boxer/Stand");
+    const auto attack = [&] { return stand.Model()->Get<Animator>()->GetInteger("Attack"); };
+    EXPECT_EQ(attack(), 0) << "the row is built without a throw";
+    game.Do("tap StyleMoves/Item2\n wait 0.3");
+    EXPECT_EQ(stand.controller, "NewBoxerAC 1");
+    EXPECT_EQ(attack(), Screen().Row().at(1).Attack_Int);
+    const Vec3 spot = stand.Model()->Position();
+    game.Wait(0.5f);
+    EXPECT_EQ(attack(), 0);
+    EXPECT_EQ(stand.Model()->Position(), spot) << "he throws on the spot";
+
+    game.Do("call Career.Back\n wait 0.2");
+    EXPECT_EQ(stand.controller, "MenuBoxer");
 }
 
 TEST_F(MovesView, AStyleIsBoughtWithCashAndPagingOntoAnOwnedStyleMakesItTheFightersStyle) {
