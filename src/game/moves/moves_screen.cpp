@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/text.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
@@ -25,6 +26,13 @@ constexpr int kFirstRingCareerStage = 100;
 /// The style's name shows on its card, and each move's too.
 constexpr const char* kCardPicture = "MoveSprites/";
 constexpr const char* kGroundPicture = "GroundSprites/";
+
+/// The hand bones of a fighter model, and the trails that a signature move leaves behind them.
+constexpr std::string_view kLeftHand = "mixamorig:LeftHand";
+constexpr std::string_view kRightHand = "mixamorig:RightHand";
+constexpr Color kTrailYellow = Color::Bytes(255, 235, 4);
+constexpr float kTrailWidth = 0.12f;
+constexpr float kTrailSeconds = 0.25f;
 
 void ShowAll(std::initializer_list<Handle<Object>> objects, bool on) {
     for (const Handle<Object>& object : objects) object->SetActive(on);
@@ -216,9 +224,24 @@ void Moves_Custom::Preview(const Moves& move) {
     if (style >= 0 && style < static_cast<int>(styles.size()))
         animator->SetFloat("IdleFloat", static_cast<float>(styles[style].idleStyle));
     animator->SetInteger("Attack", move.Attack_Int);
+    // A signature move leaves a trail behind each fist while it is thrown.
+    std::vector<Handle<TrailRenderer>> trails;
+    if (move.signature)
+        for (const std::string_view hand : {kLeftHand, kRightHand})
+            if (const Handle<Object> bone = Player1GO->Model()->Find(hand)) {
+                TrailRenderer& trail = bone->GetOrAdd<TrailRenderer>();
+                trail.additive = true;
+                trail.width = kTrailWidth;
+                trail.seconds = kTrailSeconds;
+                trail.startColor = trail.endColor = kTrailYellow;
+                trail.emitting = true;
+                trails.emplace_back(&trail);
+            }
     previewEnd.Cancel();
-    previewEnd = After(kAttackHeld, [animator] {
+    previewEnd = After(kAttackHeld, [animator, trails] {
         if (animator) animator->SetInteger("Attack", 0);
+        for (const Handle<TrailRenderer>& trail : trails)
+            if (trail) trail->emitting = false;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -134,6 +135,22 @@ TEST_F(MovesView, TheBoxerThrowsThePickedMoveAndTheWayBackGivesHimHisIdle) {
     game.Wait(0.5f);
     EXPECT_EQ(attack(), 0);
     EXPECT_EQ(stand.Model()->Position(), spot) << "he throws on the spot";
+    const auto trailing = [&](std::string_view hand) {
+        const Handle<TrailRenderer> trail = stand.Model()->Find(hand)->Get<TrailRenderer>();
+        return trail && trail->emitting;
+    };
+    EXPECT_FALSE(trailing("mixamorig:RightHand")) << "an ordinary move leaves no trail";
+
+    // A signature move trails both fists while it is thrown.
+    kPurchasedMove(Stores(), kMine, "Whirlwind").Set("Whirlwind");
+    kEquippedMove(Stores(), kMine, "Whirlwind").Set("Whirlwind");
+    Screen().CheckFighterMoves();
+    ASSERT_EQ(Screen().Row().back().Name, "Whirlwind");
+    Screen().Move_StandUp_Btn_Pressed(static_cast<int>(Screen().Row().size()) - 1);
+    game.Wait(0.3f);
+    EXPECT_TRUE(trailing("mixamorig:LeftHand") && trailing("mixamorig:RightHand"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(trailing("mixamorig:LeftHand") || trailing("mixamorig:RightHand"));
 
     game.Do("call Career.Back\n wait 0.2");
     EXPECT_EQ(stand.controller, "MenuBoxer");
