@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
+#include "game/economy/buffs.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
@@ -222,6 +223,22 @@ TEST(EventLeague, AQualifierIsPaidNothingAndTheWinPanelNamesNoReward) {
     EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), gold);
     EXPECT_FALSE(league.positionGoldReward->Owner().Active());
     EXPECT_FALSE(league.playOffPosGoldReward->Owner().Active());
+}
+
+TEST(EventLeague, TheHiredFighterArmsABuffFromTheSharedStockByTouch) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    const std::string hired = "Aiko Hayasame";
+    kHiredFighter(stores).Set(hired);
+    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    kLeagueMode(stores).Set("PARAGON");
+    BuffInventory(stores).Add("Iron Fist", 1);
+    Visit(game, kStarter, GameMode::League_Event);
+    game.Do("wait 0.3\n tap CHOOSE\n wait 0.3\n tap BuffsButton\n wait 0.3\n tap \"Iron FistTile\"\n wait 0.3");
+    EXPECT_EQ(kArmedBuff(stores, hired).Find(), "Iron Fist");
+    EXPECT_FALSE(kArmedBuff(stores, kStarter).Exists()) << "the career fighter keeps his own";
+    EXPECT_EQ(BuffInventory(stores).Count("Iron Fist"), 0);
+    EXPECT_TRUE(game.Find("Iron FistArmed").Active());
 }
 
 }  // namespace
