@@ -291,12 +291,7 @@ private:
         Backend& backend = Service<Backend>();
         const auto names = backend.Fetch(server::kOnlineRandomNamesPath, kMostNameReply);
         co_await UntilDone(names);
-        std::string name;
-        if (const std::optional<Json> reply = ParseJson(names->Reply().body);
-            reply && reply->is_array() && !reply->empty())
-            name = AsText(Member(FirstElement(*reply), "username")).value_or("");
-        else if (!randomNames.empty())
-            name = Rng().Pick(randomNames);
+        const std::string name = OpponentName(names->Reply().body);
 
         const auto tuning = backend.Post(server::kOnlineSlidersPath,
                                          {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
@@ -309,6 +304,22 @@ private:
         const float waited = GetWorld().Time().Now() - started;
         if (waited < revealAfter) co_await Seconds(revealAfter - waited);
         Reveal();
+    }
+
+    /// The backend's first name that is not the player's own, who is never his own opponent, even when he is the
+    /// only player the backend has; failing that, one of the scene's names.
+    std::string OpponentName(const std::string& body) {
+        const std::string own = kOnlineUserName(Stores()).GetOr("");
+        if (const std::optional<Json> reply = ParseJson(body); reply && reply->is_array()) {
+            for (const Json& entry : *reply) {
+                std::string name = AsText(Member(entry, "username")).value_or("");
+                if (own.empty() || name != own) return name;
+            }
+        }
+        List<std::string> others;
+        for (const std::string& name : randomNames)
+            if (name != own) others.push_back(name);
+        return others.empty() ? "" : Rng().Pick(others);
     }
 
     void ReadSliders(const std::string& body) {

@@ -591,6 +591,10 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
 
     // The opponent stands at the player's strength times the window's factor, in the file for the bout too.
     const FighterStats opponent = LoadOwnFighter(device.game.World(), "MultiplayerOpponent");
+    // The backend's only account is the player's, who is never his own opponent.
+    EXPECT_NE(opponent.Surname, "Ann");
+    EXPECT_FALSE(opponent.Surname.empty());
+    EXPECT_EQ(device.Shown("OpponentName"), opponent.Surname);
     EXPECT_GE(opponent.Total(), 0.85f * player.Total() - 1);
     EXPECT_LE(opponent.Total(), 1.15f * player.Total() + 1);
     EXPECT_EQ(device.Shown("Player2Side/Attributes/Summary/Total"), std::to_string(std::lround(opponent.Total())));
