@@ -271,6 +271,8 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     const List<std::string> moves =
         competition == GameMode::Multiplayer ? CheckSpecialMoves_MP(true) : SpecialMovesOf(fighter, true);
     player1Side->Show(fighter, moves, TraitsOf(competition).gear == Gear::WarZone);
+    // Online, the two stand posed as on a match card.
+    if (competition == GameMode::Multiplayer) player1Side->stand->SetController("PoseAnimator LeagueP1");
     if (abilities) {
         FighterStats withPerks = fighter;
         abilities->LoadSpecialAbillities(withPerks);
@@ -290,6 +292,7 @@ void SelectionScene::CreatePlayer2(Asset<FighterStats> List_Player) {
     kPlayer2(Stores()).Set(fighter.Name);
     ShowCards();
     player2Side->Show(fighter, online ? CheckSpecialMoves_MP(false) : SpecialMovesOf(fighter, false), false);
+    if (online) player2Side->stand->SetController("PoseAnimator LeagueP2");
     // The holder of an online belt wears it into the bout.
     if (online && kOnlineBeltFight(Stores()).Get() == 1 && player2Side->stand->Model())
         WearOnlineBelt(*player2Side->stand->Model(), kOnlineBeltName(Stores()).Get());

@@ -589,6 +589,12 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     ASSERT_TRUE(device.game.WaitUntil([&] { return device.game.Find("VersusPanel").Active(); }, 20));
     EXPECT_FALSE(device.game.Find("SearchStage").Active());
 
+    // Both stand posed, as on a match card.
+    for (const char* side : {"Player1Side", "Player2Side"}) {
+        const engine::Object& model =
+            *device.game.Get<FighterStand>(fmt::format("{}/Showcase/Stage/Stand", side)).Model();
+        EXPECT_EQ(model.Get<engine::Animator>()->StateName(0), "PoseAnimation") << side;
+    }
     // The opponent stands at the player's strength times the window's factor, in the file for the bout too.
     const FighterStats opponent = LoadOwnFighter(device.game.World(), "MultiplayerOpponent");
     // The backend's only account is the player's, who is never his own opponent.
