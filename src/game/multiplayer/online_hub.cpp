@@ -146,7 +146,18 @@ public:
     bool loadedData = false;
     int connCounter = 0;
 
-    void CheckData(float waitTime) { Run(Sync(waitTime)); }
+    void CheckData(float waitTime) { Follow(Sync(waitTime)); }
+    /// The player closed the message: the sync under way stops, retries and all, and he plays on with what is stored.
+    void StopSync() {
+        syncing.Cancel();
+        connCounter = 0;
+    }
+    /// Runs the visit's steps towards the sync one at a time: the steps start in place of any under way, whose late
+    /// replies then change nothing.
+    void Follow(Routine steps) {
+        syncing.Cancel();
+        syncing = Run(std::move(steps));
+    }
     void ReSync() {
         message->LogPanel(Tr("Syncing data..."), false);
         CheckData(kReSyncSeconds);
@@ -179,7 +190,7 @@ private:
         Redraw();
         if (kDivision(Stores()).Exists()) RedrawDivision();
         if (kOnlineLoggedIn(Stores()).Exists())
-            Run(Visit());
+            Follow(Visit());
         else if (kOnlineUserName(Stores()).Exists() || kOnlineAccountOnBackend(Stores()).Get() == 1)
             Run(FirstTimeLogin());
     }
@@ -214,7 +225,7 @@ private:
         kOnlineLoggedIn(Stores()).Set(1);
         kOnlineAccountOnBackend(Stores()).Set(1);
         firstTimePanel->Hide();
-        Run(Visit());
+        Follow(Visit());
     }
 
     Routine Sync(float waitTime) {
@@ -313,13 +324,15 @@ private:
     bool saveThenLoadScene = false;
     std::string sceneName;
     std::optional<Countries> countryNames;
+    RoutineHandle syncing;
 };
 
 RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
     RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
                 countryFlag, energy);
-    RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene, Fake_Buy_Points);
+    RC_OPERATIONS(CheckData, StopSync, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene,
+                  Fake_Buy_Points);
 }
 
 /// The registration panel of the hub, shown while the player has no online account.
@@ -739,7 +752,7 @@ private:
                                 {server::kGeneralValuesField, "{}"},
                                 {"equipment_values", "{}"},
                                 {"promote", "1"}});
-        Run(Send(promotion));
+        MOS->Follow(Send(promotion));
     }
 
     Routine Send(bool promotion) {

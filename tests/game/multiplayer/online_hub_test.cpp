@@ -520,6 +520,16 @@ TEST(OnlineHubSync, AFetchThatFailsOrNeverEndsLeavesTheMessageCloseable) {
         ann.game.Do("key escape");
         ann.Play(0.5f);
         EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf());
+        // Closed, the message stops the sync that still waited: no retry comes back with it later.
+        const auto fetches = [&] {
+            return std::ranges::count_if(backend.Requests(), [](const std::string& request) {
+                return request.starts_with(fmt::format("POST {} ", server::kOnlineProfilePath));
+            });
+        };
+        const auto before = fetches();
+        ann.Play(20);
+        EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf()) << ann.Shown("MessagePanel/Window/Message");
+        EXPECT_EQ(fetches(), before);
     }
 }
 
