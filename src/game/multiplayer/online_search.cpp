@@ -1,6 +1,7 @@
 // The road to an online bout: the stage map of the hub, and the search that generates the opponent and reveals him.
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/actions.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -72,6 +73,12 @@ public:
     /// Told to the player when a stage cannot be played, and why.
     Handle<Text> refusal;
 
+    /// Back to the stage last chosen.
+    void SnapToStage() {
+        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+        Redraw();
+    }
+
     void ChangeStage(int step) {
         const int count = static_cast<int>(server::kOnlineStages.size());
         stage = ((stage + step) % count + count) % count;
@@ -103,8 +110,7 @@ private:
         // A hub whose energy was never set starts full; more than full is cut back.
         if (!kOnlineEnergy(Stores()).Exists() || kOnlineEnergy(Stores()).Get() > kMostEnergy)
             kOnlineEnergy(Stores()).Set(kMostEnergy);
-        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
-        Redraw();
+        SnapToStage();
     }
 
     void Refuse(std::string why) {
@@ -129,7 +135,35 @@ private:
 RC_COMPONENT(ScrollScript) {
     RC_FIELDS(LL, stageTitle, overallRequirement, entryFee, rewards);
     RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal);
-    RC_OPERATIONS(ChangeStage, LoadEvent_Multiplayer);
+    RC_OPERATIONS(SnapToStage, ChangeStage, LoadEvent_Multiplayer);
+}
+
+/// The hub's fight button: without energy it offers a refill; with some, it opens the stage map on the stage last
+/// chosen. The next bout is not a belt bout either way.
+class StartMultiplayer : public GameComponent {
+public:
+    /// The stage map.
+    Handle<Object> SGO;
+    Handle<ScrollScript> SS;
+    Handle<Object> energyRefillPanel;
+    Actions RejectedSound;
+
+    void StartFight() {
+        kOnlineBeltFight(Stores()).Set(0);
+        if (kOnlineEnergy(Stores()).Get() < 1) {
+            RejectedSound();
+            energyRefillPanel->Show();
+            return;
+        }
+        SGO->Show();
+        SS->SnapToStage();
+    }
+};
+
+RC_COMPONENT(StartMultiplayer) {
+    RC_FIELDS(SGO, SS, energyRefillPanel);
+    RC_OPTIONAL(RejectedSound);
+    RC_OPERATIONS(StartFight);
 }
 
 /// The hub's belt fights: a slot for each belt, open once the online reputation reaches its threshold and marked
@@ -389,6 +423,8 @@ private:
         file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
         file.Set<int>(fighter_tag::kFightingStyle.name, static_cast<int>(drawn.fightingStyle));
         file.Set<std::string>(fighter_tag::kFightingStyleName.name, drawn.FightinStyle_String);
+        LogDebug("Fighting Style int is {}", static_cast<int>(drawn.fightingStyle));
+        LogDebug("YEH CREATED MULTIPLAYER FIGHTER");
 
         StartOnlineBoutId(Stores());
         // Energy is spent at generation, and may fall below 0 on the way to a belt bout.

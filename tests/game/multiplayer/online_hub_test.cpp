@@ -714,6 +714,26 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
     EXPECT_NE(bob.Get("saves My_Multiplayer_Fighter.txt?tag=Surname"), "Thunder");
 }
 
+TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSome) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do(
+        "tap Welcome/Window/CloseButton\nset obscured Multiplayer_FightEnergy 0\n"
+        "set obscured _Multiplayer_BeltFight 1\ntap FIGHT\nwait 0.5");
+    EXPECT_TRUE(device.game.Find("NoEnergy").Active());
+    EXPECT_FALSE(device.game.Find("StageMap").Active());
+    EXPECT_EQ(device.Get("obscured _Multiplayer_BeltFight"), "0");
+
+    // The stage map opens where the player last chose, whatever he browsed to since.
+    device.game.Do(
+        "key escape\nset obscured Multiplayer_FightEnergy 1\nset obscured MultiplayerEvent 2\n"
+        "call Stages:ScrollScript.ChangeStage 5\ntap FIGHT\nwait 0.5");
+    EXPECT_TRUE(device.game.Find("StageMap").Active());
+    EXPECT_EQ(device.Shown("StageTitle"), "STAGE 3");
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");
