@@ -614,6 +614,9 @@ public:
     Handle<Text> relegatedDivision;
     Handle<Object> welcomeRewardPanel;
     Handle<Text> welcomeText;
+    /// What a claimed promotion paid: the division's reward, or only its compensation when it was taken before.
+    Handle<Object> promotionRewardPanel;
+    Handle<Text> promotionRewardText;
     /// The ceremony: the online fighter on a stand of each change's panel, under its lights.
     Handle<FighterStand> promotionFighter;
     Handle<FighterStand> relegationFighter;
@@ -708,6 +711,12 @@ public:
         const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
         const Slot<std::string> claimed = ClaimKey(Stores(), division);
         promotedPanel->Hide();
+        if (promotionRewardPanel && promotionRewardText) {
+            promotionRewardText->SetText(
+                claimed.Exists() ? fmt::format("0 / 0 / {}", division.compensation)
+                                 : fmt::format("{} / {} / {}", division.abilityPoints, division.gold, division.cash));
+            promotionRewardPanel->Show();
+        }
         if (claimed.Exists()) {
             Wallet(Stores()).Add(Currency::Silver, division.compensation);
         } else {
@@ -789,6 +798,7 @@ void MultiplayerOnlineStats::RedrawDivision() {
 RC_COMPONENT(DivisionSystem) {
     RC_FIELDS(MOS, divisionNameinPanel, ProgressText, promotedPanel, promotedDivision, relegatedPanel,
               relegatedDivision, welcomeRewardPanel, welcomeText);
+    RC_OPTIONAL(promotionRewardPanel, promotionRewardText);
     RC_OPTIONAL(promotionFighter, relegationFighter, promotionLights, relegationLights, divisionLogo, progressBar,
                 currentDivisionLogoInPanel, divisionNameInLadder, ProgressTextInPanel, stepsRequiredInPanel,
                 divisionPanels);

@@ -315,11 +315,17 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + second.gold);
     const int points = first.abilityPoints + first.stepsRequired * server::kOnlineStages[0].abilityPoints;
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+    const auto paid = [&] {
+        return device.Shown("DivisionReward/Window/Content/DivisionRewardBody/DivisionRewardAmounts");
+    };
+    EXPECT_TRUE(device.game.Find("DivisionReward").Active());
+    EXPECT_EQ(paid(), fmt::format("{} / {} / {}", second.abilityPoints, second.gold, second.cash));
 
-    // A second claim, as after a reinstall, pays the backend's points no more.
-    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    // A second claim, as after a reinstall, pays the backend's points no more, and only the compensation.
+    device.game.Do("key escape\ncall MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
     device.Play(3);
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+    EXPECT_EQ(paid(), fmt::format("0 / 0 / {}", second.compensation));
 
     // A relegation has a ceremony of its own.
     device.game.Do("set obscured Multiplayer_Division_Change \"RELEGATION\"");
