@@ -755,6 +755,10 @@ private:
     /// the division's points once however often it arrives. A relegation only tells the backend what it did itself.
     void Report(bool promotion) {
         if (promotion)
+            LogDebug("Promotion Connection, added fields for form!");
+        else
+            LogDebug("Relegation Connection, added fields for form!");
+        if (promotion)
             KeepOnlinePost(Stores(), server::kOnlineDivisionChangePath,
                            Form{{server::kUserIdField, ""},
                                 {"division_index", std::to_string(kDivision(Stores()).Get())},

@@ -72,6 +72,8 @@ public:
     Handle<Object> noEnergyPanel;
     /// Told to the player when a stage cannot be played, and why.
     Handle<Text> refusal;
+    /// Short of the entry fee: the refusal and a way to more Gold.
+    Actions goldShort;
 
     /// Back to the stage last chosen.
     void SnapToStage() {
@@ -93,8 +95,10 @@ public:
             if (noEnergyPanel) noEnergyPanel->Show();
             return;
         }
-        if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee))
+        if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee)) {
+            goldShort();
             return Refuse(Tr("Not enough Gold for the entry fee."));
+        }
         kOnlineStage(Stores()).Set(stage);
         kOnlineStageStrength(Stores()).Set(StageStrength(stage));
         kOnlineEventDifficulty(Stores()).Add(stage);
@@ -134,7 +138,7 @@ private:
 
 RC_COMPONENT(ScrollScript) {
     RC_FIELDS(LL, stageTitle, overallRequirement, entryFee, rewards);
-    RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal);
+    RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal, goldShort);
     RC_OPERATIONS(SnapToStage, ChangeStage, LoadEvent_Multiplayer);
 }
 

@@ -738,6 +738,11 @@ TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSom
         "call Stages:ScrollScript.ChangeStage 5\ntap FIGHT\nwait 0.5");
     EXPECT_TRUE(device.game.Find("StageMap").Active());
     EXPECT_EQ(device.Shown("StageTitle"), "STAGE 3");
+    // Short of its entry fee, the stage offers Gold, and stays.
+    device.game.Do("set obscured Gold 0\ntap PLAY\nwait 1");
+    EXPECT_TRUE(device.game.Find("miniGoldShop").Active());
+    EXPECT_TRUE(device.In("Multiplayer"));
+    EXPECT_EQ(device.Get("obscured Multiplayer_FightEnergy"), "1");
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
