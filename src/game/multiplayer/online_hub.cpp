@@ -20,6 +20,7 @@
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -333,6 +334,37 @@ RC_COMPONENT(MultiplayerOnlineStats) {
                 countryFlag, energy);
     RC_OPERATIONS(CheckData, StopSync, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene,
                   Fake_Buy_Points);
+}
+
+/// The online fighter on show in the hub, at his strength with his boosts, and shown again after each sync, which
+/// rewrites his file with the backend's copy.
+class ShowMultiplayerFighter : public GameComponent {
+public:
+    Handle<FighterStand> stand;
+    Handle<FighterCard> card;
+
+    void ShowFighter() {
+        const std::string name = kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter));
+        const FighterFile file(Stores(), name);
+        if (!file.Exists()) return;
+        const FighterStats fighter = LoadOwnFighter(GetWorld(), name);
+        stand->Show(fighter);
+        if (card) card->Show(fighter, file.Boosts());
+    }
+
+private:
+    void OnStart() override {
+        ShowFighter();
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Listen(*this, [this](const OnlineProfileSynced&) {
+            ShowFighter();
+        });
+    }
+};
+
+RC_COMPONENT(ShowMultiplayerFighter) {
+    RC_FIELDS(stand);
+    RC_OPTIONAL(card);
+    RC_OPERATIONS(ShowFighter);
 }
 
 /// The registration panel of the hub, shown while the player has no online account.

@@ -123,6 +123,10 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(first.Get("obscured !MP_USERNAME"), "Ann");
     EXPECT_EQ(first.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
     EXPECT_EQ(first.Shown("DivisionName"), "Rookie");
+    first.game.Do(
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Power\" 555\n"
+        "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
+    first.Play(2);
 
     Device second(address, "ann");
     second.EnterHub();
@@ -130,6 +134,11 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     second.Play(5);
     EXPECT_EQ(second.Get("obscured !MP_USERNAME"), "Ann");
     EXPECT_EQ(second.Get("obscured !MP_KEY"), first.Get("obscured !MP_KEY"));
+    // The hub shows the online fighter that the backend keeps, at his strength.
+    const FighterStats fighter = LoadOwnFighter(second.game.World(), "My_Multiplayer_Fighter");
+    EXPECT_EQ(fighter.Power, 555);
+    EXPECT_TRUE(second.game.Get<FighterStand>("OnlineFighter/Showcase/Stage/Stand").Model());
+    EXPECT_EQ(second.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(fighter.Total())));
     // The welcome of the second device pays its Gold there, and no more online points.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
 
