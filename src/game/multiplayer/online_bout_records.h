@@ -27,6 +27,9 @@ inline engine::Slot<float> OnlineShownAttribute(engine::Storage& stores, Attribu
 }
 
 inline constexpr engine::ObscuredKey<int> kOnlineBeltFight{"_Multiplayer_BeltFight"};
+/// Won online bouts towards the win-streak bag: one a street bout, the markers taken in a ring bout.
+inline constexpr engine::ObscuredKey<int> kOnlineWinStreak{"MultiplayerRoundBagStreak"};
+inline constexpr int kOnlineWinStreakBag = 10;
 inline constexpr engine::ObscuredKey<std::string> kOnlineBeltName{"_Multiplayer_BeltName"};
 
 inline constexpr engine::ObscuredKey<int> kDivision{"Multiplayer_Division_Current"};

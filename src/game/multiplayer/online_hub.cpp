@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/core/actions.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
 #include "game/backend/backend_records.h"
+#include "game/backend/database_first_session_manager.h"
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
@@ -180,6 +182,14 @@ public:
         UpdateMP_Data_ToDB();
     }
 
+    /// The account's figures as the device holds them.
+    void Redraw();
+    /// Sends what the device keeps for the backend.
+    Routine SendKept() {
+        bool sent = false;
+        co_await SendOnlinePosts(GetWorld(), sent);
+    }
+
 private:
     void OnStart() override {
         LL->SaveGameMode("Multiplayer");
@@ -289,37 +299,11 @@ private:
                 {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
     }
 
-    void Redraw() {
-        const FighterFile fighter(Stores(), kMyOnlineFighter);
-        const int wins = kOnlineWinsShown(), losses = kOnlineLossesShown();
-        username->SetText(kOnlineUserName(Stores()).GetOr(""));
-        if (matchesTotal) matchesTotal->SetText(std::to_string(wins + losses));
-        if (matchesWon) matchesWon->SetText(std::to_string(wins));
-        if (matchesLost) matchesLost->SetText(std::to_string(losses));
-        if (winPCT) winPCT->SetText(WinRateText(wins, losses));
-        if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
-        if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
-        if (abilityPoints)
-            abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
-        // A player who chose no country has the default one, shown by its own flag and name.
-        const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultCountry);
-        if (country) {
-            if (!countryNames) countryNames.emplace(Service<Resources>());
-            country->SetText(countryNames->Caption(shownCountry));
-        }
-        if (countryFlag) countryFlag->SetPicture(FlagPicture(shownCountry));
-        if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
-    }
     int kOnlineWinsShown() const {
         return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerWins].Get();
     }
     int kOnlineLossesShown() const {
         return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerLoses].Get();
-    }
-
-    Routine SendKept() {
-        bool sent = false;
-        co_await SendOnlinePosts(GetWorld(), sent);
     }
 
     bool saveThenLoadScene = false;
@@ -328,12 +312,84 @@ private:
     RoutineHandle syncing;
 };
 
+void MultiplayerOnlineStats::Redraw() {
+    const int wins = kOnlineWinsShown(), losses = kOnlineLossesShown();
+    username->SetText(kOnlineUserName(Stores()).GetOr(""));
+    if (matchesTotal) matchesTotal->SetText(std::to_string(wins + losses));
+    if (matchesWon) matchesWon->SetText(std::to_string(wins));
+    if (matchesLost) matchesLost->SetText(std::to_string(losses));
+    if (winPCT) winPCT->SetText(WinRateText(wins, losses));
+    if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
+    if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
+    if (abilityPoints)
+        abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
+    // A player who chose no country has the default one, shown by its own flag and name.
+    const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultCountry);
+    if (country) {
+        if (!countryNames) countryNames.emplace(Service<Resources>());
+        country->SetText(countryNames->Caption(shownCountry));
+    }
+    if (countryFlag) countryFlag->SetPicture(FlagPicture(shownCountry));
+    if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
+}
+
 RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
     RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
                 countryFlag, energy);
     RC_OPERATIONS(CheckData, StopSync, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene,
                   Fake_Buy_Points);
+}
+
+/// The win-streak bag: a mark for each won bout, or each marker of a won ring bout, and at ten the bag pays a draw of
+/// reputation, Gold and online points. The backend hears of the new totals from a kept post, in the frame that pays.
+class MultiplayerStats : public GameComponent {
+public:
+    Handle<MultiplayerOnlineStats> MOS;
+    List<Handle<Object>> winStreaks;
+    Handle<Object> claimBtn;
+    Handle<Object> roundStreakBagRewards;
+    Handle<Text> reputation;
+    Handle<Text> gold;
+    Handle<Text> multiplayerAbilityPoints;
+    Actions paid;
+
+    int winStreak = 0;
+
+    void CheckRoundPointStreak() {
+        winStreak = std::clamp(kOnlineWinStreak(Stores()).Get(), 0, kOnlineWinStreakBag);
+        for (int mark = 0; mark < winStreaks.Count(); ++mark) winStreaks[mark]->SetActive(mark < winStreak);
+        claimBtn->SetActive(winStreak >= kOnlineWinStreakBag);
+    }
+
+    void ClaimRoundBag() {
+        CheckRoundPointStreak();
+        if (winStreak < kOnlineWinStreakBag) return;
+        const int addedReputation = Rng().Int(100, 201), addedGold = Rng().Int(50, 151), points = Rng().Int(20, 51);
+        kOnlineReputation(Stores()).Add(addedReputation);
+        Wallet(Stores()).Add(Currency::Gold, addedGold);
+        Wallet(Stores()).Add(Currency::MultiplayerAbillityPoints, points);
+        kOnlineWinStreak(Stores()).Set(0);
+        KeepOnlineBalances(GetWorld());
+        reputation->SetText(std::to_string(addedReputation));
+        gold->SetText(std::to_string(addedGold));
+        multiplayerAbilityPoints->SetText(std::to_string(points));
+        roundStreakBagRewards->Show();
+        paid();
+        CheckRoundPointStreak();
+        MOS->Redraw();
+        Database_FirstSessionManager::Instance(GetWorld()).Upload({CloudChannel::Currencies});
+        MOS->Run(MOS->SendKept());
+    }
+
+private:
+    void OnStart() override { CheckRoundPointStreak(); }
+};
+
+RC_COMPONENT(MultiplayerStats) {
+    RC_FIELDS(MOS, winStreaks, claimBtn, roundStreakBagRewards, reputation, gold, multiplayerAbilityPoints);
+    RC_OPTIONAL(paid);
+    RC_OPERATIONS(CheckRoundPointStreak, ClaimRoundBag);
 }
 
 /// The online fighter on show in the hub, at his strength with his boosts, and shown again after each sync, which

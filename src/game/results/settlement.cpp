@@ -231,6 +231,8 @@ private:
             kOnlineExperience(stores).Add(paid.experience);
             Wallet(stores).Add(Currency::MultiplayerAbillityPoints, paid.abilityPoints);
             kOnlineWins(stores).Add(1);
+            const int streak = kOnlineRules(stores).Get() == "BRAWLING" ? 1 : facts.markersWon;
+            kOnlineWinStreak(stores).Set(std::min(kOnlineWinStreak(stores).Get() + streak, kOnlineWinStreakBag));
         } else {
             kOnlineLosses(stores).Add(1);
         }

@@ -754,6 +754,42 @@ TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSom
     EXPECT_EQ(device.Get("obscured Multiplayer_FightEnergy"), "1");
 }
 
+TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do("tap Welcome/Window/CloseButton\nset obscured MultiplayerRoundBagStreak 9");
+    device.EnterHub();
+    EXPECT_FALSE(device.game.Find("ClaimBagButton").Active()) << "nine wins are not yet ten";
+    EXPECT_TRUE(device.game.Find("StreakMark9").ActiveSelf());
+    EXPECT_FALSE(device.game.Find("StreakMark10").ActiveSelf());
+
+    device.game.Do("set obscured MultiplayerRoundBagStreak 10");
+    device.EnterHub();
+    const int gold = std::stoi(device.Get("obscured Gold"));
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    device.game.Do("tap ClaimBagButton\nwait 0.5");
+    const auto paid = [&](const char* row) {
+        return std::stoi(device.Shown(fmt::format("BagReward/Window/Content/BagRewardBody/{}/Value", row)));
+    };
+    EXPECT_THAT(paid("BagReputation"), testing::AllOf(testing::Ge(100), testing::Le(200)));
+    EXPECT_THAT(paid("BagGold"), testing::AllOf(testing::Ge(50), testing::Le(150)));
+    EXPECT_THAT(paid("BagPoints"), testing::AllOf(testing::Ge(20), testing::Le(50)));
+    EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + paid("BagGold"));
+    EXPECT_EQ(device.Get("obscured MultiplayerRoundBagStreak"), "0");
+    EXPECT_FALSE(device.game.Find("ClaimBagButton").ActiveSelf());
+
+    // The next visit's sync brings the backend's totals, which hold what the bag paid.
+    const int reputation = paid("BagReputation"), added = paid("BagPoints");
+    device.game.Do("key escape");
+    device.EnterHub();
+    device.Play(2);
+    EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(reputation));
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + added));
+    EXPECT_FALSE(device.game.Find("ClaimBagButton").ActiveSelf());
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");

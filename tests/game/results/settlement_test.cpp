@@ -228,8 +228,9 @@ const SettlementCase kCases[] = {
     {"Online",
      Multiplayer,
      Outcome::KnockOut,
-     "",
-     R"(expect obscured Silver 237
+     "set obscured MultiplayerRoundBagStreak 9",
+     R"(expect obscured MultiplayerRoundBagStreak 10
+        expect obscured Silver 237
         expect obscured Experience absent
         expect saves "Al.txt?tag=Reputation" 300
         expect obscured _BattlePassPoints 1
