@@ -392,6 +392,36 @@ RC_COMPONENT(MultiplayerStats) {
     RC_OPERATIONS(CheckRoundPointStreak, ClaimRoundBag);
 }
 
+/// What the last won online bout paid, shown once on the hub's next visit, unless a division change waits to be shown.
+class AfterFightRewardPanel : public GameComponent {
+public:
+    Handle<Object> rewardPanel;
+    Handle<Text> goldText;
+    Handle<Text> cashText;
+    Handle<Text> experienceText;
+    Handle<Text> mapText;
+    Handle<Text> reputationText;
+
+private:
+    void OnStart() override {
+        if (!kOnlineRewardPanel(Stores()).Exists()) return;
+        if (!kDivisionChange(Stores()).Exists()) rewardPanel->Show();
+        for (const auto& [text, key] : {std::pair{goldText, kOnlineRewardGold},
+                                        {cashText, kOnlineRewardCash},
+                                        {experienceText, kOnlineRewardExperience},
+                                        {mapText, kOnlineRewardPoints},
+                                        {reputationText, kOnlineRewardReputation}}) {
+            text->SetText(std::to_string(key(Stores()).Get()));
+            key(Stores()).Delete();
+        }
+        kOnlineRewardPanel(Stores()).Delete();
+    }
+};
+
+RC_COMPONENT(AfterFightRewardPanel) {
+    RC_FIELDS(rewardPanel, goldText, cashText, experienceText, mapText, reputationText);
+}
+
 /// The online fighter on show in the hub, at his strength with his boosts, and shown again after each sync, which
 /// rewrites his file with the backend's copy.
 class ShowMultiplayerFighter : public GameComponent {

@@ -205,15 +205,20 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     device.SettleBout(true);
     ASSERT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
 
-    // The backend is down for the next visit: the result stays, the hub says so once it has tried thrice.
+    // The backend is down for the next visit: the result stays, the hub says so once it has tried thrice. It shows
+    // what the bout paid, once.
     StopServer();
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
+    EXPECT_TRUE(device.game.Find("BoutReward").Active());
+    EXPECT_EQ(device.Shown("BoutReward/Window/Content/BoutRewardBody/BoutGold/Value"),
+              std::to_string(server::kOnlineStages[0].gold));
 
     // The game is closed and opened again; the backend is back.
     device.game.Restart();
     StartServer();
     device.EnterHub();
+    EXPECT_FALSE(device.game.Find("BoutReward").Active());
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Wins/Value"), "1");
     EXPECT_EQ(device.Get("obscured Multiplayer_Experience"), std::to_string(server::kOnlineStages[0].experience));
@@ -225,6 +230,7 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     ASSERT_EQ(tags.size(), 1u);
     outbox.Set<std::string>("999999999", outbox.Get<std::string>(tags[0]));
     device.EnterHub();
+    EXPECT_FALSE(device.game.Find("BoutReward").Active()) << "a lost bout shows nothing";
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Losses/Value"), "1");
     EXPECT_EQ(device.Shown("Bouts/Value"), "2");
