@@ -320,7 +320,9 @@ void MultiplayerOnlineStats::Redraw() {
     if (matchesLost) matchesLost->SetText(std::to_string(losses));
     if (winPCT) winPCT->SetText(WinRateText(wins, losses));
     if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
-    if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
+    // The account's own reputation, and what the online fighter's gear adds to it.
+    if (reputation)
+        reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld())));
     if (abilityPoints)
         abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
     // A player who chose no country has the default one, shown by its own flag and name.

@@ -12,6 +12,7 @@
 #include "game/appearance/owned_items.h"
 #include "game/appearance/skin_script.h"
 #include "game/backend/backend.h"
+#include "game/backend/sync/channel.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
@@ -180,7 +181,7 @@ public:
     Handle<Text> beltsWonText;
 
     void CreateFightSlots() {
-        const int reputation = kOnlineReputation(Stores()).Get();
+        const int reputation = kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld());
         const SaveFile won =
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
         int owned = 0;
@@ -200,7 +201,9 @@ public:
         const server::OnlineBelt& belt = server::kOnlineBelts[static_cast<std::size_t>(slot)];
         const SaveFile won =
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
-        if (won.Has(belt.name) || kOnlineReputation(Stores()).Get() < belt.requiredReputation) return;
+        if (won.Has(belt.name) ||
+            kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld()) < belt.requiredReputation)
+            return;
         kOnlineStage(Stores()).Set(slot);
         kOnlineStageStrength(Stores()).Set(StageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));

@@ -796,6 +796,20 @@ TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
     EXPECT_FALSE(device.game.Find("ClaimBagButton").ActiveSelf());
 }
 
+TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBelts) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    // Worth 80 and 90.
+    device.game.Do(
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Gloves_Name\" \"Gloves Gold\"\n"
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Shorts_Name\" \"Shorts Champion\"");
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("Reputation/Value"), "170");
+    EXPECT_EQ(device.Shown("Belt1/Status"), "CHALLENGE");
+    EXPECT_EQ(device.Shown("Belt2/Status"), "LOCKED");
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");
