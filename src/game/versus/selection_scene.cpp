@@ -23,6 +23,7 @@
 #include "game/moves/fighting_styles.h"
 #include "game/moves/move_records.h"
 #include "game/moves/purchase_records.h"
+#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/shell/natural_sort.h"
@@ -306,8 +307,15 @@ void SelectionScene::ShowCards() {
         for (const Asset<FighterStats>& fighter : {Script_Prefab_Player1, Script_Prefab_Player2})
             if (fighter) side->card->MakeRoomFor(*fighter);
     }
-    if (const Asset<FighterStats>& one = Script_Prefab_Player1)
-        player1Side->card->Show(AsAnnounced(*one), {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
+    if (const Asset<FighterStats>& one = Script_Prefab_Player1) {
+        FighterStats shown = AsAnnounced(*one);
+        // Online, player 1 is announced as the account: its user name, under its country's flag.
+        if (competition == GameMode::Multiplayer) {
+            shown.Surname = kOnlineUserName(Stores()).GetOr(shown.Surname);
+            shown.CountryName = kOnlineCountry(Stores()).GetOr(shown.CountryName);
+        }
+        player1Side->card->Show(shown, {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
+    }
     if (Script_Prefab_Player2) player2Side->card->Show(AsAnnounced(*Script_Prefab_Player2));
     if (const Handle<Boosts> boosts = GetWorld().FindFirst<Boosts>()) boosts->CalcAndShow_Boosts();
 }

@@ -620,6 +620,10 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     ASSERT_TRUE(device.game.WaitUntil([&] { return device.game.Find("VersusPanel").Active(); }, 20));
     EXPECT_FALSE(device.game.Find("SearchStage").Active());
 
+    // Player 1 is announced as the account, under its country's flag; the opponent by the name drawn for him.
+    EXPECT_EQ(device.Shown("Player1Side/NamePlate/Names/Surname"), "Ann");
+    EXPECT_THAT(device.game.Get<engine::Image>("Player1Side/NamePlate/Flag").picture->Name(),
+                testing::HasSubstr("CORVANE"));
     // Both stand posed, as on a match card.
     for (const char* side : {"Player1Side", "Player2Side"}) {
         const engine::Object& model =
