@@ -145,6 +145,8 @@ public:
     Handle<Image> countryFlag;
     Handle<Text> energy;
     Handle<LoadLevel> LL;
+    /// Short of the Gold for online points: the refusal and a way to more Gold.
+    Actions goldShort;
 
     bool loadedData = false;
     int connCounter = 0;
@@ -170,7 +172,10 @@ public:
     void UpdateMP_Data_ToDB() { Run(Upload()); }
     /// Buys online points for Gold; see `BuyOnlinePoints`.
     void Fake_Buy_Points(int amount) {
-        if (!BuyOnlinePoints(GetWorld(), amount)) return message->LogPanel(Tr("Not enough Gold."), true);
+        if (!BuyOnlinePoints(GetWorld(), amount)) {
+            if (goldShort.Empty()) return message->LogPanel(Tr("Not enough Gold."), true);
+            return goldShort();
+        }
         Redraw();
         Run(SendKept());
     }
@@ -338,7 +343,7 @@ void MultiplayerOnlineStats::Redraw() {
 RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
     RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
-                countryFlag, energy);
+                countryFlag, energy, goldShort);
     RC_OPERATIONS(CheckData, StopSync, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene,
                   Fake_Buy_Points);
 }

@@ -247,9 +247,10 @@ TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
     device.Play(1);
     EXPECT_EQ(device.Get("obscured Gold"), "500");
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
-    // Too little Gold buys nothing.
-    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    // Too little Gold buys nothing, and offers more.
+    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100\nwait 0.5");
     EXPECT_EQ(device.Get("obscured Gold"), "500");
+    EXPECT_TRUE(device.game.Find("miniGoldShop").Active());
 
     device.game.Restart();
     StartServer();
