@@ -172,7 +172,7 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
     EXPECT_EQ(device.Shown("DivisionProgress"), "2/3");
     EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 2.0f / 3.0f);
 
-    device.game.Do("tap DivisionCard");
+    device.game.Do("tap BoutReward/Window/CloseButton\ntap DivisionCard");
     ASSERT_TRUE(device.game.Find("DivisionsPanel").Active());
     EXPECT_EQ(device.ShownFormat("CurrentDivisionName"), "Rookie");
     EXPECT_EQ(device.ShownFormat("CurrentDivisionProgress"), "2/3");
