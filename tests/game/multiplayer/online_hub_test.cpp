@@ -815,6 +815,24 @@ TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBe
     EXPECT_EQ(device.Shown("Belt2/Status"), "LOCKED");
 }
 
+TEST_F(OnlineHub, APermanentBoostSpentOnTheOnlineFighterMakesHimStrongerForGood) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do(
+        "tap Welcome/Window/CloseButton\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+        "set saves \"My_LW_Fighter.txt?tag=PermanentBoosts\" 1");
+    const int strength = std::stoi(device.Shown("OnlineFighterStrength/Total"));
+    device.game.Do("tap OnlineBoostButton\nwait 0.5");
+    EXPECT_EQ(device.Get("obscured PermanentBoostMy_Multiplayer_Fighter"), "1");
+    EXPECT_EQ(device.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(strength * 1.01)));
+    // None left: nothing more.
+    device.game.Do("tap OnlineBoostButton\nwait 0.5");
+    EXPECT_EQ(device.Get("obscured PermanentBoostMy_Multiplayer_Fighter"), "1");
+    EXPECT_EQ(device.Get("saves \"My_LW_Fighter.txt?tag=PermanentBoosts\""), "0");
+}
+
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
     Device device(address, "ann");
     device.game.Do("set obscured Multiplayer_FightEnergy 2");
