@@ -21,6 +21,7 @@
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
+#include "game/economy/shop.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
@@ -442,9 +443,11 @@ class ShowMultiplayerFighter : public GameComponent {
 public:
     Handle<FighterStand> stand;
     Handle<FighterCard> card;
+    Actions boosted;
+    Actions refused;
 
     void ShowFighter() {
-        const std::string name = kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter));
+        const std::string name = Fighter();
         const FighterFile file(Stores(), name);
         if (!file.Exists()) return;
         const FighterStats fighter = LoadOwnFighter(GetWorld(), name);
@@ -452,7 +455,24 @@ public:
         if (card) card->Show(fighter, file.Boosts());
     }
 
+    /// Spends one permanent boost on the online fighter: all his attributes 1 % stronger for good.
+    void PermanentBoost() {
+        Wallet(Stores()).Mirror(Currency::PermanentBoosts);
+        const Offer boost{
+            .item = std::string(NameOf(Currency::PermanentBoosts)),
+            .prices = {{Currency::PermanentBoosts, 1}},
+            .grant = [fighter = Fighter()](Storage& stores) { kPermanentBoost(stores, fighter).Add(1); },
+        };
+        const Receipt receipt = Buy(GetWorld(), boost);
+        if (receipt.Repeated()) return;
+        if (!receipt) return refused();
+        ShowFighter();
+        boosted();
+    }
+
 private:
+    std::string Fighter() const { return kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter)); }
+
     void OnStart() override {
         ShowFighter();
         Notices<OnlineProfileSynced>::Of(GetWorld()).Listen(*this, [this](const OnlineProfileSynced&) {
@@ -463,8 +483,8 @@ private:
 
 RC_COMPONENT(ShowMultiplayerFighter) {
     RC_FIELDS(stand);
-    RC_OPTIONAL(card);
-    RC_OPERATIONS(ShowFighter);
+    RC_OPTIONAL(card, boosted, refused);
+    RC_OPERATIONS(ShowFighter, PermanentBoost);
 }
 
 /// The registration panel of the hub, shown while the player has no online account.

@@ -203,6 +203,7 @@ private:
         PayGold(belt->gold);
         Wallet(stores).Add(Currency::Silver, belt->cash);
         kOnlineReputation(stores).Add(belt->reputation);
+        kOnlineRewardReputation(stores).Set(belt->reputation);
         Wallet(stores).Add(Currency::MultiplayerAbillityPoints, belt->abilityPoints);
         if (kOnlineUserId(stores).Get() <= 0) return;
         KeepOnlinePost(stores, server::kOnlineBeltCelebrationPath,

@@ -172,7 +172,7 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
     EXPECT_EQ(device.Shown("DivisionProgress"), "2/3");
     EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 2.0f / 3.0f);
 
-    device.game.Do("tap DivisionCard");
+    device.game.Do("tap BoutReward/Window/CloseButton\ntap DivisionCard");
     ASSERT_TRUE(device.game.Find("DivisionsPanel").Active());
     EXPECT_EQ(device.ShownFormat("CurrentDivisionName"), "Rookie");
     EXPECT_EQ(device.ShownFormat("CurrentDivisionProgress"), "2/3");
@@ -813,6 +813,24 @@ TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBe
     EXPECT_EQ(device.Shown("Reputation/Value"), "170");
     EXPECT_EQ(device.Shown("Belt1/Status"), "CHALLENGE");
     EXPECT_EQ(device.Shown("Belt2/Status"), "LOCKED");
+}
+
+TEST_F(OnlineHub, APermanentBoostSpentOnTheOnlineFighterMakesHimStrongerForGood) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do(
+        "tap Welcome/Window/CloseButton\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+        "set saves \"My_LW_Fighter.txt?tag=PermanentBoosts\" 1");
+    const int strength = std::stoi(device.Shown("OnlineFighterStrength/Total"));
+    device.game.Do("tap OnlineBoostButton\nwait 0.5");
+    EXPECT_EQ(device.Get("obscured PermanentBoostMy_Multiplayer_Fighter"), "1");
+    EXPECT_EQ(device.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(strength * 1.01)));
+    // None left: nothing more.
+    device.game.Do("tap OnlineBoostButton\nwait 0.5");
+    EXPECT_EQ(device.Get("obscured PermanentBoostMy_Multiplayer_Fighter"), "1");
+    EXPECT_EQ(device.Get("saves \"My_LW_Fighter.txt?tag=PermanentBoosts\""), "0");
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {
