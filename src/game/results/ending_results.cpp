@@ -59,6 +59,7 @@ void Ending::TellResultShown() {
 void Ending::ShowResult() {
     using Celebration = RecordedResult::Celebration;
     const Receipt& settled = Settle();
+    TellResultShown();
     if (settled.careerMilestone) {
         StartBigCelebration_Career();
         BigCelebration_130->Show();

@@ -175,8 +175,6 @@ Routine Ending::Ending7() {
     co_await Seconds(2.0f);
 
     skipToWinboardBtn->Show();
-    // The break for an ad comes with the way to the board, once the verdict has been seen.
-    TellResultShown();
     co_await Seconds(4.0f);
     SkipToWinboard();
 }

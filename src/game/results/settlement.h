@@ -121,8 +121,8 @@ struct BoutSettled {
     Receipt receipt;
 };
 
-/// Told once a bout's closing scene offers the way to its board, or the board shows, whichever comes first: the
-/// moment to break for an ad.
+/// Told once the settled result of a bout first shows, in its closing scene or on its board, whichever the player
+/// reaches first: the moment to break for an ad.
 struct ResultShown {};
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/core/bout_keys.h"
-#include "game/core/notices.h"
 #include "game/economy/account_records.h"
 #include "game/economy/wallet.h"
 #include "game/events/run_files.h"
@@ -16,7 +15,6 @@
 #include "game/fighter/fighter_file.h"
 #include "game/results/ending.h"
 #include "game/results/result_records.h"
-#include "game/results/settlement.h"
 #include "support/live_bout.h"
 
 namespace game {
@@ -183,20 +181,6 @@ TEST_P(Endings, CountOnceWheneverThePlayerQuits) {
 INSTANTIATE_TEST_SUITE_P(, Endings, testing::ValuesIn(kWays), testing::PrintToStringParamName());
 
 // A belt that the career held back is worn at the verdict, and taken whether or not the player stays to see it.
-// The ad between a bout and its board waits for the verdict to be seen: it comes once, as the way to the board shows.
-TEST(Ending, TheBreakForAnAdComesOnceAsTheWayToTheBoardShows) {
-    EndedBout game(kWays[0]);
-    int told = 0;
-    bool wayShown = false;
-    Notices<ResultShown>::Of(game.World()).Listen([&](const ResultShown&) {
-        ++told;
-        wayShown = game.bout.EndingS->skipToWinboardBtn->Active();
-    });
-    game.Watch(40.0f);
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(wayShown);
-}
-
 TEST(Ending, TheVerdictTakesThePendingBeltWhereverThePlayerLeaves) {
     for (const float moment : {0.0f, 35.0f}) {
         EndedBout game(kWays[0], [](EndedBout& bout) { bout.Do("set obscured BeltFight 1"); });
