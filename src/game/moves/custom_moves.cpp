@@ -129,7 +129,8 @@ CardFace CustomMovesInventory::FaceOf(int slot, bool selected) const {
     return {.caption = move.Name,
             .picture = "MoveSprites/" + move.Name,
             .equipped = kEquippedMove(Stores(), MovesOwner(), move.Name).Exists(),
-            .selected = selected};
+            .selected = selected,
+            .note = std::to_string(kMoveLevel(Stores(), MovesOwner(), move.Name).Find().value_or(1))};
 }
 
 void CustomMovesInventory::OnEnable() {
