@@ -27,7 +27,8 @@ const std::vector<Moves>& Templates(engine::World& world) {
 RC_COMPONENT(CustomMovesStore) {
     RC_FIELDS(MultiplayerBool, MC, offer, moveIcon, figures, movePrice, uiBlocker, uiBlockerCM, uiBlockerCF,
               allMovesPurchased, bought, refused, goldShort);
-    RC_OPERATIONS(RefreshCustomoves, SwitchMove, PurchaseMove);
+    RC_OPTIONAL(previewButton);
+    RC_OPERATIONS(RefreshCustomoves, SwitchMove, PurchaseMove, PreviewAttack);
 }
 
 std::string CustomMovesStore::MovesOwner() const {
@@ -68,6 +69,7 @@ void CustomMovesStore::RefreshMove() {
     offer->SetActive(move != nullptr);
     allMovesPurchased->SetActive(move == nullptr);
     if (!move) return;
+    if (previewButton) previewButton->SetActive(static_cast<bool>(MC->Player1GO));
 
     // The store sells for the fighter's own style only: it is closed while the moves screen shows another.
     const std::string style = FighterFile(Stores(), MovesOwner())[fighter_tag::kFightingStyleName].Get();
@@ -113,6 +115,10 @@ void CustomMovesStore::PurchaseMove() {
     RefreshCustomoves();
     MC->CheckFighterMoves();
     bought();
+}
+
+void CustomMovesStore::PreviewAttack() {
+    if (const Moves* move = Offered()) MC->Preview(*move);
 }
 
 RC_COMPONENT(CustomMovesInventory) {

@@ -100,6 +100,8 @@ public:
     void ActivateGround();
     /// The screen's tabs have shown page `tab`: 0 the stand-up moves, 1 the ground moves, others the custom moves.
     void ShowTab(int tab);
+    /// The boxer throws the move; a pick that comes sooner cuts the last one short.
+    void Preview(const Moves& move);
 
     /// The moves of the row, in the order of its cards.
     const std::vector<Moves>& Row() const { return row; }
@@ -117,8 +119,6 @@ private:
     int StoredLevel(const Moves& move) const;
     CardFace Face(int card, bool selected) const;
     void ShowSelected();
-    /// The boxer throws the move; a pick that comes sooner cuts the last one short.
-    void Preview(const Moves& move);
 
     std::vector<Moves> row;
     RoutineHandle previewEnd;

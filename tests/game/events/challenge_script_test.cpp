@@ -9,6 +9,7 @@
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
+#include "game/economy/buffs.h"
 #include "game/economy/wallet.h"
 #include "game/events/challenge_script.h"
 #include "game/events/challenge_selection.h"
@@ -248,6 +249,12 @@ TEST_F(EventTree, AHiredFightersPlayOffsAreFoughtByTheHireThoughThePlayerOwnsThe
     ASSERT_TRUE(Tree().Bracket().has_value());
     EXPECT_EQ(Tree().Entrant().Name, "Voskel");
     EXPECT_EQ(Tree().Entrant().Health, 4321.0f);
+
+    // Between the play-offs' bouts the hire arms a buff from the shared stock.
+    BuffInventory(Stores()).Add("Deflector", 1);
+    game.Do("tap BuffsButton\n wait 0.3\n tap DeflectorTile\n wait 0.2");
+    EXPECT_EQ(kArmedBuff(Stores(), "Voskel").Find(), "Deflector");
+    EXPECT_FALSE(kArmedBuff(Stores(), kCareerFighter(Stores()).Get()).Exists());
 }
 
 /// The career's gates, with the welcome and the explainers behind the player.

@@ -152,6 +152,10 @@ TEST_F(MovesView, TheBoxerThrowsThePickedMoveAndTheWayBackGivesHimHisIdle) {
     game.Wait(0.5f);
     EXPECT_FALSE(trailing("mixamorig:LeftHand") || trailing("mixamorig:RightHand"));
 
+    // The store's offer, on request.
+    game.Do("tap STORE\n wait 0.2\n tap PreviewButton\n wait 0.1");
+    EXPECT_EQ(attack(), game.Get<CustomMovesStore>("CustomStore").Offered()->Attack_Int);
+
     game.Do("call Career.Back\n wait 0.2");
     EXPECT_EQ(stand.controller, "MenuBoxer");
 }
