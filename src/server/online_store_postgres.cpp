@@ -34,6 +34,10 @@ using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 /// A connection with the statements it has prepared, for one transaction at a time. It spares the round trips that
 /// need no answer before the next step: a transaction's BEGIN travels with its first statement, and a rollback is
 /// sent without waiting for its answer, which the connection's next use collects.
+///
+/// A read-only transaction ends with each pipeline of its statements, whose COMMIT travels with them, so that its end
+/// costs the database's process no wake-up of its own. Its statements see no less than before: at the database's
+/// isolation level, each statement sees what was committed when it began, whether or not they share a transaction.
 class Connection {
 public:
     explicit Connection(const std::string& address) : connection(PQconnectdb(address.c_str())) {
@@ -54,9 +58,11 @@ public:
         Collect();
         if (sql == "BEGIN" || sql == "BEGIN READ ONLY") {
             begin = sql;
+            reading = sql == "BEGIN READ ONLY";
             return;
         }
         const bool ending = sql == "COMMIT" || sql == "ROLLBACK";
+        if (ending) reading = false;
         if (ending && !begin.empty()) {
             begin.clear();
             return;
@@ -93,7 +99,10 @@ private:
         Collect();
         std::vector<const std::string*> names;
         for (const SqlStatement& statement : statements) names.push_back(&Prepared(statement.sql));
+        // Until it has answered, a transaction is open and a ROLLBACK is sent; a read's BEGIN comes back after, for
+        // its next pipeline.
         const std::string opening = std::exchange(begin, {});
+        commit = commit || reading;
         if (PQenterPipelineMode(connection) != 1 ||
             (!opening.empty() &&
              PQsendQueryParams(connection, opening.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1))
@@ -133,6 +142,7 @@ private:
         }
         // Checked after every statement: a COMMIT of a failed transaction would answer as if it had rolled back.
         if (commit) Check(committed, "commit");
+        if (reading) begin = opening;
         return answers;
     }
 
@@ -194,6 +204,8 @@ private:
     std::map<std::string, std::string, std::less<>> prepared;
     /// The BEGIN that waits for the first statement.
     std::string begin;
+    /// The transaction is read-only: each pipeline is one of its own.
+    bool reading = false;
     bool unawaited = false;
 };
 
