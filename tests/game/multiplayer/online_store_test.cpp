@@ -33,8 +33,9 @@ public:
         game.Do("set saves \"My_LW_Fighter.txt?tag=Gloves_Name\" \"Gloves Red\"");
         game.Load("Multiplayer");
         Play(3);
-        game.Do("field UserNameField:InputField.text \"Ann\"\n"
-                "call RegistrationWindow:MultiplayerUsernameCreator.CheckInfo false");
+        game.Do(
+            "field UserNameField:InputField.text \"Ann\"\n"
+            "call RegistrationWindow:MultiplayerUsernameCreator.CheckInfo false");
         game.WaitUntil([&] { return game.Find("Welcome").Active(); }, 10);
         Play(3);
         if (game.Find("Welcome").Active()) game.Do("tap Welcome/Window/CloseButton");
@@ -56,7 +57,9 @@ public:
         Play(2);
     }
     std::string Get(const std::string& what) { return std::string(engine::Trim(game.Do("get " + what))); }
-    int Reputation() { return std::stoi(std::string(engine::Trim(game.Do("field OnlineReputation/Amount:Text.text")))); }
+    int Reputation() {
+        return std::stoi(std::string(engine::Trim(game.Do("field OnlineReputation/Amount:Text.text"))));
+    }
     int GearGain(ItemKind kind, const std::string& item) {
         return GearReputation(WornReputation(game.World(), kind, item));
     }
@@ -92,11 +95,10 @@ TEST(OnlineStores, GearBoughtForTheOnlineFighterIsHisOnTheBackendAndInHisReputat
     ASSERT_NE(after, before);
     EXPECT_EQ(ann.Reputation(), after);
     // The backend has him in his new gloves before he leaves the store, so the hub's next sync keeps them.
-    const std::string kept =
-        PostTo(backend.Address(), server::kOnlineProfilePath,
-               engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
-                            {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")}})
-            .body;
+    const std::string kept = PostTo(backend.Address(), server::kOnlineProfilePath,
+                                    engine::Form{{server::kOnlineUserIdField, ann.Get("obscured !MP_USERID")},
+                                                 {server::kOnlineKeyField, ann.Get("obscured !MP_KEY")}})
+                                 .body;
     EXPECT_THAT(kept, testing::HasSubstr(R"("Gloves_Name":"Gloves Camo")"));
 
     ann.game.Do("key escape");
