@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -73,6 +74,10 @@ size_t TypedLength(const std::string& text) {
 
 std::string EditedFighter(Storage& stores, bool multiplayer) {
     return (multiplayer ? kMultiplayerFighter : kCareerFighter)(stores).Get();
+}
+
+bool OnOnlineScreens(Storage& stores) {
+    return CurrentGameMode(stores) == GameMode::Multiplayer;
 }
 
 // --- The body -------------------------------------------------------------------------------------------------------
