@@ -72,6 +72,10 @@ private:
     engine::SaveFile run;
 };
 
+/// A cell of the cup's group file: the contestant's name under column "", or "_Wins", "_Defeats" or "_Points", of slot
+/// `slot` in group `group`, "A" to "D".
+std::string CupGroupTag(std::string_view column, std::string_view group, int slot);
+
 /// The career fighter's files of the current cup.
 class CupFiles {
 public:
@@ -79,6 +83,8 @@ public:
 
     /// The groups; it exists while the cup runs.
     engine::SaveFile GroupFile() const;
+    /// The group matchdays played, as the group file counts them.
+    engine::Slot<int> GroupStage() const;
     /// The play-off bouts won; absent until the play-offs are drawn.
     engine::Slot<int> PlayOffStage() const;
     /// The entrants of the quarter-finals (0), the semi-finals (1) or the final (2), as "Contestant0" and on.
