@@ -28,6 +28,7 @@
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
+#include "game/multiplayer/online_rules.h"
 #include "game/shell/load_level.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
@@ -43,12 +44,6 @@ constexpr ObscuredKey<int> kUnlockedStages{"Multiplayer_UnlockedStages"};
 constexpr std::size_t kMostNameReply = 64 << 10;
 constexpr float kBeltRevealSeconds = 1.5f;
 constexpr float kSoonestReveal = 2.0f, kLatestReveal = 7.0f;
-
-float StageStrength(int stage) {
-    const int last = static_cast<int>(server::kOnlineStages.size()) - 1;
-    return server::kOnlineStageStrengthMin + (server::kOnlineStageStrengthMax - server::kOnlineStageStrengthMin) /
-                                                 static_cast<float>(last) * static_cast<float>(stage);
-}
 
 /// The online fighter's overall: its five attributes, halves to even.
 int Overall(Storage& stores) {
@@ -78,18 +73,17 @@ public:
 
     /// Back to the stage last chosen.
     void SnapToStage() {
-        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+        stage = ClampedOnlineStage(kOnlineStage(Stores()).Get());
         Redraw();
     }
 
     void ChangeStage(int step) {
-        const int count = static_cast<int>(server::kOnlineStages.size());
-        stage = ((stage + step) % count + count) % count;
+        stage = StageAfter(stage, step);
         Redraw();
     }
 
     void LoadEvent_Multiplayer() {
-        const server::OnlineStage& chosen = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const server::OnlineStage& chosen = OnlineStageAt(stage);
         if (Overall(Stores()) < chosen.overall)
             return Refuse(Tr("Your fighter is not strong enough for this stage yet."));
         if (kOnlineEnergy(Stores()).Get() < 1) {
@@ -101,7 +95,7 @@ public:
             return Refuse(Tr("Not enough Gold for the entry fee."));
         }
         kOnlineStage(Stores()).Set(stage);
-        kOnlineStageStrength(Stores()).Set(StageStrength(stage));
+        kOnlineStageStrength(Stores()).Set(OnlineStageStrength(stage));
         kOnlineEventDifficulty(Stores()).Add(stage);
         kOnlineEventsStarted(Stores()).Add(1);
         kUnlockedStages(Stores()).Set(std::max(kUnlockedStages(Stores()).Get(), stage));
@@ -123,7 +117,7 @@ private:
     }
 
     void Redraw() {
-        const server::OnlineStage& shown = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const server::OnlineStage& shown = OnlineStageAt(stage);
         const int overall = Overall(Stores());
         stageTitle->SetText(fmt::format("{} {}", Tr("STAGE"), stage + 1));
         overallRequirement->SetText(std::to_string(shown.overall));
@@ -205,7 +199,7 @@ public:
             kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld()) < belt.requiredReputation)
             return;
         kOnlineStage(Stores()).Set(slot);
-        kOnlineStageStrength(Stores()).Set(StageStrength(slot));
+        kOnlineStageStrength(Stores()).Set(OnlineStageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));
         kOnlineBeltFight(Stores()).Set(1);
         kSendMultiplayer(Stores()).Set(1);

@@ -19,6 +19,7 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_rules.h"
 #include "game/results/missions.h"
 #include "game/results/run_completion.h"
 #include "server/online_tables.h"
@@ -216,8 +217,8 @@ private:
     /// Pays the online stage's rewards and keeps the result's post for the backend, in the same frame, so that a kill
     /// loses neither or both; the post goes with the bout's own id, which the backend counts once.
     void SettleTheOnlineBout() {
-        const int stage = std::clamp(kOnlineStage(stores).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
-        const server::OnlineStage& paid = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const int stage = ClampedOnlineStage(kOnlineStage(stores).Get());
+        const server::OnlineStage& paid = OnlineStageAt(stage);
         const FighterFile fighter(stores, facts.player1.name);
         const auto counter = [&](const engine::SaveTag<int>& tag, int added) {
             fighter[tag].Set(fighter[tag].Get() + added);
