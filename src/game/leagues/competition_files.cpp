@@ -96,8 +96,8 @@ void LeagueFiles::AdvanceSeason(bool createsStage) const {
 void LeagueFiles::Delete() const {
     engine::SaveFiles& saves = stores->Saves();
     run.DeleteFile();
-    for (const std::string& file : {stem + "_Opponents.txt", OpponentFile(false), OpponentFile(true)})
-        saves.Delete(file);
+    TableFile().DeleteFile();
+    for (const std::string& file : {OpponentFile(false), OpponentFile(true)}) saves.Delete(file);
     FinalsFile().DeleteFile();
     if (!league.empty()) return;
     // A hired fighter may hold a season under each rule set, and both stand on the one fighter file.
@@ -167,8 +167,8 @@ void CupFiles::ForgetOpponent() const {
 }
 
 void CupFiles::Delete() const {
-    for (const char* ending : {".txt", "PlayOffs.txt", "PlayOffs-SemiFinals.txt", "PlayOffs-Finals.txt"})
-        stores->Saves().Delete(stem + ending);
+    GroupFile().DeleteFile();
+    for (int stage = 0; stage < kPlayOffBouts; ++stage) KnockoutFile(stage).DeleteFile();
     ForgetOpponent();
     kCupGroup(*stores).Delete();
     for (const auto& key :
