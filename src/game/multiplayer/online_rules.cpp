@@ -1,6 +1,7 @@
 #include "game/multiplayer/online_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -36,6 +37,15 @@ int StageAfter(int stage, int step) {
 float OnlineStageStrength(int stage) {
     return server::kOnlineStageStrengthMin + (server::kOnlineStageStrengthMax - server::kOnlineStageStrengthMin) /
                                                  static_cast<float>(LastOnlineStage()) * static_cast<float>(stage);
+}
+
+int BoutReputation(float points) {
+    constexpr float kReputationPerPoint = 0.1f;
+    return static_cast<int>(std::lrint(std::nearbyint(points) * kReputationPerPoint));
+}
+
+int LostBeltReputation(const server::OnlineBelt& belt) {
+    return belt.reputation / 2;
 }
 
 float DivisionClimbed(int step, const server::OnlineDivision& division) {

@@ -21,6 +21,11 @@ int StageAfter(int stage, int step);
 /// stages between lying evenly apart.
 float OnlineStageStrength(int stage);
 
+/// The online reputation that a bout which is no belt bout earns: a tenth of its points, to the nearest whole.
+int BoutReputation(float points);
+/// What losing a belt bout costs: half the belt's reputation.
+int LostBeltReputation(const server::OnlineBelt& belt);
+
 /// How far a division's steps are climbed, from 0 to 1. A pending promotion and the top division may count past the
 /// steps; the share stops at 1.
 float DivisionClimbed(int step, const server::OnlineDivision& division);

@@ -244,7 +244,7 @@ private:
             kOnlineLosses(stores).Add(1);
         }
 
-        int reputation = static_cast<int>(std::lrint(std::nearbyint(receipt.points) * 0.1f));
+        int reputation = BoutReputation(receipt.points);
         const bool beltFight = kOnlineBeltFight(stores).Get() == 1;
         if (!beltFight) {
             kOnlineReputation(stores).Add(reputation);
@@ -253,7 +253,7 @@ private:
         } else if (!Won()) {
             const auto belt =
                 std::ranges::find(server::kOnlineBelts, kOnlineBeltName(stores).Get(), &server::OnlineBelt::name);
-            if (belt != server::kOnlineBelts.end()) reputation = belt->reputation / 2;
+            if (belt != server::kOnlineBelts.end()) reputation = LostBeltReputation(*belt);
             kOnlineReputation(stores).Set(std::max(0, kOnlineReputation(stores).Get() - reputation));
             reputation = -reputation;
         } else {
