@@ -224,19 +224,23 @@ void Moves_Custom::Preview(const Moves& move) {
     if (style >= 0 && style < static_cast<int>(styles.size()))
         animator->SetFloat("IdleFloat", static_cast<float>(styles[style].idleStyle));
     animator->SetInteger("Attack", move.Attack_Int);
-    // A signature move leaves a trail behind each fist while it is thrown.
+    // A signature move leaves a trail behind each fist while it is thrown; a pick cut short stops its trails.
     std::vector<Handle<TrailRenderer>> trails;
-    if (move.signature)
-        for (const std::string_view hand : {kLeftHand, kRightHand})
-            if (const Handle<Object> bone = Player1GO->Model()->Find(hand)) {
-                TrailRenderer& trail = bone->GetOrAdd<TrailRenderer>();
-                trail.additive = true;
-                trail.width = kTrailWidth;
-                trail.seconds = kTrailSeconds;
-                trail.startColor = trail.endColor = kTrailYellow;
-                trail.emitting = true;
-                trails.emplace_back(&trail);
-            }
+    for (const std::string_view hand : {kLeftHand, kRightHand}) {
+        const Handle<Object> bone = Player1GO->Model()->Find(hand);
+        if (!bone) continue;
+        if (!move.signature) {
+            if (const Handle<TrailRenderer> trail = bone->Get<TrailRenderer>()) trail->emitting = false;
+            continue;
+        }
+        TrailRenderer& trail = bone->GetOrAdd<TrailRenderer>();
+        trail.additive = true;
+        trail.width = kTrailWidth;
+        trail.seconds = kTrailSeconds;
+        trail.startColor = trail.endColor = kTrailYellow;
+        trail.emitting = true;
+        trails.emplace_back(&trail);
+    }
     previewEnd.Cancel();
     previewEnd = After(kAttackHeld, [animator, trails] {
         if (animator) animator->SetInteger("Attack", 0);

@@ -323,8 +323,15 @@ public:
     Handle<Object> rewardPanel;
     Handle<Image> rewardIcon;
     Handle<Image> rewardRaysFX;
+    /// Off where a screen has a button for the offers instead, `offersButton`, so that they never break in on it.
+    bool opensByItself = true;
+    Handle<Object> offersButton;
     /// The online hub's offers wait for an online account, to which the online points they pay belong.
     bool needsOnlineAccount = false;
+
+    void OpenOffers() {
+        if (Offered()) mainPanel->Show();
+    }
 
     void StartAd(std::string currency) {
         const int amount = AmountOf(currency);
@@ -358,12 +365,12 @@ public:
 
 private:
     void OnStart() override {
-        Slot<int> counter = kAdPanelCounter(Stores());
-        const int starts = counter.Exists() ? counter.Get() + 1 : 0;
-        // Offers that must wait open at the first start that may show them.
-        const bool opens = starts >= kOpenEvery && (!needsOnlineAccount || kOnlineUserId(Stores()).Get() > 0);
-        if (opens) mainPanel->Show();
-        counter.Set(opens ? 0 : starts);
+        if (opensByItself) {
+            Slot<int> counter = kAdPanelCounter(Stores());
+            const int starts = counter.Exists() ? counter.Get() + 1 : 0;
+            if (starts >= kOpenEvery) mainPanel->Show();
+            counter.Set(starts >= kOpenEvery ? 0 : starts);
+        }
         // The offers show the amounts that they pay.
         for (const auto& [currency, amount] : Amounts())
             if (Handle<Object> price = mainPanel->Find("Ad" + std::string(currency) + "/Price"))
@@ -372,6 +379,13 @@ private:
             if (paid.currency) OpenRewardPanel(paid.reward);
         });
     }
+
+    // An account made on the screen brings the button at once.
+    void OnFrame() override {
+        if (offersButton) offersButton->SetActive(Offered());
+    }
+
+    bool Offered() { return !needsOnlineAccount || kOnlineUserId(Stores()).Get() > 0; }
 
     std::array<std::pair<std::string_view, int>, 6> Amounts() const {
         return {{{"GOLD", goldReward},
@@ -391,8 +405,9 @@ private:
 
 RC_COMPONENT(AdRewardsSystem) {
     RC_FIELDS(mainPanel, goldReward, cashReward, ticketReward, blueprintReward, medicalReward, mp_ab, rewardPanel,
-              rewardIcon, rewardRaysFX, needsOnlineAccount);
-    RC_OPERATIONS(StartAd);
+              rewardIcon, rewardRaysFX, opensByItself, needsOnlineAccount);
+    RC_OPTIONAL(offersButton);
+    RC_OPERATIONS(StartAd, OpenOffers);
 }
 
 }  // namespace game

@@ -151,6 +151,10 @@ TEST_F(MovesView, TheBoxerThrowsThePickedMoveAndTheWayBackGivesHimHisIdle) {
     EXPECT_TRUE(trailing("mixamorig:LeftHand") && trailing("mixamorig:RightHand"));
     game.Wait(0.5f);
     EXPECT_FALSE(trailing("mixamorig:LeftHand") || trailing("mixamorig:RightHand"));
+    // An ordinary move picked while the signature is thrown stops its trails.
+    Screen().Move_StandUp_Btn_Pressed(static_cast<int>(Screen().Row().size()) - 1);
+    Screen().Move_StandUp_Btn_Pressed(0);
+    EXPECT_FALSE(trailing("mixamorig:LeftHand") || trailing("mixamorig:RightHand"));
 
     // The store's offer, on request.
     game.Do("tap STORE\n wait 0.2\n tap PreviewButton\n wait 0.1");

@@ -157,19 +157,21 @@ TEST(RewardedAds, TheOnlineHubShowsTheEnergyThatAnAdPaid) {
     EXPECT_FALSE(game.Find("NoEnergy").ActiveSelf());
 }
 
-// The online hub offers its own currency ads, among them online points, which the backend must hear of: its next sync
-// would otherwise take them back.
+// The online hub offers its own currency ads by a button, among them online points, which the backend must hear of: its
+// next sync would otherwise take them back.
 TEST(RewardedAds, TheOnlineHubOffersOnlinePointsForAnAdAndKeepsThemForTheBackend) {
     TestGame game;
     Ready(game).Do("set obscured _AdPanelCounter 5\nset obscured MultiplayerAbillityPoints 3");
     game.Load("Multiplayer");
     game.Wait(0.5f);
-    EXPECT_FALSE(game.Find("AdRewardsPanel").ActiveSelf()) << "a player without an online account is not offered them";
-    game.Do("expect obscured _AdPanelCounter 6\nset obscured !MP_USERID 7");
+    EXPECT_FALSE(game.Find("AdRewardsPanel").ActiveSelf()) << "the hub's offers never open by themselves";
+    EXPECT_FALSE(game.Find("FreeRewardsButton").ActiveSelf()) << "a player without an online account has none";
+    game.Do("expect obscured _AdPanelCounter 5\nset obscured !MP_USERID 7\nset obscured !MP_USERNAME \"Ann\"");
     game.Load("Multiplayer");
     game.Wait(0.5f);
-    ASSERT_TRUE(game.Find("AdRewardsPanel").ActiveSelf()) << "the first visit that may offer them does";
-    game.Do("expect obscured _AdPanelCounter 0");
+    // Signed out, the hub says so first.
+    game.Do("tap MessagePanel/Window/CloseButton\nwait 0.3\ntap FreeRewardsButton\nwait 0.5");
+    ASSERT_TRUE(game.Find("AdRewardsPanel").ActiveSelf());
     game.Do("tap AdMP_ABILITY_POINTS\nuntil text \"Reward earned!\" 10\ntap CloseButton\nwait 0.5");
     game.Do("expect obscured MultiplayerAbillityPoints 13");
     EXPECT_EQ(engine::Trim(game.Do("field OnlinePoints/Value:Text.text")), "13");
