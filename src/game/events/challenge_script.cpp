@@ -382,7 +382,7 @@ void ChallengeScript::BuildMenuBracket(const RunFiles& run) {
     if (!Template(entrant)) return ShowUnbuildable();
     if (currentStats.Name != entrant) CreatePlayer(entrant);
     kPlayer1(Stores()).Set(entrant);
-    YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
+    YourStageInt = std::clamp(run.Stage().Get(), 0, kBracketRounds - 1);
 
     // Nobody fights themself: a placeholder comes in at the end for each.
     const std::vector<const FighterStats*> opponents =
@@ -457,7 +457,7 @@ Routine ChallengeScript::StartDelay(int StageID_Send) {
         kPlayer2(Stores()).Set(opponent);
         kSelectedPlayOffStage(Stores()).Set(stage);
         // The street league's final is fought for its belt.
-        if (mode == CyberLeague_PlayOffs && stage == kTournamentBouts - 1) kBeltPending(Stores()).Set(1);
+        if (mode == CyberLeague_PlayOffs && stage == kBracketRounds - 1) kBeltPending(Stores()).Set(1);
     }
     kPlayer1(Stores()).Set(currentStats.Name);
     kBoardBout(Stores()).Delete();

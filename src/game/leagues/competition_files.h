@@ -5,14 +5,15 @@
 
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
+#include "game/events/tree_rules.h"
 #include "game/leagues/league_records.h"
 #include "game/leagues/league_rules.h"
 
 /// The save files that carry a league or a cup while it runs.
 namespace game {
 
-/// Quarter-final, semi-final and final.
-inline constexpr int kPlayOffBouts = 3;
+/// A league's or a cup's play-offs are a bracket.
+inline constexpr int kPlayOffBouts = kBracketRounds;
 
 /// The run file and the table of the standard league, the Cyber league or the hired fighter's event league.
 class LeagueFiles {
