@@ -391,39 +391,39 @@ private:
         const int hairColor = Rng().Int(0, 7);
         const std::string normals = PickItem(ItemKind::NormalMap);
 
-        file.Set<std::string>("Name", stock.Name);
-        file.Set<std::string>("ShownName", stock.ShownName);
-        if (!skin.empty()) file.Set<std::string>("Skin_Name", skin);
-        file.Set<std::string>("Surname", name);
-        file.Set<std::string>("CountryName", country);
-        file.Set<std::string>("Prefab_MeshName", stock.Prefab_MeshName);
-        if (!shorts.empty()) file.Set<std::string>("Shorts_Name", shorts);
-        file.Set<float>("Fat", Rng().Int(0, 1) == 1 ? Rng().Real(0.0f, 100.0f) : Rng().Real(0.0f, 20.0f));
-        file.Set<float>("Muscle", Rng().Real(0.0f, 100.0f));
+        file[fighter_tag::kName].Set(stock.Name);
+        file[fighter_tag::kShownName].Set(stock.ShownName);
+        if (!skin.empty()) file[fighter_tag::kSkinName].Set(skin);
+        file[fighter_tag::kSurname].Set(name);
+        file[fighter_tag::kCountryName].Set(country);
+        file[fighter_tag::kPrefabMeshName].Set(stock.Prefab_MeshName);
+        if (!shorts.empty()) file[fighter_tag::kShortsName].Set(shorts);
+        file[fighter_tag::kFat].Set(Rng().Int(0, 1) == 1 ? Rng().Real(0.0f, 100.0f) : Rng().Real(0.0f, 20.0f));
+        file[fighter_tag::kMuscle].Set(Rng().Real(0.0f, 100.0f));
         // Readers of either spelling find the two blend weights.
         const float chinese = Rng().Real(0.0f, 100.0f), afro = Rng().Real(0.0f, 100.0f);
         for (const char* tag : {"Chinesef", "Chinese"}) file.Set<float>(tag, chinese);
         for (const char* tag : {"Afrof", "Afro"}) file.Set<float>(tag, afro);
-        if (!gloves.empty()) file.Set<std::string>("Gloves_Name", gloves);
-        if (!randomEyes.empty()) file.Set<std::string>("Eyes_Name", Rng().Pick(randomEyes));
-        file.Set<int>("ColorEnum", hairColor);
-        file.Set<int>("ColorEnum_Beard", hairColor);
-        if (!normals.empty()) file.Set<std::string>("NormalMap_Name", normals);
-        if (!hair.empty()) file.Set<std::string>("Hair_Name", hair);
-        if (!beard.empty()) file.Set<std::string>("Beard_Name", beard);
+        if (!gloves.empty()) file[fighter_tag::kGlovesName].Set(gloves);
+        if (!randomEyes.empty()) file[fighter_tag::kEyesName].Set(Rng().Pick(randomEyes));
+        file[fighter_tag::kHairColor].Set(hairColor);
+        file[fighter_tag::kBeardColor].Set(hairColor);
+        if (!normals.empty()) file[fighter_tag::kNormalMapName].Set(normals);
+        if (!hair.empty()) file[fighter_tag::kHairName].Set(hair);
+        if (!beard.empty()) file[fighter_tag::kBeardName].Set(beard);
         // From 170 to 189 centimetres, and any of the eight styles.
-        file.Set<int>("Height", Rng().Int(170, 190));
+        file[fighter_tag::kHeight].Set(Rng().Int(170, 190));
         for (const Attribute attribute : kAttributes) file.Set<float>(AttributeName(attribute), 160.0f);
-        file.Set<float>("IdleFloat", stock.IdleFloat);
-        file.Set<std::string>("SpecularMap_Name", stock.SpecularMap_Name);
+        file[fighter_tag::kIdleFloat].Set(stock.IdleFloat);
+        file[fighter_tag::kSpecularMapName].Set(stock.SpecularMap_Name);
         FighterStats drawn = stock;
         drawn.fightingStyle = static_cast<FighterStats::FightingStyle>(
             Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD) + 1));
         drawn.Weight_Classes();
         drawn.Fighting_Style();
-        file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
-        file.Set<int>(fighter_tag::kFightingStyle.name, static_cast<int>(drawn.fightingStyle));
-        file.Set<std::string>(fighter_tag::kFightingStyleName.name, drawn.FightinStyle_String);
+        file[fighter_tag::kWeightClass].Set(drawn.WeightClassString);
+        file[fighter_tag::kFightingStyle].Set(static_cast<int>(drawn.fightingStyle));
+        file[fighter_tag::kFightingStyleName].Set(drawn.FightinStyle_String);
         LogDebug("Fighting Style int is {}", static_cast<int>(drawn.fightingStyle));
         LogDebug("YEH CREATED MULTIPLAYER FIGHTER");
 

@@ -124,7 +124,7 @@ std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
 std::optional<ExitRoute> LeaveForLeague(Storage& stores, GameMode mode) {
     if (TraitsOf(mode).exit != ExitBy::LeagueTable) return std::nullopt;
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
-    return FollowRun(league.RunFile().Has("Name"), kLeagueSelectionStage(stores, league.League()), kPlayOffBouts,
+    return FollowRun(league.FighterName().Exists(), kLeagueSelectionStage(stores, league.League()), kPlayOffBouts,
                      {{"League_Fighter"}, {kLeagueScene}, {kMainMenuScene}});
 }
 
