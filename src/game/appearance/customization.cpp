@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/appearance/body_rules.h"
 #include "game/core/bout_keys.h"
+#include "game/core/game_mode.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -71,6 +72,10 @@ size_t TypedLength(const std::string& text) {
 
 std::string EditedFighter(Storage& stores, bool multiplayer) {
     return (multiplayer ? kMultiplayerFighter : kCareerFighter)(stores).Get();
+}
+
+bool OnOnlineScreens(Storage& stores) {
+    return CurrentGameMode(stores) == GameMode::Multiplayer;
 }
 
 // --- The body -------------------------------------------------------------------------------------------------------

@@ -21,6 +21,10 @@ struct FighterStats;
 /// The fighter that a customization screen edits: the career fighter, or the online fighter on the online screen.
 std::string EditedFighter(Storage& stores, bool multiplayer);
 
+/// The looks stores serve the online fighter when they are opened from his customization screen, which the online
+/// game mode marks; from the career's they serve the career fighter.
+bool OnOnlineScreens(Storage& stores);
+
 /// The body editor: the shape sliders, the weight control and the height control. Every change goes into the edited
 /// fighter's save file at once and shows on the preview.
 class Customize_Body : public GameComponent {

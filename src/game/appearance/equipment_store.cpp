@@ -55,7 +55,7 @@ RC_COMPONENT(Gloves_Store) {
               refused, goldShort);
     RC_OPTIONAL(MultiplayerBool, MuayThaiBool, eqFighterCam, glovesCount, shortsCount, Short_Reputation_Text,
                 Gloves_Reputation_Text, Short_Reputation_Text_Panel, Gloves_Reputation_Text_Panel, purchasePanel,
-                purchasedItem, purchasedName, Show, Hide, ShowShorts, HideShorts);
+                purchasedItem, purchasedName, Show, Hide, ShowShorts, HideShorts, openedOnline, onlineRefresh);
     RC_OPERATIONS(SwipeLeftGloves, SwipeRightGloves, SwipeLeftShorts, SwipeRightShorts, TapSpecificGloves,
                   TapSpecificShorts, ChangeVisualStore, BuyThisGloves, BuyThisGloves2, BuyThisGlovesSpecific,
                   BuyThisShortsSpecific, DisablePanelBuyButtons, ZoomIn, ZoomOut, OpenMiniGoldShop);
@@ -63,6 +63,10 @@ RC_COMPONENT(Gloves_Store) {
 
 std::string Gloves_Store::Fighter() {
     return EditedFighter(Stores(), MultiplayerBool);
+}
+
+void Gloves_Store::OnWake() {
+    if (OnOnlineScreens(Stores())) MultiplayerBool = true;
 }
 
 void Gloves_Store::OnStart() {
@@ -90,6 +94,7 @@ void Gloves_Store::OnStart() {
     }
     if (eqFighterCam) wholeView = eqFighterCam->LocalPosition();
     Dress();
+    if (MultiplayerBool) openedOnline();
 }
 
 Handle<SkinScript> Gloves_Store::Shown(ItemKind kind) const {
@@ -197,6 +202,7 @@ void Gloves_Store::BuySwiped(int shelf) {
     lastSwipePurchaseAt = now;
     Sold(shelf, item);
     bought();
+    if (MultiplayerBool) onlineRefresh();
 }
 
 void Gloves_Store::BuyPicked(int shelf) {
@@ -216,6 +222,7 @@ void Gloves_Store::BuyPicked(int shelf) {
     if (purchasedItem) purchasedItem->SetPicture(item->IconName());
     if (purchasedName) purchasedName->SetText(item->NameString);
     bought();
+    if (MultiplayerBool) onlineRefresh();
 }
 
 void Gloves_Store::Sold(int shelf, const Handle<SkinScript>& item) {

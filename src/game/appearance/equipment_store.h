@@ -31,7 +31,8 @@ class SkinScript;
 /// comment says which kind it serves.
 class Gloves_Store : public GameComponent {
 public:
-    /// Serves the online fighter instead of the career fighter.
+    /// Serves the online fighter instead of the career fighter: set here, or by the store itself when it is opened
+    /// from the online screens.
     bool MultiplayerBool = false;
     /// Sells only the gloves of the second gear style, and no shorts.
     bool MuayThaiBool = false;
@@ -64,6 +65,10 @@ public:
     Actions bought;
     Actions refused;
     Actions goldShort;
+    /// For the online fighter only: run as the store opens, and after each purchase, once it is paid and worn. His
+    /// gear adds to the online account's reputation, and the backend keeps a copy of him that must hear of it.
+    Actions openedOnline;
+    Actions onlineRefresh;
 
     void SwipeLeftGloves() { Step(kGloves, -1); }
     void SwipeRightGloves() { Step(kGloves, 1); }
@@ -111,6 +116,7 @@ private:
         std::string tried;
     };
 
+    void OnWake() override;
     void OnStart() override;
     const Shelf& ShelfOf(ItemKind kind) const { return shelves[kind == ItemKind::Gloves ? kGloves : kShorts]; }
     void Step(int shelf, int direction);

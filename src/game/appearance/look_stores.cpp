@@ -24,6 +24,8 @@ void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Field<&Store::bought>("bought");
     declare.template Field<&Store::refused>("refused");
     declare.template Field<&Store::goldShort>("goldShort", engine::FieldInfo::Use::Optional);
+    declare.template Field<&Store::NormalBacktnGO>("NormalBacktnGO", engine::FieldInfo::Use::Optional);
+    declare.template Field<&Store::BackBtn_Multiplayer_GO>("BackBtn_Multiplayer_GO", engine::FieldInfo::Use::Optional);
     declare.template Operation<&Store::Activate_Visual_Store>("Activate_Visual_Store");
     declare.template Operation<&Store::SwipeLeft>("SwipeLeft");
     declare.template Operation<&Store::SwipeRight>("SwipeRight");
@@ -71,6 +73,10 @@ Receipt BuyGoldFirst(World& world, ItemKind kind, const SkinScript& item, const 
 RC_COMPONENT(LookPreview) {
     RC_FIELDS(stand);
     RC_OPTIONAL(MultiplayerBool);
+}
+
+void LookPreview::OnWake() {
+    if (OnOnlineScreens(Stores())) MultiplayerBool = true;
 }
 
 void LookPreview::TryOn(ItemKind kind, const std::string& name) {
@@ -122,6 +128,10 @@ void LookSwipeStore::OnStart() {
         if (item && Listed(*item)) available.push_back(item);
     position = 0;
     ShowItem();
+    if (!OnOnlineScreens(Stores())) return;
+    if (NormalBacktnGO) NormalBacktnGO->Hide();
+    if (BackBtn_Multiplayer_GO) BackBtn_Multiplayer_GO->Show();
+    if (activatedOnline) Activate_Visual_Store();
 }
 
 void LookSwipeStore::Activate_Visual_Store() {

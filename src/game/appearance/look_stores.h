@@ -34,6 +34,7 @@ Receipt BuyGoldFirst(World& world, ItemKind kind, const SkinScript& item, const 
 class LookPreview : public GameComponent {
 public:
     Handle<FighterStand> stand;
+    /// Shows the online fighter; set by itself on the online screens.
     bool MultiplayerBool = false;
 
     /// Puts the item on the model in place of what the fighter wears of that kind.
@@ -42,6 +43,7 @@ public:
     std::string TriedOn(ItemKind kind) const;
 
 private:
+    void OnWake() override;
     void OnLateFrame() override;
 
     std::vector<std::pair<ItemKind, std::string>> trying;
@@ -66,6 +68,10 @@ public:
     Actions refused;
     /// Wired only where a Gold shortfall opens the gold shop; the Cash price is still tried after it.
     Actions goldShort;
+    /// The ways back to the career's customization screen and to the online fighter's: the store opened from the
+    /// online screens shows the second in place of the first.
+    Handle<Object> NormalBacktnGO;
+    Handle<Object> BackBtn_Multiplayer_GO;
 
     /// Shows the store; the shorts, tattoo and gear stores then step back to their last item.
     void Activate_Visual_Store();
@@ -79,7 +85,8 @@ public:
     int Position() const { return position; }
 
 protected:
-    LookSwipeStore(ItemKind kind, bool stepsBackOnOpen) : kind(kind), stepsBackOnOpen(stepsBackOnOpen) {}
+    LookSwipeStore(ItemKind kind, bool stepsBackOnOpen, bool activatedOnline)
+        : kind(kind), stepsBackOnOpen(stepsBackOnOpen), activatedOnline(activatedOnline) {}
 
 private:
     void OnStart() override;
@@ -89,6 +96,8 @@ private:
 
     ItemKind kind;
     bool stepsBackOnOpen;
+    /// Opened from the online screens, it runs `Activate_Visual_Store` at once.
+    bool activatedOnline;
     List<Handle<SkinScript>> available;
     int position = 0;
     double lastPurchaseAt = -1.0;
@@ -96,17 +105,17 @@ private:
 
 class Hair_Store : public LookSwipeStore {
 public:
-    Hair_Store() : LookSwipeStore(ItemKind::Hair, false) {}
+    Hair_Store() : LookSwipeStore(ItemKind::Hair, false, true) {}
 };
 
 class Shorts_Store : public LookSwipeStore {
 public:
-    Shorts_Store() : LookSwipeStore(ItemKind::Shorts, true) {}
+    Shorts_Store() : LookSwipeStore(ItemKind::Shorts, true, true) {}
 };
 
 class Tattoo_Store : public LookSwipeStore {
 public:
-    Tattoo_Store() : LookSwipeStore(ItemKind::Tattoo, true) {}
+    Tattoo_Store() : LookSwipeStore(ItemKind::Tattoo, true, false) {}
 };
 
 }  // namespace game
