@@ -19,6 +19,32 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
+/// Kills the server and starts it again, 2 to 25 ms apart at random, until stopped. `lock` is held over each restart.
+class ServerKiller {
+public:
+    ServerKiller(KillableServer& server, std::mutex& lock)
+        : thread([&server, &lock, this](const std::stop_token& stop) {
+              std::mt19937 draw(std::random_device{}());
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(2, 25)(draw)));
+                  const std::lock_guard held(lock);
+                  server.Kill();
+                  server.Start();
+                  ++kills;
+              }
+          }) {}
+
+    int Kills() const { return kills; }
+    void Stop() {
+        thread.request_stop();
+        thread.join();
+    }
+
+private:
+    std::atomic<int> kills = 0;
+    std::jthread thread;
+};
+
 // A device sends each bout's result until the backend acknowledges it, as the game's kept posts do, while the server
 // is killed again and again at random moments: every bout is counted, none twice.
 TEST(OnlineKill, AResultThatIsSentUntilAcknowledgedCountsOnceThroughKillsOfTheServer) {
@@ -38,17 +64,8 @@ TEST(OnlineKill, AResultThatIsSentUntilAcknowledgedCountsOnceThroughKillsOfTheSe
     const std::string id = std::to_string(profile["id"].get<int>());
     const std::string key = profile["api_key"];
 
-    std::atomic<bool> done = false;
     std::mutex serverLock;
-    std::jthread killer([&] {
-        std::mt19937 draw(std::random_device{}());
-        while (!done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(2, 25)(draw)));
-            const std::lock_guard lock(serverLock);
-            server.Kill();
-            server.Start();
-        }
-    });
+    ServerKiller killer(server, serverLock);
 
     int wins = 0, kills = 0;
     for (int bout = 0; bout < kBouts; ++bout) {
@@ -77,8 +94,7 @@ TEST(OnlineKill, AResultThatIsSentUntilAcknowledgedCountsOnceThroughKillsOfTheSe
             kills += attempt == 0;
         }
     }
-    done = true;
-    killer.join();
+    killer.Stop();
 
     const std::lock_guard lock(serverLock);
     const engine::Json after =
@@ -148,20 +164,9 @@ TEST(OnlineKill, LaddersCloseAndPayOnceThroughKillsOfTheServer) {
         server.clockAhead = 40 * 86'400;
         server.Start();
     }
-    std::atomic<bool> done = false;
-    std::atomic<int> kills = 0;
-    std::jthread killer([&] {
-        std::mt19937 draw(std::random_device{}());
-        while (!done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(2, 25)(draw)));
-            const std::lock_guard lock(serverLock);
-            server.Kill();
-            server.Start();
-            ++kills;
-        }
-    });
+    ServerKiller killer(server, serverLock);
     // Until the server has been killed often, the players keep asking: nothing new may turn up.
-    for (int round = 0; round == 0 || kills < 30; ++round)
+    for (int round = 0; round == 0 || killer.Kills() < 30; ++round)
         for (Player& player : players)
             for (int attempt = 0;; ++attempt) {
                 ASSERT_LT(attempt, 2000) << "the won rewards never ran out";
@@ -177,9 +182,8 @@ TEST(OnlineKill, LaddersCloseAndPayOnceThroughKillsOfTheServer) {
                     post(kOnlineWonRewardAckPath, ack);
                 }
             }
-    done = true;
-    killer.join();
-    fmt::print("{} kills of the server while the ladders closed and paid\n", kills.load());
+    killer.Stop();
+    fmt::print("{} kills of the server while the ladders closed and paid\n", killer.Kills());
 
     for (int i = 0; i < kPlayers; ++i) {
         int gold = 0, points = 0;

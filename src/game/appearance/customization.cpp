@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/appearance/body_rules.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/fighter/dresser.h"
@@ -54,9 +55,6 @@ const std::array<Morph, 11> kMorphs{{
     {17, &Customize_Body::vantrySlider, tag::kVantry, 17, "Vantry"},
 }};
 constexpr int kHeightMorph = 0;
-
-/// The height control runs from this down by the weight class's span.
-constexpr float kTallest = 195.0f;
 
 /// Length in the units that a text field counts.
 size_t TypedLength(const std::string& text) {
@@ -117,9 +115,9 @@ void Customize_Body::RefreshSliderValues() {
     }
     const std::optional<int> height = file[tag::kHeight].Find();
     if (heightSlider && height) heightSlider->SetValue(static_cast<float>(*height));
-    if (Body_Height_Slider && height) Body_Height_Slider->SetValue((kTallest - *height) / HeightSpan());
-    const float fat = file[tag::kFat].Get(), muscle = file[tag::kMuscle].Get();
-    if (BodySlider) BodySlider->SetValue(0.5f + (muscle - fat) / 200.0f);
+    if (Body_Height_Slider && height)
+        Body_Height_Slider->SetValue(HeightSliderFor(static_cast<float>(*height), HeightSpan()));
+    if (BodySlider) BodySlider->SetValue(WeightSliderFor(file[tag::kFat].Get(), file[tag::kMuscle].Get()));
 }
 
 void Customize_Body::ChangeMorph(int morphID) {
@@ -149,17 +147,9 @@ void Customize_Body::ChangeMorph(int morphID) {
 void Customize_Body::Body_Weight_New(float Bodyweight) {
     Fighter_File_Name = EditedFighter(Stores(), MultiplayerBool);
     const FighterFile file(Stores(), Fighter_File_Name);
-    const float a = Bodyweight - 0.5f;
-    float fat = 0.0f, muscle = 0.0f;
-    if (Bodyweight < 0.5f) {
-        const float d = MiddleweightBool ? std::max(a, -0.25f) : a;
-        // A heavy body loses the lines of its muscles.
-        const std::string& normal = d < -0.25f ? heavyNormal : leanNormal;
-        file[tag::kNormalMapName].Set(normal);
-        fat = d * -200.0f;
-    } else {
-        muscle = (MiddleweightBool ? std::min(a, 0.25f) : a) * 200.0f;
-    }
+    const auto [fat, muscle, heavy] = BodyBlendAt(Bodyweight, MiddleweightBool);
+    // A heavy body loses the lines of its muscles.
+    if (Bodyweight < 0.5f) file[tag::kNormalMapName].Set(heavy ? heavyNormal : leanNormal);
     file[tag::kFat].Set(fat);
     file[tag::kMuscle].Set(muscle);
     if (fatSlider) fatSlider->SetValue(fat);
@@ -195,7 +185,7 @@ float Customize_Body::HeightSpan() const {
 void Customize_Body::Body_Height_Changing(float Value) {
     Fighter_File_Name = EditedFighter(Stores(), MultiplayerBool);
     const float span = HeightSpan();
-    if (span > 0.0f) cm_height2 = kTallest - span * Value;
+    if (span > 0.0f) cm_height2 = HeightAt(Value, span);
     const int height = static_cast<int>(cm_height2);
     FighterFile(Stores(), Fighter_File_Name)[tag::kHeight].Set(height);
     SetHeight(height);

@@ -13,6 +13,7 @@
 #include "game/economy/reputation.h"
 #include "game/economy/shop.h"
 #include "game/fighter/fighter_stats.h"
+#include "game/fighter/roster.h"
 
 namespace game {
 
@@ -37,8 +38,6 @@ void SpecialRepEntry::Fill(const SpecialRepLine& line) {
 
 namespace {
 
-/// The player's own created fighter starts with no reputation of a template's.
-constexpr std::string_view kCreatedFighter = "My_LW_Fighter";
 constexpr std::array kShownLadders{Ladder::Agent, Ladder::Social, Ladder::House, Ladder::Vehicle};
 
 const engine::List<const ReputationItem*>& Of(const Ladders& ladders, Ladder ladder) {
@@ -155,7 +154,8 @@ void ReputationSystem::RefreshReputation() {
 
     for (const SpecialRepLine& item : SpecialItems()) total += item.reputation;
 
-    if (fighter != kCreatedFighter && hub && hub->Script_Prefab_Player1)
+    // The player's own created fighter starts with no reputation of a template's.
+    if (fighter != kMyLightweight && hub && hub->Script_Prefab_Player1)
         total += hub->Script_Prefab_Player1->startingReputation;
     currentReputation = total;
     LogDebug("Current Selected Fighter {} and reputation is {}", fighter, total);

@@ -75,9 +75,9 @@ struct Receipt {
 Receipt Check(engine::Storage& stores, const Offer& offer);
 
 /// Checks, then takes every price, grants, and unless the offer is not `announced` sets "_ChangedData" and publishes
-/// `PurchaseMade`. The stores commit a
-/// frame's writes as one, so a game killed at any moment keeps the whole purchase or none of it. The same item at the
-/// same prices within `kDoubleTapSeconds` of its purchase is `Outcome::Repeated`, whichever screen asks.
+/// `PurchaseMade`. The stores commit a frame's writes as one, so a game killed at any moment keeps the whole purchase
+/// or none of it. The same item at the same prices within `kDoubleTapSeconds` of its purchase is `Outcome::Repeated`,
+/// whichever screen asks.
 Receipt Buy(engine::World& world, const Offer& offer);
 
 /// The pack at `index` of a screen's price and amount lists, or an offer that is not for sale.

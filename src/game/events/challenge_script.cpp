@@ -76,22 +76,22 @@ FighterStats WithAttributes(const FighterStats& opponent, const std::array<float
 
 std::optional<CurrentOpponent> ReadCurrentOpponent(const engine::SaveFile& file) {
     if (!file.Exists()) return std::nullopt;
-    CurrentOpponent stored{.ourTotal = file.Get<float>("OurTotal"),
-                           .stage = file.Get<int>("Stage"),
-                           .rng = file.Get<float>("RNG", 1.0f),
-                           .total = file.Get<float>("Total")};
+    CurrentOpponent stored{.ourTotal = file[kOpponentOurTotal].Get(),
+                           .stage = file[kOpponentStage].Get(),
+                           .rng = file[kOpponentFactor].GetOr(1.0f),
+                           .total = file[kOpponentTotal].Get()};
     for (Attribute attribute : kAttributes)
         stored.attributes[static_cast<size_t>(attribute)] = file.Get<float>(AttributeName(attribute));
     return stored;
 }
 
 void WriteCurrentOpponent(const engine::SaveFile& file, const CurrentOpponent& next, bool withFactor) {
-    file.Set("OurTotal", next.ourTotal);
-    file.Set("Stage", next.stage);
-    if (withFactor) file.Set("RNG", next.rng);
+    file[kOpponentOurTotal].Set(next.ourTotal);
+    file[kOpponentStage].Set(next.stage);
+    if (withFactor) file[kOpponentFactor].Set(next.rng);
     for (Attribute attribute : kAttributes)
         file.Set(AttributeName(attribute), next.attributes[static_cast<size_t>(attribute)]);
-    file.Set("Total", next.total);
+    file[kOpponentTotal].Set(next.total);
 }
 
 }  // namespace
@@ -382,7 +382,7 @@ void ChallengeScript::BuildMenuBracket(const RunFiles& run) {
     if (!Template(entrant)) return ShowUnbuildable();
     if (currentStats.Name != entrant) CreatePlayer(entrant);
     kPlayer1(Stores()).Set(entrant);
-    YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
+    YourStageInt = std::clamp(run.Stage().Get(), 0, kBracketRounds - 1);
 
     // Nobody fights themself: a placeholder comes in at the end for each.
     const std::vector<const FighterStats*> opponents =
@@ -457,7 +457,7 @@ Routine ChallengeScript::StartDelay(int StageID_Send) {
         kPlayer2(Stores()).Set(opponent);
         kSelectedPlayOffStage(Stores()).Set(stage);
         // The street league's final is fought for its belt.
-        if (mode == CyberLeague_PlayOffs && stage == kTournamentBouts - 1) kBeltPending(Stores()).Set(1);
+        if (mode == CyberLeague_PlayOffs && stage == kBracketRounds - 1) kBeltPending(Stores()).Set(1);
     }
     kPlayer1(Stores()).Set(currentStats.Name);
     kBoardBout(Stores()).Delete();

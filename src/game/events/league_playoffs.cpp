@@ -152,7 +152,7 @@ void League_PlayOffs::BuildBracket(const RunFiles& run) {
     const std::vector<const FighterStats*> opponents =
         StandInFor(DrawnOpponents(Service<Resources>(), run), currentStats.Name, DummyFighter_LW.get());
     if (std::ssize(opponents) != kBracketOpponents) return ShowUnbuildable();
-    YourStageInt = std::clamp(run.Stage().Get(), 0, kTournamentBouts - 1);
+    YourStageInt = std::clamp(run.Stage().Get(), 0, kBracketRounds - 1);
     shownBracket = game::BuildBracket(
         currentStats, std::span<const FighterStats* const, kBracketOpponents>(opponents.data(), kBracketOpponents));
     bracket->Show(DrawAt(*shownBracket, YourStageInt, ShownNameOf));
@@ -180,7 +180,7 @@ void League_PlayOffs::StartChallenge(int StageID) {
     if (launching || (!shownBracket && ChallengeSorted_List.empty())) return;
     launching = true;
     // The final, and a ladder's third step, are fought as the career fighter's final stage match.
-    if (YourStageInt == kTournamentBouts - 1)
+    if (YourStageInt == kBracketRounds - 1)
         if (const FighterFile file(Stores(), kCareerFighter(Stores()).Get()); file.Exists())
             file[fighter_tag::kIsFinalStageMatch].Set(1);
     Run(StartDelay(StageID));

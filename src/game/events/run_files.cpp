@@ -130,7 +130,7 @@ std::string RunFiles::Fighter() const {
 }
 
 int RunFiles::Bouts() const {
-    return IsChallenge(layout->mode) ? kChallengeBouts : kTournamentBouts;
+    return IsChallenge(layout->mode) ? kLadderSteps : kBracketRounds;
 }
 
 engine::Slot<std::string> RunFiles::Entrant() const {

@@ -7,15 +7,13 @@
 #include "engine/core/world.h"
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
+#include "game/events/tree_rules.h"
 
 namespace engine {
 class Resources;
 }  // namespace engine
 
 namespace game {
-
-inline constexpr int kTournamentBouts = 3;
-inline constexpr int kChallengeBouts = 7;
 
 /// The save files of the current run up a challenge ladder or through a tournament bracket.
 class RunFiles {

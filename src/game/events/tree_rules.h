@@ -20,6 +20,8 @@ struct FighterStats;
 
 inline constexpr int kLadderSteps = 7;
 inline constexpr int kBracketOpponents = 7;
+/// The rounds of an eight-fighter bracket: the quarter-finals, the semi-finals and the final.
+inline constexpr int kBracketRounds = 3;
 /// The base that a created lightweight is measured against, whatever its template.
 inline constexpr float kCreatedFighterBase = 15200.0f;
 

@@ -96,8 +96,8 @@ void LeagueFiles::AdvanceSeason(bool createsStage) const {
 void LeagueFiles::Delete() const {
     engine::SaveFiles& saves = stores->Saves();
     run.DeleteFile();
-    for (const std::string& file : {stem + "_Opponents.txt", OpponentFile(false), OpponentFile(true)})
-        saves.Delete(file);
+    TableFile().DeleteFile();
+    for (const std::string& file : {OpponentFile(false), OpponentFile(true)}) saves.Delete(file);
     FinalsFile().DeleteFile();
     if (!league.empty()) return;
     // A hired fighter may hold a season under each rule set, and both stand on the one fighter file.
@@ -116,8 +116,16 @@ CupFiles::CupFiles(engine::Storage& stores)
       cup(kCurrentCup(stores).Get()),
       stem(fighter + "-Cup" + cup) {}
 
+std::string CupGroupTag(std::string_view column, std::string_view group, int slot) {
+    return fmt::format("Group{}_Opponent{}{}", group, column, slot);
+}
+
 engine::SaveFile CupFiles::GroupFile() const {
     return stores->Saves().File(stem + ".txt");
+}
+
+engine::Slot<int> CupFiles::GroupStage() const {
+    return GroupFile().At<int>("CupStage");
 }
 
 engine::Slot<int> CupFiles::PlayOffStage() const {
@@ -136,14 +144,13 @@ std::string CupFiles::OpponentFile() const {
 
 void CupFiles::EnterGroupBout(bool won) const {
     const auto cell = [&](std::string_view column, const ObscuredKey<int>& member) {
-        const std::string group = kCupGroup(*stores).Get();
-        return GroupFile().At<int>(fmt::format("Group{}_Opponent_{}{}", group, column, member(*stores).Get()));
+        return GroupFile().At<int>(CupGroupTag(column, kCupGroup(*stores).Get(), member(*stores).Get()));
     };
     const ObscuredKey<int>& winner = won ? kCupPlayerIndex : kCupOpponentIndex;
-    cell("Wins", winner).Add(1);
-    cell("Points", winner).Add(1);
-    cell("Defeats", won ? kCupOpponentIndex : kCupPlayerIndex).Add(1);
-    GroupFile().At<int>("CupStage").Add(1);
+    cell("_Wins", winner).Add(1);
+    cell("_Points", winner).Add(1);
+    cell("_Defeats", won ? kCupOpponentIndex : kCupPlayerIndex).Add(1);
+    GroupStage().Add(1);
     kCupStageDone(*stores).Set(0);
 }
 
@@ -160,8 +167,8 @@ void CupFiles::ForgetOpponent() const {
 }
 
 void CupFiles::Delete() const {
-    for (const char* ending : {".txt", "PlayOffs.txt", "PlayOffs-SemiFinals.txt", "PlayOffs-Finals.txt"})
-        stores->Saves().Delete(stem + ending);
+    GroupFile().DeleteFile();
+    for (int stage = 0; stage < kPlayOffBouts; ++stage) KnockoutFile(stage).DeleteFile();
     ForgetOpponent();
     kCupGroup(*stores).Delete();
     for (const auto& key :

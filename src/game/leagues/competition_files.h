@@ -5,14 +5,15 @@
 
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
+#include "game/events/tree_rules.h"
 #include "game/leagues/league_records.h"
 #include "game/leagues/league_rules.h"
 
 /// The save files that carry a league or a cup while it runs.
 namespace game {
 
-/// Quarter-final, semi-final and final.
-inline constexpr int kPlayOffBouts = 3;
+/// A league's or a cup's play-offs are a bracket.
+inline constexpr int kPlayOffBouts = kBracketRounds;
 
 /// The run file and the table of the standard league, the Cyber league or the hired fighter's event league.
 class LeagueFiles {
@@ -72,6 +73,10 @@ private:
     engine::SaveFile run;
 };
 
+/// A cell of the cup's group file: the contestant's name under column "", or "_Wins", "_Defeats" or "_Points", of slot
+/// `slot` in group `group`, "A" to "D".
+std::string CupGroupTag(std::string_view column, std::string_view group, int slot);
+
 /// The career fighter's files of the current cup.
 class CupFiles {
 public:
@@ -79,6 +84,8 @@ public:
 
     /// The groups; it exists while the cup runs.
     engine::SaveFile GroupFile() const;
+    /// The group matchdays played, as the group file counts them.
+    engine::Slot<int> GroupStage() const;
     /// The play-off bouts won; absent until the play-offs are drawn.
     engine::Slot<int> PlayOffStage() const;
     /// The entrants of the quarter-finals (0), the semi-finals (1) or the final (2), as "Contestant0" and on.

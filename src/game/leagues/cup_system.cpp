@@ -27,7 +27,7 @@ constexpr FactorRange kWeakerCupOpponent{0.97f, 1.0f};
 constexpr FactorRange kStrongerCupOpponent{1.01f, 1.02f};
 
 std::string Tag(std::string_view column, char group, int slot) {
-    return fmt::format("Group{}_Opponent{}{}", group, column, slot);
+    return CupGroupTag(column, std::string_view(&group, 1), slot);
 }
 
 std::string Contestant(int position) {
@@ -125,7 +125,7 @@ private:
             for (const char* column : {"_Wins", "_Defeats", "_Points"})
                 file.Set(Tag(column, GroupLetter(group), slot), 0);
         }
-        file.At<int>("CupStage").SetIfAbsent(0);
+        CupFiles(Stores()).GroupStage().SetIfAbsent(0);
     }
 
     void LoadCup() {
@@ -164,8 +164,7 @@ private:
     }
 
     void Cup_MatchMaker() {
-        const SaveFile file = CupFiles(Stores()).GroupFile();
-        const int stage = file.Get<int>("CupStage");
+        const int stage = CupFiles(Stores()).GroupStage().Get();
         kCupStage(Stores()).Set(stage);
         if (stage >= 1 && stage <= Matchdays(Contestants())) {
             // The table says which bouts are due, so that another fighter's cup, or a visit cut short, neither plays

@@ -47,6 +47,14 @@ inline constexpr engine::ObscuredKey<int> kCupPlayOffStage{"Current_Cup_PO_Stage
 inline constexpr engine::ObscuredKey<int> kCupSemiFinals{"Current_Cup_SemiFinals"};
 inline constexpr engine::ObscuredKey<int> kCupFinals{"Current_Cup_Finals"};
 
+/// The tags of a competition's current-opponent file, which holds the coming opponent as the bout will make them
+/// beside their five attributes: the player's total they were scaled for, the random factor and the scaled total.
+/// Only a bracket's file keeps the stage too.
+inline constexpr engine::SaveTag<float> kOpponentOurTotal{"OurTotal"};
+inline constexpr engine::SaveTag<float> kOpponentFactor{"RNG"};
+inline constexpr engine::SaveTag<float> kOpponentTotal{"Total"};
+inline constexpr engine::SaveTag<int> kOpponentStage{"Stage"};
+
 /// The name of the rule set under which the hired fighter's event league is fought.
 inline constexpr engine::ObscuredKey<std::string> kLeagueMode{"_LeagueMode"};
 /// By hired fighter and league mode.

@@ -3,12 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/fighter/fighter_templates.h"
+#include "game/fighter/roster.h"
+#include "game/leagues/league_records.h"
 
 namespace game {
 
 float StrengthBase(engine::Resources& resources, std::string_view fighter) {
-    constexpr float kStarterBase = 15200.0f;
-    return fighter == "My_LW_Fighter" ? kStarterBase : FighterTemplate(resources, fighter).Total();
+    return fighter == kMyLightweight ? kCreatedFighterBase : FighterTemplate(resources, fighter).Total();
 }
 
 FighterStats ScaleOpponent(const engine::SaveFile& cache, const FighterStats& opponent, const OpponentScaling& scaling,
@@ -25,21 +26,22 @@ FighterStats ScaleOpponent(const engine::SaveFile& cache, const FighterStats& op
 
     FighterStats shown = opponent;
     const bool sameOpponent = cache.Exists() && cache.Get<int>(scaling.idTag) == scaling.id;
-    const bool unchanged = sameOpponent && cache.Get<float>("OurTotal") == ours && !(weaker && scaling.rewritesWeaker);
+    const bool unchanged =
+        sameOpponent && cache[kOpponentOurTotal].Get() == ours && !(weaker && scaling.rewritesWeaker);
     if (unchanged) {
         for (const Attribute attribute : kAttributes)
             shown[attribute] = cache.Get<float>(std::string(AttributeName(attribute)));
         return shown;
     }
     // The stored total is compared with the base here, as the first release did: a rescale keeps its factor.
-    if (sameOpponent && range && cache.Get<float>("OurTotal") != scaling.base) factor = cache.Get<float>("RNG");
+    if (sameOpponent && range && cache[kOpponentOurTotal].Get() != scaling.base) factor = cache[kOpponentFactor].Get();
     for (const Attribute attribute : kAttributes)
         shown[attribute] = range ? player[attribute] * share * factor : opponent[attribute];
-    cache.Set("OurTotal", ours);
+    cache[kOpponentOurTotal].Set(ours);
     cache.Set(scaling.idTag, scaling.id);
-    cache.Set("RNG", factor);
+    cache[kOpponentFactor].Set(factor);
     for (const Attribute attribute : kAttributes) cache.Set(std::string(AttributeName(attribute)), shown[attribute]);
-    cache.Set("Total", shown.Total());
+    cache[kOpponentTotal].Set(shown.Total());
     return shown;
 }
 

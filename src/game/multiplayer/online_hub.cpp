@@ -35,6 +35,7 @@
 #include "game/multiplayer/online_fighter_upload.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
+#include "game/multiplayer/online_rules.h"
 #include "game/multiplayer/won_rewards.h"
 #include "game/services/ad_records.h"
 #include "game/services/games_service.h"
@@ -80,11 +81,6 @@ constexpr ObscuredKey<std::string> kSentFighterName{"!MP_FNAME"};
 constexpr ObscuredKey<std::string> kSentFighterSurname{"!MP_FSURNAME"};
 constexpr float kRenameDelaySeconds = 1.0f;
 constexpr float kRenamePatienceSeconds = 3.0f;
-
-const server::OnlineDivision& DivisionAt(int index) {
-    return server::kOnlineDivisions[static_cast<std::size_t>(
-        std::clamp(index, 0, static_cast<int>(server::kOnlineDivisions.size()) - 1))];
-}
 
 }  // namespace
 
@@ -776,17 +772,14 @@ public:
     Handle<Object> relegationLights;
 
     void DivisionCheck() {
-        const int index =
-            std::clamp(kDivision(Stores()).Get(), 0, static_cast<int>(server::kOnlineDivisions.size()) - 1);
-        const server::OnlineDivision& division = DivisionAt(index);
+        const int index = ClampedOnlineDivision(kDivision(Stores()).Get());
+        const server::OnlineDivision& division = OnlineDivisionAt(index);
         const int step = kDivisionStep(Stores()).Get();
         const std::string progress = fmt::format("{}/{}", step, division.stepsRequired);
         divisionNameinPanel->SetText(std::string(division.name));
         ProgressText->SetText(progress);
         // A pending promotion holds the step at the count or past it, and the top division keeps counting.
-        if (progressBar)
-            progressBar->fill =
-                std::clamp(static_cast<float>(step) / static_cast<float>(division.stepsRequired), 0.0f, 1.0f);
+        if (progressBar) progressBar->fill = DivisionClimbed(step, division);
         if (ProgressTextInPanel) ProgressTextInPanel->SetText(progress);
         if (stepsRequiredInPanel) stepsRequiredInPanel->SetFormat(Tr("{0} steps"), division.stepsRequired);
         if (divisionNameInLadder) divisionNameInLadder->SetText(std::string(division.name));
@@ -798,10 +791,9 @@ public:
         if (currentDivisionLogoInPanel) ShowBadge(*currentDivisionLogoInPanel, looks.Clamped(index));
         if (!divisionPanels) return;
         List<int> highestFirst;
-        for (int rung = static_cast<int>(server::kOnlineDivisions.size()) - 1; rung >= 0; --rung)
-            highestFirst.push_back(rung);
+        for (int rung = TopOnlineDivision(); rung >= 0; --rung) highestFirst.push_back(rung);
         divisionPanels->Fill<DivisionRung>(highestFirst, [&](DivisionRung& row, int rung) {
-            const server::OnlineDivision& shown = DivisionAt(rung);
+            const server::OnlineDivision& shown = OnlineDivisionAt(rung);
             ShowBadge(*row.logo, looks.Clamped(rung));
             row.name->SetText(std::string(shown.name));
             row.steps->SetFormat(Tr("{0} steps"), shown.stepsRequired);
@@ -816,14 +808,13 @@ public:
             kDivision(Stores()).Set(0);
             kDivisionStep(Stores()).Set(0);
             DivisionCheck();
-            if (!ClaimKey(Stores(), DivisionAt(0)).Exists()) return WelcomeRewards();
+            if (!ClaimKey(Stores(), OnlineDivisionAt(0)).Exists()) return WelcomeRewards();
             return MOS->CheckData(kFirstSyncSeconds);
         }
         const std::string pending = change.Exists() ? change.Get() : "";
-        const int top = static_cast<int>(server::kOnlineDivisions.size()) - 1;
-        if (pending == "PROMOTION" && index < top) {
+        if (pending == "PROMOTION" && index < TopOnlineDivision()) {
             // The promotion stays pending until it is claimed: a game that stops before the claim shows it again.
-            promotedDivision->SetText(std::string(DivisionAt(index + 1).name));
+            promotedDivision->SetText(std::string(OnlineDivisionAt(index + 1).name));
             promotedPanel->Show();
             CreatePlayer(true);
             DivisionCheck();
@@ -835,8 +826,8 @@ public:
         change.Delete();
         if (pending == "RELEGATION" && index > 0) {
             kDivision(Stores()).Set(index - 1);
-            kDivisionStep(Stores()).Set(DivisionAt(index - 1).stepsRequired - 1);
-            relegatedDivision->SetText(std::string(DivisionAt(index - 1).name));
+            kDivisionStep(Stores()).Set(OnlineDivisionAt(index - 1).stepsRequired - 1);
+            relegatedDivision->SetText(std::string(OnlineDivisionAt(index - 1).name));
             relegatedPanel->Show();
             CreatePlayer(false);
             DivisionCheck();
@@ -854,13 +845,12 @@ public:
         const auto change = kDivisionChange(Stores());
         if (change.Exists() && change.Get() == "PROMOTION") {
             // The climb, its rewards and its report are written in one frame, so a kill keeps all or none of them.
-            kDivision(Stores()).Set(
-                std::min(kDivision(Stores()).Get() + 1, static_cast<int>(server::kOnlineDivisions.size()) - 1));
+            kDivision(Stores()).Set(std::min(kDivision(Stores()).Get() + 1, TopOnlineDivision()));
             kDivisionStep(Stores()).Set(0);
             change.Delete();
             DivisionCheck();
         }
-        const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
+        const server::OnlineDivision& division = OnlineDivisionAt(kDivision(Stores()).Get());
         const Slot<std::string> claimed = ClaimKey(Stores(), division);
         promotedPanel->Hide();
         if (promotionRewardPanel && promotionRewardText) {
@@ -881,7 +871,7 @@ public:
     }
 
     void WelcomeRewards() {
-        const server::OnlineDivision& first = DivisionAt(0);
+        const server::OnlineDivision& first = OnlineDivisionAt(0);
         welcomeText->SetText(fmt::format("{} / {} / {}", first.abilityPoints, first.gold, first.cash));
         welcomeRewardPanel->Show();
         Wallet(Stores()).Add(Currency::Silver, first.cash);

@@ -127,9 +127,9 @@ void WriteOnlineFighterRecord(Storage& stores, std::string_view record) {
     const std::optional<Json> json = ParseJson(record);
     if (!json || !json->is_object()) return;
     const FighterFile fighter(stores, kMyOnlineFighter);
-    fighter.Set<std::string>("Name", std::string(kMyOnlineFighter));
+    fighter[fighter_tag::kName].Set(std::string(kMyOnlineFighter));
     for (const auto& [tag, value] : json->items()) {
-        if (tag == "Name") continue;
+        if (tag == fighter_tag::kName.name) continue;
         if (value.is_string()) {
             if (IsPlainName(value.get<std::string>())) fighter.Set<std::string>(tag, value.get<std::string>());
         } else if (value.is_number() && kWholeTags.contains(tag)) {

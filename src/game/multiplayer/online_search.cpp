@@ -28,6 +28,7 @@
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
+#include "game/multiplayer/online_rules.h"
 #include "game/shell/load_level.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
@@ -43,12 +44,6 @@ constexpr ObscuredKey<int> kUnlockedStages{"Multiplayer_UnlockedStages"};
 constexpr std::size_t kMostNameReply = 64 << 10;
 constexpr float kBeltRevealSeconds = 1.5f;
 constexpr float kSoonestReveal = 2.0f, kLatestReveal = 7.0f;
-
-float StageStrength(int stage) {
-    const int last = static_cast<int>(server::kOnlineStages.size()) - 1;
-    return server::kOnlineStageStrengthMin + (server::kOnlineStageStrengthMax - server::kOnlineStageStrengthMin) /
-                                                 static_cast<float>(last) * static_cast<float>(stage);
-}
 
 /// The online fighter's overall: its five attributes, halves to even.
 int Overall(Storage& stores) {
@@ -78,18 +73,17 @@ public:
 
     /// Back to the stage last chosen.
     void SnapToStage() {
-        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+        stage = ClampedOnlineStage(kOnlineStage(Stores()).Get());
         Redraw();
     }
 
     void ChangeStage(int step) {
-        const int count = static_cast<int>(server::kOnlineStages.size());
-        stage = ((stage + step) % count + count) % count;
+        stage = StageAfter(stage, step);
         Redraw();
     }
 
     void LoadEvent_Multiplayer() {
-        const server::OnlineStage& chosen = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const server::OnlineStage& chosen = OnlineStageAt(stage);
         if (Overall(Stores()) < chosen.overall)
             return Refuse(Tr("Your fighter is not strong enough for this stage yet."));
         if (kOnlineEnergy(Stores()).Get() < 1) {
@@ -101,7 +95,7 @@ public:
             return Refuse(Tr("Not enough Gold for the entry fee."));
         }
         kOnlineStage(Stores()).Set(stage);
-        kOnlineStageStrength(Stores()).Set(StageStrength(stage));
+        kOnlineStageStrength(Stores()).Set(OnlineStageStrength(stage));
         kOnlineEventDifficulty(Stores()).Add(stage);
         kOnlineEventsStarted(Stores()).Add(1);
         kUnlockedStages(Stores()).Set(std::max(kUnlockedStages(Stores()).Get(), stage));
@@ -123,7 +117,7 @@ private:
     }
 
     void Redraw() {
-        const server::OnlineStage& shown = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const server::OnlineStage& shown = OnlineStageAt(stage);
         const int overall = Overall(Stores());
         stageTitle->SetText(fmt::format("{} {}", Tr("STAGE"), stage + 1));
         overallRequirement->SetText(std::to_string(shown.overall));
@@ -205,7 +199,7 @@ public:
             kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld()) < belt.requiredReputation)
             return;
         kOnlineStage(Stores()).Set(slot);
-        kOnlineStageStrength(Stores()).Set(StageStrength(slot));
+        kOnlineStageStrength(Stores()).Set(OnlineStageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));
         kOnlineBeltFight(Stores()).Set(1);
         kSendMultiplayer(Stores()).Set(1);
@@ -397,39 +391,39 @@ private:
         const int hairColor = Rng().Int(0, 7);
         const std::string normals = PickItem(ItemKind::NormalMap);
 
-        file.Set<std::string>("Name", stock.Name);
-        file.Set<std::string>("ShownName", stock.ShownName);
-        if (!skin.empty()) file.Set<std::string>("Skin_Name", skin);
-        file.Set<std::string>("Surname", name);
-        file.Set<std::string>("CountryName", country);
-        file.Set<std::string>("Prefab_MeshName", stock.Prefab_MeshName);
-        if (!shorts.empty()) file.Set<std::string>("Shorts_Name", shorts);
-        file.Set<float>("Fat", Rng().Int(0, 1) == 1 ? Rng().Real(0.0f, 100.0f) : Rng().Real(0.0f, 20.0f));
-        file.Set<float>("Muscle", Rng().Real(0.0f, 100.0f));
+        file[fighter_tag::kName].Set(stock.Name);
+        file[fighter_tag::kShownName].Set(stock.ShownName);
+        if (!skin.empty()) file[fighter_tag::kSkinName].Set(skin);
+        file[fighter_tag::kSurname].Set(name);
+        file[fighter_tag::kCountryName].Set(country);
+        file[fighter_tag::kPrefabMeshName].Set(stock.Prefab_MeshName);
+        if (!shorts.empty()) file[fighter_tag::kShortsName].Set(shorts);
+        file[fighter_tag::kFat].Set(Rng().Int(0, 1) == 1 ? Rng().Real(0.0f, 100.0f) : Rng().Real(0.0f, 20.0f));
+        file[fighter_tag::kMuscle].Set(Rng().Real(0.0f, 100.0f));
         // Readers of either spelling find the two blend weights.
         const float chinese = Rng().Real(0.0f, 100.0f), afro = Rng().Real(0.0f, 100.0f);
         for (const char* tag : {"Chinesef", "Chinese"}) file.Set<float>(tag, chinese);
         for (const char* tag : {"Afrof", "Afro"}) file.Set<float>(tag, afro);
-        if (!gloves.empty()) file.Set<std::string>("Gloves_Name", gloves);
-        if (!randomEyes.empty()) file.Set<std::string>("Eyes_Name", Rng().Pick(randomEyes));
-        file.Set<int>("ColorEnum", hairColor);
-        file.Set<int>("ColorEnum_Beard", hairColor);
-        if (!normals.empty()) file.Set<std::string>("NormalMap_Name", normals);
-        if (!hair.empty()) file.Set<std::string>("Hair_Name", hair);
-        if (!beard.empty()) file.Set<std::string>("Beard_Name", beard);
+        if (!gloves.empty()) file[fighter_tag::kGlovesName].Set(gloves);
+        if (!randomEyes.empty()) file[fighter_tag::kEyesName].Set(Rng().Pick(randomEyes));
+        file[fighter_tag::kHairColor].Set(hairColor);
+        file[fighter_tag::kBeardColor].Set(hairColor);
+        if (!normals.empty()) file[fighter_tag::kNormalMapName].Set(normals);
+        if (!hair.empty()) file[fighter_tag::kHairName].Set(hair);
+        if (!beard.empty()) file[fighter_tag::kBeardName].Set(beard);
         // From 170 to 189 centimetres, and any of the eight styles.
-        file.Set<int>("Height", Rng().Int(170, 190));
+        file[fighter_tag::kHeight].Set(Rng().Int(170, 190));
         for (const Attribute attribute : kAttributes) file.Set<float>(AttributeName(attribute), 160.0f);
-        file.Set<float>("IdleFloat", stock.IdleFloat);
-        file.Set<std::string>("SpecularMap_Name", stock.SpecularMap_Name);
+        file[fighter_tag::kIdleFloat].Set(stock.IdleFloat);
+        file[fighter_tag::kSpecularMapName].Set(stock.SpecularMap_Name);
         FighterStats drawn = stock;
         drawn.fightingStyle = static_cast<FighterStats::FightingStyle>(
             Rng().Int(0, static_cast<int>(FighterStats::FightingStyle::OLD_SCHOOLD) + 1));
         drawn.Weight_Classes();
         drawn.Fighting_Style();
-        file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
-        file.Set<int>(fighter_tag::kFightingStyle.name, static_cast<int>(drawn.fightingStyle));
-        file.Set<std::string>(fighter_tag::kFightingStyleName.name, drawn.FightinStyle_String);
+        file[fighter_tag::kWeightClass].Set(drawn.WeightClassString);
+        file[fighter_tag::kFightingStyle].Set(static_cast<int>(drawn.fightingStyle));
+        file[fighter_tag::kFightingStyleName].Set(drawn.FightinStyle_String);
         LogDebug("Fighting Style int is {}", static_cast<int>(drawn.fightingStyle));
         LogDebug("YEH CREATED MULTIPLAYER FIGHTER");
 

@@ -17,7 +17,7 @@
 #include "game/multiplayer/member_look.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_profile.h"
-#include "server/online_tables.h"
+#include "game/multiplayer/online_rules.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -68,9 +68,7 @@ private:
         const auto whole = [](float value) { return fmt::format("{:.0f}", std::nearbyint(value)); };
         fighterName->SetText(profile.username);
         if (fighterCountryIcon) fighterCountryIcon->SetPicture(FlagPicture(profile.country));
-        const int division =
-            std::clamp(profile.division_index, 0, static_cast<int>(server::kOnlineDivisions.size()) - 1);
-        fighterDivisonRank->SetText(std::string(server::kOnlineDivisions[static_cast<std::size_t>(division)].name));
+        fighterDivisonRank->SetText(std::string(OnlineDivisionAt(profile.division_index).name));
         fighterGlobalRank->SetText(std::to_string(profile.global_rank));
         fighterGlobalXP->SetText(std::to_string(profile.total_xp));
         fighterTotalFightsWon->SetText(std::to_string(profile.total_wins));

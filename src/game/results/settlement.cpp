@@ -19,6 +19,7 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_rules.h"
 #include "game/results/missions.h"
 #include "game/results/run_completion.h"
 #include "server/online_tables.h"
@@ -216,8 +217,8 @@ private:
     /// Pays the online stage's rewards and keeps the result's post for the backend, in the same frame, so that a kill
     /// loses neither or both; the post goes with the bout's own id, which the backend counts once.
     void SettleTheOnlineBout() {
-        const int stage = std::clamp(kOnlineStage(stores).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
-        const server::OnlineStage& paid = server::kOnlineStages[static_cast<std::size_t>(stage)];
+        const int stage = ClampedOnlineStage(kOnlineStage(stores).Get());
+        const server::OnlineStage& paid = OnlineStageAt(stage);
         const FighterFile fighter(stores, facts.player1.name);
         const auto counter = [&](const engine::SaveTag<int>& tag, int added) {
             fighter[tag].Set(fighter[tag].Get() + added);
@@ -243,7 +244,7 @@ private:
             kOnlineLosses(stores).Add(1);
         }
 
-        int reputation = static_cast<int>(std::lrint(std::nearbyint(receipt.points) * 0.1f));
+        int reputation = BoutReputation(receipt.points);
         const bool beltFight = kOnlineBeltFight(stores).Get() == 1;
         if (!beltFight) {
             kOnlineReputation(stores).Add(reputation);
@@ -252,7 +253,7 @@ private:
         } else if (!Won()) {
             const auto belt =
                 std::ranges::find(server::kOnlineBelts, kOnlineBeltName(stores).Get(), &server::OnlineBelt::name);
-            if (belt != server::kOnlineBelts.end()) reputation = belt->reputation / 2;
+            if (belt != server::kOnlineBelts.end()) reputation = LostBeltReputation(*belt);
             kOnlineReputation(stores).Set(std::max(0, kOnlineReputation(stores).Get() - reputation));
             reputation = -reputation;
         } else {

@@ -114,18 +114,17 @@ std::optional<ExitRoute> LeaveForBracket(Storage& stores, GameMode mode) {
     if (TraitsOf(mode).exit != ExitBy::Bracket) return std::nullopt;
 
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
-    const engine::SaveFile finals = league.FinalsFile();
-    if (IsEventLeague(mode))
-        return FollowRun(finals.Exists(), finals.At<int>("PlayOffStage"), kPlayOffBouts,
-                         {Instant(kMainMenuScene), {"Tournament_Tree League Event PlayOff"}, {kMainMenuScene}});
-    return FollowRun(finals.Exists(), league.PlayOffStage(), kPlayOffBouts,
-                     {Instant(kCareerScene), {kBracketScene}, {kCareerScene}});
+    const RunRoutes routes =
+        IsEventLeague(mode)
+            ? RunRoutes{Instant(kMainMenuScene), {"Tournament_Tree League Event PlayOff"}, {kMainMenuScene}}
+            : RunRoutes{Instant(kCareerScene), {kBracketScene}, {kCareerScene}};
+    return FollowRun(league.FinalsFile().Exists(), league.PlayOffStage(), kPlayOffBouts, routes);
 }
 
 std::optional<ExitRoute> LeaveForLeague(Storage& stores, GameMode mode) {
     if (TraitsOf(mode).exit != ExitBy::LeagueTable) return std::nullopt;
     const LeagueFiles league = *LeagueFiles::Of(stores, mode);
-    return FollowRun(league.RunFile().Has("Name"), kLeagueSelectionStage(stores, league.League()), kPlayOffBouts,
+    return FollowRun(league.FighterName().Exists(), kLeagueSelectionStage(stores, league.League()), kPlayOffBouts,
                      {{"League_Fighter"}, {kLeagueScene}, {kMainMenuScene}});
 }
 

@@ -13,8 +13,8 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_rules.h"
 #include "game/shell/shell_records.h"
-#include "server/online_tables.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -177,8 +177,7 @@ void LoadLevel::MultiplayerServer_WinLose(int experience) {
     const bool won = driver && driver->MP_MatchOver;
     // A bout that is won already earns twice the Gold of its online stage. The report is kept until the backend has
     // it, under the bout's own id, which the board's post of the same bout carries too.
-    const int stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
-    if (won) experience = 2 * server::kOnlineStages[static_cast<std::size_t>(stage)].gold;
+    if (won) experience = 2 * OnlineStageAt(kOnlineStage(Stores()).Get()).gold;
     if (kOnlineUserId(Stores()).Get() > 0)
         KeepOnlinePost(Stores(), server::kBoutResultPath,
                        {{"fight_status", won ? "1" : "0"},

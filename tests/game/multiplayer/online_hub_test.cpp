@@ -61,6 +61,11 @@ public:
             game.Service<Storage>().Flush();
         }
     }
+    /// Opens the hub for the first time and registers there.
+    void SignUp(const std::string& name) {
+        EnterHub();
+        Register(name);
+    }
     void Register(const std::string& name) {
         game.Do(
             fmt::format("field UserNameField:InputField.text \"{}\"\ncall "
@@ -143,8 +148,7 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
 
     Device other(address, "bob");
-    other.EnterHub();
-    other.Register("Ann");
+    other.SignUp("Ann");
     EXPECT_THAT(other.Shown("MessagePanel/Window/Message"), testing::HasSubstr("already taken"));
     EXPECT_EQ(other.Get("obscured !MP_KEY"), "absent");
 }
@@ -158,8 +162,7 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
         EXPECT_EQ(looks[i].divisionName, server::kOnlineDivisions[static_cast<std::size_t>(i)].name);
         EXPECT_EQ(looks[i].stepsRequired, server::kOnlineDivisions[static_cast<std::size_t>(i)].stepsRequired);
     }
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.game.Do("tap Welcome/Window/CloseButton");
     EXPECT_EQ(device.Shown("DivisionProgress"), "0/3");
     EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 0.0f);
@@ -200,8 +203,7 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
 
 TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.SettleBout(true);
     ASSERT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
 
@@ -238,8 +240,7 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
 
 TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     const int welcome = server::kOnlineDivisions[0].abilityPoints;
     device.game.Do("set obscured Gold 2500");
     StopServer();
@@ -261,8 +262,7 @@ TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
 
 TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     const server::OnlineBelt& belt = server::kOnlineBelts[0];
     const std::string id = device.Get("obscured !MP_USERID");
     const std::string key = device.Get("obscured !MP_KEY");
@@ -303,8 +303,7 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
 
 TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPointsOnce) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     const server::OnlineDivision& first = server::kOnlineDivisions[0];
     const server::OnlineDivision& second = server::kOnlineDivisions[1];
     for (int bout = 0; bout < first.stepsRequired; ++bout) device.SettleBout(true);
@@ -356,8 +355,7 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
 
 TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChanged) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     const std::string fat = "saves My_Multiplayer_Fighter.txt?tag=Fat";
     const std::string power = "saves My_Multiplayer_Fighter.txt?tag=Power";
     const auto backendsFighter = [&] {
@@ -405,8 +403,7 @@ TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChan
 
 TEST_F(OnlineHub, PointsBoughtWhileTheBackendWasAwayDoNotUndoALaterChangeOfLooks) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.Play(2);
     device.game.Do("tap Welcome/Window/CloseButton");
     const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
@@ -431,14 +428,12 @@ TEST_F(OnlineHub, PointsBoughtWhileTheBackendWasAwayDoNotUndoALaterChangeOfLooks
 
 TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
     Device bob(address, "bob");
-    bob.EnterHub();
-    bob.Register("Bob");
+    bob.SignUp("Bob");
     bob.game.Do(
         "field NewEmail:InputField.text \"bob@example.com\"\ncall MultiplayerScripts:MultiplayerRename.ChangeEmail");
     bob.Play(3);
     Device ann(address, "ann");
-    ann.EnterHub();
-    ann.Register("Ann");
+    ann.SignUp("Ann");
     ann.Play(3);
     const auto rename = [&](const std::string& field, const std::string& text, const std::string& operation) {
         ann.game.Do(fmt::format("field {}:InputField.text \"{}\"\ncall MultiplayerScripts:MultiplayerRename.{}", field,
@@ -472,8 +467,7 @@ TEST_F(OnlineHub, ARenameIsStoredOnlyOnceTheBackendHasTakenIt) {
 
 TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) {
     Device ann(address, "ann");
-    ann.EnterHub();
-    ann.Register("Ann");
+    ann.SignUp("Ann");
     {
         const std::unique_ptr<server::OnlineStore> store = server::OpenOnlineStore("", data.Path());
         const std::unique_ptr<server::OnlineTransaction> ban = store->Begin(server::OnlineStore::Access::Write);
@@ -491,8 +485,7 @@ TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) 
 TEST_F(OnlineHub, AVisitWhileTheDiskRefusesWritesSyncsAndKeepsTheBoutsResultForLater) {
     engine::FileFaults::Arm(0, false);  // counts only: the save opened now can be made to fail later
     Device ann(address, "ann");
-    ann.EnterHub();
-    ann.Register("Ann");
+    ann.SignUp("Ann");
     ann.SettleBout(true);
     ASSERT_EQ(OnlinePostsKept(ann.game.Service<Storage>()), 1u);
 
@@ -557,8 +550,7 @@ TEST(OnlineHubSync, AFetchThatFailsOrNeverEndsLeavesTheMessageCloseable) {
 
 TEST_F(OnlineHub, LadderRewardsPayTheirGoldAndCashOnceWhicheverScreenAsks) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.Play(3);
     const int gold = std::stoi(device.Get("obscured Gold"));
     const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
@@ -604,8 +596,7 @@ std::vector<engine::Object*> ShownIn(engine::Object& row) {
 
 TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMovesAndLevels) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     // The top division gives the opponent up to five custom moves; the player's moves stand at level 5.
     engine::Storage& stores = device.game.Service<Storage>();
     engine::Resources& resources = device.game.Service<engine::Resources>();
@@ -676,8 +667,7 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
 
 TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.game.Do(
         fmt::format("set obscured Multiplayer_Reputation {}\ncall "
                     "MultiplayerScripts:MultiplayerBeltFightSystem.Start_BeltFight_Multiplayer 1",
@@ -695,8 +685,7 @@ TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
 
 TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
     Device ann(address, "ann");
-    ann.EnterHub();
-    ann.Register("Ann");
+    ann.SignUp("Ann");
     // Her fighter as the backend keeps it.
     ASSERT_EQ(testing_support::PostTo(
                   address, server::kOnlineFighterUploadPath,
@@ -711,8 +700,7 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
                   .status,
               200);
     Device bob(address, "bob");
-    bob.EnterHub();
-    bob.Register("Bob");
+    bob.SignUp("Bob");
     bob.Play(3);
     bob.game.Do("tap Welcome/Window/CloseButton\ntap BOARDS");
     bob.Play(1);
@@ -742,8 +730,7 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
 
 TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSome) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.Play(2);
     device.game.Do(
         "tap Welcome/Window/CloseButton\nset obscured Multiplayer_FightEnergy 0\n"
@@ -767,8 +754,7 @@ TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSom
 
 TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.Play(2);
     device.game.Do("tap Welcome/Window/CloseButton\nset obscured MultiplayerRoundBagStreak 9");
     device.EnterHub();
@@ -803,8 +789,7 @@ TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
 
 TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBelts) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     // Worth 80 and 90.
     device.game.Do(
         "set saves \"My_Multiplayer_Fighter.txt?tag=Gloves_Name\" \"Gloves Gold\"\n"
@@ -817,8 +802,7 @@ TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBe
 
 TEST_F(OnlineHub, APermanentBoostSpentOnTheOnlineFighterMakesHimStrongerForGood) {
     Device device(address, "ann");
-    device.EnterHub();
-    device.Register("Ann");
+    device.SignUp("Ann");
     device.Play(2);
     device.game.Do(
         "tap Welcome/Window/CloseButton\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
