@@ -1,6 +1,7 @@
 // Commands that roam the screens unguided: the monkey's random taps and swipes, and the search for a way off a
 // screen. They touch only what a finger could reach.
 
+#include <algorithm>
 #include <map>
 
 #include "devtools/console.h"
@@ -99,7 +100,7 @@ public:
             patience = places.front().paths.empty() ? patience - 1 : 0;
             return std::nullopt;
         }
-        if (framesLeft > 0 && --framesLeft > 0) return std::nullopt;
+        if (framesLeft > 0 && --framesLeft > 0 && world->SceneName() == scene) return std::nullopt;
         if (tried) {
             if (world->SceneName() != scene || world->QuitRequested()) return Joined(places[here].trail, *tried);
             // A screen that covers every control, such as a loading screen, is given time to go.
@@ -117,7 +118,7 @@ public:
             if (std::optional<std::string> further = Follow()) return further;
         }
         Act();
-        framesLeft = kSettleFrames;
+        framesLeft = std::max(framesLeft, kSettleFrames);
         return std::nullopt;
     }
 
@@ -151,6 +152,9 @@ private:
     static constexpr int kMostTries = 400;
     static constexpr int kMostEntries = 8;
     static constexpr std::string_view kEscape = "Escape";
+    static constexpr std::string_view kStandStill = "standing still";
+    /// Longer than a bout takes when one side never moves.
+    static constexpr int kStandStillFrames = 6 * 60 * 60;
 
     Place Look() const {
         const List<std::string> paths = ReachablePaths(*world);
@@ -228,9 +232,17 @@ private:
             place.untried.erase(place.untried.begin());
             if (Try(path)) return true;
         }
-        if (place.escapeTried) return false;
-        place.escapeTried = true;
-        return Try(std::string(kEscape));
+        if (!place.escapeTried) {
+            place.escapeTried = true;
+            return Try(std::string(kEscape));
+        }
+        // Once in a search, a screen whose time runs is left alone for a while: a bout that cannot be left ends by
+        // itself.
+        if (stoodStill || world->Time().Scale() <= 0.0f) return false;
+        stoodStill = true;
+        tried = std::string(kStandStill);
+        framesLeft = kStandStillFrames;
+        return true;
     }
 
     bool Exhausted(const Place& place) const {
@@ -262,6 +274,7 @@ private:
     int tries = 0;
     int waited = 0;
     bool lookedAgain = false;
+    bool stoodStill = false;
     int patience = kPatienceFrames;
     int framesLeft = 0;
 };

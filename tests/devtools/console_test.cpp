@@ -22,6 +22,21 @@ RC_COMPONENT(GrowingList) {
     RC_OPERATIONS(Grow);
 }
 
+/// Moves on to another scene by itself, as a bout that cannot be left ends, after `seconds` of scaled time.
+class MovesOnBySelf : public engine::Component {
+public:
+    float seconds = 0.0f;
+
+private:
+    void OnFrame() override {
+        if (seconds > 0.0f && (seconds -= Time().Delta()) <= 0.0f) GetWorld().LoadScene("Gallery");
+    }
+};
+
+RC_COMPONENT(MovesOnBySelf) {
+    RC_FIELDS(seconds);
+}
+
 TEST(Console, ReadsAndWritesFieldsAndCallsOperations) {
     TestGame game;
     game.LoadText("[{name: A, Probe: 1}, {name: Second One, Probe: 2}]");
@@ -124,6 +139,18 @@ TEST(Console, APanelThatOpensAnewEachTimeLeavesTheScreensOtherControlsTried) {
             EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
         }
     }
+}
+
+TEST(Console, AScreenThatCannotBeLeftButEndsByItselfHasAWayOut) {
+    TestGame game;
+    game.LoadText(R"(
+- name: Canvas
+  Canvas:
+  MovesOnBySelf: {seconds: 90}
+  children: [{use: ui/primary_button, name: Jab, caption: JAB, tap: []}]
+)");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Do("expect way out"), "standing still");
 }
 
 TEST(Console, TheMonkeysLastTouchEndsInsideItsOwnCommand) {
