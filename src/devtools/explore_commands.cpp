@@ -1,10 +1,12 @@
 // Commands that roam the screens unguided: the monkey's random taps and swipes, and the search for a way off a
 // screen. They touch only what a finger could reach.
 
+#include <algorithm>
 #include <map>
 
 #include "devtools/console.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
@@ -98,7 +100,7 @@ public:
             patience = places.front().paths.empty() ? patience - 1 : 0;
             return std::nullopt;
         }
-        if (framesLeft > 0 && --framesLeft > 0) return std::nullopt;
+        if (framesLeft > 0 && --framesLeft > 0 && world->SceneName() == scene) return std::nullopt;
         if (tried) {
             if (world->SceneName() != scene || world->QuitRequested()) return Joined(places[here].trail, *tried);
             // A screen that covers every control, such as a loading screen, is given time to go.
@@ -116,7 +118,7 @@ public:
             if (std::optional<std::string> further = Follow()) return further;
         }
         Act();
-        framesLeft = kSettleFrames;
+        framesLeft = std::max(framesLeft, kSettleFrames);
         return std::nullopt;
     }
 
@@ -132,6 +134,8 @@ private:
         int entries = 0;
         /// A step that has led from here to a place seen before.
         std::optional<std::string> back;
+        /// Whether the next try from here reopens a panel rather than tries a control of its own.
+        bool panelsNext = false;
 
         bool Spent() const { return escapeTried && untried.empty(); }
     };
@@ -148,6 +152,9 @@ private:
     static constexpr int kMostTries = 400;
     static constexpr int kMostEntries = 8;
     static constexpr std::string_view kEscape = "Escape";
+    static constexpr std::string_view kStandStill = "standing still";
+    /// Longer than a bout takes when one side never moves.
+    static constexpr int kStandStillFrames = 6 * 60 * 60;
 
     Place Look() const {
         const List<std::string> paths = ReachablePaths(*world);
@@ -170,6 +177,7 @@ private:
             return std::nullopt;
         }
         Place next = Look();
+        LogDebug("way out of {}: a new place: {}", scene, fmt::join(next.paths, " "));
         next.trail = places[here].trail;
         next.parent = here;
         next.entries = 1;
@@ -180,33 +188,16 @@ private:
         return std::nullopt;
     }
 
-    /// Opens again a panel of this place that has controls left to try; else tries one of the place's own, and else
-    /// goes back the way that it has seen lead from here. Escape comes first on the first screen, and last in a
-    /// panel, where a player looks at the panel's buttons first.
+    /// Opens again a panel of this place that has controls left to try, or tries one of the place's own, in turns; when
+    /// both are spent, goes back the way that it has seen lead from here. Taking turns keeps a place whose panels open
+    /// anew each time, such as a list scrolled elsewhere or a bout that has moved on, from never trying its own
+    /// controls. Escape comes first on the first screen, and last in a panel, where a player looks at the panel's
+    /// buttons first.
     void Act() {
         if (++tries > kMostTries) Fail("no way out of {}: {} tries found none", scene, kMostTries);
-        for (std::size_t i = here + 1; i < places.size(); ++i) {
-            Place& panel = places[i];
-            if (panel.parent != here || Exhausted(panel)) continue;
-            ++panel.entries;
-            if (Try(panel.trail.back())) return;
-        }
         Place& place = places[here];
-        if (here == 0 && !place.escapeTried) {
-            place.escapeTried = true;
-            Try(std::string(kEscape));
-            return;
-        }
-        while (!place.untried.empty()) {
-            const std::string path = place.untried.front();
-            place.untried.erase(place.untried.begin());
-            if (Try(path)) return;
-        }
-        if (!place.escapeTried) {
-            place.escapeTried = true;
-            Try(std::string(kEscape));
-            return;
-        }
+        place.panelsNext = !place.panelsNext;
+        if ((place.panelsNext && Reopen()) || TryOwn(place) || Reopen()) return;
         const Place& first = places.front();
         if (places.size() == 1)
             Fail("no way out of {}: Escape and {} controls change nothing", scene, first.paths.Count());
@@ -219,6 +210,41 @@ private:
         Try(*place.back);
     }
 
+    /// Opens again a panel of this place that has controls left to try.
+    bool Reopen() {
+        for (std::size_t i = here + 1; i < places.size(); ++i) {
+            Place& panel = places[i];
+            if (panel.parent != here || Exhausted(panel)) continue;
+            ++panel.entries;
+            if (Try(panel.trail.back())) return true;
+        }
+        return false;
+    }
+
+    /// Tries the next of the place's own controls, or Escape.
+    bool TryOwn(Place& place) {
+        if (here == 0 && !place.escapeTried) {
+            place.escapeTried = true;
+            return Try(std::string(kEscape));
+        }
+        while (!place.untried.empty()) {
+            const std::string path = place.untried.front();
+            place.untried.erase(place.untried.begin());
+            if (Try(path)) return true;
+        }
+        if (!place.escapeTried) {
+            place.escapeTried = true;
+            return Try(std::string(kEscape));
+        }
+        // Once in a search, a screen whose time runs is left alone for a while: a bout that cannot be left ends by
+        // itself.
+        if (stoodStill || world->Time().Scale() <= 0.0f) return false;
+        stoodStill = true;
+        tried = std::string(kStandStill);
+        framesLeft = kStandStillFrames;
+        return true;
+    }
+
     bool Exhausted(const Place& place) const {
         return place.Spent() && (&place == &places.front() || place.entries >= kMostEntries || !place.back);
     }
@@ -227,6 +253,7 @@ private:
     bool Try(const std::string& step) {
         Input& input = world->Service<Input>();
         tried = step;
+        LogDebug("way out of {}: {} in place {} of {}", scene, step, here, places.size());
         if (step == kEscape) {
             input.Press(Key::Escape);
             return true;
@@ -247,6 +274,7 @@ private:
     int tries = 0;
     int waited = 0;
     bool lookedAgain = false;
+    bool stoodStill = false;
     int patience = kPatienceFrames;
     int framesLeft = 0;
 };

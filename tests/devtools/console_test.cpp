@@ -1,10 +1,41 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/declare.h"
 #include "engine/core/error.h"
 #include "engine/core/probe.h"
+#include "engine/ui/repeater.h"
 #include "support/test_game.h"
 
 namespace {
+
+/// A list that shows one row more each time it is asked, as a list scrolled elsewhere shows other rows: its panel is
+/// new on every visit.
+class GrowingList : public engine::Component {
+public:
+    engine::Handle<engine::Repeater> list;
+
+    void Grow() const { list->Resize(list->Count() + 1); }
+};
+
+RC_COMPONENT(GrowingList) {
+    RC_FIELDS(list);
+    RC_OPERATIONS(Grow);
+}
+
+/// Moves on to another scene by itself, as a bout that cannot be left ends, after `seconds` of scaled time.
+class MovesOnBySelf : public engine::Component {
+public:
+    float seconds = 0.0f;
+
+private:
+    void OnFrame() override {
+        if (seconds > 0.0f && (seconds -= Time().Delta()) <= 0.0f) GetWorld().LoadScene("Gallery");
+    }
+};
+
+RC_COMPONENT(MovesOnBySelf) {
+    RC_FIELDS(seconds);
+}
 
 TEST(Console, ReadsAndWritesFieldsAndCallsOperations) {
     TestGame game;
@@ -70,6 +101,56 @@ TEST(Console, FollowsTheWayOffAScreenThroughItsPanels) {
             EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
         }
     }
+}
+
+TEST(Console, APanelThatOpensAnewEachTimeLeavesTheScreensOtherControlsTried) {
+    // The screen's way on sorts after the button that opens the panel, and each row of the panel closes it.
+    const std::pair<const char*, const char*> cases[] = {
+        {"[LoadLevel.LoadLevelFunc: Gallery]", "Canvas/Onward"},
+        {"[]", "no way out of Test: 400 tries found none"},
+    };
+    for (const auto& [onward, outcome] : cases) {
+        SCOPED_TRACE(onward);
+        TestGame game;
+        game.LoadText(fmt::format(R"(
+- use: shell/scene_loader
+- name: Canvas
+  Canvas:
+  children:
+    - {{use: ui/primary_button, name: Browse, caption: BROWSE, size: [200, 80], anchor: top-left,
+       tap: [show: Panel, Panel/Rows:GrowingList.Grow]}}
+    - {{use: ui/primary_button, name: Onward, caption: ONWARD, size: [200, 80], anchor: top-right, tap: {}}}
+    - name: Panel
+      active: false
+      Panel: "#000000"
+      children:
+        - name: Rows
+          size: [400, 600]
+          Column: 4
+          Repeater: {{pattern: Row, picked: [hide: Panel]}}
+          GrowingList: {{list: Rows}}
+          children: [{{name: Row, active: false, size: [300, 64], Panel: "#202020"}}]
+)",
+                                  onward));
+        game.Wait(0.5f);
+        try {
+            EXPECT_EQ(game.Do("expect way out"), outcome);
+        } catch (const engine::StepError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
+        }
+    }
+}
+
+TEST(Console, AScreenThatCannotBeLeftButEndsByItselfHasAWayOut) {
+    TestGame game;
+    game.LoadText(R"(
+- name: Canvas
+  Canvas:
+  MovesOnBySelf: {seconds: 90}
+  children: [{use: ui/primary_button, name: Jab, caption: JAB, tap: []}]
+)");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Do("expect way out"), "standing still");
 }
 
 TEST(Console, TheMonkeysLastTouchEndsInsideItsOwnCommand) {
