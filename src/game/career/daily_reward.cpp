@@ -76,7 +76,7 @@ void RewardSystem::CheckForAvailableReward() {
         const Handle<Button>& button = Claim_RewardButtons[step];
         if (!button) continue;
         button->SetInteractable(false);
-        if (const Handle<Text> status = StatusOf(button)) status->SetText(step < ClaimedRewardsCount ? "Claimed" : "");
+        if (const Handle<Text> status = StatusOf(button)) status->SetText(step < ClaimedRewardsCount ? "CLAIMED" : "");
     }
     for (const Handle<Object>& dummy : DummyBtnsGOs)
         if (dummy) dummy->Hide();
@@ -113,7 +113,7 @@ void RewardSystem::ClaimReward(int DayNumber) {
     if (ClaimedRewardsCount < MaxRewardsCount && !waits) return;
     if (Claim_RewardButtons.HasIndex(DayNumber) && Claim_RewardButtons[DayNumber]) {
         const Handle<Button>& button = Claim_RewardButtons[DayNumber];
-        if (const Handle<Text> status = StatusOf(button)) status->SetText("Claimed");
+        if (const Handle<Text> status = StatusOf(button)) status->SetText("CLAIMED");
         button->SetInteractable(false);
     }
     if (DummyBtnsGOs.HasIndex(DayNumber) && DummyBtnsGOs[DayNumber]) DummyBtnsGOs[DayNumber]->Hide();

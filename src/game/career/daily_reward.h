@@ -23,7 +23,7 @@ public:
     List<Handle<Text>> Gold_text;
     bool UseDebugOutput = false;
     int MaxRewardsCount = 5;
-    /// One for each step; each says "Claimed" in its text once claimed.
+    /// One for each step; each says "CLAIMED" in its text once claimed.
     List<Handle<Button>> Claim_RewardButtons;
     /// Shown after the fifth step.
     Handle<Object> UnboxingGO;

@@ -95,7 +95,7 @@ TEST_F(DailyLadder, PaysAStepADayBySteppingThroughTheMenuAndStartsOverAfterAMiss
     EXPECT_EQ(status(2), "");
     game.Do("set obscured Gold 0");
     EXPECT_EQ(Claim(1), "50");
-    EXPECT_EQ(status(1), "Claimed");
+    EXPECT_EQ(status(1), "CLAIMED");
     EXPECT_FALSE(game.Find("DailyBanner").Active());
     // The same day nothing more is paid, whatever is tapped.
     EXPECT_FALSE(Enter());

@@ -119,6 +119,16 @@ protected:
     std::string address = backend->Address();
 };
 
+TEST_F(OnlineHub, APlayerWhoWantsNoAccountYetGoesBackToTheMenu) {
+    Device player(address, "cal");
+    player.EnterHub();
+    ASSERT_TRUE(player.game.Find("Registration").Active());
+    player.game.Do("key escape");
+    player.Play(3);
+    EXPECT_EQ(player.game.Do("scene"), "MainMenu");
+    EXPECT_EQ(player.Get("obscured !MP_KEY"), "absent");
+}
+
 TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalances) {
     Device first(address, "ann");
     first.EnterHub();

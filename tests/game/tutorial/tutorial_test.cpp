@@ -53,6 +53,20 @@ protected:
         Load(std::string(kFightScene));
         Do("call StartScript.FirstStartFight\nwait 4.5");
     }
+
+    /// Shows a card of the coach's and fails where its window hides the player's boxer, from his feet to his head.
+    void ExpectBoxerInView(const std::string& card) {
+        Find(card).Show();
+        Step(2);
+        const engine::Camera& camera = *engine::Camera::Main(World());
+        const engine::Vec3 feet = Find("Player1").Position();
+        const engine::Box window = engine::ScreenBoxOf(Find(card + "/Window"));
+        for (const float height : {0.0f, 0.8f, 1.6f}) {
+            const engine::Vec3 point = camera.WorldToScreen(feet + engine::Vec3(0.0f, height, 0.0f));
+            EXPECT_FALSE(window.Contains({point.x, point.y})) << card << " covers the boxer at " << height << " m";
+        }
+        Find(card).Hide();
+    }
 };
 
 TEST_F(Tutorial, AsksForTheLanguageAndPaysTheRewardOnlyTheFirstTime) {
@@ -72,17 +86,15 @@ TEST_F(Tutorial, TheCoachsCardsLeaveThePlayersBoxerInView) {
     kLanguageAsked(Stores()).Set(1);
     Load("Tutorial");
     Wait(1);
-    const engine::Camera& camera = *engine::Camera::Main(World());
-    const engine::Vec3 feet = Find("Player1").Position();
-    for (const char* card : {"Welcome_Border", "Session1_Border_GO_2", "Next_Event_Block_GO"}) {
-        Find(card).Show();
-        Step(2);
-        const engine::Box window = engine::ScreenBoxOf(Find(std::string(card) + "/Window"));
-        for (const float height : {0.0f, 0.8f, 1.6f}) {
-            const engine::Vec3 point = camera.WorldToScreen(feet + engine::Vec3(0.0f, height, 0.0f));
-            EXPECT_FALSE(window.Contains({point.x, point.y})) << card << " covers the boxer at " << height << " m";
-        }
-        Find(card).Hide();
+    for (const char* card : {"Welcome_Border", "Session1_Border_GO_2", "Next_Event_Block_GO"}) ExpectBoxerInView(card);
+}
+
+TEST_F(Tutorial, TheCoachsCardsInTheTwoBoutsLeaveThePlayersBoxerInView) {
+    for (const auto& [rules, card] :
+         {std::pair{RuleSet::Street, "tutorialBrawlingRules"}, {RuleSet::Ring, "tutorialParagonRules"}}) {
+        StartBout(rules);
+        ExpectBoxerInView(card);
+        ExpectBoxerInView("tutorialAboutMoveKO");
     }
 }
 
