@@ -10,6 +10,8 @@
 # A lost bout is fought again. Far too long for the suite; run it by hand:
 #   tools/hall_of_fame.sh [PROGRAM]
 # HOF_SEED=N plays another seed (1 by default); HOF_LOG=FILE keeps the game's log; ROAD_TRACE=1 echoes every command.
+# HOF_PROFILE=FOLDER plays on that profile folder and keeps it; a folder that already holds a profile goes on from
+# where it was left, past the first launch and the tutorial (its figures then count from there).
 # It prints a line for every page of the career and every event, and at the end, or wherever it stops, the time taken,
 # the bouts won and lost, every purchase with its price, the titles and the training.
 set -euo pipefail
@@ -19,9 +21,12 @@ events=$here/content/events/events.yaml
 tutorial=$here/tests/journeys/new_player.txt
 fighter=My_LW_Fighter
 road_name="hall of fame"
-profile=$(mktemp -d)
+profile=${HOF_PROFILE:-$(mktemp -d)}
+mkdir -p "$profile"
+resumed=
+[[ -z $(ls -A "$profile") ]] || resumed=1
 log=${HOF_LOG:-$(mktemp)}
-trap 'rm -rf "$profile"; [[ -n ${HOF_LOG:-} ]] || rm -f "$log"' EXIT
+trap '[[ -n ${HOF_PROFILE:-} ]] || rm -rf "$profile"; [[ -n ${HOF_LOG:-} ]] || rm -f "$log"' EXIT
 
 # A game that has stopped makes the next command fail, not the bot quit unheard: the figures are still shown.
 trap '' PIPE
@@ -386,18 +391,24 @@ road_summary() {
 }
 
 start=$SECONDS
-# The first launch: the privacy question turned down, the intro skipped, and the tutorial's own journey from its
-# language screen to the main menu.
-send "until text PRIVACY 5" "tap DECLINE"
-while read -r line; do
-    send "$line"
-done < <(sed -n '/^until scene MovieScene/,/^until scene MainMenu/p' "$tutorial" | grep -v -e '^#' -e '^$')
-send "wait 3"
-[[ $(ask scene) == MainMenu ]] || fail "the tutorial does not end on the main menu"
-echo "Tutorial played, at $((SECONDS - start)) s"
-to_hub
-# The welcome pack.
-send "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5"
+if [[ -n $resumed ]]; then
+    send "until scene MainMenu 60" "wait 1"
+    to_hub
+    echo "Going on from stage $(stage)"
+else
+    # The first launch: the privacy question turned down, the intro skipped, and the tutorial's own journey from its
+    # language screen to the main menu.
+    send "until text PRIVACY 5" "tap DECLINE"
+    while read -r line; do
+        send "$line"
+    done < <(sed -n '/^until scene MovieScene/,/^until scene MainMenu/p' "$tutorial" | grep -v -e '^#' -e '^$')
+    send "wait 3"
+    [[ $(ask scene) == MainMenu ]] || fail "the tutorial does not end on the main menu"
+    echo "Tutorial played, at $((SECONDS - start)) s"
+    to_hub
+    # The welcome pack.
+    send "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5"
+fi
 tidy_hub
 shop
 
