@@ -38,13 +38,8 @@ purchases=()
 titles=()
 events_played=0
 declare -A belts_won=()
-# The belts in the order of their slots, and the reputation that each one's title bout asks.
+# The belts in the order of their slots.
 belt_order=(Bronze Silver Gold Legendary Hall_Of_Fame)
-declare -A belt_reputation=()
-while read -r category needed; do
-    belt_reputation[$category]=$needed
-done < <(sed -n 's/^ *- {Category: \([A-Za-z_]*\),.*/\1/p' "$here/content/events/belts.yaml" |
-    paste - <(grep -o 'reputationNeeded: \[[0-9]*' "$here/content/events/belts.yaml" | grep -o '[0-9]*$'))
 # The styles' prices in Cash, in the order of the moves view; the first is every fighter's own.
 mapfile -t style_prices < <(sed -n 's/^ *price: *\([0-9]*\)$/\1/p' "$here/content/moves/styles.yaml")
 next_style=1
@@ -54,6 +49,12 @@ tickets_spent=0
 points_spent=0
 boosts_used=0
 waited=0
+boxes=()
+rivals_days=()
+rivals_left=()
+rivals_ads=0
+rivals_won=0
+rivals_lost=0
 
 # A figure the game holds, read and never written.
 held() {
@@ -156,20 +157,27 @@ after_text() {
     echo "${texts%%|*}"
 }
 
-# What the purse allows, bought in the moves view: the next fighting style for Cash, the custom moves of the store for
-# Gold, and with the Gold left the level of each move of the style in turn.
+# What a player buys in the moves view to keep up: the next fighting style once the Cash allows, a handful of the
+# store's custom moves for Gold, and with the Gold left beyond a reserve (for the rivals' retries) a level of each move
+# of the style in turn. The fighter's strength is his attributes; these raise what his punches do with it.
+custom_moves_wanted=4
+gold_reserve=300
+custom_moves_bought=0
 shop() {
     local texts before after price item name bought
     [[ $(shown controls) == *"/MovesButton	"* ]] || return 0
     send "tap MOVES" "wait 0.5"
     if ((next_style < ${#style_prices[@]})); then
         price=${style_prices[next_style]}
-        if (($(held Silver) >= price)); then
-            # The view opens on the style in use, the last one bought; the next one is to its right.
+        # The view opens on the style in use, the last one bought; the next one is to its right, and none is there
+        # once all are owned (a profile gone on with may own more than this run bought).
+        if [[ $(shown controls) != *"/StyleRight	"* ]]; then
+            next_style=${#style_prices[@]}
+        elif (($(held Silver) >= price)); then
             send "tap StyleRight" "wait 0.2"
             name=$(after_text "$(shown)" "PERKS")
             before=$(held Silver)
-            send "tap BuyStyleButton" "wait 0.5"
+            [[ $(shown controls) == *"/BuyStyleButton	"* ]] && send "tap BuyStyleButton" "wait 0.5"
             after=$(held Silver)
             if ((after < before)); then
                 purchases+=("the style $name for $((before - after)) Cash, at stage $(stage)")
@@ -179,7 +187,7 @@ shop() {
         fi
     fi
     send "tap STORE" "wait 0.3"
-    for ((item = 0; item < 20; item++)); do
+    while ((custom_moves_bought < custom_moves_wanted)); do
         texts=$(shown)
         [[ $(shown controls) == *"/BuyMoveButton	"* ]] || break
         price=$(after_text "$texts" "BUY")
@@ -189,6 +197,7 @@ shop() {
         send "tap BuyMoveButton" "wait 0.6"
         after=$(held Gold)
         ((after < before)) || break
+        custom_moves_bought=$((custom_moves_bought + 1))
         purchases+=("the custom move $name for $((before - after)) Gold, at stage $(stage)")
     done
     send "tap STAND-UP" "wait 0.3"
@@ -201,7 +210,7 @@ shop() {
             send "tap Item$item" "wait 0.2"
             texts=$(shown)
             price=$(after_text "$texts" "UPGRADE")
-            [[ $price =~ ^[0-9]+$ ]] && (($(held Gold) >= price)) || continue
+            [[ $price =~ ^[0-9]+$ ]] && (($(held Gold) - gold_reserve >= price)) || continue
             before=$(held Gold)
             send "tap UpgradeButton" "wait 0.4"
             after=$(held Gold)
@@ -235,10 +244,10 @@ title_bout() {
     if ((won > wonBefore)); then titles+=("$1 won at stage $(stage)"); else titles+=("$1 lost at stage $(stage)"); fi
 }
 
-# The title belts: a challenger is met, a belt won is defended, and the next belt whose reputation the fighter has is
-# challenged, one title bout at a visit.
+# The title belts: a challenger is met, a belt won is defended, and the next belt is challenged once the fighter's
+# reputation (his bouts', his gear's and his ladders') opens its button, one title bout at a visit.
 belts() {
-    local controls category needed reputation status
+    local controls category status
     controls=$(shown controls)
     if [[ $controls == *"/AcceptButton	"* ]]; then
         send "tap AcceptButton"
@@ -248,10 +257,7 @@ belts() {
     [[ $controls == *"/BeltsButton	"* ]] || return 0
     # Between bouts only a belt won is defended, before its countdown runs out; a new title is tried once a page.
     [[ ${1:-} == defences ]] && [[ " ${belts_won[*]:-} " != *" WON "* ]] && return 0
-    reputation=$(ask "get saves $fighter.txt?tag=Reputation")
-    [[ $reputation =~ ^[0-9]+$ ]] || reputation=0
     for category in "${belt_order[@]}"; do
-        needed=${belt_reputation[$category]}
         status=$(ask "get obscured BeltFight_Category_Status_${category}$fighter")
         belts_won[$category]=$status
         case $status in
@@ -268,13 +274,84 @@ belts() {
             DEFENDED) continue ;;
         esac
         [[ ${1:-} != defences ]] || continue
-        ((reputation >= needed)) || return 0
         send "tap BELTS" "wait 0.5"
         [[ $(shown controls) == *"/${category}Slot/Challenge	"* ]] || { close_dialogs; return 0; }
         send "tap ${category}Slot/Challenge"
         title_bout "the $category belt"
         return 0
     done
+}
+
+# The day of the week of rivals events that is open, from the hub by the main menu's EVENTS and back: each of its
+# three designed bouts is fought until it is won, a street loss again at once and a ring loss by the retry that it
+# offers, by an ad first and then for Gold. Each day's bouts are fought as its own fighters, so the career fighter's
+# strength plays no part. A day that the Gold cannot finish is left for a later visit, as a player leaves a bout too
+# hard for now.
+rivals_day() {
+    local day bout tries texts price before wonBefore=$won lostBefore=$lost finished=1 paid=0
+    tidy_hub
+    send "tap BackButton" "until scene MainMenu 10" "wait 1"
+    clear_menu
+    send "tap EVENTS" "until scene Events 10" "wait 0.5"
+    # The fds of the game are not open in a pipeline's subshells: the controls are read first.
+    texts=$(shown controls)
+    day=$(tr '|' '\n' <<<"$texts" | sed -n 's#^.*/DayFight\([0-6]\)\t.*$#\1#p' | head -n 1)
+    if [[ -z $day ]]; then
+        send "tap BackButton" "until scene MainMenu 10" "wait 1"
+        to_hub
+        return 0
+    fi
+    day=$((day + 1))
+    send "tap DayFight$((day - 1))" "until scene Rivals 10" "wait 0.5"
+    for bout in 0 1 2; do
+        for ((tries = 0; finished; tries++)); do
+            [[ $(ask "get obscured Rivals_Status_$bout") == WON ]] && break
+            if ((tries >= 10)); then finished=; break; fi
+            if [[ $(shown controls) == *"/FightButton$bout	"* ]]; then
+                send "tap FightButton$bout"
+            else
+                send "tap RetryButton$bout" "wait 0.5"
+                texts=$(shown)
+                if [[ $texts == *"|WATCH AD|"* ]]; then
+                    send 'tap "WATCH AD"' 'until text "Reward earned!" 10' "tap CloseButton"
+                    rivals_ads=$((rivals_ads + 1))
+                else
+                    price=$(after_text "$texts" PAY)
+                    # Three retries bought at a visit are as far as a player's patience goes.
+                    if ((paid >= 3)) || ! [[ $price =~ ^[0-9]+$ ]] || (($(held Gold) < price)); then
+                        send "tap RetryDialog/Window/CloseButton" "wait 0.5"
+                        finished=
+                        break
+                    fi
+                    before=$(held Gold)
+                    send "tap PAY"
+                    paid=$((paid + 1))
+                    purchases+=("a retry of the rivals bout $((bout + 1)) of day $day for $((before - $(held Gold))) Gold, at stage $(stage)")
+                fi
+            fi
+            send 'until scene "Press RIVALS" 10' "wait 1.5" 'tap "PRESS ROOM"' "wait 3"
+            bout
+            send "until scene Rivals 10" "wait 1"
+        done
+    done
+    if [[ -n $finished ]]; then
+        send 'tap "FINISH THE DAY"' "until scene Events 10" "wait 0.5"
+        rivals_days+=("day $day: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at stage $(stage)")
+        echo "Rivals day $day: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
+    else
+        send "tap BackButton" "until scene Events 10" "wait 0.5"
+        rivals_left+=("day $day at stage $(stage): $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost")
+        echo "Rivals day $day left unfinished: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
+    fi
+    rivals_won=$((rivals_won + won - wonBefore)) rivals_lost=$((rivals_lost + lost - lostBefore))
+    send "tap BackButton" "until scene MainMenu 10" "wait 1"
+    to_hub
+}
+
+# The main menu cleared of what shows itself over it now and then: an advert, the season pass.
+clear_menu() {
+    close_ads
+    close_dialogs
 }
 
 # Whatever dialog is left open on the hub is closed by its cross.
@@ -288,6 +365,14 @@ close_dialogs() {
     done
 }
 
+# The box that every so many wins earn, opened and its contents collected.
+open_box() {
+    local gold
+    gold=$(held Gold)
+    send "tap OPEN" "until text COLLECT 5" "wait 2.5" "tap Unboxing/CollectButton" "wait 1"
+    boxes+=("at stage $(stage), $(($(held Gold) - gold)) Gold among its contents")
+}
+
 # The hub made ready for the next bout: offers turned down, talks left for later, a new level acknowledged.
 tidy_hub() {
     local texts
@@ -295,17 +380,21 @@ tidy_hub() {
     texts=$(shown)
     [[ $texts == *"|LATER|"* ]] && send "tap LATER" "wait 0.3"
     [[ $texts == *"|GOT IT|"* ]] && send 'tap "GOT IT"' "wait 0.3"
+    [[ $texts == *"|REWARD BOX|"* ]] && open_box
     close_dialogs
     return 0
 }
 
 # Before a bout: the bags, the points and the tickets, then enough energy and a free bag slot, waited for on the hub.
+# A title bout fought meanwhile comes back to a hub that may offer the gate's event, which covers the hub: that ends
+# the wait with a failure, so that the event is played first.
 between_bouts() {
-    local rounds list
+    local rounds controls
     tidy_hub
     belts defences
-    # A gold bag unlocks in a day: the wait is long enough for two of them.
+    # A legendary bag unlocks in a day: the wait is long enough for two of them.
     for ((rounds = 0; rounds < 100; rounds++)); do
+        offers_event && return 1
         tend_bags
         spend_tickets
         spend_points
@@ -317,8 +406,8 @@ between_bouts() {
         fi
         return 0
     done
-    list=$(slots)
-    fail "no energy or no free bag slot after a long wait: ${list//$'\n'/ }"
+    controls=$(shown controls)
+    fail "no energy or no free bag slot after a long wait; the controls: ${controls//$'\t'/ }"
 }
 
 # One career bout from the hub, through the press conference and the locker room where the page has them.
@@ -345,6 +434,7 @@ to_hub() {
         case $scene in
             Career) return 0 ;;
             MainMenu)
+                clear_menu
                 [[ $(shown) == *"|CONTINUE|"* ]] && send "tap CONTINUE" "wait 1"
                 send "tap CAREER" "until scene Career 5" "wait 1" ;;
             "GRAND FINAL CELEBRATION") send "until text CONTINUE 120" "tap CONTINUE" "wait 2" ;;
@@ -378,16 +468,38 @@ gate_event() {
     belts
 }
 
+# The answer of a console command asked without failing, empty if none comes: the game may have stopped already.
+ask_quietly() {
+    local value=
+    { printf '%s\n' "$1" >&"${GAME[1]}" && read -r -t 30 value <&"${GAME[0]}"; } 2>/dev/null || true
+    echo "$value"
+}
+
+# The game's own clock, in hours and minutes.
+game_clock() {
+    local value
+    value=$(ask_quietly clock)
+    [[ $value =~ ^[0-9]+$ ]] && echo "$((value / 3600)) h $((value % 3600 / 60)) min" || echo "unknown"
+}
+
 # The figures of the run, at its end or wherever it stopped.
 road_summary() {
-    echo "After $((SECONDS - start)) s: $won bouts won, $lost lost, $events_played events, the career at stage" \
-        "$career_stage; $((waited / 3600)) hours waited on the hub's clock."
-    echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent."
+    echo "After $((SECONDS - start)) s (${final_clock:-$(game_clock)} on the game's clock): $won bouts won, $lost lost," \
+        "$events_played events, the career at stage $career_stage; $((waited / 3600)) hours waited on the hub's clock."
+    echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent;" \
+        "reputation earned in bouts: ${final_reputation:-$(ask_quietly "get saves $fighter.txt?tag=Reputation")}."
     echo "Bought:"
     ((${#purchases[@]})) && printf '  %s\n' "${purchases[@]}" || echo "  nothing"
     echo "Titles:"
     ((${#titles[@]})) && printf '  %s\n' "${titles[@]}" || echo "  none"
     echo "Trained: $hyper_trainings hyper ticket trainings (fifteen tickets each) and $ticket_trainings of one ticket."
+    echo "Reward boxes opened:"
+    ((${#boxes[@]})) && printf '  %s\n' "${boxes[@]}" || echo "  none"
+    echo "Rivals: $rivals_won bouts won and $rivals_lost lost (counted among all the bouts above), $rivals_ads retries by ad."
+    echo "Rivals days finished:"
+    ((${#rivals_days[@]})) && printf '  %s\n' "${rivals_days[@]}" || echo "  none"
+    echo "Rivals days left for later:"
+    ((${#rivals_left[@]})) && printf '  %s\n' "${rivals_left[@]}" || echo "  none"
 }
 
 start=$SECONDS
@@ -424,23 +536,27 @@ while (($(stage) < 200)); do
     if offers_event; then
         events_played=$((events_played + 1))
         gate_event "$events_played"
+        # A day of the week of rivals events after each event, until the week is finished or a day has beaten the
+        # fighter on three visits.
+        ((${#rivals_days[@]} >= 7 || ${#rivals_left[@]} >= 3)) || rivals_day
         page_won=$won page_lost=$lost
         continue
     fi
-    between_bouts
+    between_bouts || continue
     before=$(stage)
     career_stage=$before
+    texts=$(shown)
+    opponent=-
+    [[ $texts == *"|NEXT OPPONENT|"* ]] && opponent=$(after_text "${texts#*"|NEXT OPPONENT|"}" STRENGTH)
     # The last bout of the career goes on to the grand final's celebration.
     ((before < 199)) || celebrate=1
     career_bout
     to_hub
     after=$(stage)
     if ((after > before && after % 10 == 0)); then
-        texts=$(shown)
-        rest=-
-        [[ $texts == *"|NEXT OPPONENT|"* ]] && rest=$(after_text "${texts#*"|NEXT OPPONENT|"}" STRENGTH)
+        # The fighter's strength is the first on the hub; the opponent's is the page's last.
         echo "Page $((after / 10)): $((won - page_won)) bouts won, $((lost - page_lost)) lost, strength" \
-            "$(after_text "$texts" STRENGTH) against $rest next, at $((SECONDS - start)) s"
+            "$(after_text "$(shown)" STRENGTH) against $opponent in its last bout, at $((SECONDS - start)) s"
         page_won=$won page_lost=$lost
     fi
 done
@@ -451,6 +567,8 @@ events_played=$((events_played + 1))
 gate_event "$events_played"
 send 'until scene "HOF Celebration" 30' 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' "until scene MainMenu 10"
 [[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
+final_clock=$(game_clock)
+final_reputation=$(ask "get saves $fighter.txt?tag=Reputation")
 send quit
 wait "$GAME_PID" || true
 career_stage=200
