@@ -290,6 +290,8 @@ belts() {
 rivals_day() {
     local day bout tries texts price before wonBefore=$won lostBefore=$lost finished=1 paid=0
     tidy_hub
+    # An event lost leaves its gate's offer over the hub: it is played again first.
+    offers_event && return 0
     send "tap BackButton" "until scene MainMenu 10" "wait 1"
     clear_menu
     send "tap EVENTS" "until scene Events 10" "wait 0.5"

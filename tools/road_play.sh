@@ -66,7 +66,13 @@ bout() {
             lost=$((lost + 1))
             break
         elif [[ $texts == *"|OFFICIAL RESULT|"* ]]; then
-            # A decision on points, with no replay before the board.
+            # A decision on points, with no replay before the board, whose verdict comes up a moment after it.
+            local verdict
+            for ((verdict = 0; verdict < 20; verdict++)); do
+                [[ $texts == *"|WIN|"* || $texts == *"|LOST|"* ]] && break
+                send "wait 0.5"
+                texts=$(shown)
+            done
             if [[ $texts == *"|WIN|"* ]]; then won=$((won + 1)); else lost=$((lost + 1)); fi
             send "wait 3"
             break
