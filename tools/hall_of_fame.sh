@@ -37,6 +37,8 @@ source "$here/tools/road_play.sh"
 purchases=()
 titles=()
 events_played=0
+declare -A event_tries=()
+event_attempts=0
 declare -A belts_won=()
 # The belts in the order of their slots.
 belt_order=(Bronze Silver Gold Legendary Hall_Of_Fame)
@@ -451,19 +453,32 @@ to_hub() {
     fail "not back on the career hub, but on $scene"
 }
 
-# The gate's event, from the hub's offer to its pack claimed.
+# The gate's event, from the hub's offer to its pack claimed; one that is lost is offered again. The last one ends in
+# the Hall of Fame.
 gate_event() {
-    local number=$1 wonBefore=$won lostBefore=$lost
+    local gate wonBefore=$won lostBefore=$lost outcome="lost, to be fought again" name
+    gate=$(($(stage) / 10))
+    name=$(gates | sed -n "${gate}p")
+    event_tries[$gate]=$((${event_tries[$gate]:-0} + 1))
+    event_attempts=$((event_attempts + 1))
     send 'tap "TO THE EVENT"' "wait 2"
     event
     send "wait 1"
-    to_hub
-    tidy_hub
-    if [[ $(shown) == *"|EVENT WON|"* ]]; then
-        send "tap CLAIM" "wait 1.5"
-        [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2"
+    if [[ $(ask scene) != "HOF Celebration" ]]; then
+        to_hub
+        tidy_hub
+        if [[ $(shown) == *"|EVENT WON|"* ]]; then
+            send "tap CLAIM" "wait 1.5"
+            [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2"
+            outcome=won
+        fi
+    else
+        outcome=won
     fi
-    echo "Event $number: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
+    [[ $outcome != won ]] || events_played=$((events_played + 1))
+    echo "Event $gate (${name#* }, ${name%% *}), try ${event_tries[$gate]}: $((won - wonBefore)) bouts won," \
+        "$((lost - lostBefore)) lost, $outcome, at $((SECONDS - start)) s"
+    [[ $(ask scene) != "HOF Celebration" ]] || return 0
     tidy_hub
     shop
     tidy_hub
@@ -487,7 +502,8 @@ game_clock() {
 # The figures of the run, at its end or wherever it stopped.
 road_summary() {
     echo "After $((SECONDS - start)) s (${final_clock:-$(game_clock)} on the game's clock): $won bouts won, $lost lost," \
-        "$events_played events, the career at stage $career_stage; $((waited / 3600)) hours waited on the hub's clock."
+        "$events_played events won in $event_attempts tries, the career at stage" \
+        "$career_stage; $((waited / 3600)) hours waited on the hub's clock."
     echo "Ability points spent: $points_spent; permanent boosts used: $boosts_used; training tickets spent: $tickets_spent;" \
         "reputation earned in bouts: ${final_reputation:-$(ask_quietly "get saves $fighter.txt?tag=Reputation")}."
     echo "Bought:"
@@ -536,8 +552,7 @@ offers_event() {
 while (($(stage) < 200)); do
     tidy_hub
     if offers_event; then
-        events_played=$((events_played + 1))
-        gate_event "$events_played"
+        gate_event
         # A day of the week of rivals events after each event, until the week is finished or a day has beaten the
         # fighter on three visits.
         ((${#rivals_days[@]} >= 7 || ${#rivals_left[@]} >= 3)) || rivals_day
@@ -562,12 +577,17 @@ while (($(stage) < 200)); do
         page_won=$won page_lost=$lost
     fi
 done
-# The last gate's event, once the grand final is past.
-tidy_hub
-offers_event || fail "the career's end offers no last event"
-events_played=$((events_played + 1))
-gate_event "$events_played"
-send 'until scene "HOF Celebration" 30' 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' "until scene MainMenu 10"
+# The last gate's event, once the grand final is past, until it is won and its final's board celebrates it in the
+# Hall of Fame.
+celebrate=1
+for ((tries = 0; tries < 10; tries++)); do
+    tidy_hub
+    offers_event || fail "the career's end offers no last event"
+    gate_event
+    [[ $(ask scene) != "HOF Celebration" ]] || break
+done
+[[ $(ask scene) == "HOF Celebration" ]] || fail "the last event is lost ten times"
+send 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' "until scene MainMenu 10"
 [[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
 final_clock=$(game_clock)
 final_reputation=$(ask "get saves $fighter.txt?tag=Reputation")
