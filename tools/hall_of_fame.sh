@@ -33,6 +33,9 @@ trap '' PIPE
 coproc GAME { exec "$program" --headless --seed "${HOF_SEED:-1}" --profile "$profile" --script - 2>"$log"; }
 # shellcheck source=tools/road_play.sh
 source "$here/tools/road_play.sh"
+# A cup's opponents are as strong as the fighter, whatever his training, so the best eight are a matter of the day: a
+# player enters again until he is among them.
+cup_tries=40
 
 purchases=()
 titles=()

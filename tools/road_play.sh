@@ -119,9 +119,12 @@ event() {
             Cup)
                 texts=$(shown)
                 if [[ $texts == *"|OUT OF THE CUP|"* ]]; then
-                    # Outside the best eight: the gate stays open, and the cup is entered again from the career.
-                    ((++retries <= 5)) || fail "out of the cup $retries times"
-                    send "tap CAREER" "until scene Career 10" 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
+                    # Outside the best eight: the gate stays open, and the cup is entered again from the career, as
+                    # often as $cup_tries allows.
+                    ((++retries <= ${cup_tries:-5})) || fail "out of the cup $retries times"
+                    send "tap CAREER" "until scene Career 10" "wait 1"
+                    arrive
+                    send 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
                     continue
                 fi
                 [[ $texts == *"|INTO THE PLAY-OFFS!|"* ]] && send "tap OK" "wait 0.5"
