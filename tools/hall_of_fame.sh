@@ -35,7 +35,13 @@ coproc GAME { exec "$program" --headless --seed "${HOF_SEED:-1}" --profile "$pro
 source "$here/tools/road_play.sh"
 # A cup's opponents are as strong as the fighter, whatever his training, so the best eight are a matter of the day: a
 # player enters again until he is among them.
-cup_tries=40
+cup_tries=10
+cup_give_up=1
+# An event lost this often is skipped, as a player goes on with the career past one that he cannot win: a cup after
+# three visits of ten entries, any other after ten tries. The last one leads to the Hall of Fame and is never skipped.
+declare -A event_try_limit=([Cup]=3)
+declare -A skipped_gates=()
+skipped=()
 
 purchases=()
 titles=()
@@ -60,6 +66,8 @@ rivals_left=()
 rivals_ads=0
 rivals_won=0
 rivals_lost=0
+buff_pairs=0
+declare -A buffs_armed=()
 
 # A figure the game holds, read and never written.
 held() {
@@ -398,6 +406,7 @@ tidy_hub() {
 between_bouts() {
     local rounds controls
     tidy_hub
+    tend_buffs
     belts defences
     # A legendary bag unlocks in a day: the wait is long enough for two of them.
     for ((rounds = 0; rounds < 100; rounds++)); do
@@ -456,16 +465,67 @@ to_hub() {
     fail "not back on the career hub, but on $scene"
 }
 
-# The gate's event, from the hub's offer to its pack claimed; one that is lost is offered again. The last one ends in
-# the Hall of Fame.
+# The buffs: the pairs that won bouts left are claimed, and with "arm" one is armed for the next bout, the attack's
+# strongest first, as the board of a lost bout advises.
+tend_buffs() {
+    local texts buff about amount pairs
+    [[ $(shown controls) == *"/BuffsButton	"* ]] || return 0
+    send "tap BUFFS" "wait 0.5"
+    for ((pairs = 0; pairs < 5; pairs++)); do
+        [[ $(shown controls) == *"/ClaimPairButton	"* ]] || break
+        send "tap ClaimPairButton" "wait 1.5" "tap BuffPairDialog/Window/Buttons/Button" "wait 0.5"
+        buff_pairs=$((buff_pairs + 1))
+    done
+    if [[ ${1:-} == arm ]]; then
+        texts=$(shown)
+        for buff in "Iron Fist" "Brick Wall" "Raging Bull" "Deflector" "Rampage" "Exhauster"; do
+            about=$(after_text "$texts" "$buff")
+            amount=$(after_text "$texts" "$about")
+            [[ $amount =~ ^[0-9]+$ ]] && ((amount > 0)) || continue
+            send "tap \"${buff}Tile\"" "wait 0.5"
+            buffs_armed[$buff]=$((${buffs_armed[$buff]:-0} + 1))
+            break
+        done
+    fi
+    send "tap BuffsDialog/Window/CloseButton" "wait 0.5"
+}
+
+# Before an event: the gate's offer put aside, a buff armed for the first bout, and the offer shown again to a fighter
+# who comes back from the main menu.
+before_event() {
+    [[ $(shown controls) == *"|preEventPanel/Window/CloseButton|"* ]] || return 0
+    send "tap preEventPanel/Window/CloseButton" "wait 0.5"
+    tidy_hub
+    tend_buffs arm
+    tidy_hub
+    send "tap BackButton" "until scene MainMenu 10" "wait 1"
+    to_hub
+    tidy_hub
+}
+
+# The gate's event, from the hub's offer to its pack claimed; one that is lost is offered again, and one lost too often
+# is skipped. The last one ends in the Hall of Fame.
 gate_event() {
-    local gate wonBefore=$won lostBefore=$lost outcome="lost, to be fought again" name
+    local gate wonBefore=$won lostBefore=$lost outcome="lost, to be fought again" name kind
     gate=$(($(stage) / 10))
     name=$(gates | sed -n "${gate}p")
+    kind=${name%% *}
+    if [[ -n ${skipped_gates[$gate]:-} ]] ||
+        ((gate < 20 && ${event_tries[$gate]:-0} >= ${event_try_limit[$kind]:-10})); then
+        send 'tap "SKIP EVENT"' "wait 0.5"
+        if [[ -z ${skipped_gates[$gate]:-} ]]; then
+            skipped_gates[$gate]=1
+            skipped+=("event $gate (${name#* }) after ${event_tries[$gate]} tries, at stage $(stage)")
+            echo "Event $gate (${name#* }, $kind) skipped after ${event_tries[$gate]} tries, at $((SECONDS - start)) s"
+        fi
+        tidy_hub
+        return 0
+    fi
     event_tries[$gate]=$((${event_tries[$gate]:-0} + 1))
     event_attempts=$((event_attempts + 1))
+    before_event
     send 'tap "TO THE EVENT"' "wait 2"
-    event
+    event || true
     send "wait 1"
     if [[ $(ask scene) != "HOF Celebration" ]]; then
         to_hub
@@ -479,7 +539,7 @@ gate_event() {
         outcome=won
     fi
     [[ $outcome != won ]] || events_played=$((events_played + 1))
-    echo "Event $gate (${name#* }, ${name%% *}), try ${event_tries[$gate]}: $((won - wonBefore)) bouts won," \
+    echo "Event $gate (${name#* }, $kind), try ${event_tries[$gate]}: $((won - wonBefore)) bouts won," \
         "$((lost - lostBefore)) lost, $outcome, at $((SECONDS - start)) s"
     [[ $(ask scene) != "HOF Celebration" ]] || return 0
     tidy_hub
@@ -514,6 +574,10 @@ road_summary() {
     echo "Titles:"
     ((${#titles[@]})) && printf '  %s\n' "${titles[@]}" || echo "  none"
     echo "Trained: $hyper_trainings hyper ticket trainings (fifteen tickets each) and $ticket_trainings of one ticket."
+    echo "Buffs: $buff_pairs pairs claimed; armed before events:" \
+        "$(for buff in "${!buffs_armed[@]}"; do printf '%s %s, ' "${buffs_armed[$buff]}" "$buff"; done)none else."
+    echo "Events skipped:"
+    ((${#skipped[@]})) && printf '  %s\n' "${skipped[@]}" || echo "  none"
     echo "Reward boxes opened:"
     ((${#boxes[@]})) && printf '  %s\n' "${boxes[@]}" || echo "  none"
     echo "Rivals: $rivals_won bouts won and $rivals_lost lost (counted among all the bouts above), $rivals_ads retries by ad."

@@ -120,10 +120,15 @@ event() {
                 texts=$(shown)
                 if [[ $texts == *"|OUT OF THE CUP|"* ]]; then
                     # Outside the best eight: the gate stays open, and the cup is entered again from the career, as
-                    # often as $cup_tries allows.
-                    ((++retries <= ${cup_tries:-5})) || fail "out of the cup $retries times"
+                    # often as $cup_tries allows; then, with $cup_give_up, the event ends lost on the career, else the
+                    # road stops. A tool's `before_event` readies the fighter on the career first.
                     send "tap CAREER" "until scene Career 10" "wait 1"
                     arrive
+                    if ((++retries >= ${cup_tries:-5})); then
+                        [[ -n ${cup_give_up:-} ]] || fail "out of the cup $retries times"
+                        return 1
+                    fi
+                    if declare -F before_event >/dev/null; then before_event; fi
                     send 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
                     continue
                 fi
