@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -50,6 +52,11 @@ Vec3 Normalized(Vec3 v) {
 
 int RoundToInt(float value) {
     return static_cast<int>(std::nearbyint(value));
+}
+
+int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 int FloorToInt(float value) {

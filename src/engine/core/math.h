@@ -55,6 +55,8 @@ Vec3 Normalized(Vec3 v);
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+/// `a + b`, held at the ends of `int` instead of wrapping around, as counts that a damaged save feeds in must be.
+int SaturatingAdd(int a, int b);
 
 Quat FromEuler(Vec3 degrees);
 /// Each angle lies from 0 up to 360.

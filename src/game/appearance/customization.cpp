@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
@@ -305,6 +306,18 @@ void CustomizationFighterLock::CheckCurrentFighter() {
     customizationTabs[0]->Hide();
     customizationTabs[1]->Hide();
     customizationTabs[2]->Show();
+}
+
+// --- The camera ----------------------------------------------------------------------------------------------------
+
+RC_COMPONENT(CustomizationChangeCam) {
+    RC_FIELDS(cam);
+    RC_OPERATIONS(Zoom);
+}
+
+void CustomizationChangeCam::Zoom(const std::string& name) {
+    static constexpr std::array<std::string_view, 4> kViews{"Head", "Torso", "EQ", "WholeBody"};
+    if (std::ranges::find(kViews, name) != kViews.end()) cam->SetTrigger(name);
 }
 
 // --- The rename check ----------------------------------------------------------------------------------------------

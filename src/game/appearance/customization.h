@@ -6,6 +6,7 @@
 #include "game/core/game_component.h"
 
 namespace engine {
+class Animator;
 class Image;
 class InputField;
 class Slider;
@@ -104,6 +105,16 @@ public:
     std::vector<Handle<Object>> customizationTabs;
 
     void CheckCurrentFighter();
+};
+
+/// Moves the preview's camera to the part of the fighter that the open editor dresses.
+class CustomizationChangeCam : public GameComponent {
+public:
+    /// The camera's animator, with one trigger for each view.
+    Handle<Animator> cam;
+
+    /// `name` is "Head", "Torso", "EQ" (the gloves and shorts) or "WholeBody"; any other does nothing.
+    void Zoom(const std::string& name);
 };
 
 /// The name editor's gate: only the fighter that the player created takes a new name, so RENAME opens the name fields

@@ -26,16 +26,18 @@ struct ShelfWiring {
     Handle<ItemGrid> Gloves_Store::*grid;
     Handle<Object> Gloves_Store::*buyButton;
     Handle<Text> Gloves_Store::*reputation;
+    Handle<Text> Gloves_Store::*swipedReputation;
     List<Handle<Object>> Gloves_Store::*show;
     List<Handle<Object>> Gloves_Store::*hide;
 };
 
 const std::array<ShelfWiring, 2> kShelves{{
     {ItemKind::Gloves, &Gloves_Store::glovesCard, &Gloves_Store::glovesCount, &Gloves_Store::shortsSlotGrid,
-     &Gloves_Store::shortsButton, &Gloves_Store::Short_Reputation_Text, &Gloves_Store::Show, &Gloves_Store::Hide},
+     &Gloves_Store::shortsButton, &Gloves_Store::Short_Reputation_Text, &Gloves_Store::Short_Reputation_Text_Panel,
+     &Gloves_Store::Show, &Gloves_Store::Hide},
     {ItemKind::Shorts, &Gloves_Store::shortsCard, &Gloves_Store::shortsCount, &Gloves_Store::glovesSlotGrid,
-     &Gloves_Store::glovesButton, &Gloves_Store::Gloves_Reputation_Text, &Gloves_Store::ShowShorts,
-     &Gloves_Store::HideShorts},
+     &Gloves_Store::glovesButton, &Gloves_Store::Gloves_Reputation_Text, &Gloves_Store::Gloves_Reputation_Text_Panel,
+     &Gloves_Store::ShowShorts, &Gloves_Store::HideShorts},
 }};
 
 /// The preview's camera closer in and aimed at the chest, for a look at gloves.
@@ -52,8 +54,8 @@ RC_COMPONENT(Gloves_Store) {
     RC_FIELDS(eqFighter, glovesCard, shortsCard, shortsSlotGrid, glovesSlotGrid, shortsButton, glovesButton, bought,
               refused, goldShort);
     RC_OPTIONAL(MultiplayerBool, MuayThaiBool, eqFighterCam, glovesCount, shortsCount, Short_Reputation_Text,
-                Gloves_Reputation_Text, purchasePanel, purchasedItem, purchasedName, Show, Hide, ShowShorts,
-                HideShorts);
+                Gloves_Reputation_Text, Short_Reputation_Text_Panel, Gloves_Reputation_Text_Panel, purchasePanel,
+                purchasedItem, purchasedName, Show, Hide, ShowShorts, HideShorts);
     RC_OPERATIONS(SwipeLeftGloves, SwipeRightGloves, SwipeLeftShorts, SwipeRightShorts, TapSpecificGloves,
                   TapSpecificShorts, ChangeVisualStore, BuyThisGloves, BuyThisGloves2, BuyThisGlovesSpecific,
                   BuyThisShortsSpecific, DisablePanelBuyButtons, ZoomIn, ZoomOut, OpenMiniGoldShop);
@@ -118,6 +120,7 @@ void Gloves_Store::ShowSwiped(int shelf) {
     (this->*wiring.card)->Show({.caption = item.NameString, .picture = item.IconName(), .price = ShownPrice(item)});
     if (const Handle<Text>& count = this->*wiring.count)
         count->SetText(fmt::format("{}/{}", s.swiped + 1, s.available.Count()));
+    if (const Handle<Text>& reputation = this->*wiring.swipedReputation) reputation->SetText(ReputationLine(item));
 }
 
 void Gloves_Store::SoldOut(int shelf) {

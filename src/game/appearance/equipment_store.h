@@ -52,6 +52,8 @@ public:
     Handle<Object> glovesButton;
     /// What the selected gloves and the selected shorts add to the fighter's reputation.
     Handle<Text> Short_Reputation_Text, Gloves_Reputation_Text;
+    /// The same for the gloves and the shorts that the swipe views show.
+    Handle<Text> Short_Reputation_Text_Panel, Gloves_Reputation_Text_Panel;
     /// Shown after a purchase from a grid, with the bought item's picture and name.
     Handle<Object> purchasePanel;
     Handle<Image> purchasedItem;

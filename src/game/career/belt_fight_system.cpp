@@ -75,12 +75,12 @@ const BeltFighters& BeltFightSystem::Category(int slot) const {
 
 void BeltFightSystem::ShowHolder(int slot, const std::string& name) {
     currentBeltHolders[slot] = name;
-    // A defended belt's slot shows its champion; the one awaiting its first defence, whom it is defended against.
-    if (held[slot] && !defending[slot]) return;
+    // The portrait waits behind the player's own fighter for the belt to be lost; the name under the champion's badge
+    // stays the player's.
     const FighterStats* holder = FindFighterTemplate(Service<Resources>(), name);
     if (fighterSprites.HasIndex(slot))
         fighterSprites[slot]->picture = holder ? holder->profileImage(Service<Resources>()) : nullptr;
-    if (holderNames.HasIndex(slot))
+    if (holderNames.HasIndex(slot) && !held[slot])
         holderNames[slot]->SetText(holder ? holder->ShownName + " " + holder->Surname : std::string("-"));
 }
 
@@ -135,6 +135,7 @@ void BeltFightSystem::CheckTime(int id) {
             kTitleCategory(Stores()).Delete();
             // Nothing is left to defend: the slot shows its holder and offers the title bout again at once.
             defending[id] = held[id] = false;
+            if (!currentBeltHolders[id].empty()) ShowHolder(id, currentBeltHolders[id]);
             defenceButtons[id]->Hide();
             challengeButtons[id]->Owner().Show();
             if (heldViews.HasIndex(id)) heldViews[id]->Hide();

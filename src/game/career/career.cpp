@@ -120,6 +120,8 @@ void Career::Back() {
         if (view->ActiveSelf()) closed = (view->Hide(), true);
     if (AttributesView->ActiveSelf()) closed = (AttributesView->Hide(), true);
     if (!closed) return leave->LoadLevelFunc(kMainMenuScene);
+    // The moves view may have left the boxer in his guard.
+    ReturnToThumbnail();
     BoutView->Show();
 }
 

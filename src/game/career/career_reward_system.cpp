@@ -36,7 +36,10 @@ void CareerRewardSystem::OnStart() {
     CheckEventRewards();
     Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
         if (paid.reward != "ExtraBag") return;
-        if (const std::optional<int> slot = LowestBagSlot()) BagExchange(*ExtraBag(Stores()).Find(), *slot + 1);
+        // Only a bag that waits for room is swapped in; without one, or without a bag to give up, nothing changes.
+        const std::optional<std::string> extra = ExtraBag(Stores()).Find();
+        const std::optional<int> slot = LowestBagSlot();
+        if (extra && slot) BagExchange(*extra, *slot + 1);
     });
 }
 

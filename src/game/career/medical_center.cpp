@@ -35,6 +35,7 @@ RC_COMPONENT(MedicalCenterSystem) {
               categorySeverity, treatmentCost, healBtn, slotHeal_Countdown, slotHeal_CountdownGO, healProgress,
               afterHealCloseBtn, injuryMark, limeGreen);
     RC_FIELDS(built, unlocked, claimed, healed, refused, goldShort);
+    RC_OPTIONAL(healedForFree, categorySeverityTitle);
     RC_OPERATIONS(CheckInjuryLevel, HealFighter, RefreshCenters, BuildCenter, UnlockCenter, ClaimPointsFromCenter);
 }
 
@@ -125,6 +126,7 @@ void MedicalCenterSystem::CheckInjuryLevel() {
     if (!treated) return;
 
     const InjuryLevel& level = injuries[injuryLevel];
+    if (categorySeverityTitle) categorySeverityTitle->Show();
     categorySeverity->Owner().Show();
     categorySeverity->SetText(level.severity);
     categorySeverity->color = level.severityColor;
@@ -190,6 +192,7 @@ void MedicalCenterSystem::HealFighterAuto() {
     ClearInjury(Stores(), fighter);
     healRemaining.reset();
     if (injuryLevel < 1) return;
+    healedForFree();
     PlayHeal();
 }
 
@@ -197,6 +200,7 @@ void MedicalCenterSystem::PlayHeal() {
     constexpr float kHealSeconds = 1.5f;
     healBtn->Hide();
     slotHeal_CountdownGO->Hide();
+    if (categorySeverityTitle) categorySeverityTitle->Hide();
     categorySeverity->Owner().Hide();
     healProgress->Owner().Show();
     healProgress->SetText(Tr("HEALING..."));

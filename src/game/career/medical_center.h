@@ -39,6 +39,7 @@ public:
     /// The fighter as he is and as he will be.
     Handle<FighterStand> injuredStand;
     Handle<FighterStand> cleanStand;
+    Handle<Object> categorySeverityTitle;
     Handle<Text> categorySeverity;
     Handle<Text> treatmentCost;
     Handle<Object> healBtn;
@@ -51,6 +52,8 @@ public:
     Color limeGreen{0.6f, 1.0f, 0.2f, 1.0f};
 
     Actions healed;
+    /// Brings the treatment into view when the heal timer runs out, so that the player sees the free heal play.
+    Actions healedForFree;
 
     /// Shows the injury of the career fighter on the hub's model and fills the treatment.
     void CheckInjuryLevel();

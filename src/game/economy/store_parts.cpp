@@ -22,7 +22,7 @@ RC_RECORD(CardFace) {
 RC_COMPONENT(ItemCard) {
     RC_FIELDS(caption, picture, ownedMark, lockedMark, selectedMark, shortColor);
     // A card of rewards has no price and is never worn.
-    RC_OPTIONAL(price, priceCurrency, priceAmount, equippedMark);
+    RC_OPTIONAL(price, priceCurrency, priceAmount, equippedMark, noteMark, note);
 }
 
 RC_COMPONENT(ItemGrid) {
@@ -62,6 +62,8 @@ void ItemCard::Show(const CardFace& face) {
     if (equippedMark) equippedMark->SetActive(face.equipped);
     lockedMark->SetActive(face.locked);
     selectedMark->SetActive(face.selected);
+    if (noteMark) noteMark->SetActive(!face.note.empty());
+    if (note) note->SetText(face.note);
 }
 
 void ItemGrid::OnStart() {

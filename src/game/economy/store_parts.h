@@ -30,6 +30,8 @@ struct CardFace {
     bool equipped = false;
     bool locked = false;
     bool selected = false;
+    /// A short word in the card's corner, such as a move's level; none when empty.
+    std::string note;
 };
 
 /// One item of a store (`use: ui/item_card`): its picture and name, and its price until it is owned, in `shortColor`
@@ -46,6 +48,9 @@ public:
     Handle<Object> equippedMark;
     Handle<Object> lockedMark;
     Handle<Object> selectedMark;
+    /// The face's note and the corner that holds it, on cards that have one.
+    Handle<Object> noteMark;
+    Handle<Text> note;
     Color shortColor;
 
     void Show(const CardFace& face);

@@ -1,9 +1,8 @@
 #include "game/economy/wallet.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
 
+#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
@@ -77,8 +76,7 @@ void Wallet::Set(Currency currency, int balance) const {
 }
 
 int Wallet::Add(Currency currency, int amount) const {
-    const int balance =
-        static_cast<int>(std::clamp<int64_t>(int64_t{Balance(currency)} + amount, INT32_MIN, INT32_MAX));
+    const int balance = engine::SaturatingAdd(Balance(currency), amount);
     Set(currency, balance);
     return balance;
 }

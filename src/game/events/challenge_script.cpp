@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/repeater.h"
 #include "engine/ui/text.h"
+#include "game/backend/database_first_session_manager.h"
+#include "game/backend/upload_db.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
 #include "game/economy/wallet.h"
@@ -99,7 +101,7 @@ RC_COMPONENT(LadderStep) {
 }
 
 RC_COMPONENT(Tournament_Opponents) {
-    RC_FIELDS(left, right, theirTotal, arrow, arrow1);
+    RC_FIELDS(left, right, arrow, arrow1);
 }
 
 RC_COMPONENT(ChallengeScript) {
@@ -135,7 +137,7 @@ void Tournament_Opponents::Fill(const FighterStats& player, const FighterStats& 
     left->Show(player);
     right->Show(shown ? *shown : opponent);
     // The bout sizes this opponent up against the player only as it starts.
-    if (!shown) theirTotal->SetText("?");
+    if (!shown) right->ShowUnknown();
     // The arrows weigh the fighters as they are, whatever the bout will make of them.
     const int ours = RoundToInt(player.Total());
     const int theirs = RoundToInt(opponent.Total());
@@ -332,13 +334,21 @@ void ChallengeScript::ShowLadder(const std::vector<std::string>& rings) {
 
     const FighterStats& opponent = *ChallengeSorted_List[YourStageInt];
     CurrentMatchText->SetText(Pairing(currentStats, opponent));
-    if (mode != LW_Challenge && mode != MW_Challenge) return comparison->Fill(currentStats, opponent, nullptr);
-    // The bout gives the opponent the player's attributes times the stage's share.
+    const FighterStats player = Boosted();
+    if (mode != LW_Challenge && mode != MW_Challenge) return comparison->Fill(player, opponent, nullptr);
+    // The bout gives the opponent the player's own attributes, without his boost, times the stage's share.
     FighterStats shown = opponent;
     const float multiplier = CalculateOpponentStats(*RunFiles::Of(Stores(), mode), YourStageInt);
     for (Attribute attribute : kAttributes) shown[attribute] = currentStats[attribute] * multiplier;
     // A ladder's opponent is nothing but these numbers, so the arrows weigh them too.
-    comparison->Fill(currentStats, shown, &shown);
+    comparison->Fill(player, shown, &shown);
+}
+
+FighterStats ChallengeScript::Boosted() const {
+    FighterStats boosted = currentStats;
+    const BoostPercents boosts{.permanent = kPermanentBoost(Stores(), currentStats.Name).Get()};
+    for (Attribute attribute : kAttributes) boosted[attribute] = boosts.Raise(currentStats[attribute]);
+    return boosted;
 }
 
 float ChallengeScript::CalculateOpponentStats(const RunFiles& run, int stage) {
@@ -393,9 +403,9 @@ void ChallengeScript::ShowBracket(const List<const FighterStats*>& opponents) {
 void ChallengeScript::ShowComingBout() {
     const FighterStats& opponent = shownBracket->OpponentAt(YourStageInt);
     CurrentMatchText->SetText(Pairing(currentStats, opponent));
-    if (!RescalesOpponent(mode)) return comparison->Fill(currentStats, opponent, nullptr);
+    if (!RescalesOpponent(mode)) return comparison->Fill(Boosted(), opponent, nullptr);
     const FighterStats shown = CalcCurrentOpponentStrength(opponent, YourStageInt);
-    comparison->Fill(currentStats, opponent, &shown);
+    comparison->Fill(Boosted(), opponent, &shown);
 }
 
 FighterStats ChallengeScript::CalcCurrentOpponentStrength(const FighterStats& opponent, int stage) {
@@ -468,6 +478,12 @@ Routine ChallengeScript::TakeTheGold() {
     Wallet(Stores()).Add(Currency::Gold, bank->Get());
     run->Reset();
     kChangedData(Stores()).Set(1);
+    // The entry screen opens once the backend has the new balance, or at once for a player who is not signed in.
+    if (const Handle<UploadDB> sync = Database_FirstSessionManager::Instance(GetWorld()).DatabaseScript()) {
+        sync->LoadAfterUpload(kBracketEntryScene);
+        sync->ConnectToDB_GlobalCurrencies(Connection::Upload);
+        co_return;
+    }
     LoadLevelGO->LoadLevelFunc(kBracketEntryScene);
 }
 

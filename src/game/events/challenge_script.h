@@ -58,7 +58,6 @@ class Tournament_Opponents : public GameComponent {
 public:
     Handle<FighterCard> left;
     Handle<FighterCard> right;
-    Handle<Text> theirTotal;
     Handle<Object> arrow;
     Handle<Object> arrow1;
 
@@ -143,6 +142,8 @@ private:
     void CompareMatch(int match);
     /// Works out and stores the strength that the player's next bracket opponent will have.
     FighterStats CalcCurrentOpponentStrength(const FighterStats& opponent, int stage);
+    /// The entrant as the bout and the card over the tree show him: raised by his permanent boost.
+    FighterStats Boosted() const;
     /// Draws a career or weekly ladder's strength curve once, and hands the current stage's on to the bout.
     float CalculateOpponentStats(const RunFiles& run, int stage);
     void CreatePlayer(const std::string& name);

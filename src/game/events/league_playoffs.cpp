@@ -110,7 +110,8 @@ void League_PlayOffs::CheckGameMode(const std::string& GameModeString) {
     const FighterStats* entrant = FindFighterTemplate(Service<Resources>(), run->Entrant().Get());
     if (!entrant) return ShowUnbuildable();
     currentStats = LoadOwnFighter(GetWorld(), entrant->Name);
-    playerCard->Show(currentStats);
+    // As strong as the bout makes him, and as the event tree shows him.
+    playerCard->Show(currentStats, {.permanent = kPermanentBoost(Stores(), currentStats.Name).Get()});
     stand->Show(currentStats);
     emptyNotice->Hide();
     fightButton->Show();
@@ -229,9 +230,11 @@ void VersusScreen::OnStart() {
     entrant = player->Name;
     opponent = other->Name;
     const FighterStats ourRecord = LoadOwnFighter(GetWorld(), entrant);
-    ours->Show(ourRecord);
+    ours->Show(ourRecord, {.permanent = kPermanentBoost(Stores(), entrant).Get()});
     ourStand->Show(ourRecord);
     theirs->Show(*other);
+    // The event tree says the same of this opponent.
+    if (!KnowsOpponentBeforeBout(mode)) theirs->ShowUnknown();
     theirStand->Show(*other);
     const int stage = run->FoughtStage();
     stageText->SetText(IsChallenge(mode) ? fmt::format("{}/{}", stage + 1, kLadderSteps)

@@ -1,21 +1,23 @@
 #include "game/events/rivals_records.h"
 
+#include <algorithm>
+
 #include "game/events/event_records.h"
 
 namespace game {
 
-namespace {
-/// A won bout earns one to three stars.
-constexpr int kMostStars = 3;
-}  // namespace
-
 RivalsResult ReadRivalsResult(engine::Storage& stores, int bout) {
     RivalsResult result{.status = kRivalsStatus(stores, bout).Get()};
     // A count that no bout can have earned, as an edited save may hold, is no count.
-    if (const auto stars = kRivalsStars(stores, bout); stars.Exists() && stars.Get() >= 0 && stars.Get() < kMostStars)
+    if (const auto stars = kRivalsStars(stores, bout);
+        stars.Exists() && stars.Get() >= 0 && stars.Get() < kMostRivalsStars)
         result.stars = stars.Get();
     result.retryOwed = kRivalsRetryOwed(stores, bout).Get() == 1;
     return result;
+}
+
+int ReadRewardStreak(engine::Storage& stores) {
+    return std::clamp(kRewardStreak(stores).Get(), 0, kEventDays);
 }
 
 void OweRivalsRetry(engine::Storage& stores, int bout) {
@@ -43,9 +45,8 @@ void ResetRivalsWeek(engine::Storage& stores) {
 }
 
 int FinishRivalsDay(engine::Storage& stores) {
-    const auto streak = kRewardStreak(stores);
-    const int next = stores.Saves().File(kRewardStreakFile).Exists() ? streak.Get() + 1 : 1;
-    streak.Set(next);
+    const int next = std::min(ReadRewardStreak(stores) + 1, kEventDays);
+    kRewardStreak(stores).Set(next);
     ClearRivalsProgress(stores);
     return next;
 }

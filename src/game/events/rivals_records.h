@@ -9,6 +9,9 @@
 namespace game {
 
 inline constexpr int kRivalsBouts = 3;
+/// A won bout earns one to three stars.
+inline constexpr int kMostRivalsStars = 3;
+inline constexpr int kEventDays = 7;
 
 inline constexpr engine::ObscuredKey<std::string> kRivalsStatus{"Rivals_Status_{}"};
 /// One less than the stars won.
@@ -21,7 +24,7 @@ inline constexpr engine::ObscuredKey<int> kRivalsTotalStars{"_Rivals_TotalStars"
 inline constexpr engine::ObscuredKey<int> kRivalsBout{"_Rivals_Fight"};
 
 inline constexpr std::string_view kRewardStreakFile = "_Rivals_Event_RewardStreak.txt";
-/// The events finished, which is also the day of the week that is open.
+/// The events finished, which is also the day of the week that is open. Read it through `ReadRewardStreak`.
 inline constexpr engine::SaveKey<int> kRewardStreak{"_Rivals_Event_RewardStreak.txt?tag=RewardStreak"};
 
 /// A bout's stored result.
@@ -34,6 +37,10 @@ struct RivalsResult {
 
 RivalsResult ReadRivalsResult(engine::Storage& stores, int bout);
 
+/// The days of the week done, from 0 to `kEventDays`: a count below or beyond, as a damaged save may hold, reads as the
+/// nearer end, so that the week shows either its first day or its end with the way to a new one.
+int ReadRewardStreak(engine::Storage& stores);
+
 /// A retry of `bout` was paid for, by ad or by Gold: counts it and owes its bout.
 void OweRivalsRetry(engine::Storage& stores, int bout);
 
@@ -41,7 +48,7 @@ void OweRivalsRetry(engine::Storage& stores, int bout);
 void ClearRivalsProgress(engine::Storage& stores);
 /// The same, and the week starts again at its first day.
 void ResetRivalsWeek(engine::Storage& stores);
-/// All three bouts are won: one more day done. Returns the new streak.
+/// All three bouts are won: one more day done, up to the week's last. Returns the new streak.
 int FinishRivalsDay(engine::Storage& stores);
 
 }  // namespace game

@@ -40,7 +40,6 @@ FormArrows ArrowsFor(float player1Multiplier, float player2Multiplier);
 
 /// A day of the week of events, by the streak; no file counts as a streak of 0.
 enum class DaySlot { Done, Today, Locked };
-inline constexpr int kEventDays = 7;
 DaySlot SlotOfDay(int day, int streak);
 
 }  // namespace game

@@ -56,7 +56,7 @@ void RivalsSystem::OnStart() {
     for (int n = 0; n < kRivalsBouts; ++n) RefreshRivalStatus(n);
     currentStars->SetText(std::to_string(kRivalsTotalStars(Stores()).Get()));
     FinishAvailable();
-    // A watched ad pays the retry; the bout follows here.
+    // The retry is paid as soon as its ad shows; the bout follows here.
     Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& ad) {
         if (ad.reward == "Rebuy" && IsBout(ad.bout)) StartRivals(ad.bout);
     });

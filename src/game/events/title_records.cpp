@@ -1,7 +1,9 @@
 #include "game/events/title_records.h"
 
+#include <algorithm>
 #include <array>
 
+#include "engine/core/math.h"
 #include "game/events/belt_records.h"
 #include "game/events/event_records.h"
 #include "game/events/rivals_records.h"
@@ -66,8 +68,11 @@ void RecordTitleLoss(engine::Storage& stores) {
 void RecordRivalsWin(engine::Storage& stores, std::optional<int> stars) {
     const int bout = kRivalsBout(stores).Get();
     kRivalsStatus(stores, bout).Set("WON");
-    if (stars) kRivalsStars(stores, bout).Set(*stars - 1);
-    kRivalsTotalStars(stores).Add(kRivalsStars(stores, bout).Get() + 1);
+    if (stars) kRivalsStars(stores, bout).Set(std::clamp(*stars, 1, kMostRivalsStars) - 1);
+    // A win earns at least one star, even where a damaged save holds a count that no bout can have earned.
+    const int earned = ReadRivalsResult(stores, bout).stars.value_or(0) + 1;
+    const auto total = kRivalsTotalStars(stores);
+    total.Set(engine::SaturatingAdd(std::max(total.Get(), 0), earned));
     kRivalsRetryOwed(stores, bout).Delete();
 }
 

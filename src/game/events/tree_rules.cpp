@@ -100,6 +100,10 @@ bool RescalesOpponent(GameMode mode) {
            mode == LW_Tournament || mode == MW_Tournament;
 }
 
+bool KnowsOpponentBeforeBout(GameMode mode) {
+    return mode == GameMode::LW_Challenge || mode == GameMode::MW_Challenge || RescalesOpponent(mode);
+}
+
 FactorRange RescaleFactorRange(GameMode mode, bool weaker) {
     switch (mode) {
         case GameMode::CyberLeague_PlayOffs:

@@ -104,5 +104,8 @@ struct FactorRange {
 FactorRange RescaleFactorRange(GameMode mode, bool weaker);
 /// Whether the mode keeps a rescaled next opponent at all.
 bool RescalesOpponent(GameMode mode);
+/// Whether the tree can tell before the bout how strong the next opponent will be: an event ladder's share of the
+/// player, or a bracket's rescaled opponent. Any other opponent is sized only as the bout starts.
+bool KnowsOpponentBeforeBout(GameMode mode);
 
 }  // namespace game

@@ -49,7 +49,7 @@ public:
     int currentRewardSlot = 0;
 
     void CheckRewardStreak() {
-        currentRewardSlot = kRewardStreak(Stores()).Get();
+        currentRewardSlot = ReadRewardStreak(Stores());
         for (int day = 0; day < std::ssize(days); ++day) days[day]->Show(SlotOfDay(day, currentRewardSlot));
         resetBtn->SetActive(currentRewardSlot >= std::ssize(days));
     }
@@ -83,7 +83,7 @@ private:
     void OnStart() override {
         // Today's event is on show; past the week's end, its last.
         const std::vector<RivalsScript>& events = RivalsEvents(Service<Resources>());
-        current = &events[std::clamp<int>(kRewardStreak(Stores()).Get(), 0, std::ssize(events) - 1)];
+        current = &events[std::min<int>(ReadRewardStreak(Stores()), std::ssize(events) - 1)];
         ShowCurrent();
         CheckRewardStreak();
     }

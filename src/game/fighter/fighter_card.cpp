@@ -52,6 +52,11 @@ void FighterCard::ShowTotal(float total) {
     SetTexts("Total", FormatFixed(total));
 }
 
+void FighterCard::ShowUnknown() {
+    SetTexts("Total", "?");
+    for (Attribute attribute : kAttributes) SetTexts(AttributeName(attribute), "?");
+}
+
 void FighterCard::MakeRoomFor(const FighterStats& fighter) {
     fullBar = std::max(fullBar, BestAttribute(fighter));
 }

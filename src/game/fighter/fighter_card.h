@@ -28,6 +28,8 @@ public:
     /// The attributes and the total are shown raised by `boosts`; the bars are not.
     void Show(const FighterStats& fighter, BoostPercents boosts = {});
     void ShowTotal(float total);
+    /// The attributes and the total read "?": for a fighter whose strength is set only as the bout starts.
+    void ShowUnknown();
     /// Lengthens `fullBar` to hold every attribute of `fighter`. Two cards that have made room for both compare.
     void MakeRoomFor(const FighterStats& fighter);
 

@@ -50,6 +50,8 @@ public:
     Handle<FighterCard> opponentCard;
     Handle<Text> versusText;
     Handle<Text> stageText;
+    /// The screen's heading, which names the cup.
+    Handle<Text> title;
     Handle<Object> fightButton;
     Handle<Object> playOffPanelWon;
     Handle<Object> playOffPanelLost;
@@ -87,6 +89,7 @@ private:
             LogWarning("There is no cup called {}", kCurrentCup(Stores()).Get());
             return preLoader->Hide();
         }
+        if (title) title->SetText(cup->Name);
         ourFigher = FighterTemplate(Service<Resources>(), fighter);
         FighterFile(Stores(), fighter).ReadInto(ourFigher, {.markOwned = false});
         playerCard->Show(ourFigher, FighterFile(Stores(), fighter).Boosts());
@@ -271,7 +274,6 @@ private:
     void Cup_PlayOffs() {
         const CupFiles files(Stores());
         fightButton->Hide();
-        groupsPanel->Hide();
         if (!files.KnockoutFile(0).Exists()) {
             LogInfo("No play off file, Creating Play Offs...");
             std::vector<std::string> seeds;
@@ -286,9 +288,12 @@ private:
         }
         const std::vector<std::string> quarterFinalists = Round(0);
         if (std::ranges::find(quarterFinalists, fighter) == quarterFinalists.end()) {
+            // The final tables stay on show behind the verdict, so that the player sees where the cup was lost.
+            ShowTables();
             DeleteAll();
             return playOffPanelLost->Show();
         }
+        groupsPanel->Hide();
         const int stage = files.PlayOffStage().Get();
         kCupPlayOffStage(Stores()).Set(stage);
         if (stage == 0) playOffPanelWon->Show();
@@ -392,6 +397,7 @@ private:
 RC_COMPONENT(CupSystem) {
     RC_FIELDS(groupTables, groupsPanel, bracket, bracketPanel, playerCard, opponentCard, versusText, stageText,
               fightButton, playOffPanelWon, playOffPanelLost, preLoader, loadingPanel, loader);
+    RC_OPTIONAL(title);
     RC_OPERATIONS(StartFight, DeleteAll);
 }
 

@@ -59,6 +59,8 @@ public:
     Handle<FighterStand> player;
     /// A copy of its pattern for each special move of the fighter on show.
     Handle<Repeater> specialMoveGrid;
+    /// Says so when the fighter on show has none of those moves.
+    Handle<Object> noSpecials;
     /// Swallows taps while the hire pays and the season loads.
     Handle<Object> loadingPanel;
     Handle<LoadLevel> loader;
@@ -104,8 +106,9 @@ public:
         };
         const Receipt receipt = Buy(GetWorld(), offer);
         if (receipt.Repeated()) return;
-        if (player) player->Owner().Hide();
+        // The gold shop opens over the fighter on show, who stays for when it closes.
         if (!receipt) return notEnoughGold();
+        if (player) player->Owner().Hide();
         hired();
         loadingPanel->Show();
         loader->LoadLevelFunc(std::string(kEventLeague));
@@ -148,6 +151,7 @@ private:
                     (move.critical || move.instantCritical || move.doubleBool || move.signature || move.specialCombo))
                     pictures.push_back("MoveSprites/" + move.Name);
         specialMoveGrid->Resize(static_cast<int>(pictures.size()));
+        if (noSpecials) noSpecials->SetActive(pictures.empty());
         for (int i = 0; i < std::ssize(pictures); ++i) specialMoveGrid->ViewOf<Image>(i).SetPicture(pictures[i]);
     }
 
@@ -221,7 +225,7 @@ RC_ENUM(LeagueType, Female, Male);
 
 RC_COMPONENT(EventLeagueSelection) {
     RC_FIELDS(hiringPriceText, card, specialMoveGrid, loadingPanel, loader, hired, notEnoughGold);
-    RC_OPTIONAL(leagueType, player);
+    RC_OPTIONAL(leagueType, player, noSpecials);
     RC_OPERATIONS(AddToSelection, CheckIfExistingEvent, SwipeL, SwipeR, StartEvent);
 }
 

@@ -255,7 +255,12 @@ void League::WrapUpSeason() {
     POFFwinPanel->SetActive(qualified);
     POFFlosePanel->SetActive(!qualified && street);
     resetLeague->SetActive(!qualified);
-    if (!qualified || IsEventLeague(leagueMode)) return;
+    if (!qualified) return;
+    // The event league pays nothing at the season's end, so its panel names no reward.
+    const bool pays = !IsEventLeague(leagueMode);
+    for (const Handle<Text>& reward : {positionGoldReward, playOffPosGoldReward})
+        reward->Owner().Parent()->SetActive(pays);
+    if (!pays) return;
 
     // Each season keeps its own mark, so that no other season's payment or reset decides this one's.
     if (files->RewardPaid().Get() == 1) {

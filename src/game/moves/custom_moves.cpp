@@ -27,7 +27,8 @@ const std::vector<Moves>& Templates(engine::World& world) {
 RC_COMPONENT(CustomMovesStore) {
     RC_FIELDS(MultiplayerBool, MC, offer, moveIcon, figures, movePrice, uiBlocker, uiBlockerCM, uiBlockerCF,
               allMovesPurchased, bought, refused, goldShort);
-    RC_OPERATIONS(RefreshCustomoves, SwitchMove, PurchaseMove);
+    RC_OPTIONAL(previewButton);
+    RC_OPERATIONS(RefreshCustomoves, SwitchMove, PurchaseMove, PreviewAttack);
 }
 
 std::string CustomMovesStore::MovesOwner() const {
@@ -68,6 +69,7 @@ void CustomMovesStore::RefreshMove() {
     offer->SetActive(move != nullptr);
     allMovesPurchased->SetActive(move == nullptr);
     if (!move) return;
+    if (previewButton) previewButton->SetActive(static_cast<bool>(MC->Player1GO));
 
     // The store sells for the fighter's own style only: it is closed while the moves screen shows another.
     const std::string style = FighterFile(Stores(), MovesOwner())[fighter_tag::kFightingStyleName].Get();
@@ -115,6 +117,10 @@ void CustomMovesStore::PurchaseMove() {
     bought();
 }
 
+void CustomMovesStore::PreviewAttack() {
+    if (const Moves* move = Offered()) MC->Preview(*move);
+}
+
 RC_COMPONENT(CustomMovesInventory) {
     RC_FIELDS(multiplayer, MC, slots, details, figures, equipText, nothingOwned, changed);
     RC_OPERATIONS(UpdateMoves, SelectCustomMove, EquipUnequipMove);
@@ -129,7 +135,8 @@ CardFace CustomMovesInventory::FaceOf(int slot, bool selected) const {
     return {.caption = move.Name,
             .picture = "MoveSprites/" + move.Name,
             .equipped = kEquippedMove(Stores(), MovesOwner(), move.Name).Exists(),
-            .selected = selected};
+            .selected = selected,
+            .note = std::to_string(kMoveLevel(Stores(), MovesOwner(), move.Name).Find().value_or(1))};
 }
 
 void CustomMovesInventory::OnEnable() {

@@ -26,6 +26,8 @@ public:
     Handle<Object> uiBlockerCF;
     /// Shown in place of the offer once there is nothing left to buy.
     Handle<Object> allMovesPurchased;
+    /// Shown where the moves screen has a boxer to throw the move.
+    Handle<Object> previewButton;
     Actions bought;
     Actions refused;
     Actions goldShort;
@@ -34,6 +36,8 @@ public:
     /// "Right" or "Left".
     void SwitchMove(std::string side);
     void PurchaseMove();
+    /// The boxer of the moves screen throws the move on offer.
+    void PreviewAttack();
 
     /// The move on offer; none when every custom move is bought.
     const Moves* Offered() const;

@@ -1,7 +1,9 @@
 #include "game/moves/moves_screen.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/text.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
@@ -9,6 +11,7 @@
 #include "game/economy/shop.h"
 #include "game/economy/store_parts.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/load_custom_players.h"
 #include "game/moves/move_records.h"
@@ -22,6 +25,14 @@ namespace {
 constexpr int kFirstRingCareerStage = 100;
 /// The style's name shows on its card, and each move's too.
 constexpr const char* kCardPicture = "MoveSprites/";
+constexpr const char* kGroundPicture = "GroundSprites/";
+
+/// The hand bones of a fighter model, and the trails that a signature move leaves behind them.
+constexpr std::string_view kLeftHand = "mixamorig:LeftHand";
+constexpr std::string_view kRightHand = "mixamorig:RightHand";
+constexpr Color kTrailYellow = Color::Bytes(255, 235, 4);
+constexpr float kTrailWidth = 0.12f;
+constexpr float kTrailSeconds = 0.25f;
 
 void ShowAll(std::initializer_list<Handle<Object>> objects, bool on) {
     for (const Handle<Object>& object : objects) object->SetActive(on);
@@ -31,8 +42,12 @@ std::string Whole(float value) {
     return FormatFixed(value, 0);
 }
 
-CardFace FaceOf(const Moves& move, bool selected, const char* folder = kCardPicture) {
-    return {.caption = move.Name, .picture = folder + move.Name, .selected = selected};
+/// A move's card, with its level in the corner; a move without levels shows none.
+CardFace FaceOf(const Moves& move, bool selected, std::optional<int> level, const char* folder = kCardPicture) {
+    return {.caption = move.Name,
+            .picture = folder + move.Name,
+            .selected = selected,
+            .note = level ? std::to_string(*level) : std::string()};
 }
 
 bool StreetCareer(Storage& stores, const std::string& fighter) {
@@ -48,7 +63,7 @@ RC_COMPONENT(Moves_Custom) {
               GoldPriceText_StylePanel, Bloacked_BorderGO, Hired_Sequence, InstantMoves_BlockerGO, moveButtons);
     RC_FIELDS(panel, GoldPrice_Move_StylePanel, UpgradeBtnGO, Max_Upgrade_GO, StandupMovesGO, GroundMovesGO, ground,
               styleBought, upgraded, refused, goldShort);
-    RC_OPTIONAL(CRS);
+    RC_OPTIONAL(CRS, Player1GO, previewController);
     RC_OPERATIONS(CheckFighterMoves, SwipeStyleL, SwipeStyleR, Buy_New_Style, Move_StandUp_Btn_Pressed, UpgradeMove,
                   ActivateStandup, ActivateGround, ShowTab);
 }
@@ -172,9 +187,14 @@ void Moves_Custom::FillRow(std::vector<Moves> moves) {
     row = std::move(moves);
     Selected_StandupBtn = 0;
     List<CardFace> faces;
-    for (const Moves& move : row) faces.push_back(FaceOf(move, false));
+    for (int card = 0; card < static_cast<int>(row.size()); ++card) faces.push_back(Face(card, false));
     moveButtons->Fill(faces);
     ShowSelected();
+}
+
+CardFace Moves_Custom::Face(int card, bool selected) const {
+    const Moves& move = row[card];
+    return FaceOf(move, selected, IsClinch(move) ? std::nullopt : std::optional(StoredLevel(move)));
 }
 
 int Moves_Custom::StoredLevel(const Moves& move) const {
@@ -186,13 +206,52 @@ void Moves_Custom::Move_StandUp_Btn_Pressed(int ButtonInt) {
     if (ButtonInt < 0 || ButtonInt >= static_cast<int>(row.size())) return;
     Selected_StandupBtn = ButtonInt;
     ShowSelected();
+    Preview(row[ButtonInt]);
+}
+
+void Moves_Custom::Preview(const Moves& move) {
+    // Long enough for the blow to start; the machine then finishes it and returns to the guard.
+    constexpr float kAttackHeld = 0.65f;
+    if (!Player1GO || !Player1GO->Model() || IsClinch(move)) return;
+    if (Player1GO->controller != previewController) Player1GO->SetController(previewController);
+    const Handle<Animator> animator = Player1GO->Model()->Get<Animator>();
+    if (!animator) return;
+    // He throws on the spot: the blows' steps are made for closing on an opponent.
+    animator->applyRootMotion = false;
+    // In the stance of the style on show, or of a template fighter's own.
+    const auto& styles = AllStyles(Service<Resources>());
+    const int style = MY_OwnFighters_Bool ? StyleCounterInt : static_cast<int>(Script_Prefab_Player1->fightingStyle);
+    if (style >= 0 && style < static_cast<int>(styles.size()))
+        animator->SetFloat("IdleFloat", static_cast<float>(styles[style].idleStyle));
+    animator->SetInteger("Attack", move.Attack_Int);
+    // A signature move leaves a trail behind each fist while it is thrown; a pick cut short stops its trails.
+    std::vector<Handle<TrailRenderer>> trails;
+    for (const std::string_view hand : {kLeftHand, kRightHand}) {
+        const Handle<Object> bone = Player1GO->Model()->Find(hand);
+        if (!bone) continue;
+        if (!move.signature) {
+            if (const Handle<TrailRenderer> trail = bone->Get<TrailRenderer>()) trail->emitting = false;
+            continue;
+        }
+        TrailRenderer& trail = bone->GetOrAdd<TrailRenderer>();
+        trail.additive = true;
+        trail.width = kTrailWidth;
+        trail.seconds = kTrailSeconds;
+        trail.startColor = trail.endColor = kTrailYellow;
+        trail.emitting = true;
+        trails.emplace_back(&trail);
+    }
+    previewEnd.Cancel();
+    previewEnd = After(kAttackHeld, [animator, trails] {
+        if (animator) animator->SetInteger("Attack", 0);
+        for (const Handle<TrailRenderer>& trail : trails)
+            if (trail) trail->emitting = false;
+    });
 }
 
 void Moves_Custom::ShowSelected() {
-    for (int card = 0; card < moveButtons->Count(); ++card) {
-        CardFace face = FaceOf(row[card], card == Selected_StandupBtn);
-        moveButtons->Redraw(card, face);
-    }
+    for (int card = 0; card < moveButtons->Count(); ++card)
+        moveButtons->Redraw(card, Face(card, card == Selected_StandupBtn));
     const bool any = Selected_StandupBtn < static_cast<int>(row.size());
     panel.name->Owner().SetActive(any);
     if (!any) {
@@ -297,17 +356,21 @@ void GroundMoves::ShowStyle(const Fighting_Styles& style, const std::string& fig
     fighterName = fighter;
     stock = FighterTemplate(Service<Resources>(), fighter);
     List<CardFace> faces;
-    for (const Moves& move : moves) faces.push_back(FaceOf(move, false, "GroundSprites/"));
+    for (const Moves& move : moves) faces.push_back(FaceOf(move, false, Level(move), kGroundPicture));
     moveButtons->Fill(faces);
     Move_StandUp_Btn_Pressed(0);
+}
+
+int GroundMoves::Level(const Moves& move) const {
+    return kMoveLevel(Stores(), fighterName, move.Name).Find().value_or(1);
 }
 
 void GroundMoves::Move_StandUp_Btn_Pressed(int ButtonInt) {
     if (ButtonInt < 0 || ButtonInt >= static_cast<int>(moves.size())) return;
     for (int card = 0; card < moveButtons->Count(); ++card)
-        moveButtons->Redraw(card, FaceOf(moves[card], card == ButtonInt, "GroundSprites/"));
+        moveButtons->Redraw(card, FaceOf(moves[card], card == ButtonInt, Level(moves[card]), kGroundPicture));
     const Moves& move = moves[ButtonInt];
-    const int level = kMoveLevel(Stores(), fighterName, move.Name).Find().value_or(1);
+    const int level = Level(move);
     GoldPrice_Move->SetText(std::to_string(GroundUpgradePrice(level)));
     panel.Show(move, level, ShownDamage(move.BaseDamage, stock, GroundLevelFactor(level)), {});
     UpgradeBtnGO->SetActive(level < kTopMoveLevel);

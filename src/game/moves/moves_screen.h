@@ -4,6 +4,7 @@
 
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/fighter/fighter_stats.h"
 #include "game/moves/fighting_styles.h"
 #include "game/moves/move_rules.h"
@@ -15,6 +16,7 @@ class Text;
 
 namespace game {
 
+class FighterStand;
 class GroundMoves;
 class ItemGrid;
 class LoadCustomPlayers;
@@ -71,6 +73,10 @@ public:
     Handle<Object> StandupMovesGO;
     Handle<Object> GroundMovesGO;
     Handle<GroundMoves> ground;
+    /// The hub's boxer, who throws a move as the player picks it, in the shown style's stance. The way back to the hub
+    /// gives him his idle again.
+    Handle<FighterStand> Player1GO;
+    std::string previewController = "NewBoxerAC 1";
 
     Actions styleBought;
     Actions upgraded;
@@ -94,6 +100,8 @@ public:
     void ActivateGround();
     /// The screen's tabs have shown page `tab`: 0 the stand-up moves, 1 the ground moves, others the custom moves.
     void ShowTab(int tab);
+    /// The boxer throws the move; a pick that comes sooner cuts the last one short.
+    void Preview(const Moves& move);
 
     /// The moves of the row, in the order of its cards.
     const std::vector<Moves>& Row() const { return row; }
@@ -109,9 +117,11 @@ private:
     void FillRow(std::vector<Moves> moves);
     void ShowTemplateRow();
     int StoredLevel(const Moves& move) const;
+    CardFace Face(int card, bool selected) const;
     void ShowSelected();
 
     std::vector<Moves> row;
+    RoutineHandle previewEnd;
     int Selected_StandupBtn = 0;
     int load_Level_Move_Int = 1;
 };
@@ -130,6 +140,8 @@ public:
     void Move_StandUp_Btn_Pressed(int ButtonInt);
 
 private:
+    int Level(const Moves& move) const;
+
     std::vector<Moves> moves;
     std::string fighterName;
     FighterStats stock;

@@ -27,6 +27,17 @@ inline engine::Slot<float> OnlineShownAttribute(engine::Storage& stores, Attribu
 }
 
 inline constexpr engine::ObscuredKey<int> kOnlineBeltFight{"_Multiplayer_BeltFight"};
+/// Won online bouts towards the win-streak bag: one a street bout, the markers taken in a ring bout.
+inline constexpr engine::ObscuredKey<int> kOnlineWinStreak{"MultiplayerRoundBagStreak"};
+inline constexpr int kOnlineWinStreakBag = 10;
+
+/// What the last online bout paid, which the hub shows once: set by a won bout, whose panel it opens.
+inline constexpr engine::ObscuredKey<int> kOnlineRewardPanel{"Multiplayer_OpenPanel"};
+inline constexpr engine::ObscuredKey<int> kOnlineRewardExperience{"Multiplayer_ExperienceReward"};
+inline constexpr engine::ObscuredKey<int> kOnlineRewardPoints{"Multiplayer_MAPReward"};
+inline constexpr engine::ObscuredKey<int> kOnlineRewardGold{"Multiplayer_GoldReward"};
+inline constexpr engine::ObscuredKey<int> kOnlineRewardReputation{"Multiplayer_ReputationReward"};
+inline constexpr engine::ObscuredKey<int> kOnlineRewardCash{"Multiplayer_SilverReward"};
 inline constexpr engine::ObscuredKey<std::string> kOnlineBeltName{"_Multiplayer_BeltName"};
 
 inline constexpr engine::ObscuredKey<int> kDivision{"Multiplayer_Division_Current"};

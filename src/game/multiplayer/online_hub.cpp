@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/core/actions.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -16,10 +17,13 @@
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
 #include "game/backend/backend_records.h"
+#include "game/backend/database_first_session_manager.h"
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
+#include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
@@ -32,6 +36,7 @@
 #include "game/multiplayer/online_outbox.h"
 #include "game/multiplayer/online_profile.h"
 #include "game/multiplayer/won_rewards.h"
+#include "game/services/ad_records.h"
 #include "game/services/games_service.h"
 #include "game/shell/load_level.h"
 #include "server/online_tables.h"
@@ -142,11 +147,24 @@ public:
     Handle<Image> countryFlag;
     Handle<Text> energy;
     Handle<LoadLevel> LL;
+    /// Short of the Gold for online points: the refusal and a way to more Gold.
+    Actions goldShort;
 
     bool loadedData = false;
     int connCounter = 0;
 
-    void CheckData(float waitTime) { Run(Sync(waitTime)); }
+    void CheckData(float waitTime) { Follow(Sync(waitTime)); }
+    /// The player closed the message: the sync under way stops, retries and all, and he plays on with what is stored.
+    void StopSync() {
+        syncing.Cancel();
+        connCounter = 0;
+    }
+    /// Runs the visit's steps towards the sync one at a time: the steps start in place of any under way, whose late
+    /// replies then change nothing.
+    void Follow(Routine steps) {
+        syncing.Cancel();
+        syncing = Run(std::move(steps));
+    }
     void ReSync() {
         message->LogPanel(Tr("Syncing data..."), false);
         CheckData(kReSyncSeconds);
@@ -156,7 +174,10 @@ public:
     void UpdateMP_Data_ToDB() { Run(Upload()); }
     /// Buys online points for Gold; see `BuyOnlinePoints`.
     void Fake_Buy_Points(int amount) {
-        if (!BuyOnlinePoints(GetWorld(), amount)) return message->LogPanel(Tr("Not enough Gold."), true);
+        if (!BuyOnlinePoints(GetWorld(), amount)) {
+            if (goldShort.Empty()) return message->LogPanel(Tr("Not enough Gold."), true);
+            return goldShort();
+        }
         Redraw();
         Run(SendKept());
     }
@@ -166,6 +187,14 @@ public:
         saveThenLoadScene = true;
         sceneName = std::move(scene);
         UpdateMP_Data_ToDB();
+    }
+
+    /// The account's figures as the device holds them.
+    void Redraw();
+    /// Sends what the device keeps for the backend.
+    Routine SendKept() {
+        bool sent = false;
+        co_await SendOnlinePosts(GetWorld(), sent);
     }
 
 private:
@@ -178,8 +207,14 @@ private:
         if (!Service<GamesService>().SignedIn()) LogWarning("The player is not signed in to the games service.");
         Redraw();
         if (kDivision(Stores()).Exists()) RedrawDivision();
+        // Online points paid for an ad go to the backend as bought ones do.
+        Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
+            if (!paid.currency) return;
+            Redraw();
+            Run(SendKept());
+        });
         if (kOnlineLoggedIn(Stores()).Exists())
-            Run(Visit());
+            Follow(Visit());
         else if (kOnlineUserName(Stores()).Exists() || kOnlineAccountOnBackend(Stores()).Get() == 1)
             Run(FirstTimeLogin());
     }
@@ -214,7 +249,7 @@ private:
         kOnlineLoggedIn(Stores()).Set(1);
         kOnlineAccountOnBackend(Stores()).Set(1);
         firstTimePanel->Hide();
-        Run(Visit());
+        Follow(Visit());
     }
 
     Routine Sync(float waitTime) {
@@ -277,27 +312,6 @@ private:
                 {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
     }
 
-    void Redraw() {
-        const FighterFile fighter(Stores(), kMyOnlineFighter);
-        const int wins = kOnlineWinsShown(), losses = kOnlineLossesShown();
-        username->SetText(kOnlineUserName(Stores()).GetOr(""));
-        if (matchesTotal) matchesTotal->SetText(std::to_string(wins + losses));
-        if (matchesWon) matchesWon->SetText(std::to_string(wins));
-        if (matchesLost) matchesLost->SetText(std::to_string(losses));
-        if (winPCT) winPCT->SetText(WinRateText(wins, losses));
-        if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
-        if (reputation) reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get()));
-        if (abilityPoints)
-            abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
-        // A player who chose no country has the default one, shown by its own flag and name.
-        const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultCountry);
-        if (country) {
-            if (!countryNames) countryNames.emplace(Service<Resources>());
-            country->SetText(countryNames->Caption(shownCountry));
-        }
-        if (countryFlag) countryFlag->SetPicture(FlagPicture(shownCountry));
-        if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
-    }
     int kOnlineWinsShown() const {
         return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerWins].Get();
     }
@@ -305,21 +319,172 @@ private:
         return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerLoses].Get();
     }
 
-    Routine SendKept() {
-        bool sent = false;
-        co_await SendOnlinePosts(GetWorld(), sent);
-    }
-
     bool saveThenLoadScene = false;
     std::string sceneName;
     std::optional<Countries> countryNames;
+    RoutineHandle syncing;
 };
+
+void MultiplayerOnlineStats::Redraw() {
+    const int wins = kOnlineWinsShown(), losses = kOnlineLossesShown();
+    username->SetText(kOnlineUserName(Stores()).GetOr(""));
+    if (matchesTotal) matchesTotal->SetText(std::to_string(wins + losses));
+    if (matchesWon) matchesWon->SetText(std::to_string(wins));
+    if (matchesLost) matchesLost->SetText(std::to_string(losses));
+    if (winPCT) winPCT->SetText(WinRateText(wins, losses));
+    if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
+    // The account's own reputation, and what the online fighter's gear adds to it.
+    if (reputation)
+        reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld())));
+    if (abilityPoints)
+        abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
+    // A player who chose no country has the default one, shown by its own flag and name.
+    const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultCountry);
+    if (country) {
+        if (!countryNames) countryNames.emplace(Service<Resources>());
+        country->SetText(countryNames->Caption(shownCountry));
+    }
+    if (countryFlag) countryFlag->SetPicture(FlagPicture(shownCountry));
+    if (energy) energy->SetText(fmt::format("{}/5", kOnlineEnergy(Stores()).GetOr(5)));
+}
 
 RC_COMPONENT(MultiplayerOnlineStats) {
     RC_FIELDS(message, firstTimePanel, username, LL);
     RC_OPTIONAL(matchesTotal, matchesWon, matchesLost, winPCT, globalRank, totalXP, reputation, abilityPoints, country,
-                countryFlag, energy);
-    RC_OPERATIONS(CheckData, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene, Fake_Buy_Points);
+                countryFlag, energy, goldShort);
+    RC_OPERATIONS(CheckData, StopSync, ReSync, Login_FirstTime, UpdateMP_Data_ToDB, SaveMPDataThenLoadScene,
+                  Fake_Buy_Points);
+}
+
+/// The win-streak bag: a mark for each won bout, or each marker of a won ring bout, and at ten the bag pays a draw of
+/// reputation, Gold and online points. The backend hears of the new totals from a kept post, in the frame that pays.
+class MultiplayerStats : public GameComponent {
+public:
+    Handle<MultiplayerOnlineStats> MOS;
+    List<Handle<Object>> winStreaks;
+    Handle<Object> claimBtn;
+    Handle<Object> roundStreakBagRewards;
+    Handle<Text> reputation;
+    Handle<Text> gold;
+    Handle<Text> multiplayerAbilityPoints;
+    Actions paid;
+
+    int winStreak = 0;
+
+    void CheckRoundPointStreak() {
+        winStreak = std::clamp(kOnlineWinStreak(Stores()).Get(), 0, kOnlineWinStreakBag);
+        for (int mark = 0; mark < winStreaks.Count(); ++mark) winStreaks[mark]->SetActive(mark < winStreak);
+        claimBtn->SetActive(winStreak >= kOnlineWinStreakBag);
+    }
+
+    void ClaimRoundBag() {
+        CheckRoundPointStreak();
+        if (winStreak < kOnlineWinStreakBag) return;
+        const int addedReputation = Rng().Int(100, 201), addedGold = Rng().Int(50, 151), points = Rng().Int(20, 51);
+        kOnlineReputation(Stores()).Add(addedReputation);
+        Wallet(Stores()).Add(Currency::Gold, addedGold);
+        Wallet(Stores()).Add(Currency::MultiplayerAbillityPoints, points);
+        kOnlineWinStreak(Stores()).Set(0);
+        KeepOnlineBalances(GetWorld());
+        reputation->SetText(std::to_string(addedReputation));
+        gold->SetText(std::to_string(addedGold));
+        multiplayerAbilityPoints->SetText(std::to_string(points));
+        roundStreakBagRewards->Show();
+        paid();
+        CheckRoundPointStreak();
+        MOS->Redraw();
+        Database_FirstSessionManager::Instance(GetWorld()).Upload({CloudChannel::Currencies});
+        MOS->Run(MOS->SendKept());
+    }
+
+private:
+    void OnStart() override { CheckRoundPointStreak(); }
+};
+
+RC_COMPONENT(MultiplayerStats) {
+    RC_FIELDS(MOS, winStreaks, claimBtn, roundStreakBagRewards, reputation, gold, multiplayerAbilityPoints);
+    RC_OPTIONAL(paid);
+    RC_OPERATIONS(CheckRoundPointStreak, ClaimRoundBag);
+}
+
+/// What the last won online bout paid, shown once on the hub's next visit, unless a division change waits to be shown.
+class AfterFightRewardPanel : public GameComponent {
+public:
+    Handle<Object> rewardPanel;
+    Handle<Text> goldText;
+    Handle<Text> cashText;
+    Handle<Text> experienceText;
+    Handle<Text> mapText;
+    Handle<Text> reputationText;
+
+private:
+    void OnStart() override {
+        if (!kOnlineRewardPanel(Stores()).Exists()) return;
+        if (!kDivisionChange(Stores()).Exists()) rewardPanel->Show();
+        for (const auto& [text, key] : {std::pair{goldText, kOnlineRewardGold},
+                                        {cashText, kOnlineRewardCash},
+                                        {experienceText, kOnlineRewardExperience},
+                                        {mapText, kOnlineRewardPoints},
+                                        {reputationText, kOnlineRewardReputation}}) {
+            text->SetText(std::to_string(key(Stores()).Get()));
+            key(Stores()).Delete();
+        }
+        kOnlineRewardPanel(Stores()).Delete();
+    }
+};
+
+RC_COMPONENT(AfterFightRewardPanel) {
+    RC_FIELDS(rewardPanel, goldText, cashText, experienceText, mapText, reputationText);
+}
+
+/// The online fighter on show in the hub, at his strength with his boosts, and shown again after each sync, which
+/// rewrites his file with the backend's copy.
+class ShowMultiplayerFighter : public GameComponent {
+public:
+    Handle<FighterStand> stand;
+    Handle<FighterCard> card;
+    Actions boosted;
+    Actions refused;
+
+    void ShowFighter() {
+        const std::string name = Fighter();
+        const FighterFile file(Stores(), name);
+        if (!file.Exists()) return;
+        const FighterStats fighter = LoadOwnFighter(GetWorld(), name);
+        stand->Show(fighter);
+        if (card) card->Show(fighter, file.Boosts());
+    }
+
+    /// Spends one permanent boost on the online fighter: all his attributes 1 % stronger for good.
+    void PermanentBoost() {
+        Wallet(Stores()).Mirror(Currency::PermanentBoosts);
+        const Offer boost{
+            .item = std::string(NameOf(Currency::PermanentBoosts)),
+            .prices = {{Currency::PermanentBoosts, 1}},
+            .grant = [fighter = Fighter()](Storage& stores) { kPermanentBoost(stores, fighter).Add(1); },
+        };
+        const Receipt receipt = Buy(GetWorld(), boost);
+        if (receipt.Repeated()) return;
+        if (!receipt) return refused();
+        ShowFighter();
+        boosted();
+    }
+
+private:
+    std::string Fighter() const { return kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter)); }
+
+    void OnStart() override {
+        ShowFighter();
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Listen(*this, [this](const OnlineProfileSynced&) {
+            ShowFighter();
+        });
+    }
+};
+
+RC_COMPONENT(ShowMultiplayerFighter) {
+    RC_FIELDS(stand);
+    RC_OPTIONAL(card, boosted, refused);
+    RC_OPERATIONS(ShowFighter, PermanentBoost);
 }
 
 /// The registration panel of the hub, shown while the player has no online account.
@@ -601,6 +766,9 @@ public:
     Handle<Text> relegatedDivision;
     Handle<Object> welcomeRewardPanel;
     Handle<Text> welcomeText;
+    /// What a claimed promotion paid: the division's reward, or only its compensation when it was taken before.
+    Handle<Object> promotionRewardPanel;
+    Handle<Text> promotionRewardText;
     /// The ceremony: the online fighter on a stand of each change's panel, under its lights.
     Handle<FighterStand> promotionFighter;
     Handle<FighterStand> relegationFighter;
@@ -695,6 +863,12 @@ public:
         const server::OnlineDivision& division = DivisionAt(kDivision(Stores()).Get());
         const Slot<std::string> claimed = ClaimKey(Stores(), division);
         promotedPanel->Hide();
+        if (promotionRewardPanel && promotionRewardText) {
+            promotionRewardText->SetText(
+                claimed.Exists() ? fmt::format("0 / 0 / {}", division.compensation)
+                                 : fmt::format("{} / {} / {}", division.abilityPoints, division.gold, division.cash));
+            promotionRewardPanel->Show();
+        }
         if (claimed.Exists()) {
             Wallet(Stores()).Add(Currency::Silver, division.compensation);
         } else {
@@ -733,13 +907,17 @@ private:
     /// the division's points once however often it arrives. A relegation only tells the backend what it did itself.
     void Report(bool promotion) {
         if (promotion)
+            LogDebug("Promotion Connection, added fields for form!");
+        else
+            LogDebug("Relegation Connection, added fields for form!");
+        if (promotion)
             KeepOnlinePost(Stores(), server::kOnlineDivisionChangePath,
                            Form{{server::kUserIdField, ""},
                                 {"division_index", std::to_string(kDivision(Stores()).Get())},
                                 {server::kGeneralValuesField, "{}"},
                                 {"equipment_values", "{}"},
                                 {"promote", "1"}});
-        Run(Send(promotion));
+        MOS->Follow(Send(promotion));
     }
 
     Routine Send(bool promotion) {
@@ -776,6 +954,7 @@ void MultiplayerOnlineStats::RedrawDivision() {
 RC_COMPONENT(DivisionSystem) {
     RC_FIELDS(MOS, divisionNameinPanel, ProgressText, promotedPanel, promotedDivision, relegatedPanel,
               relegatedDivision, welcomeRewardPanel, welcomeText);
+    RC_OPTIONAL(promotionRewardPanel, promotionRewardText);
     RC_OPTIONAL(promotionFighter, relegationFighter, promotionLights, relegationLights, divisionLogo, progressBar,
                 currentDivisionLogoInPanel, divisionNameInLadder, ProgressTextInPanel, stepsRequiredInPanel,
                 divisionPanels);

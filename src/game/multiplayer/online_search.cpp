@@ -1,6 +1,7 @@
 // The road to an online bout: the stage map of the hub, and the search that generates the opponent and reveals him.
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/actions.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -11,6 +12,7 @@
 #include "game/appearance/owned_items.h"
 #include "game/appearance/skin_script.h"
 #include "game/backend/backend.h"
+#include "game/backend/sync/channel.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_component.h"
 #include "game/core/notices.h"
@@ -71,6 +73,14 @@ public:
     Handle<Object> noEnergyPanel;
     /// Told to the player when a stage cannot be played, and why.
     Handle<Text> refusal;
+    /// Short of the entry fee: the refusal and a way to more Gold.
+    Actions goldShort;
+
+    /// Back to the stage last chosen.
+    void SnapToStage() {
+        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
+        Redraw();
+    }
 
     void ChangeStage(int step) {
         const int count = static_cast<int>(server::kOnlineStages.size());
@@ -86,8 +96,10 @@ public:
             if (noEnergyPanel) noEnergyPanel->Show();
             return;
         }
-        if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee))
+        if (!Wallet(Stores()).TrySpend(Currency::Gold, chosen.fee)) {
+            goldShort();
             return Refuse(Tr("Not enough Gold for the entry fee."));
+        }
         kOnlineStage(Stores()).Set(stage);
         kOnlineStageStrength(Stores()).Set(StageStrength(stage));
         kOnlineEventDifficulty(Stores()).Add(stage);
@@ -103,8 +115,7 @@ private:
         // A hub whose energy was never set starts full; more than full is cut back.
         if (!kOnlineEnergy(Stores()).Exists() || kOnlineEnergy(Stores()).Get() > kMostEnergy)
             kOnlineEnergy(Stores()).Set(kMostEnergy);
-        stage = std::clamp(kOnlineStage(Stores()).Get(), 0, static_cast<int>(server::kOnlineStages.size()) - 1);
-        Redraw();
+        SnapToStage();
     }
 
     void Refuse(std::string why) {
@@ -128,8 +139,36 @@ private:
 
 RC_COMPONENT(ScrollScript) {
     RC_FIELDS(LL, stageTitle, overallRequirement, entryFee, rewards);
-    RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal);
-    RC_OPERATIONS(ChangeStage, LoadEvent_Multiplayer);
+    RC_OPTIONAL(overallText, lockedMark, noEnergyPanel, refusal, goldShort);
+    RC_OPERATIONS(SnapToStage, ChangeStage, LoadEvent_Multiplayer);
+}
+
+/// The hub's fight button: without energy it offers a refill; with some, it opens the stage map on the stage last
+/// chosen. The next bout is not a belt bout either way.
+class StartMultiplayer : public GameComponent {
+public:
+    /// The stage map.
+    Handle<Object> SGO;
+    Handle<ScrollScript> SS;
+    Handle<Object> energyRefillPanel;
+    Actions RejectedSound;
+
+    void StartFight() {
+        kOnlineBeltFight(Stores()).Set(0);
+        if (kOnlineEnergy(Stores()).Get() < 1) {
+            RejectedSound();
+            energyRefillPanel->Show();
+            return;
+        }
+        SGO->Show();
+        SS->SnapToStage();
+    }
+};
+
+RC_COMPONENT(StartMultiplayer) {
+    RC_FIELDS(SGO, SS, energyRefillPanel);
+    RC_OPTIONAL(RejectedSound);
+    RC_OPERATIONS(StartFight);
 }
 
 /// The hub's belt fights: a slot for each belt, open once the online reputation reaches its threshold and marked
@@ -142,7 +181,7 @@ public:
     Handle<Text> beltsWonText;
 
     void CreateFightSlots() {
-        const int reputation = kOnlineReputation(Stores()).Get();
+        const int reputation = kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld());
         const SaveFile won =
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
         int owned = 0;
@@ -162,7 +201,9 @@ public:
         const server::OnlineBelt& belt = server::kOnlineBelts[static_cast<std::size_t>(slot)];
         const SaveFile won =
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
-        if (won.Has(belt.name) || kOnlineReputation(Stores()).Get() < belt.requiredReputation) return;
+        if (won.Has(belt.name) ||
+            kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld()) < belt.requiredReputation)
+            return;
         kOnlineStage(Stores()).Set(slot);
         kOnlineStageStrength(Stores()).Set(StageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));
@@ -291,12 +332,7 @@ private:
         Backend& backend = Service<Backend>();
         const auto names = backend.Fetch(server::kOnlineRandomNamesPath, kMostNameReply);
         co_await UntilDone(names);
-        std::string name;
-        if (const std::optional<Json> reply = ParseJson(names->Reply().body);
-            reply && reply->is_array() && !reply->empty())
-            name = AsText(Member(FirstElement(*reply), "username")).value_or("");
-        else if (!randomNames.empty())
-            name = Rng().Pick(randomNames);
+        const std::string name = OpponentName(names->Reply().body);
 
         const auto tuning = backend.Post(server::kOnlineSlidersPath,
                                          {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
@@ -309,6 +345,22 @@ private:
         const float waited = GetWorld().Time().Now() - started;
         if (waited < revealAfter) co_await Seconds(revealAfter - waited);
         Reveal();
+    }
+
+    /// The backend's first name that is not the player's own, who is never his own opponent, even when he is the
+    /// only player the backend has; failing that, one of the scene's names.
+    std::string OpponentName(const std::string& body) {
+        const std::string own = kOnlineUserName(Stores()).GetOr("");
+        if (const std::optional<Json> reply = ParseJson(body); reply && reply->is_array()) {
+            for (const Json& entry : *reply) {
+                std::string name = AsText(Member(entry, "username")).value_or("");
+                if (own.empty() || name != own) return name;
+            }
+        }
+        List<std::string> others;
+        for (const std::string& name : randomNames)
+            if (name != own) others.push_back(name);
+        return others.empty() ? "" : Rng().Pick(others);
     }
 
     void ReadSliders(const std::string& body) {
@@ -378,6 +430,8 @@ private:
         file.Set<std::string>(fighter_tag::kWeightClass.name, drawn.WeightClassString);
         file.Set<int>(fighter_tag::kFightingStyle.name, static_cast<int>(drawn.fightingStyle));
         file.Set<std::string>(fighter_tag::kFightingStyleName.name, drawn.FightinStyle_String);
+        LogDebug("Fighting Style int is {}", static_cast<int>(drawn.fightingStyle));
+        LogDebug("YEH CREATED MULTIPLAYER FIGHTER");
 
         StartOnlineBoutId(Stores());
         // Energy is spent at generation, and may fall below 0 on the way to a belt bout.

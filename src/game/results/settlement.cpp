@@ -203,6 +203,7 @@ private:
         PayGold(belt->gold);
         Wallet(stores).Add(Currency::Silver, belt->cash);
         kOnlineReputation(stores).Add(belt->reputation);
+        kOnlineRewardReputation(stores).Set(belt->reputation);
         Wallet(stores).Add(Currency::MultiplayerAbillityPoints, belt->abilityPoints);
         if (kOnlineUserId(stores).Get() <= 0) return;
         KeepOnlinePost(stores, server::kOnlineBeltCelebrationPath,
@@ -225,12 +226,19 @@ private:
         counter(fighter_tag::kMultiplayerLoses, Won() ? 0 : 1);
         counter(fighter_tag::kMultiplayerTotalFights, 1);
         kOnlineStageCounter(stores).Add(Won() ? 1 : -1);
+        kOnlineRewardCash(stores).Set(receipt.pay.roundedCash);
         if (Won()) {
+            kOnlineRewardExperience(stores).Set(paid.experience);
+            kOnlineRewardPoints(stores).Set(paid.abilityPoints);
+            kOnlineRewardGold(stores).Set(paid.gold);
+            kOnlineRewardPanel(stores).Set(1);
             PayGold(paid.gold);
             kDoubleGold(stores).Set(paid.gold);
             kOnlineExperience(stores).Add(paid.experience);
             Wallet(stores).Add(Currency::MultiplayerAbillityPoints, paid.abilityPoints);
             kOnlineWins(stores).Add(1);
+            const int streak = kOnlineRules(stores).Get() == "BRAWLING" ? 1 : facts.markersWon;
+            kOnlineWinStreak(stores).Set(std::min(kOnlineWinStreak(stores).Get() + streak, kOnlineWinStreakBag));
         } else {
             kOnlineLosses(stores).Add(1);
         }
@@ -240,6 +248,7 @@ private:
         if (!beltFight) {
             kOnlineReputation(stores).Add(reputation);
             kDoubleReputation(stores).Set(reputation);
+            kOnlineRewardReputation(stores).Set(reputation);
         } else if (!Won()) {
             const auto belt =
                 std::ranges::find(server::kOnlineBelts, kOnlineBeltName(stores).Get(), &server::OnlineBelt::name);

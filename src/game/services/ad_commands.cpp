@@ -23,6 +23,7 @@
 #include "game/economy/wallet.h"
 #include "game/events/rivals_records.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_fighter_upload.h"
 #include "game/results/result_records.h"
 #include "game/services/ad_records.h"
 #include "game/services/analytics.h"
@@ -66,11 +67,11 @@ class AdCommands : public GameComponent {
 public:
     static constexpr float kGrantDelay = 0.15f;
 
-    void ShowRewardAd(std::string rewardType) { RequestReward(std::move(rewardType), 0, false); }
-    /// Pays a retry of rivals bout `match` once the ad has been watched.
-    void LoadRewardedAd_Rebuy(int match) { RequestReward("Rebuy", match, false); }
+    void ShowRewardAd(std::string rewardType) { RequestReward(std::move(rewardType), 0, false, PaidOn::Earned); }
+    /// Pays a retry of rivals bout `match` as soon as its ad shows, whether or not it is watched to the end.
+    void LoadRewardedAd_Rebuy(int match) { RequestReward("Rebuy", match, false, PaidOn::Shown); }
     void ShowRewardAd_Currencies(std::string rewardType, int amount) {
-        RequestReward(std::move(rewardType), amount, true);
+        RequestReward(std::move(rewardType), amount, true, PaidOn::Earned);
     }
 
     void ShowInterstitialAd() {
@@ -132,7 +133,10 @@ private:
         ShowInterstitialAd();
     }
 
-    void RequestReward(std::string reward, int amount, bool currency) {
+    /// A rewarded ad pays when it has been watched to its end; a rivals retry pays as soon as its ad shows.
+    enum class PaidOn { Earned, Shown };
+
+    void RequestReward(std::string reward, int amount, bool currency, PaidOn paidOn) {
         HouseAds& ads = Service<HouseAds>();
         // One reward at a time: a second request while one loads or shows would pay the later one twice. A load that
         // the player gave up on, by closing its message, is replaced, and never reports.
@@ -140,7 +144,17 @@ private:
         if (ads.Busy(AdKind::Rewarded) && (ads.Showing() || waited)) return;
         MessagePanel(Tr("Loading ad, please wait..."));
         LogDebug("Loading the low memory rewarded ad.");
-        ads.Request(AdKind::Rewarded, {.loaded = [this] { HideMessage(); },
+        const auto grant = [this, reward, amount, currency] {
+            After(
+                kGrantDelay,
+                [this, reward, amount, currency] { currency ? GrantCurrency(reward, amount) : Grant(reward, amount); },
+                EndsWhen::Destroyed);
+        };
+        ads.Request(AdKind::Rewarded, {.loaded =
+                                           [this, grant, paidOn] {
+                                               HideMessage();
+                                               if (paidOn == PaidOn::Shown) grant();
+                                           },
                                        .failed =
                                            [this](const std::string& error) {
                                                LogError("Rewarded ad failed to load an ad with error : {}", error);
@@ -148,14 +162,10 @@ private:
                                                MessagePanel(Tr("Ad failed to load, try again later!"));
                                            },
                                        .earned =
-                                           [this, reward, amount, currency] {
+                                           [grant, paidOn] {
+                                               if (paidOn != PaidOn::Earned) return;
                                                LogDebug("Reward ad was closed after the end, giving rewards!");
-                                               After(
-                                                   kGrantDelay,
-                                                   [this, reward, amount, currency] {
-                                                       currency ? GrantCurrency(reward, amount) : Grant(reward, amount);
-                                                   },
-                                                   EndsWhen::Destroyed);
+                                               grant();
                                            },
                                        .closed = [] { LogDebug("Rewarded ad full screen content closed."); },
                                        .paid = PaidHandler("RewardAd")});
@@ -175,8 +185,12 @@ private:
         const RewardedAdPaid paid{.reward = name, .currency = true};
         const std::optional<Currency> currency = AdCurrency(name);
         if (currency && amount > 0)
-            Buy(GetWorld(), {.item = "RewardedAd:" + name,
-                             .grant = [=](Storage& stores) { Wallet(stores).Add(*currency, amount); }});
+            Buy(GetWorld(), {.item = "RewardedAd:" + name, .grant = [=, this](Storage& stores) {
+                                 Wallet(stores).Add(*currency, amount);
+                                 // Online points are the backend's: it hears of these with them, or the next sync
+                                 // would take them back.
+                                 if (*currency == Currency::MultiplayerAbillityPoints) KeepOnlineBalances(GetWorld());
+                             }});
         LogDebug("Rewards given!");
         Pay(paid);
     }
@@ -309,6 +323,15 @@ public:
     Handle<Object> rewardPanel;
     Handle<Image> rewardIcon;
     Handle<Image> rewardRaysFX;
+    /// Off where a screen has a button for the offers instead, `offersButton`, so that they never break in on it.
+    bool opensByItself = true;
+    Handle<Object> offersButton;
+    /// The online hub's offers wait for an online account, to which the online points they pay belong.
+    bool needsOnlineAccount = false;
+
+    void OpenOffers() {
+        if (Offered()) mainPanel->Show();
+    }
 
     void StartAd(std::string currency) {
         const int amount = AmountOf(currency);
@@ -342,10 +365,12 @@ public:
 
 private:
     void OnStart() override {
-        Slot<int> counter = kAdPanelCounter(Stores());
-        const int starts = counter.Exists() ? counter.Get() + 1 : 0;
-        if (starts >= kOpenEvery) mainPanel->Show();
-        counter.Set(starts >= kOpenEvery ? 0 : starts);
+        if (opensByItself) {
+            Slot<int> counter = kAdPanelCounter(Stores());
+            const int starts = counter.Exists() ? counter.Get() + 1 : 0;
+            if (starts >= kOpenEvery) mainPanel->Show();
+            counter.Set(starts >= kOpenEvery ? 0 : starts);
+        }
         // The offers show the amounts that they pay.
         for (const auto& [currency, amount] : Amounts())
             if (Handle<Object> price = mainPanel->Find("Ad" + std::string(currency) + "/Price"))
@@ -354,6 +379,13 @@ private:
             if (paid.currency) OpenRewardPanel(paid.reward);
         });
     }
+
+    // An account made on the screen brings the button at once.
+    void OnFrame() override {
+        if (offersButton) offersButton->SetActive(Offered());
+    }
+
+    bool Offered() { return !needsOnlineAccount || kOnlineUserId(Stores()).Get() > 0; }
 
     std::array<std::pair<std::string_view, int>, 6> Amounts() const {
         return {{{"GOLD", goldReward},
@@ -373,8 +405,9 @@ private:
 
 RC_COMPONENT(AdRewardsSystem) {
     RC_FIELDS(mainPanel, goldReward, cashReward, ticketReward, blueprintReward, medicalReward, mp_ab, rewardPanel,
-              rewardIcon, rewardRaysFX);
-    RC_OPERATIONS(StartAd);
+              rewardIcon, rewardRaysFX, opensByItself, needsOnlineAccount);
+    RC_OPTIONAL(offersButton);
+    RC_OPERATIONS(StartAd, OpenOffers);
 }
 
 }  // namespace game

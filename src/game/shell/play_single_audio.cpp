@@ -12,6 +12,11 @@ void PlaySingleAudio::SucessSoundRandom() {
     if (!soundFiles.empty()) Play(Service<Audio>().Rng().Pick(soundFiles));
 }
 
+void PlaySingleAudio::SucessSoundRandomIfQuiet() {
+    if (const Handle<AudioSource> source = Owner().Get<AudioSource>(); source && source->IsPlaying()) return;
+    SucessSoundRandom();
+}
+
 void PlaySingleAudio::Play(Asset<AudioClip> clip) {
     AudioSource& source = Owner().GetOrAdd<AudioSource>();
     source.loop = false;
@@ -44,7 +49,7 @@ void PlaySoundWithDelay::FadeMusic(float volume, float seconds) {
 
 RC_COMPONENT(PlaySingleAudio) {
     RC_OPTIONAL(SoundFile, soundFiles);
-    RC_OPERATIONS(SucessSound, SucessSoundRandom);
+    RC_OPERATIONS(SucessSound, SucessSoundRandom, SucessSoundRandomIfQuiet);
 }
 
 RC_COMPONENT(PlaySoundWithDelay) {

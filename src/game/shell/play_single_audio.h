@@ -17,6 +17,8 @@ public:
 
     void SucessSound() { Play(SoundFile); }
     void SucessSoundRandom();
+    /// A random one of `soundFiles`, unless the last is still being heard.
+    void SucessSoundRandomIfQuiet();
 
 private:
     void Play(Asset<AudioClip> clip);

@@ -144,6 +144,7 @@ RC_COMPONENT(TrainingSystem) {
     RC_OPTIONAL(adPanel, adPanel_EarnedPoints, adPanel_PotentialPoints, bag, barbell, weightsStartPos);
     RC_FIELDS(countdownSound, startEndSound, earnedABSound, bonusPointSound, fasterSound, missSound, partnerIntro,
               partnerFight, partnerEnd);
+    RC_OPTIONAL(commentator);
     RC_OPERATIONS(SelectTraining, RefreshTicketInfo, UpdateTrainingInfo, UpdateFinishedSession, SendUpdatedAB, Punch,
                   Weights_ButtonTap, Training_SitupDone, Crunch_Tap, CheckCrunchState);
 }
@@ -455,10 +456,12 @@ void TrainingSystem::Celebrate(Drill drill) {
         const std::string& word = allStreakWords[Rng().Int(0, allStreakWords.Count())];
         if (view.streakWord) view.streakWord->SetText(word);
     }
-    if (drill == Drill::Sparring)
+    if (drill == Drill::Sparring) {
         partnerFight();
-    else
+    } else {
         bonusPointSound();
+        commentator();
+    }
     if (!view.streakPanel) return;
     view.streakPanel->Show();
     const int id = run;

@@ -158,6 +158,8 @@ public:
     Actions partnerIntro;
     Actions partnerFight;
     Actions partnerEnd;
+    /// Cheers a streak in the drills other than sparring, where the partner speaks instead.
+    Actions commentator;
 
     void SelectTraining(const std::string& name);
     void RefreshTicketInfo();

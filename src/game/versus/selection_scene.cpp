@@ -23,6 +23,7 @@
 #include "game/moves/fighting_styles.h"
 #include "game/moves/move_records.h"
 #include "game/moves/purchase_records.h"
+#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/shell/natural_sort.h"
@@ -271,6 +272,8 @@ void SelectionScene::CreatePlayer1(Asset<FighterStats> List_Player) {
     const List<std::string> moves =
         competition == GameMode::Multiplayer ? CheckSpecialMoves_MP(true) : SpecialMovesOf(fighter, true);
     player1Side->Show(fighter, moves, TraitsOf(competition).gear == Gear::WarZone);
+    // Online, the two stand posed as on a match card.
+    if (competition == GameMode::Multiplayer) player1Side->stand->SetController("PoseAnimator LeagueP1");
     if (abilities) {
         FighterStats withPerks = fighter;
         abilities->LoadSpecialAbillities(withPerks);
@@ -290,6 +293,7 @@ void SelectionScene::CreatePlayer2(Asset<FighterStats> List_Player) {
     kPlayer2(Stores()).Set(fighter.Name);
     ShowCards();
     player2Side->Show(fighter, online ? CheckSpecialMoves_MP(false) : SpecialMovesOf(fighter, false), false);
+    if (online) player2Side->stand->SetController("PoseAnimator LeagueP2");
     // The holder of an online belt wears it into the bout.
     if (online && kOnlineBeltFight(Stores()).Get() == 1 && player2Side->stand->Model())
         WearOnlineBelt(*player2Side->stand->Model(), kOnlineBeltName(Stores()).Get());
@@ -303,8 +307,15 @@ void SelectionScene::ShowCards() {
         for (const Asset<FighterStats>& fighter : {Script_Prefab_Player1, Script_Prefab_Player2})
             if (fighter) side->card->MakeRoomFor(*fighter);
     }
-    if (const Asset<FighterStats>& one = Script_Prefab_Player1)
-        player1Side->card->Show(AsAnnounced(*one), {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
+    if (const Asset<FighterStats>& one = Script_Prefab_Player1) {
+        FighterStats shown = AsAnnounced(*one);
+        // Online, player 1 is announced as the account: its user name, under its country's flag.
+        if (competition == GameMode::Multiplayer) {
+            shown.Surname = kOnlineUserName(Stores()).GetOr(shown.Surname);
+            shown.CountryName = kOnlineCountry(Stores()).GetOr(shown.CountryName);
+        }
+        player1Side->card->Show(shown, {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
+    }
     if (Script_Prefab_Player2) player2Side->card->Show(AsAnnounced(*Script_Prefab_Player2));
     if (const Handle<Boosts> boosts = GetWorld().FindFirst<Boosts>()) boosts->CalcAndShow_Boosts();
 }

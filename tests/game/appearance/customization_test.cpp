@@ -191,6 +191,30 @@ TEST(Customization, RenameOpensTheNameFieldsForTheCreatedFighterOnly) {
     }
 }
 
+TEST(Customization, EachTabBringsThePreviewCameraToWhatItDresses) {
+    TestGame game;
+    kCareerFighter(game.Service<Storage>()).Set(std::string(kMyLightweight));
+    game.Load("Customization");
+    game.Do("wait 0.5");
+    const Object& camera = game.Find("Model/Camera");
+    const Vec3 whole = camera.LocalPosition();
+    const auto after = [&](const std::string& tab) {
+        game.Do("tap LookTabs/" + tab + "\nwait 1");
+        return camera.LocalPosition();
+    };
+    const Vec3 head = after("HEAD");
+    EXPECT_LT(head.z, whole.z / 2);
+    EXPECT_GT(head.y, whole.y + 0.4f);
+    const Vec3 kit = after("KIT");
+    EXPECT_GT(kit.z, head.z);
+    EXPECT_LT(kit.z, whole.z);
+    EXPECT_NEAR(after("BODY").z, whole.z, 0.01f);
+    // A name that is no view leaves the camera where it is.
+    game.Get<CustomizationChangeCam>("Customize").Zoom("head");
+    game.Do("wait 1");
+    EXPECT_NEAR(camera.LocalPosition().z, whole.z, 0.01f);
+}
+
 TEST(Customization, ACreatedFighterStartsInWhatThePlayerOwnsFromTheStart) {
     TestGame game;
     int created = 0;

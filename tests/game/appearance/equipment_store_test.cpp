@@ -1,6 +1,9 @@
 #include "game/appearance/equipment_store.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/appearance/skin_script.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/store_parts.h"
@@ -92,6 +95,8 @@ TEST(EquipmentStore, TheSwipeViewBuysWhatItShowsOnceWithoutDressingTheFighter) {
     const Handle<SkinScript> second = gear.store->Available(ItemKind::Shorts)[1];
     ASSERT_EQ(gear.store->Shown(ItemKind::Shorts), first);
     EXPECT_EQ(gear.store->TriedOn(ItemKind::Shorts), first->NameString);
+    const auto shownGain = [&] { return gear.game.Get<engine::Text>("ShortsSwipe/Gain/Reputation").Shown(); };
+    EXPECT_EQ(shownGain(), fmt::format("+{:g}", first->Reputation));
     gear.wallet().Set(Currency::Gold, 100'000);
     gear.wallet().Set(Currency::Silver, 100'000);
 
@@ -101,6 +106,7 @@ TEST(EquipmentStore, TheSwipeViewBuysWhatItShowsOnceWithoutDressingTheFighter) {
     EXPECT_FALSE(gear.Owns(ItemKind::Shorts, second->NameString));
     EXPECT_EQ(gear.File()[tag::kShortsName].Get(), "Shorts Red");
     EXPECT_EQ(gear.store->Shown(ItemKind::Shorts), second);
+    EXPECT_EQ(shownGain(), fmt::format("+{:g}", second->Reputation));
     // Bought in the swipe view, its card leaves the grid too.
     EXPECT_FALSE(gear.Grid(ItemKind::Shorts).CardOf(0));
     gear.store->ChangeVisualStore("GLOVES", 0);

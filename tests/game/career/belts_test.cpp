@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/appearance/owned_items.h"
 #include "game/career/belt_fight_system.h"
 #include "game/career/belt_press.h"
@@ -180,6 +181,20 @@ TEST_F(BeltScreen, AWonBeltMustBeDefendedBeforeItsTimerRunsOutAcrossRestartsAndA
     EXPECT_FALSE(Belt("Gold").Timer().Saved({}));
     EXPECT_FALSE(Belt("Gold").FormerHolder().Exists());
     EXPECT_EQ(Belt("Gold").BeltsWon().Get(), 1);
+}
+
+TEST_F(BeltScreen, ASlotAwaitingItsDefenceShowsThePlayerAsChampionAndItsCountdownInView) {
+    HoldTitle("Bronze", "Piotr Mlotek");
+    // The reward screen asks for the belt panel to be open.
+    Visit();
+    game.Wait(1.2f);
+    const FighterStats own = LoadOwnFighter(game.World(), kFighter);
+    EXPECT_EQ(game.Find("BronzeSlot/HolderName").Get<Text>()->text, own.ShownName + " " + own.Surname)
+        << "the name under the champion's badge";
+    const Box countdown = Locate(game.Find("BronzeSlot/Timer")).ScreenBox();
+    const Box button = Locate(game.Find("BronzeSlot/Defend")).ScreenBox();
+    EXPECT_TRUE(countdown.Overlap(button).IsEmpty()) << "the defence button covers the countdown";
+    EXPECT_TRUE(game.Find("BronzeSlot/Timer/TimerPanel").ActiveSelf());
 }
 
 TEST_F(BeltScreen, AfterASwitchOfFighterTheOldFightersTimersStandStill) {

@@ -112,14 +112,20 @@ TEST_F(MedicalCenter, HealingForPacksChargesWhatTheFightersOwnTimerHasComeDownTo
     EXPECT_FALSE(Shows("MedicalButton/InjuryMark"));
 }
 
-TEST_F(MedicalCenter, AHealTimerThatRanOutWhileAwayHealsForFreeAtTheFirstTick) {
+TEST_F(MedicalCenter, AHealTimerThatRanOutWhileAwayHealsForFreeAtTheFirstTickInFrontOfThePlayer) {
     Visit();
     Purse().Set(Currency::MedicalPacks, 5);
-    Visit(20 * 60);
+    // Back on the hub, where the next bout is on show: the heal opens the treatment to play.
+    game.Restart(20 * 60);
+    game.Load("Career");
+    game.Wait(0.4f);
+    EXPECT_FALSE(Shows("MedicalView"));
     game.Wait(1.2f);
     EXPECT_FALSE(File()[fighter_tag::kInjuryLevel].Exists());
     EXPECT_EQ(Purse().Balance(Currency::MedicalPacks), 5);
-    game.Do("wait 3\n expect text HEALED!");
+    EXPECT_TRUE(Shows("MedicalView") && !Shows("BoutView"));
+    game.Do("wait 3\n expect text HEALED!\n tap AfterHealDone\n wait 0.3");
+    EXPECT_TRUE(Shows("BoutView") && !Shows("MedicalView"));
 }
 
 TEST_F(MedicalCenter, AWardIsBuiltUnlockedAndYieldsOncePerPeriod) {

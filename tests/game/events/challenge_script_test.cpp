@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
+#include "game/economy/buffs.h"
 #include "game/economy/wallet.h"
 #include "game/events/challenge_script.h"
 #include "game/events/challenge_selection.h"
@@ -16,7 +19,9 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/leagues/league_records.h"
 #include "game/training/training_records.h"
+#include "server/server.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/run_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -137,6 +142,27 @@ TEST_F(EventTree, ACareerBracketIsDrawnFromItsEventOnceAndItsOpponentIsRaisedOnc
     EXPECT_EQ(Tree().Bracket()->quarter[1]->Name, draw.Get<std::string>("Name1"));
 }
 
+TEST_F(EventTree, TheComparisonShowsEachSidesAttributesAsTheBoutWillMeetThem) {
+    const auto shown = [&](const std::string& side, const std::string& text) {
+        return game.Get<engine::Text>("Comparison/" + side + "/" + text).Shown();
+    };
+    // A street opponent is sized to the player only as the bout starts: nothing of his is known yet.
+    EnterRumbleLadder(0);
+    Visit(Rumble_Challenge, "Ch_Tree");
+    EXPECT_EQ(shown("Ours", "Health"), "240");
+    for (const char* text : {"Health", "Power", "Speed", "Stamina", "Defense", "Total"})
+        EXPECT_EQ(shown("Theirs", text), "?") << text;
+
+    // An event bracket's opponent is shown as the bout will raise him, beside the player as his boost raises him.
+    kCurrentEventId(Stores()).Set(2);
+    kPermanentBoost(Stores(), std::string(kMyLightweight)).Set(10);
+    Visit(LW_Tournament, "Tournament_Tree");
+    EXPECT_EQ(shown("Ours", "Health"), "264");
+    const engine::SaveFile cache = File("My_LW_Tournament_Current_Opponent" + std::string(kMyLightweight) + ".txt");
+    for (const char* attribute : {"Health", "Power", "Speed", "Stamina", "Defense"})
+        EXPECT_EQ(shown("Theirs", attribute), FormatFixed(cache.Get<float>(attribute))) << attribute;
+}
+
 TEST_F(EventTree, AResetOfTheWeeklyLadderEndsTheRunUnderEitherName) {
     const std::string owner(kMyLightweight);
     for (const std::string& prefix : {owner, std::string()}) {
@@ -223,6 +249,12 @@ TEST_F(EventTree, AHiredFightersPlayOffsAreFoughtByTheHireThoughThePlayerOwnsThe
     ASSERT_TRUE(Tree().Bracket().has_value());
     EXPECT_EQ(Tree().Entrant().Name, "Voskel");
     EXPECT_EQ(Tree().Entrant().Health, 4321.0f);
+
+    // Between the play-offs' bouts the hire arms a buff from the shared stock.
+    BuffInventory(Stores()).Add("Deflector", 1);
+    game.Do("tap BuffsButton\n wait 0.3\n tap DeflectorTile\n wait 0.2");
+    EXPECT_EQ(kArmedBuff(Stores(), "Voskel").Find(), "Deflector");
+    EXPECT_FALSE(kArmedBuff(Stores(), kCareerFighter(Stores()).Get()).Exists());
 }
 
 /// The career's gates, with the welcome and the explainers behind the player.
@@ -292,6 +324,39 @@ TEST_F(CareerGate, TheBoutAfterAnEventClosesNoPage) {
 }
 
 /// A kill at any moment of a cash-out keeps either the bank or the gold it became, never both and never neither.
+TEST(EventTreeCloud, ACashOutSendsTheNewBalanceBeforeTheEntryScreenOpens) {
+    TempDir data;
+    server::Server backend(server::ServerOptions{.data = data.Path()});
+    // Each device is a new install signed in to the same account.
+    const auto device = [&](TempDir& profile) {
+        profile.Write("account.yaml", "playerId: \"000102030405060708090a0b0c0d0e0f\"\ndisplayName: No records");
+        auto game = std::make_unique<TestGame>([&](engine::WorldConfig& config) {
+            config.profileDir = profile.Path();
+            config.backend = backend.Address();
+        });
+        CreateLightweight(game->World());
+        game->LoadText("[{name: SignIn, PlayLogin: {}}, {use: backend/database}]");
+        return game;
+    };
+    TempDir first;
+    const std::unique_ptr<TestGame> game = device(first);
+    Storage& stores = game->Service<Storage>();
+    Wallet(stores).Set(Currency::Gold, 1000);
+    game->Do("call UploadDB.SaveToDatabase\nwait 0.5");
+
+    stores.Saves().File("MY_Challange_Rumble.txt").Set("Name", std::string(kMyLightweight));
+    stores.Saves().File("Challenge_Stage_Rumble.txt").Set("Stage", 3);
+    stores.Obscured().Set("Rumble_Challenge_StoredGold", 750);
+    SetGameMode(stores, Rumble_Challenge);
+    game->Load("Ch_Tree");
+    game->Do("wait 0.5\ntap \"TAKE THE GOLD\"\nuntil scene TournamentSelection 5");
+
+    TempDir second;
+    const std::unique_ptr<TestGame> newcomer = device(second);
+    newcomer->Do("call UploadDB.SynchronizeWithDB\nwait 0.5");
+    EXPECT_EQ(Wallet(newcomer->Service<Storage>()).Balance(Currency::Gold), 1750);
+}
+
 TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     bool keptTheBank = false, paid = false;
     for (const int killAfterMs : {0, 100, 150, 200, 250, 300, 350, 400, 800, 2000}) {

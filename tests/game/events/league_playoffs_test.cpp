@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/storage.h"
+#include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
 #include "game/events/challenge_script.h"
@@ -86,6 +87,21 @@ TEST_F(RunsBoard, TheBoardAndTheTreeShowOneRunAlike) {
     const std::string finalist = Board().Bracket()->OpponentAt(2).Name;
     Visit(Rumble_Tournament, "Tournament_Tree");
     EXPECT_EQ(game.Get<ChallengeScript>().Bracket()->OpponentAt(2).Name, finalist);
+}
+
+TEST_F(RunsBoard, TheBoardItsVersusScreenAndTheTreeGiveTheBoutsFightersOneStrength) {
+    const auto total = [&](const std::string& card) { return game.Get<engine::Text>(card + "/Total").Shown(); };
+    kPermanentBoost(Stores(), std::string(kMyLightweight)).Set(10);
+    EnterBracket(kBracketField, 0);
+    Visit(Rumble_Tournament, "Tournament_Tree");
+    const std::string entrant = total("EntrantTag");
+    EXPECT_EQ(entrant, "1320");
+    Visit(Rumble_Tournament);
+    EXPECT_EQ(total("EntrantTag"), entrant);
+    // The bout sizes this opponent as it starts: the versus screen knows no more of him than the tree.
+    game.Do("tap \"NEXT BOUT\"\n until scene TournamentShow 3\n wait 0.2");
+    EXPECT_EQ(total("OurCard"), entrant);
+    EXPECT_EQ(total("TheirCard"), "?");
 }
 
 TEST_F(RunsBoard, ABracketStandsInForTheEntrantAndItsFinalIsTheCareerFightersFinalStage) {

@@ -13,6 +13,7 @@
 #include "game/events/rivals_records.h"
 #include "game/events/rivals_rules.h"
 #include "game/events/rivals_system.h"
+#include "game/events/title_records.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/services/house_ads.h"
 #include "game/sound/sound_bank.h"
@@ -61,6 +62,51 @@ TEST(RivalsRecords, AStoredStarCountThatNoBoutCanEarnReadsAsNone) {
     }
     kRivalsStars(stores, 0).Set(2);
     EXPECT_EQ(ReadRivalsResult(stores, 0).stars, 2);
+}
+
+TEST(RivalsRecords, AWinCountsOneToThreeStarsAndNeverWrapsAroundADamagedTotal) {
+    struct Case {
+        std::optional<int> storedStars;
+        int storedTotal;
+        std::optional<int> won;
+        std::optional<int> stars;
+        int total;
+    };
+    const Case cases[] = {
+        {std::nullopt, 4, 3, 2, 7},
+        {0, 4, std::nullopt, 0, 5},
+        // Street rules keep the stars that the bout had, and a win without any counts one.
+        {std::nullopt, 4, std::nullopt, std::nullopt, 5},
+        {INT_MAX, INT_MAX, std::nullopt, INT_MAX, INT_MAX},
+        {std::nullopt, INT_MAX - 1, 3, 2, INT_MAX},
+        {std::nullopt, INT_MIN, 2, 1, 2},
+        {std::nullopt, 0, 9, 2, 3},
+        {std::nullopt, 0, -4, 0, 1},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        Storage& stores = game.Service<Storage>();
+        kRivalsBout(stores).Set(1);
+        if (c.storedStars) kRivalsStars(stores, 1).Set(*c.storedStars);
+        kRivalsTotalStars(stores).Set(c.storedTotal);
+        RecordRivalsWin(stores, c.won);
+        const std::string what =
+            fmt::format("stars {} total {} won {}", c.storedStars.value_or(-99), c.storedTotal, c.won.value_or(-99));
+        EXPECT_EQ(kRivalsStars(stores, 1).Find(), c.stars) << what;
+        EXPECT_EQ(kRivalsTotalStars(stores).Get(), c.total) << what;
+        EXPECT_EQ(kRivalsStatus(stores, 1).Get(), "WON") << what;
+    }
+}
+
+TEST(RivalsRecords, ADayDoneCountsUpToTheWeeksEndWhateverADamagedSaveHeld) {
+    for (const auto& [stored, next] :
+         {std::pair{std::optional<int>{}, 1}, {3, 4}, {6, 7}, {7, 7}, {INT_MAX, 7}, {INT_MIN, 1}, {-3, 1}}) {
+        TestGame game;
+        Storage& stores = game.Service<Storage>();
+        if (stored) kRewardStreak(stores).Set(*stored);
+        EXPECT_EQ(FinishRivalsDay(stores), next) << stored.value_or(-99);
+        EXPECT_EQ(kRewardStreak(stores).Get(), next) << stored.value_or(-99);
+    }
 }
 
 TEST(RivalsRules, TheRetryPriceRisesOnceAVisitByTheFirstGoldOfferOpened) {
@@ -209,6 +255,18 @@ TEST_F(RivalsScreen, TheFirstRetryIsByAnAdAndTheNextOnesByGoldAtARisingPrice) {
                until scene "Press RIVALS" 5)");
 }
 
+TEST_F(RivalsScreen, AnAdsRetryIsPaidAsTheAdShowsEvenWhenItIsClosedAtOnce) {
+    game.Do("set obscured Rivals_Status_0 \"LOST\"");
+    Visit();
+    game.Do("tap RetryButton0\nwait 0.3\ntap \"WATCH AD\"\nwait 1.2");
+    ASSERT_TRUE(game.Service<HouseAds>().Showing());
+    game.Do(R"(expect obscured Rivals_Status_0_Rebuys 1
+               expect obscured Rivals_Status_0_RetryOwed 1
+               tap CloseButton
+               until scene "Press RIVALS" 5
+               expect obscured Rivals_Status_0_Rebuys 1)");
+}
+
 TEST_F(RivalsScreen, ARetryShortOfGoldOrAlreadyOwedCostsNothing) {
     game.Do("set obscured Rivals_Status_0 \"LOST\"\nset obscured Rivals_Status_0_Rebuys 1\nset obscured Gold 24");
     Visit();
@@ -261,6 +319,19 @@ TEST_F(RivalsScreen, WinningAllThreeFinishesTheDayOnceAndOpensTheNext) {
     EXPECT_TRUE(Shows("DayFight0"));
     EXPECT_FALSE(Shows("Showcase/NewWeekButton"));
     game.Do("expect saves _Rivals_Event_RewardStreak.txt?tag=RewardStreak absent");
+}
+
+TEST_F(RivalsScreen, ADamagedDayCountOpensTheFirstDayOrTheNewWeek) {
+    game.Do("set saves _Rivals_Event_RewardStreak.txt?tag=RewardStreak -2147483648");
+    game.Load("Events");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Shows("DayFight0"));
+    EXPECT_FALSE(Shows("Showcase/NewWeekButton"));
+    game.Do("set saves _Rivals_Event_RewardStreak.txt?tag=RewardStreak 2147483647");
+    game.Load("Events");
+    game.Wait(0.3f);
+    for (int day = 0; day < kEventDays; ++day) EXPECT_FALSE(Shows("DayFight" + std::to_string(day))) << day;
+    EXPECT_TRUE(Shows("Showcase/NewWeekButton"));
 }
 
 TEST_F(RivalsScreen, ADayStartsItsOwnEvent) {

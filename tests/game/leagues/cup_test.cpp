@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/ui/table.h"
+#include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/leagues/competition_files.h"
@@ -109,6 +111,7 @@ TEST(CupSeason, TwoFightersSideBySideWinTheirCupsThroughGroupsAndKnockouts) {
         Visit(game, run);
         const GameMode mode = CurrentGameMode(stores);
         if (mode == GameMode::Cup) {
+            EXPECT_EQ(game.Find("Header/Title").Get<engine::Text>()->text, run.cup) << "the screen names its cup";
             ExpectMatchdaysComplete(game, run);
             // The other cup's visit in between plays none of this one's bouts again.
             Visit(game, runs[1 - who]);
@@ -133,6 +136,29 @@ TEST(CupSeason, TwoFightersSideBySideWinTheirCupsThroughGroupsAndKnockouts) {
     EXPECT_EQ(std::ranges::count(over, true), 2);
     EXPECT_EQ(groupBouts, (std::vector{5, 3}));
     EXPECT_EQ(knockoutBouts, (std::vector{3, 3})) << "unbeaten, each wins the cup";
+}
+
+TEST(CupSeason, APlayerLeftOutOfTheBestEightLosesTheCupWithTheFinalTablesInView) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    const CupRun run{"My_LW_Fighter", "Fortress Cup", 16};
+    std::string group;
+    for (int matchday = 0; matchday < Matchdays(run.contestants); ++matchday) {
+        Visit(game, run);
+        group = "Group" + kCupGroup(stores).Get() + "Table";
+        const GameMode mode = CurrentGameMode(stores);
+        RecordResult(stores, mode, false);
+        AdvanceRun(stores, mode, false, 0.0f);
+        game.Step();
+    }
+    Visit(game, run);
+    EXPECT_TRUE(game.Find("NotQualified").ActiveSelf());
+    EXPECT_FALSE(CupFiles(stores).GroupFile().Exists()) << "the cup is over";
+    EXPECT_TRUE(game.Find("Groups").ActiveSelf());
+    const engine::List<engine::TableRow>& rows = game.Find(group).Get<engine::Table>()->rows;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.back().own) << "the player ends last of his group";
+    EXPECT_EQ(rows.back().cells[3], std::to_string(Matchdays(run.contestants))) << "with every bout lost";
 }
 
 TEST(CupSeason, ACupFileThatNamesSomeoneUnknownIsDrawnAgain) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
+#include "engine/ui/repeater.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mode.h"
 #include "game/economy/wallet.h"
@@ -73,6 +74,19 @@ TEST(EventLeagueHiring, AShortfallOpensTheGoldShopAndChangesNothing) {
     EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), PriceOf(game, kFirstHire) - 1);
     EXPECT_FALSE(FighterFile::Hired(stores, kFirstHire).Exists());
     EXPECT_FALSE(stores.Saves().Has(SeasonFile("BRAWLING")));
+    EXPECT_TRUE(game.Find("Stand").ActiveSelf()) << "the fighter on show is still there when the shop closes";
+}
+
+TEST(EventLeagueHiring, TheSpecialMovesPanelShowsEachSpecialThatIsMoreThanABlowOrSaysNone) {
+    TestGame game;
+    OpenHiring(game, "RING RULES");
+    const engine::Repeater& grid = *game.Find("MoveGrid").Get<engine::Repeater>();
+    EXPECT_EQ(grid.Count(), 0) << kFirstHire << "'s specials are all plain blows";
+    EXPECT_TRUE(game.Find("NoSpecials").ActiveSelf());
+    // Two on, a fighter whose last special is a signature move.
+    game.Do("tap Next\ntap Next");
+    EXPECT_EQ(grid.Count(), 1);
+    EXPECT_FALSE(game.Find("NoSpecials").ActiveSelf());
 }
 
 TEST(EventLeagueDifficulty, ThePickerCyclesTheSixLabelsAndStoresTheOneChosen) {

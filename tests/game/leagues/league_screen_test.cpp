@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
+#include "game/economy/buffs.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
@@ -177,6 +178,15 @@ TEST(LeagueSeason, TheOpponentKeepsItsFactorUntilThePlayerChangesOrTheRoundMoves
     EXPECT_GT(cache.Get<float>("Health"), health);
 }
 
+TEST(LeagueSeason, ThePlayersSheetShowsHisBoostsAsTheOpponentIsScaledToThem) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    FighterFile(stores, kStarter)[Attribute::Health].Set(1000.0f);
+    kPermanentBoost(stores, kStarter).Set(10);
+    Visit(game, kStarter);
+    EXPECT_EQ(game.Find("PlayerSheet/HealthRow/Health").Get<engine::Text>()->text, "1100");
+}
+
 TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
     TestGame game;
     Storage& stores = game.Service<Storage>();
@@ -193,6 +203,42 @@ TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
     kLeagueMode(stores).Set("BRAWLING");
     Visit(game, kStarter, GameMode::League_Event).Delete();
     EXPECT_FALSE(FighterFile::Hired(stores, hired).Exists());
+}
+
+TEST(EventLeague, AQualifierIsPaidNothingAndTheWinPanelNamesNoReward) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    const std::string hired = "Aiko Hayasame";
+    kHiredFighter(stores).Set(hired);
+    kLeagueMode(stores).Set("PARAGON");
+    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    for (int round = 0; round < kSeasonRounds; ++round) {
+        Visit(game, kStarter, GameMode::League_Event);
+        FightBout(game, GameMode::League_Event, true);
+    }
+    const int gold = Wallet(stores).Balance(Currency::Gold);
+    Visit(game, kStarter, GameMode::League_Event);
+    const League& league = game.Get<League>();
+    ASSERT_TRUE(league.POFFwinPanel->ActiveSelf());
+    EXPECT_EQ(Wallet(stores).Balance(Currency::Gold), gold);
+    EXPECT_FALSE(league.positionGoldReward->Owner().Active());
+    EXPECT_FALSE(league.playOffPosGoldReward->Owner().Active());
+}
+
+TEST(EventLeague, TheHiredFighterArmsABuffFromTheSharedStockByTouch) {
+    TestGame game;
+    Storage& stores = game.Service<Storage>();
+    const std::string hired = "Aiko Hayasame";
+    kHiredFighter(stores).Set(hired);
+    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    kLeagueMode(stores).Set("PARAGON");
+    BuffInventory(stores).Add("Iron Fist", 1);
+    Visit(game, kStarter, GameMode::League_Event);
+    game.Do("wait 0.3\n tap CHOOSE\n wait 0.3\n tap BuffsButton\n wait 0.3\n tap \"Iron FistTile\"\n wait 0.3");
+    EXPECT_EQ(kArmedBuff(stores, hired).Find(), "Iron Fist");
+    EXPECT_FALSE(kArmedBuff(stores, kStarter).Exists()) << "the career fighter keeps his own";
+    EXPECT_EQ(BuffInventory(stores).Count("Iron Fist"), 0);
+    EXPECT_TRUE(game.Find("Iron FistArmed").Active());
 }
 
 }  // namespace

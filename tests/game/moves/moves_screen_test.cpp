@@ -5,8 +5,11 @@
 
 #include "engine/core/resources.h"
 
+#include "engine/animation/animator.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/career/career_perks.h"
 #include "game/career/career_records.h"
 #include "game/combat/controller.h"
@@ -18,6 +21,7 @@
 #include "game/economy/wallet.h"
 #include "game/fight/spawn_script.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
 #include "game/moves/ability_rows.h"
 #include "game/moves/custom_moves.h"
@@ -92,6 +96,72 @@ TEST_F(MovesView, AnUpgradeCostsFiftyPerLevelPaysOnceForADoubleTapAndStopsAtTen)
     Screen().UpgradeMove();
     EXPECT_EQ(Level(Screen().Row()[1].Name), 2);
     EXPECT_EQ(Balance(Currency::Gold), 99);
+}
+
+// The cards of the three rows are small: each must still leave its picture room above the name.
+TEST_F(MovesView, EachMoveCardShowsItsPictureAboveItsNameAndItsLevelInTheCorner) {
+    const auto pictureShown = [&](const std::string& card) {
+        const Object& picture = game.Find(card + "/Picture");
+        for (const Widget& widget : game.Service<Ui>().Arrange())
+            if (widget.object == &picture) return widget.ScreenBox().Size().y >= 20.0f;
+        return false;
+    };
+    kMoveLevel(Stores(), kMine, Screen().Row().at(1).Name).Set(4);
+    kPurchasedMove(Stores(), kMine, "Body Backfist").Set("Body Backfist");
+    game.Load("Career");
+    game.Do("wait 0.4\n tap MovesButton\n wait 0.3");
+    EXPECT_TRUE(pictureShown("StyleMoves/Item1"));
+    EXPECT_EQ(Shown("StyleMoves/Item1/Level/Number"), "1") << "a move never raised is at level 1";
+    EXPECT_EQ(Shown("StyleMoves/Item2/Level/Number"), "4");
+    game.Do("tap UpgradeButton");
+    EXPECT_EQ(Shown("StyleMoves/Item1/Level/Number"), "2");
+
+    game.Do("tap GROUND\n wait 0.2");
+    EXPECT_TRUE(pictureShown("GroundMoveCards/Item1"));
+    EXPECT_EQ(Shown("GroundMoveCards/Item1/Level/Number"), "1");
+    game.Do("tap \"MY MOVES\"\n wait 0.2");
+    EXPECT_TRUE(pictureShown("OwnedMoveCards/Item1"));
+    EXPECT_EQ(Shown("OwnedMoveCards/Item1/Caption"), "Body Backfist");
+}
+
+TEST_F(MovesView, TheBoxerThrowsThePickedMoveAndTheWayBackGivesHimHisIdle) {
+    FighterStand& stand = game.Get<FighterStand>("Boxer/Stand");
+    const auto attack = [&] { return stand.Model()->Get<Animator>()->GetInteger("Attack"); };
+    EXPECT_EQ(attack(), 0) << "the row is built without a throw";
+    game.Do("tap StyleMoves/Item2\n wait 0.3");
+    EXPECT_EQ(stand.controller, "NewBoxerAC 1");
+    EXPECT_EQ(attack(), Screen().Row().at(1).Attack_Int);
+    const Vec3 spot = stand.Model()->Position();
+    game.Wait(0.5f);
+    EXPECT_EQ(attack(), 0);
+    EXPECT_EQ(stand.Model()->Position(), spot) << "he throws on the spot";
+    const auto trailing = [&](std::string_view hand) {
+        const Handle<TrailRenderer> trail = stand.Model()->Find(hand)->Get<TrailRenderer>();
+        return trail && trail->emitting;
+    };
+    EXPECT_FALSE(trailing("mixamorig:RightHand")) << "an ordinary move leaves no trail";
+
+    // A signature move trails both fists while it is thrown.
+    kPurchasedMove(Stores(), kMine, "Whirlwind").Set("Whirlwind");
+    kEquippedMove(Stores(), kMine, "Whirlwind").Set("Whirlwind");
+    Screen().CheckFighterMoves();
+    ASSERT_EQ(Screen().Row().back().Name, "Whirlwind");
+    Screen().Move_StandUp_Btn_Pressed(static_cast<int>(Screen().Row().size()) - 1);
+    game.Wait(0.3f);
+    EXPECT_TRUE(trailing("mixamorig:LeftHand") && trailing("mixamorig:RightHand"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(trailing("mixamorig:LeftHand") || trailing("mixamorig:RightHand"));
+    // An ordinary move picked while the signature is thrown stops its trails.
+    Screen().Move_StandUp_Btn_Pressed(static_cast<int>(Screen().Row().size()) - 1);
+    Screen().Move_StandUp_Btn_Pressed(0);
+    EXPECT_FALSE(trailing("mixamorig:LeftHand") || trailing("mixamorig:RightHand"));
+
+    // The store's offer, on request.
+    game.Do("tap STORE\n wait 0.2\n tap PreviewButton\n wait 0.1");
+    EXPECT_EQ(attack(), game.Get<CustomMovesStore>("CustomStore").Offered()->Attack_Int);
+
+    game.Do("call Career.Back\n wait 0.2");
+    EXPECT_EQ(stand.controller, "MenuBoxer");
 }
 
 TEST_F(MovesView, AStyleIsBoughtWithCashAndPagingOntoAnOwnedStyleMakesItTheFightersStyle) {

@@ -123,6 +123,10 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(first.Get("obscured !MP_USERNAME"), "Ann");
     EXPECT_EQ(first.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
     EXPECT_EQ(first.Shown("DivisionName"), "Rookie");
+    first.game.Do(
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Power\" 555\n"
+        "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
+    first.Play(2);
 
     Device second(address, "ann");
     second.EnterHub();
@@ -130,6 +134,11 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     second.Play(5);
     EXPECT_EQ(second.Get("obscured !MP_USERNAME"), "Ann");
     EXPECT_EQ(second.Get("obscured !MP_KEY"), first.Get("obscured !MP_KEY"));
+    // The hub shows the online fighter that the backend keeps, at his strength.
+    const FighterStats fighter = LoadOwnFighter(second.game.World(), "My_Multiplayer_Fighter");
+    EXPECT_EQ(fighter.Power, 555);
+    EXPECT_TRUE(second.game.Get<FighterStand>("OnlineFighter/Showcase/Stage/Stand").Model());
+    EXPECT_EQ(second.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(fighter.Total())));
     // The welcome of the second device pays its Gold there, and no more online points.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
 
@@ -163,7 +172,7 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
     EXPECT_EQ(device.Shown("DivisionProgress"), "2/3");
     EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 2.0f / 3.0f);
 
-    device.game.Do("tap DivisionCard");
+    device.game.Do("tap BoutReward/Window/CloseButton\ntap DivisionCard");
     ASSERT_TRUE(device.game.Find("DivisionsPanel").Active());
     EXPECT_EQ(device.ShownFormat("CurrentDivisionName"), "Rookie");
     EXPECT_EQ(device.ShownFormat("CurrentDivisionProgress"), "2/3");
@@ -196,15 +205,20 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     device.SettleBout(true);
     ASSERT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
 
-    // The backend is down for the next visit: the result stays, the hub says so once it has tried thrice.
+    // The backend is down for the next visit: the result stays, the hub says so once it has tried thrice. It shows
+    // what the bout paid, once.
     StopServer();
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 1u);
+    EXPECT_TRUE(device.game.Find("BoutReward").Active());
+    EXPECT_EQ(device.Shown("BoutReward/Window/Content/BoutRewardBody/BoutGold/Value"),
+              std::to_string(server::kOnlineStages[0].gold));
 
     // The game is closed and opened again; the backend is back.
     device.game.Restart();
     StartServer();
     device.EnterHub();
+    EXPECT_FALSE(device.game.Find("BoutReward").Active());
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Wins/Value"), "1");
     EXPECT_EQ(device.Get("obscured Multiplayer_Experience"), std::to_string(server::kOnlineStages[0].experience));
@@ -216,6 +230,7 @@ TEST_F(OnlineHub, ABoutsResultWaitsForTheBackendAndCountsOnce) {
     ASSERT_EQ(tags.size(), 1u);
     outbox.Set<std::string>("999999999", outbox.Get<std::string>(tags[0]));
     device.EnterHub();
+    EXPECT_FALSE(device.game.Find("BoutReward").Active()) << "a lost bout shows nothing";
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Losses/Value"), "1");
     EXPECT_EQ(device.Shown("Bouts/Value"), "2");
@@ -232,9 +247,10 @@ TEST_F(OnlineHub, BoughtPointsOutliveASyncThatCameBeforeTheBackendHadThem) {
     device.Play(1);
     EXPECT_EQ(device.Get("obscured Gold"), "500");
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(welcome + 100));
-    // Too little Gold buys nothing.
-    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100");
+    // Too little Gold buys nothing, and offers more.
+    device.game.Do("call MultiplayerScripts:MultiplayerOnlineStats.Fake_Buy_Points 100\nwait 0.5");
     EXPECT_EQ(device.Get("obscured Gold"), "500");
+    EXPECT_TRUE(device.game.Find("miniGoldShop").Active());
 
     device.game.Restart();
     StartServer();
@@ -315,11 +331,17 @@ TEST_F(OnlineHub, APromotionWonInBoutsIsClaimedAtTheHubAndTheBackendPaysItsPoint
     EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + second.gold);
     const int points = first.abilityPoints + first.stepsRequired * server::kOnlineStages[0].abilityPoints;
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+    const auto paid = [&] {
+        return device.Shown("DivisionReward/Window/Content/DivisionRewardBody/DivisionRewardAmounts");
+    };
+    EXPECT_TRUE(device.game.Find("DivisionReward").Active());
+    EXPECT_EQ(paid(), fmt::format("{} / {} / {}", second.abilityPoints, second.gold, second.cash));
 
-    // A second claim, as after a reinstall, pays the backend's points no more.
-    device.game.Do("call MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
+    // A second claim, as after a reinstall, pays the backend's points no more, and only the compensation.
+    device.game.Do("key escape\ncall MultiplayerScripts:DivisionSystem.ClaimPromotionRewards");
     device.Play(3);
     EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + second.abilityPoints));
+    EXPECT_EQ(paid(), fmt::format("0 / 0 / {}", second.compensation));
 
     // A relegation has a ceremony of its own.
     device.game.Do("set obscured Multiplayer_Division_Change \"RELEGATION\"");
@@ -520,6 +542,16 @@ TEST(OnlineHubSync, AFetchThatFailsOrNeverEndsLeavesTheMessageCloseable) {
         ann.game.Do("key escape");
         ann.Play(0.5f);
         EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf());
+        // Closed, the message stops the sync that still waited: no retry comes back with it later.
+        const auto fetches = [&] {
+            return std::ranges::count_if(backend.Requests(), [](const std::string& request) {
+                return request.starts_with(fmt::format("POST {} ", server::kOnlineProfilePath));
+            });
+        };
+        const auto before = fetches();
+        ann.Play(20);
+        EXPECT_FALSE(ann.game.Find("MessagePanel").ActiveSelf()) << ann.Shown("MessagePanel/Window/Message");
+        EXPECT_EQ(fetches(), before);
     }
 }
 
@@ -589,8 +621,22 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     ASSERT_TRUE(device.game.WaitUntil([&] { return device.game.Find("VersusPanel").Active(); }, 20));
     EXPECT_FALSE(device.game.Find("SearchStage").Active());
 
+    // Player 1 is announced as the account, under its country's flag; the opponent by the name drawn for him.
+    EXPECT_EQ(device.Shown("Player1Side/NamePlate/Names/Surname"), "Ann");
+    EXPECT_THAT(device.game.Get<engine::Image>("Player1Side/NamePlate/Flag").picture->Name(),
+                testing::HasSubstr("CORVANE"));
+    // Both stand posed, as on a match card.
+    for (const char* side : {"Player1Side", "Player2Side"}) {
+        const engine::Object& model =
+            *device.game.Get<FighterStand>(fmt::format("{}/Showcase/Stage/Stand", side)).Model();
+        EXPECT_EQ(model.Get<engine::Animator>()->StateName(0), "PoseAnimation") << side;
+    }
     // The opponent stands at the player's strength times the window's factor, in the file for the bout too.
     const FighterStats opponent = LoadOwnFighter(device.game.World(), "MultiplayerOpponent");
+    // The backend's only account is the player's, who is never his own opponent.
+    EXPECT_NE(opponent.Surname, "Ann");
+    EXPECT_FALSE(opponent.Surname.empty());
+    EXPECT_EQ(device.Shown("OpponentName"), opponent.Surname);
     EXPECT_GE(opponent.Total(), 0.85f * player.Total() - 1);
     EXPECT_LE(opponent.Total(), 1.15f * player.Total() + 1);
     EXPECT_EQ(device.Shown("Player2Side/Attributes/Summary/Total"), std::to_string(std::lround(opponent.Total())));
@@ -692,6 +738,99 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
     ASSERT_TRUE(model);
     // What Bob saw is Ann's: his own fighter and keys are untouched.
     EXPECT_NE(bob.Get("saves My_Multiplayer_Fighter.txt?tag=Surname"), "Thunder");
+}
+
+TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSome) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do(
+        "tap Welcome/Window/CloseButton\nset obscured Multiplayer_FightEnergy 0\n"
+        "set obscured _Multiplayer_BeltFight 1\ntap FIGHT\nwait 0.5");
+    EXPECT_TRUE(device.game.Find("NoEnergy").Active());
+    EXPECT_FALSE(device.game.Find("StageMap").Active());
+    EXPECT_EQ(device.Get("obscured _Multiplayer_BeltFight"), "0");
+
+    // The stage map opens where the player last chose, whatever he browsed to since.
+    device.game.Do(
+        "key escape\nset obscured Multiplayer_FightEnergy 1\nset obscured MultiplayerEvent 2\n"
+        "call Stages:ScrollScript.ChangeStage 5\ntap FIGHT\nwait 0.5");
+    EXPECT_TRUE(device.game.Find("StageMap").Active());
+    EXPECT_EQ(device.Shown("StageTitle"), "STAGE 3");
+    // Short of its entry fee, the stage offers Gold, and stays.
+    device.game.Do("set obscured Gold 0\ntap PLAY\nwait 1");
+    EXPECT_TRUE(device.game.Find("miniGoldShop").Active());
+    EXPECT_TRUE(device.In("Multiplayer"));
+    EXPECT_EQ(device.Get("obscured Multiplayer_FightEnergy"), "1");
+}
+
+TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do("tap Welcome/Window/CloseButton\nset obscured MultiplayerRoundBagStreak 9");
+    device.EnterHub();
+    EXPECT_FALSE(device.game.Find("ClaimBagButton").Active()) << "nine wins are not yet ten";
+    EXPECT_TRUE(device.game.Find("StreakMark9").ActiveSelf());
+    EXPECT_FALSE(device.game.Find("StreakMark10").ActiveSelf());
+
+    device.game.Do("set obscured MultiplayerRoundBagStreak 10");
+    device.EnterHub();
+    const int gold = std::stoi(device.Get("obscured Gold"));
+    const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
+    device.game.Do("tap ClaimBagButton\nwait 0.5");
+    const auto paid = [&](const char* row) {
+        return std::stoi(device.Shown(fmt::format("BagReward/Window/Content/BagRewardBody/{}/Value", row)));
+    };
+    EXPECT_THAT(paid("BagReputation"), testing::AllOf(testing::Ge(100), testing::Le(200)));
+    EXPECT_THAT(paid("BagGold"), testing::AllOf(testing::Ge(50), testing::Le(150)));
+    EXPECT_THAT(paid("BagPoints"), testing::AllOf(testing::Ge(20), testing::Le(50)));
+    EXPECT_EQ(std::stoi(device.Get("obscured Gold")), gold + paid("BagGold"));
+    EXPECT_EQ(device.Get("obscured MultiplayerRoundBagStreak"), "0");
+    EXPECT_FALSE(device.game.Find("ClaimBagButton").ActiveSelf());
+
+    // The next visit's sync brings the backend's totals, which hold what the bag paid.
+    const int reputation = paid("BagReputation"), added = paid("BagPoints");
+    device.game.Do("key escape");
+    device.EnterHub();
+    device.Play(2);
+    EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(reputation));
+    EXPECT_EQ(device.Shown("OnlinePoints/Value"), std::to_string(points + added));
+    EXPECT_FALSE(device.game.Find("ClaimBagButton").ActiveSelf());
+}
+
+TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBelts) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    // Worth 80 and 90.
+    device.game.Do(
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Gloves_Name\" \"Gloves Gold\"\n"
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Shorts_Name\" \"Shorts Champion\"");
+    device.EnterHub();
+    EXPECT_EQ(device.Shown("Reputation/Value"), "170");
+    EXPECT_EQ(device.Shown("Belt1/Status"), "CHALLENGE");
+    EXPECT_EQ(device.Shown("Belt2/Status"), "LOCKED");
+}
+
+TEST_F(OnlineHub, APermanentBoostSpentOnTheOnlineFighterMakesHimStrongerForGood) {
+    Device device(address, "ann");
+    device.EnterHub();
+    device.Register("Ann");
+    device.Play(2);
+    device.game.Do(
+        "tap Welcome/Window/CloseButton\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+        "set saves \"My_LW_Fighter.txt?tag=PermanentBoosts\" 1");
+    const int strength = std::stoi(device.Shown("OnlineFighterStrength/Total"));
+    device.game.Do("tap OnlineBoostButton\nwait 0.5");
+    EXPECT_EQ(device.Get("obscured PermanentBoostMy_Multiplayer_Fighter"), "1");
+    EXPECT_EQ(device.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(strength * 1.01)));
+    // None left: nothing more.
+    device.game.Do("tap OnlineBoostButton\nwait 0.5");
+    EXPECT_EQ(device.Get("obscured PermanentBoostMy_Multiplayer_Fighter"), "1");
+    EXPECT_EQ(device.Get("saves \"My_LW_Fighter.txt?tag=PermanentBoosts\""), "0");
 }
 
 TEST_F(OnlineHub, EnergyRefillsWhileTheHubIsOpenAndForTheTimeAway) {

@@ -192,5 +192,38 @@ TEST(Ending, TheVerdictTakesThePendingBeltWhereverThePlayerLeaves) {
     }
 }
 
+// The device's own tally of online bouts has each bout once, won or lost, once the player leaves through the board.
+TEST(Ending, TheDevicesOnlineTallyCountsEachBoutOnce) {
+    // Decided on points, which the online opponent's dodges leave alone.
+    const auto loseOnPoints = [](LiveBout& game) {
+        WinOnPoints(game);
+        game.Get<WinningByPoints>().Player2Points2 = 1000;
+    };
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        LiveBout game(
+            {.mode = GameMode::Multiplayer, .player1 = "My_Multiplayer_Fighter", .player2 = "MultiplayerOpponent"});
+        game.FaceDummy();
+        (won ? WinOnPoints : +loseOnPoints)(game);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Over(); }, 30));
+        // The replay is skipped and the boost offered to a loser declined, as a player would.
+        const Handle<Button> prompts[] = {game.Get<Button>("CloseOverBoost"), game.Get<Button>("SkipReplay")};
+        game.WaitUntil(
+            [&] {
+                for (const Handle<Button>& prompt : prompts)
+                    if (prompt->Owner().Active()) prompt->Click();
+                return false;
+            },
+            35);
+        game.Do("tap CONTINUE\nuntil scene Multiplayer 20");
+        Storage& stores = game.Service<Storage>();
+        EXPECT_EQ(stores.Obscured().Get<int>("MultiplayerWins"), won ? 1 : 0);
+        EXPECT_EQ(stores.Obscured().Get<int>("MultiplayerLooses"), won ? 0 : 1);
+        const FighterFile fighter(stores, "My_Multiplayer_Fighter");
+        EXPECT_EQ(fighter[fighter_tag::kMultiplayerWins].Get(), won ? 1 : 0);
+        EXPECT_EQ(fighter[fighter_tag::kMultiplayerLoses].Get(), won ? 0 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace game

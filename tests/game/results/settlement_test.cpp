@@ -228,8 +228,12 @@ const SettlementCase kCases[] = {
     {"Online",
      Multiplayer,
      Outcome::KnockOut,
-     "",
-     R"(expect obscured Silver 237
+     "set obscured MultiplayerRoundBagStreak 9",
+     R"(expect obscured MultiplayerRoundBagStreak 10
+        expect obscured Multiplayer_OpenPanel 1
+        expect obscured Multiplayer_GoldReward 5
+        expect obscured Multiplayer_ReputationReward 24
+        expect obscured Silver 237
         expect obscured Experience absent
         expect saves "Al.txt?tag=Reputation" 300
         expect obscured _BattlePassPoints 1
@@ -253,6 +257,8 @@ const SettlementCase kCases[] = {
         expect obscured AdPoints_Rep 5
         expect obscured AdPoints_Gold absent
         expect obscured MultiplayerLooses 1
+        expect obscured Multiplayer_OpenPanel absent
+        expect obscured Multiplayer_ReputationReward 5
         expect obscured Multiplayer_Experience absent
         expect obscured _OnlineOutboxNext 1)",
      {QuitGO},

@@ -10,9 +10,11 @@
 #include "game/core/game_mode.h"
 #include "game/core/notices.h"
 #include "game/economy/wallet.h"
+#include "game/multiplayer/online_outbox.h"
 #include "game/results/settlement.h"
 #include "game/services/analytics.h"
 #include "game/services/house_ads.h"
+#include "server/protocol.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -153,6 +155,32 @@ TEST(RewardedAds, TheOnlineHubShowsTheEnergyThatAnAdPaid) {
     game.Do("expect obscured Multiplayer_FightEnergy 1");
     EXPECT_EQ(engine::Trim(game.Do("field EnergyValue:Text.text")), "1/5");
     EXPECT_FALSE(game.Find("NoEnergy").ActiveSelf());
+}
+
+// The online hub offers its own currency ads by a button, among them online points, which the backend must hear of: its
+// next sync would otherwise take them back.
+TEST(RewardedAds, TheOnlineHubOffersOnlinePointsForAnAdAndKeepsThemForTheBackend) {
+    TestGame game;
+    Ready(game).Do("set obscured _AdPanelCounter 5\nset obscured MultiplayerAbillityPoints 3");
+    game.Load("Multiplayer");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Find("AdRewardsPanel").ActiveSelf()) << "the hub's offers never open by themselves";
+    EXPECT_FALSE(game.Find("FreeRewardsButton").ActiveSelf()) << "a player without an online account has none";
+    game.Do("expect obscured _AdPanelCounter 5\nset obscured !MP_USERID 7\nset obscured !MP_USERNAME \"Ann\"");
+    game.Load("Multiplayer");
+    game.Wait(0.5f);
+    // Signed out, the hub says so first.
+    game.Do("tap MessagePanel/Window/CloseButton\nwait 0.3\ntap FreeRewardsButton\nwait 0.5");
+    ASSERT_TRUE(game.Find("AdRewardsPanel").ActiveSelf());
+    game.Do("tap AdMP_ABILITY_POINTS\nuntil text \"Reward earned!\" 10\ntap CloseButton\nwait 0.5");
+    game.Do("expect obscured MultiplayerAbillityPoints 13");
+    EXPECT_EQ(engine::Trim(game.Do("field OnlinePoints/Value:Text.text")), "13");
+    EXPECT_TRUE(game.Find("AdRewardPanel").ActiveSelf());
+    engine::Storage& stores = game.Service<engine::Storage>();
+    const std::vector<std::string> kept = KeptPostsTo(stores, server::kOnlineFighterUploadPath);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_THAT(stores.Saves().File(kOnlineOutboxFile).Get<std::string>(kept.front()),
+                HasSubstr("mp_ability_points=13"));
 }
 
 TEST(RewardedAds, EachManualTrainingBonusOfARunPaysLessAndOnlyOnTheTrainingScreen) {

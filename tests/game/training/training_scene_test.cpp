@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/text.h"
@@ -13,6 +14,7 @@
 #include "game/economy/facility_records.h"
 #include "game/economy/wallet.h"
 #include "game/fight/spawn_script.h"
+#include "game/shell/play_single_audio.h"
 #include "game/training/training_system.h"
 #include "support/test_game.h"
 
@@ -148,6 +150,23 @@ TEST_F(TrainingScene, ALiftDuringTheLockBreaksTheStreakAndEarnsNothing) {
     game.Wait(0.6f);
     Training().Weights_ButtonTap();
     EXPECT_EQ(Training().Tally(Drill::Weights).counter, 2);
+}
+
+TEST_F(TrainingScene, AStreakOfLiftsIsCheeredByTheCoachWhoIsNotCutOff) {
+    const engine::AudioSource& cheer = *game.Find("CoachCheer").Get<engine::AudioSource>();
+    Enter("Weights");
+    for (int lift = 0; lift < 6; ++lift) {
+        Training().Weights_ButtonTap();
+        game.Wait(0.9f);
+    }
+    EXPECT_FALSE(cheer.IsPlaying());
+    Training().Weights_ButtonTap();
+    game.Step();
+    ASSERT_TRUE(cheer.IsPlaying()) << "the seventh lift in a row is a streak";
+    game.Wait(0.2f);
+    const float into = cheer.Position();
+    game.Get<PlaySingleAudio>("CoachCheer").SucessSoundRandomIfQuiet();
+    EXPECT_GE(cheer.Position(), into) << "a cheer still heard is not restarted";
 }
 
 TEST_F(TrainingScene, TheTraineePressesTheBarbellHeldInBothHands) {

@@ -38,5 +38,7 @@ bool RestoreRecords(engine::World& world, CloudChannel channel, std::string_view
 /// The JSON text of the online fighter's upload, with the template's values for tags that its file lacks; empty if
 /// there is no such file.
 std::string OnlineFighterRecord(engine::World& world);
+/// The reputation of the gloves and shorts that the online fighter wears, which adds to the account's own.
+int OnlineGearReputation(engine::World& world);
 
 }  // namespace game

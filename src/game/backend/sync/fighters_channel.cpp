@@ -2,9 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "game/appearance/owned_items.h"
 #include "game/backend/sync/channel.h"
 #include "game/backend/sync/channel_records.h"
 #include "game/career/career_records.h"
+#include "game/economy/reputation_rules.h"
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -168,6 +170,13 @@ std::vector<const FighterStats*> OwnedFighterTemplates(World& world) {
     return owned;
 }
 
+int OnlineGearReputation(World& world) {
+    const FighterFile file(world.Service<Storage>(), kMyOnlineFighter);
+    if (!file.Exists()) return 0;
+    return GearReputation(WornReputation(world, ItemKind::Gloves, file[tag::kGlovesName].Get())) +
+           GearReputation(WornReputation(world, ItemKind::Shorts, file[tag::kShortsName].Get()));
+}
+
 std::string OnlineFighterRecord(World& world) {
     Storage& stores = world.Service<Storage>();
     const FighterFile file(stores, kMyOnlineFighter);
@@ -185,6 +194,7 @@ std::string OnlineFighterRecord(World& world) {
         record[field.name] = saved.is_null() ? filled[field.name] : saved;
     }
     record[tag::kName.name] = kMyOnlineFighter;
+    record["EQ_Reputation"] = OnlineGearReputation(world);
     // The custom moves he has bought travel with him, so that other players see them.
     Json moves = Json::object();
     for (const std::string& move : stores.Saves().File(std::string(kMyOnlineFighter) + "_Purchased_Moves.txt").Tags())
