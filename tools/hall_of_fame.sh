@@ -90,6 +90,12 @@ slots() {
     tr '|' '\n' <<<"$controls" | sed -n 's#^.*/Bags/BagSlot\([1-4]\)\t\(.*\)$#\1:\2#p'
 }
 
+# A prize's COLLECT loads the hub again a moment later, and what greets the reloaded hub is closed before going on.
+settle_hub() {
+    send "wait 1"
+    tidy_hub
+}
+
 # The hub's clock runs on while the player waits with the career open.
 wait_on_hub() {
     send "wait $1"
@@ -110,7 +116,7 @@ tend_bags() {
         controls=$(shown controls)
         if [[ $controls == *"|bagPanel/Window/Buttons/ClaimButton"* ]]; then
             send 'tap "CLAIM NOW!"' "wait 1"
-            [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 1.5"
+            [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 1.5" && settle_hub
         elif [[ $controls == *"|bagPanel/Window/Buttons/StartButton"* ]]; then
             send 'tap "START UNLOCKING!"' "wait 1.5"
         else
@@ -178,6 +184,8 @@ gold_reserve=300
 custom_moves_bought=0
 shop() {
     local texts before after price item name bought
+    send "wait 1"
+    tidy_hub
     [[ $(shown controls) == *"/MovesButton	"* ]] || return 0
     send "tap MOVES" "wait 0.5"
     if ((next_style < ${#style_prices[@]})); then
@@ -198,6 +206,12 @@ shop() {
             fi
             send "tap STAND-UP" "wait 0.3"
         fi
+    fi
+    # Whatever shows itself over the view meanwhile ends the shopping for this visit.
+    if [[ $(shown controls) != *"	STORE|"* ]]; then
+        close_dialogs
+        [[ $(shown controls) != *"|Canvas/Header/BackButton|"* ]] || send "tap BackButton" "wait 0.5"
+        return 0
     fi
     send "tap STORE" "wait 0.3"
     while ((custom_moves_bought < custom_moves_wanted)); do
@@ -532,7 +546,7 @@ gate_event() {
         tidy_hub
         if [[ $(shown) == *"|EVENT WON|"* ]]; then
             send "tap CLAIM" "wait 1.5"
-            [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2"
+            [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2" && settle_hub
             outcome=won
         fi
     else
@@ -605,6 +619,7 @@ else
     to_hub
     # The welcome pack.
     send "tap CLAIM" "wait 1" "tap COLLECT" "wait 1.5"
+    settle_hub
 fi
 tidy_hub
 shop
