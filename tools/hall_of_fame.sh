@@ -410,6 +410,9 @@ tidy_hub() {
     [[ $texts == *"|LATER|"* ]] && send "tap LATER" "wait 0.3"
     [[ $texts == *"|GOT IT|"* ]] && send 'tap "GOT IT"' "wait 0.3"
     [[ $texts == *"|REWARD BOX|"* ]] && open_box
+    # A heal timer that runs out on the hub opens the medical view by itself to show the heal.
+    [[ $(shown controls) != *"|Canvas/Body/Hub/Right/MedicalView/Foot/MedicalDone	"* ]] ||
+        send "tap MedicalView/Foot/MedicalDone" "wait 0.5"
     close_dialogs
     return 0
 }

@@ -110,7 +110,15 @@ event() {
                 send 'until text "LET'"'"'S GO" 300' 'tap "LET'"'"'S GO"' "until scene Tournament_Tree 10" "wait 1" ;;
             League)
                 texts=$(shown)
-                if [[ $texts == *"|SEASON OVER|"* ]]; then
+                if [[ $texts == *"|OUT OF THE TOP EIGHT|"* ]]; then
+                    # A season ended outside the play-offs is started again, as often as a cup is entered.
+                    if ((++retries >= ${cup_tries:-5})); then
+                        [[ -n ${cup_give_up:-} ]] || fail "out of the top eight $retries times"
+                        send "tap BackButton" "until scene Career 10" "wait 1"
+                        return 1
+                    fi
+                    send 'tap "NEW SEASON"' "wait 0.5" "tap RESET" "wait 1.5"
+                elif [[ $texts == *"|SEASON OVER|"* ]]; then
                     send "tap PLAY-OFFS" "until scene Tournament_Tree 10" "wait 1"
                 else
                     send "tap FIGHT" "until scene CareerShow 10" "wait 1"
