@@ -110,7 +110,7 @@ event() {
                 send 'until text "LET'"'"'S GO" 300' 'tap "LET'"'"'S GO"' "until scene Tournament_Tree 10" "wait 1" ;;
             League)
                 texts=$(shown)
-                if [[ $texts == *"|OUT OF THE TOP EIGHT|"* ]]; then
+                if [[ $texts == *"|SEASON OVER|"* && $texts != *"|PLAY-OFFS|"* ]]; then
                     # A season ended outside the play-offs is started again, as often as a cup is entered.
                     if ((++retries >= ${cup_tries:-5})); then
                         [[ -n ${cup_give_up:-} ]] || fail "out of the top eight $retries times"
