@@ -118,6 +118,7 @@ event() {
                         return 1
                     fi
                     send 'tap "NEW SEASON"' "wait 0.5" "tap RESET" "wait 1.5"
+                    bouts=0
                 elif [[ $texts == *"|SEASON OVER|"* ]]; then
                     send "tap PLAY-OFFS" "until scene Tournament_Tree 10" "wait 1"
                 else
