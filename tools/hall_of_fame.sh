@@ -192,7 +192,8 @@ shop() {
         price=${style_prices[next_style]}
         # The view opens on the style in use, the last one bought; the next one is to its right, and none is there
         # once all are owned (a profile gone on with may own more than this run bought).
-        if [[ $(shown controls) != *"/StyleRight	"* ]]; then
+        # A control without a caption reads without its tab.
+        if [[ $(shown controls) != *"/StyleRight|"* ]]; then
             next_style=${#style_prices[@]}
         elif (($(held Silver) >= price)); then
             send "tap StyleRight" "wait 0.2"
@@ -410,6 +411,9 @@ tidy_hub() {
     [[ $texts == *"|LATER|"* ]] && send "tap LATER" "wait 0.3"
     [[ $texts == *"|GOT IT|"* ]] && send 'tap "GOT IT"' "wait 0.3"
     [[ $texts == *"|REWARD BOX|"* ]] && open_box
+    # The hundredth win shows the champion in place of the hub until he is sent on.
+    [[ $(shown controls) != *"/ChampionView/FirstTimeChampion_100_GO/ContinueButton	"* ]] ||
+        send "tap ChampionView/FirstTimeChampion_100_GO/ContinueButton" "wait 1"
     # A heal timer that runs out on the hub opens the medical view by itself to show the heal.
     [[ $(shown controls) != *"|Canvas/Body/Hub/Right/MedicalView/Foot/MedicalDone	"* ]] ||
         send "tap MedicalView/Foot/MedicalDone" "wait 0.5"
