@@ -66,7 +66,13 @@ bout() {
             lost=$((lost + 1))
             break
         elif [[ $texts == *"|OFFICIAL RESULT|"* ]]; then
-            # A decision on points, with no replay before the board.
+            # A decision on points, with no replay before the board, whose verdict comes up a moment after it.
+            local verdict
+            for ((verdict = 0; verdict < 20; verdict++)); do
+                [[ $texts == *"|WIN|"* || $texts == *"|LOST|"* ]] && break
+                send "wait 0.5"
+                texts=$(shown)
+            done
             if [[ $texts == *"|WIN|"* ]]; then won=$((won + 1)); else lost=$((lost + 1)); fi
             send "wait 3"
             break
@@ -104,7 +110,16 @@ event() {
                 send 'until text "LET'"'"'S GO" 300' 'tap "LET'"'"'S GO"' "until scene Tournament_Tree 10" "wait 1" ;;
             League)
                 texts=$(shown)
-                if [[ $texts == *"|SEASON OVER|"* ]]; then
+                if [[ $texts == *"|SEASON OVER|"* && $texts != *"|PLAY-OFFS|"* ]]; then
+                    # A season ended outside the play-offs is started again, as often as a cup is entered.
+                    if ((++retries >= ${cup_tries:-5})); then
+                        [[ -n ${cup_give_up:-} ]] || fail "out of the top eight $retries times"
+                        send "tap BackButton" "until scene Career 10" "wait 1"
+                        return 1
+                    fi
+                    send 'tap "NEW SEASON"' "wait 0.5" "tap RESET" "wait 1.5"
+                    bouts=0
+                elif [[ $texts == *"|SEASON OVER|"* ]]; then
                     send "tap PLAY-OFFS" "until scene Tournament_Tree 10" "wait 1"
                 else
                     send "tap FIGHT" "until scene CareerShow 10" "wait 1"
@@ -113,9 +128,17 @@ event() {
             Cup)
                 texts=$(shown)
                 if [[ $texts == *"|OUT OF THE CUP|"* ]]; then
-                    # Outside the best eight: the gate stays open, and the cup is entered again from the career.
-                    ((++retries <= 5)) || fail "out of the cup $retries times"
-                    send "tap CAREER" "until scene Career 10" 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
+                    # Outside the best eight: the gate stays open, and the cup is entered again from the career, as
+                    # often as $cup_tries allows; then, with $cup_give_up, the event ends lost on the career, else the
+                    # road stops. A tool's `before_event` readies the fighter on the career first.
+                    send "tap CAREER" "until scene Career 10" "wait 1"
+                    arrive
+                    if ((++retries >= ${cup_tries:-5})); then
+                        [[ -n ${cup_give_up:-} ]] || fail "out of the cup $retries times"
+                        return 1
+                    fi
+                    if declare -F before_event >/dev/null; then before_event; fi
+                    send 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
                     continue
                 fi
                 [[ $texts == *"|INTO THE PLAY-OFFS!|"* ]] && send "tap OK" "wait 0.5"

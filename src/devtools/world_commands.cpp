@@ -36,7 +36,9 @@ RC_COMMAND(Wait, "wait SECONDS") {
     command.RunFor(command.Number(0));
 }
 
-RC_COMMAND(Clock, "clock SECONDS") {
+/// Without SECONDS it tells how many seconds of unscaled time the game has run, which a long script reports.
+RC_COMMAND(Clock, "clock [SECONDS]") {
+    if (command.arguments.empty()) return command.Answer(fmt::format("{:.0f}", command.world.Time().RealNow()));
     command.world.Time().MoveWallClock(command.Number(0));
 }
 
