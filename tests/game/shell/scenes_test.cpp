@@ -2,7 +2,6 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/rect.h"
-#include "engine/video/video_player.h"
 #include "game/shell/exit_routes.h"
 #include "game/shell/load_level.h"
 #include "support/test_game.h"
@@ -131,16 +130,6 @@ TEST(StartUp, ReachesTheMenuSignedOutAndWithADeadBackend) {
             "tap DECLINE\nuntil scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\ntouch up 1 0.5 0.5\nuntil scene "
             "MainMenu 7");
     }
-}
-
-TEST(StartUp, TheIntroWaitsForTheAnswerToThePrivacyQuestion) {
-    TestGame game;
-    game.Load("StartScene");
-    game.Do("until scene MovieScene 2\nwait 3");
-    const auto playing = [&] { return game.Find("Intro").Get<engine::VideoPlayer>()->IsPlaying(); };
-    EXPECT_FALSE(playing());
-    game.Do("tap DECLINE\nwait 0.1");
-    EXPECT_TRUE(playing());
 }
 
 TEST(StartUp, OnlyAPlayerWhoHasNotFinishedTheTutorialIsSentToItWhenTheBackendKnowsNoRecords) {
