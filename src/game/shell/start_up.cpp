@@ -6,7 +6,6 @@
 #include "engine/video/video_player.h"
 #include "game/backend/backend_records.h"
 #include "game/multiplayer/online_account_records.h"
-#include "game/services/consent.h"
 #include "game/services/games_service.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/signal_colors.h"
@@ -29,8 +28,6 @@ Routine PlayMovie::StartLoginScene() {
     // A game that was killed in a tutorial bout had no chance to do this itself.
     EndTutorialBouts(Stores());
     db_connection_image->color = Color{};
-    // The privacy question of a first start stands over this scene; the intro waits until it is answered, to be seen.
-    while (Service<Consent>().FormShown()) co_await NextFrame();
     intro->Play();
     while (intro->IsPlaying()) co_await NextFrame();
     intro->Owner().Hide();
