@@ -90,11 +90,17 @@ TEST_F(Tutorial, TheCoachsCardsLeaveThePlayersBoxerInView) {
 }
 
 TEST_F(Tutorial, TheCoachsCardsInTheTwoBoutsLeaveThePlayersBoxerInView) {
-    for (const auto& [rules, card] :
-         {std::pair{RuleSet::Street, "tutorialBrawlingRules"}, {RuleSet::Ring, "tutorialParagonRules"}}) {
-        StartBout(rules);
-        ExpectBoxerInView(card);
-        ExpectBoxerInView("tutorialAboutMoveKO");
+    struct Cards {
+        RuleSet rules;
+        std::vector<const char*> shown;
+    };
+    for (const Cards& bout :
+         {Cards{RuleSet::Street, {"tutorialBrawlingRules", "tutorialAboutMoveKO", "tutorialSwitchMode"}},
+          Cards{RuleSet::Ring,
+                {"tutorialParagonRules", "tutorialAboutMoveKO", "tutorialFinishedParagonFight",
+                 "tutorialFinishedTutorialFights"}}}) {
+        StartBout(bout.rules);
+        for (const char* card : bout.shown) ExpectBoxerInView(card);
     }
 }
 
