@@ -72,6 +72,16 @@ TEST(Console, AFailureEndsTheScriptWithItsLine) {
     }
 }
 
+/// The way-out search on the loaded screen, once it has settled: the control it found, or its failure's text.
+void ExpectWayOut(TestGame& game, const std::string& outcome) {
+    game.Wait(0.5f);
+    try {
+        EXPECT_EQ(game.Do("expect way out"), outcome);
+    } catch (const engine::StepError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
+    }
+}
+
 TEST(Console, FollowsTheWayOffAScreenThroughItsPanels) {
     // A screen whose one button opens a panel, and what the panel's button does.
     const std::pair<const char*, const char*> cases[] = {
@@ -94,12 +104,7 @@ TEST(Console, FollowsTheWayOffAScreenThroughItsPanels) {
       children: [{{use: ui/primary_button, name: Onward, caption: ONWARD, tap: {}}}]
 )",
                                   onward));
-        game.Wait(0.5f);
-        try {
-            EXPECT_EQ(game.Do("expect way out"), outcome);
-        } catch (const engine::StepError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
-        }
+        ExpectWayOut(game, outcome);
     }
 }
 
@@ -132,12 +137,7 @@ TEST(Console, APanelThatOpensAnewEachTimeLeavesTheScreensOtherControlsTried) {
           children: [{{name: Row, active: false, size: [300, 64], Panel: "#202020"}}]
 )",
                                   onward));
-        game.Wait(0.5f);
-        try {
-            EXPECT_EQ(game.Do("expect way out"), outcome);
-        } catch (const engine::StepError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(outcome));
-        }
+        ExpectWayOut(game, outcome);
     }
 }
 

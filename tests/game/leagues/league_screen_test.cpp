@@ -30,6 +30,15 @@ LeagueFiles Visit(TestGame& game, const std::string& fighter, GameMode mode = Ga
     return *game.Get<League>().Files();
 }
 
+/// The event league's hired fighter, as the hiring screen leaves him: named and with a file of his own.
+std::string Hire(TestGame& game) {
+    Storage& stores = game.Service<Storage>();
+    const std::string hired = "Aiko Hayasame";
+    kHiredFighter(stores).Set(hired);
+    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    return hired;
+}
+
 /// The end of the player's bout, as the fight scene writes it.
 void FightBout(TestGame& game, GameMode mode, bool won) {
     RecordResult(game.Service<Storage>(), mode, won);
@@ -190,9 +199,7 @@ TEST(LeagueSeason, ThePlayersSheetShowsHisBoostsAsTheOpponentIsScaledToThem) {
 TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
     TestGame game;
     Storage& stores = game.Service<Storage>();
-    const std::string hired = "Aiko Hayasame";
-    kHiredFighter(stores).Set(hired);
-    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    const std::string hired = Hire(game);
     for (const char* rules : {"PARAGON", "BRAWLING"}) {
         kLeagueMode(stores).Set(rules);
         Visit(game, kStarter, GameMode::League_Event);
@@ -208,10 +215,8 @@ TEST(EventLeague, EndingOneRuleSetsSeasonKeepsTheHiredFighterForTheOther) {
 TEST(EventLeague, AQualifierIsPaidNothingAndTheWinPanelNamesNoReward) {
     TestGame game;
     Storage& stores = game.Service<Storage>();
-    const std::string hired = "Aiko Hayasame";
-    kHiredFighter(stores).Set(hired);
+    Hire(game);
     kLeagueMode(stores).Set("PARAGON");
-    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
     for (int round = 0; round < kSeasonRounds; ++round) {
         Visit(game, kStarter, GameMode::League_Event);
         FightBout(game, GameMode::League_Event, true);
@@ -228,9 +233,7 @@ TEST(EventLeague, AQualifierIsPaidNothingAndTheWinPanelNamesNoReward) {
 TEST(EventLeague, TheHiredFighterArmsABuffFromTheSharedStockByTouch) {
     TestGame game;
     Storage& stores = game.Service<Storage>();
-    const std::string hired = "Aiko Hayasame";
-    kHiredFighter(stores).Set(hired);
-    FighterFile::Hired(stores, hired).Write(FighterTemplate(game.Service<Resources>(), hired), kWriteHired);
+    const std::string hired = Hire(game);
     kLeagueMode(stores).Set("PARAGON");
     BuffInventory(stores).Add("Iron Fist", 1);
     Visit(game, kStarter, GameMode::League_Event);

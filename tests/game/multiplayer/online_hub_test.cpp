@@ -66,6 +66,12 @@ public:
         EnterHub();
         Register(name);
     }
+    /// Signs up, lets the first sync settle and closes the welcome over the hub, as a new online player does.
+    void SignUpAndSettle(const std::string& name, float seconds = 2) {
+        SignUp(name);
+        Play(seconds);
+        game.Do("tap Welcome/Window/CloseButton");
+    }
     void Register(const std::string& name) {
         game.Do(
             fmt::format("field UserNameField:InputField.text \"{}\"\ncall "
@@ -413,9 +419,7 @@ TEST_F(OnlineHub, TheOnlineFightersScreensLeaveOnlyOnceTheBackendHasWhatTheyChan
 
 TEST_F(OnlineHub, PointsBoughtWhileTheBackendWasAwayDoNotUndoALaterChangeOfLooks) {
     Device device(address, "ann");
-    device.SignUp("Ann");
-    device.Play(2);
-    device.game.Do("tap Welcome/Window/CloseButton");
+    device.SignUpAndSettle("Ann");
     const int points = std::stoi(device.Get("obscured MultiplayerAbillityPoints"));
     // The purchase's post waits in the save with the fighter as he looks now.
     StopServer();
@@ -710,9 +714,8 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
                   .status,
               200);
     Device bob(address, "bob");
-    bob.SignUp("Bob");
-    bob.Play(3);
-    bob.game.Do("tap Welcome/Window/CloseButton\ntap BOARDS");
+    bob.SignUpAndSettle("Bob", 3);
+    bob.game.Do("tap BOARDS");
     bob.Play(1);
     bob.game.Do("tap ALL-TIME");
     bob.Play(1);
@@ -740,10 +743,9 @@ TEST_F(OnlineHub, APlayerTappedOnABoardShowsHisFighterAndRecordFromTheBackend) {
 
 TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSome) {
     Device device(address, "ann");
-    device.SignUp("Ann");
-    device.Play(2);
+    device.SignUpAndSettle("Ann");
     device.game.Do(
-        "tap Welcome/Window/CloseButton\nset obscured Multiplayer_FightEnergy 0\n"
+        "set obscured Multiplayer_FightEnergy 0\n"
         "set obscured _Multiplayer_BeltFight 1\ntap FIGHT\nwait 0.5");
     EXPECT_TRUE(device.game.Find("NoEnergy").Active());
     EXPECT_FALSE(device.game.Find("StageMap").Active());
@@ -764,9 +766,8 @@ TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSom
 
 TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
     Device device(address, "ann");
-    device.SignUp("Ann");
-    device.Play(2);
-    device.game.Do("tap Welcome/Window/CloseButton\nset obscured MultiplayerRoundBagStreak 9");
+    device.SignUpAndSettle("Ann");
+    device.game.Do("set obscured MultiplayerRoundBagStreak 9");
     device.EnterHub();
     EXPECT_FALSE(device.game.Find("ClaimBagButton").Active()) << "nine wins are not yet ten";
     EXPECT_TRUE(device.game.Find("StreakMark9").ActiveSelf());
@@ -812,10 +813,9 @@ TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBe
 
 TEST_F(OnlineHub, APermanentBoostSpentOnTheOnlineFighterMakesHimStrongerForGood) {
     Device device(address, "ann");
-    device.SignUp("Ann");
-    device.Play(2);
+    device.SignUpAndSettle("Ann");
     device.game.Do(
-        "tap Welcome/Window/CloseButton\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+        "set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
         "set saves \"My_LW_Fighter.txt?tag=PermanentBoosts\" 1");
     const int strength = std::stoi(device.Shown("OnlineFighterStrength/Total"));
     device.game.Do("tap OnlineBoostButton\nwait 0.5");
