@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-constexpr float kBoughtNoteSeconds = 2.5f;
-
 template <class Store>
 void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Field<&Store::card>("card");
@@ -24,7 +22,6 @@ void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Field<&Store::countText>("countText", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::preview>("preview", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::boughtNote>("boughtNote", engine::FieldInfo::Use::Optional);
-    declare.template Field<&Store::boughtName>("boughtName", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::bought>("bought");
     declare.template Field<&Store::refused>("refused");
     declare.template Field<&Store::goldShort>("goldShort", engine::FieldInfo::Use::Optional);
@@ -179,12 +176,7 @@ void LookSwipeStore::BuyShown() {
     const Receipt receipt = BuyGoldFirst(GetWorld(), kind, *available[position], refused, goldShort);
     if (!receipt) return;
     lastPurchaseAt = now;
-    if (boughtNote) {
-        if (boughtName) boughtName->SetText(name);
-        boughtNote->Show();
-        noteShown.Cancel();
-        noteShown = After(kBoughtNoteSeconds, [this] { boughtNote->Hide(); });
-    }
+    if (boughtNote) boughtNote->Show(name);
     available.erase(available.begin() + position);
     // The item that took the bought one's place, or the first after the last.
     if (position >= available.Count()) position = 0;

@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class BoughtNote;
 class FighterStand;
 class ItemCard;
 class Pager;
@@ -64,10 +65,7 @@ public:
     Handle<Text> countText;
     /// Wears the item shown.
     Handle<LookPreview> preview;
-    /// Shown for a moment after a purchase, with the bought item's name in `boughtName`: the card has moved on to the
-    /// next item by then.
-    Handle<Object> boughtNote;
-    Handle<Text> boughtName;
+    Handle<BoughtNote> boughtNote;
     Actions bought;
     Actions refused;
     /// Wired only where a Gold shortfall opens the gold shop; the Cash price is still tried after it.
@@ -105,7 +103,6 @@ private:
     List<Handle<SkinScript>> available;
     int position = 0;
     double lastPurchaseAt = -1.0;
-    RoutineHandle noteShown;
 };
 
 class Hair_Store : public LookSwipeStore {
