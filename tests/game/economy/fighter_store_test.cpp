@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/fighter_store_records.h"
@@ -246,6 +247,17 @@ TEST_F(FighterStore, ABagIsPaidOnceHeldUntilItIsSoldAndSellingPaysHalfItsPrice) 
     EXPECT_FALSE(kPaidFighterBag(Stores()).Exists());
     EXPECT_FALSE(Shows("RevealStage")) << "signed out, the store loads again at once";
     EXPECT_FALSE(Shows("CardPick"));
+}
+
+TEST_F(FighterStore, TheRevealedFighterStandsClearOfHisNameAndTheChoicesUnderHim) {
+    KeepOnSale(OnSale(WeightClass::Lightweight));
+    Enter(kSilverBag);
+    game.Do("tap BAGS\n tap BagCards/Item2\n wait 0.3");
+    PickACard();
+    ASSERT_TRUE(Shows("DonePanel"));
+    const engine::Box stage = engine::ScreenBoxOf(game.Find("RevealShowcase"));
+    for (const char* below : {"DonePanel/FighterName", "DonePanel/StrengthRow", "DonePanel/Choices"})
+        EXPECT_TRUE(stage.Overlap(engine::ScreenBoxOf(game.Find(below))).IsEmpty()) << below << " covers the fighter";
 }
 
 TEST_F(FighterStore, NoFighterIsSoldWhileABagIsOpenSoNoClaimEndsTheBagUnopened) {
