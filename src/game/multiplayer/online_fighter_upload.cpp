@@ -58,8 +58,8 @@ Routine UploadOnce(World& world, bool& taken) {
     ForgetKeptPosts(stores, superseded);
 }
 
-/// Uploads until no ask is left over; it runs past the scene that asked, so that a change made on the way out still
-/// goes.
+/// Uploads until no ask is left over. It runs on past the scene that asked, so that a purchase made just before the
+/// player left the store still goes.
 Routine SendAsked(World& world) {
     FighterUploads& uploads = world.Service<FighterUploads>();
     while (uploads.answered < uploads.asked) {
