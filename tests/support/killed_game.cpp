@@ -10,12 +10,15 @@ namespace testing_support {
 
 namespace {
 constexpr std::string_view kEndOfAnswer = "end of answer";
-}
+/// Far enough off to stand for never.
+constexpr auto kNever = std::chrono::hours(24);
+}  // namespace
 
 KilledGame::KilledGame(std::vector<std::string> arguments)
-    : process("ringcraft", std::move(arguments)), deadline(Clock::now() + kLongestLife), killer([this] {
+    : process("ringcraft", std::move(arguments)), deadline(Clock::now() + kNever), answerBy(deadline), killer([this] {
           std::unique_lock lock(mutex);
-          while (!over && Clock::now() < deadline) moved.wait_until(lock, deadline);
+          while (!over && Clock::now() < std::min(deadline, answerBy))
+              moved.wait_until(lock, std::min(deadline, answerBy));
           if (over) return;
           // Under the lock, so that Killed waits for it.
           killed = true;
@@ -47,13 +50,32 @@ bool KilledGame::Killed() {
 }
 
 std::optional<std::vector<std::string>> KilledGame::Ask(const std::string& commands) {
+    const auto hungAt = [this](Clock::time_point by) {
+        {
+            const std::lock_guard lock(mutex);
+            answerBy = by;
+        }
+        moved.notify_all();
+    };
+    hungAt(Clock::now() + kLongestAnswer);
     process.Write(commands + "\nget plain KillTestEnd\n");
     std::vector<std::string> answers;
     for (std::string line = process.ReadLine(); line != kEndOfAnswer; line = process.ReadLine()) {
         if (process.Ended()) return std::nullopt;
         answers.push_back(line);
     }
+    hungAt(Clock::now() + kNever);
     return answers;
+}
+
+bool KilledGame::PlayUntil(const std::string& field, float seconds) {
+    constexpr float kStep = 0.25f;
+    for (float played = 0; played < seconds; played += kStep) {
+        const auto answers = Ask(fmt::format("wait {}\nfield {}", kStep, field));
+        if (!answers || answers->empty()) return false;
+        if (answers->back() == "true") return true;
+    }
+    return false;
 }
 
 void KillableServer::Start() {

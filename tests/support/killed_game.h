@@ -13,9 +13,11 @@
 
 namespace testing_support {
 
-/// The game, driven through its console one command at a time, and killed when the test says, or when it has lived
-/// too long. Its saves reach the disk on the writer's real-time beat, so a kill that must fall inside a run of play is
-/// timed in real time here, never by the script's clock.
+/// The game, driven through its console one command at a time, and killed when the test says, or when it takes too
+/// long to answer what it was asked, as a game that hangs would. A long run of play is asked for in short steps, so
+/// that a slow machine makes it last longer but never looks like a hang. Its saves reach the disk on the writer's
+/// real-time beat, so a kill that must fall inside a run of play is timed in real time here, never by the script's
+/// clock.
 class KilledGame {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,14 +33,22 @@ public:
 
     /// The answers to the commands; nothing once the game has gone.
     std::optional<std::vector<std::string>> Ask(const std::string& commands);
+    /// Plays on a quarter of a second at a time until the console field (such as "StartScript.resultSettled") reads
+    /// true: a wait as long as a bout, which a slow machine stretches but the game answers all through. False if the
+    /// game went, or `seconds` of play passed first.
+    bool PlayUntil(const std::string& field, float seconds);
 
 private:
-    static constexpr auto kLongestLife = std::chrono::seconds(30);
+    /// Enough for the slowest step that a test asks for at once (a start, a sync, a scene or two), sanitised, on a
+    /// busy machine.
+    static constexpr auto kLongestAnswer = std::chrono::seconds(60);
 
     Process process;
     std::mutex mutex;
     std::condition_variable moved;
+    /// The test's kill, and, while a command waits for its answer, the moment that it counts as hung.
     Clock::time_point deadline;
+    Clock::time_point answerBy;
     bool over = false;
     bool killed = false;
     std::thread killer;

@@ -18,13 +18,26 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_outbox.h"
 #include "game/shell/load_level.h"
+#include "game/util/coroutine_extensions.h"
 #include "server/protocol.h"
 
 namespace game {
 
 using namespace engine;
 
-Routine UploadOnlineFighter(World& world, bool& taken) {
+namespace {
+
+/// The online fighter's uploads, one at a time: each ask is numbered, and an upload carries every ask made before it
+/// started, with the fighter as he was then. Asks made while one is in flight are carried together by the next.
+struct FighterUploads {
+    int asked = 0;
+    /// The last ask that an ended upload carried, and the last that the backend took.
+    int answered = 0;
+    int taken = 0;
+    bool sending = false;
+};
+
+Routine UploadOnce(World& world, bool& taken) {
     taken = true;
     Storage& stores = world.Service<Storage>();
     std::string record = OnlineFighterRecord(world);
@@ -43,6 +56,33 @@ Routine UploadOnlineFighter(World& world, bool& taken) {
     taken = call->Reply().Succeeded();
     if (!taken) co_return LogError("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
     ForgetKeptPosts(stores, superseded);
+}
+
+/// Uploads until no ask is left over. It runs on past the scene that asked, so that a purchase made just before the
+/// player left the store still goes.
+Routine SendAsked(World& world) {
+    FighterUploads& uploads = world.Service<FighterUploads>();
+    while (uploads.answered < uploads.asked) {
+        const int carried = uploads.asked;
+        bool taken = false;
+        co_await UploadOnce(world, taken);
+        uploads.answered = carried;
+        if (taken) uploads.taken = carried;
+    }
+    uploads.sending = false;
+}
+
+}  // namespace
+
+Routine UploadOnlineFighter(World& world, bool& taken) {
+    FighterUploads& uploads = world.Service<FighterUploads>();
+    const int ask = ++uploads.asked;
+    if (!uploads.sending) {
+        uploads.sending = true;
+        CoroutineRunner::Instance(world).Run(SendAsked(world));
+    }
+    while (uploads.answered < ask) co_await NextFrame();
+    taken = uploads.taken >= ask;
 }
 
 void KeepOnlineBalances(World& world) {
@@ -128,17 +168,21 @@ private:
         if (!kMultiplayerFighter(Stores()).Exists()) kMultiplayerFighter(Stores()).Set(std::string(kMyOnlineFighter));
     }
 
+    /// Every change is uploaded, a purchase's as much as the way out's; only one way out is taken at a time.
     Routine Leave(std::string scene) {
-        if (busy) co_return;
-        busy = true;
+        const bool out = !scene.empty();
+        if (out) {
+            if (leaving) co_return;
+            leaving = true;
+        }
         bool taken = false;
         co_await UploadOnlineFighter(GetWorld(), taken);
-        busy = false;
+        if (out) leaving = false;
         if (!taken) co_return failed();
-        if (!scene.empty()) LL->LoadLevelFuncInstant(scene);
+        if (out) LL->LoadLevelFuncInstant(scene);
     }
 
-    bool busy = false;
+    bool leaving = false;
 };
 
 RC_COMPONENT(OnlineFighterSave) {

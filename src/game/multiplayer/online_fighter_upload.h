@@ -10,7 +10,8 @@ namespace game {
 
 /// Sends the online fighter with its reputation and online points to the backend, which keeps them for the next
 /// sync. Tells whether the backend took them; with no account or no fighter file there is nothing to send, which
-/// counts as taken.
+/// counts as taken. One upload is in flight at a time: an ask made meanwhile is carried, with the fighter as he is
+/// then, by one more upload once it ends, whichever scene is on.
 engine::Routine UploadOnlineFighter(engine::World& world, bool& taken);
 
 /// What a purchase of online points costs in Gold, whatever the amount bought.

@@ -192,8 +192,9 @@ TEST(DivisionKilled, AnOnlineBoutsResultCountsOnceWhereverTheGameStops) {
             ASSERT_TRUE(
                 game.Ask("wait 0.5\nload MainMenu\nwait 1\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1\n"
                          "tap FIGHT\nuntil text \"CHOOSE A STAGE\" 2\ntap PLAY\nuntil text \"YOUR OPPONENT\" 15\n"
-                         "until text STRENGTH 6\ntap FIGHT\nuntil scene MMA_GameScene 10\nbot on\n"
-                         "until text \"OFFICIAL RESULT\" 1200\nbot off\nuntil text CONTINUE 30"));
+                         "until text STRENGTH 6\ntap FIGHT\nuntil scene MMA_GameScene 10\nbot on"));
+            ASSERT_TRUE(game.PlayUntil("StartScript.resultSettled", 1200));
+            ASSERT_TRUE(game.Ask("until text \"OFFICIAL RESULT\" 60\nbot off\nuntil text CONTINUE 30"));
             game.KillAfter(std::chrono::milliseconds(killAfterMs));
             game.Ask("wait 3\ntap CONTINUE\nuntil scene Multiplayer 20\nuntil text \"Data Synced!\" 120");
             while (game.Ask("wait 0.05")) {

@@ -99,12 +99,7 @@ bool FightToTheVerdict(KilledGame& game, const BoutKind& kind) {
     if (!game.Ask(kind.toTheMenu) || (kind.online && !SyncedAtTheHub(game)) || !TapWhenReachable(game, kind.firstTap) ||
         !game.Ask(kind.toTheBout + "\nbot on"))
         return false;
-    for (int poll = 0; poll < 4000; ++poll) {
-        const auto settled = game.Ask("wait 0.25\nfield StartScript.resultSettled");
-        if (!settled) return false;
-        if (settled->back() == "true") return game.Ask("bot off").has_value();
-    }
-    return false;
+    return game.PlayUntil("StartScript.resultSettled", 1000) && game.Ask("bot off");
 }
 
 /// Watches the ending as a player would, closing the boost offered to a loser, and leaves through the board.
