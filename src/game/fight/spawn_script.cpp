@@ -16,6 +16,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/moves/load_moves.h"
+#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 
 namespace game {
@@ -161,7 +162,11 @@ void SpawnScript::Create_Your_Player(FighterStats Your_Fighter) {
     if (fighter.Name != kMyLightweight && fighter.Name != kMyOnlineFighter) fighter.ScaleAttributes(kWonFighterBonus);
     TotalStrengthP1 = BoostPercents{.permanent = boosts.permanent}.Raise(fighter.Total());
     EquipPlayer1(boosts, true);
-    ShowName(1, fighter, MultiplayerBool ? kOnlineUserName(Stores()).GetOr(fighter.Surname) : fighter.Surname);
+    if (!MultiplayerBool) return ShowName(1, fighter, fighter.Surname);
+    // Online, player 1 is announced as the account, as on the versus screen: its user name, under its country's flag.
+    FighterStats announced = fighter;
+    announced.CountryName = kOnlineCountry(Stores()).GetOr(fighter.CountryName);
+    ShowName(1, announced, kOnlineUserName(Stores()).GetOr(fighter.Surname));
 }
 
 BoostPercents SpawnScript::UseUpBoosts() {

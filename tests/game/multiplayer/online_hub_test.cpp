@@ -10,6 +10,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/fight/name_plate.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
@@ -677,6 +678,15 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     device.Play(3);
     EXPECT_TRUE(device.In("MMA_GameScene"));
     EXPECT_EQ(device.Get("obscured Player1"), "My_Multiplayer_Fighter");
+    // The bout announces him as the versus screen did, on every plate with a flag: the face-off, the gauges and the
+    // board, whatever country the online fighter's own file still names.
+    int flags = 0;
+    for (const engine::Handle<NamePlate>& plate : device.game.World().Scene().GetAllInChildren<NamePlate>()) {
+        if (plate->player != 1 || !plate->flag) continue;
+        ++flags;
+        EXPECT_THAT(plate->flag->picture->Name(), testing::HasSubstr("CORVANE")) << plate->Owner().name;
+    }
+    EXPECT_GE(flags, 3);
 }
 
 TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
