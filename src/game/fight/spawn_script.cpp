@@ -16,8 +16,8 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/moves/load_moves.h"
-#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_profile.h"
 
 namespace game {
 namespace {
@@ -163,10 +163,8 @@ void SpawnScript::Create_Your_Player(FighterStats Your_Fighter) {
     TotalStrengthP1 = BoostPercents{.permanent = boosts.permanent}.Raise(fighter.Total());
     EquipPlayer1(boosts, true);
     if (!MultiplayerBool) return ShowName(1, fighter, fighter.Surname);
-    // Online, player 1 is announced as the account, as on the versus screen: its user name, under its country's flag.
-    FighterStats announced = fighter;
-    announced.CountryName = kOnlineCountry(Stores()).GetOr(fighter.CountryName);
-    ShowName(1, announced, kOnlineUserName(Stores()).GetOr(fighter.Surname));
+    const FighterStats announced = AnnouncedAsAccount(Stores(), fighter);
+    ShowName(1, announced, announced.Surname);
 }
 
 BoostPercents SpawnScript::UseUpBoosts() {

@@ -307,6 +307,10 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.game.Load("Celebration ONLINE");
     device.Play(1);
     EXPECT_EQ(device.Shown("BeltTitle"), belt.name);
+    // The champion's card announces the account, as the versus screen and the bout did.
+    EXPECT_EQ(device.Shown("Player1Card/NameBlock/Surname"), "Ann");
+    EXPECT_THAT(device.game.Get<engine::Image>("Player1Card/NameBlock/Flag").picture->Name(),
+                testing::HasSubstr("CORVANE"));
     EXPECT_EQ(device.Shown("CashReward/Amount"), std::to_string(belt.cash));
     EXPECT_EQ(device.Shown("PointsReward/Amount"), std::to_string(belt.abilityPoints));
     const engine::Object& worn = *device.game.Get<FighterStand>("Player1GO").Model()->Find("Belt MP");
