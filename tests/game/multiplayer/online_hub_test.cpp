@@ -295,8 +295,8 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     EXPECT_EQ(device.Shown("Belt0/Status"), "CHALLENGE");
     EXPECT_EQ(device.Shown("Belt1/Status"), "LOCKED");
     // Only a belt that can be challenged offers its button.
-    EXPECT_TRUE(device.game.Find("Belt0/Button").ActiveSelf());
-    EXPECT_FALSE(device.game.Find("Belt1/Button").ActiveSelf());
+    EXPECT_TRUE(device.game.Find("Belt0/Challenge/Button").ActiveSelf());
+    EXPECT_FALSE(device.game.Find("Belt1/Challenge/Button").ActiveSelf());
 
     device.game.Do("call MultiplayerScripts:MultiplayerBeltFightSystem.Start_BeltFight_Multiplayer 0");
     device.Play(1);
@@ -321,7 +321,7 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Belt0/Status"), "OWNED");
-    EXPECT_FALSE(device.game.Find("Belt0/Button").ActiveSelf());
+    EXPECT_FALSE(device.game.Find("Belt0/Challenge/Button").ActiveSelf());
     // The backend's reputation: the threshold, the belt's own, and nothing for the bout of a belt.
     EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(belt.requiredReputation + belt.reputation));
 }
