@@ -466,9 +466,13 @@ private:
         return -1;
     }
 
+    /// A note along the bottom, over every panel; it goes by itself a while after the latest one came.
     void Say(std::string text) {
+        constexpr float kMessageSeconds = 4.0f;
         message->SetText(std::move(text));
         message->Owner().Show();
+        messageGoes.Cancel();
+        messageGoes = After(kMessageSeconds, [this] { message->Owner().Hide(); });
     }
     void ShowRule() { creationRule->SetText(RuleText(rule == 0 ? 0 : kExperienceRule)); }
     void ShowCurrentClub() {
@@ -674,6 +678,7 @@ private:
     int rule = 0;
     int roleCounter = 0;
     std::uint64_t searches = 0;
+    RoutineHandle messageGoes;
 };
 
 RC_COMPONENT(MultiplayerClubSystem) {

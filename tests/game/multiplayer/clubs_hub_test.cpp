@@ -113,6 +113,11 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.Do("tap NextAvatar\ntap NextAvatar\ntap PreviousAvatar");
     ann.Do("tap CreateClubButton\nwait 1");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
+    // The backend's answer is told in a note that goes by itself, so that it covers no later panel.
+    EXPECT_TRUE(ann.game.Find("ClubMessage").Active());
+    EXPECT_EQ(ann.Shown("ClubMessage"), "Club created!");
+    ann.Play(5);
+    EXPECT_FALSE(ann.game.Find("ClubMessage").Active());
     EXPECT_EQ(ann.Shown("ClubListMessage"), "") << "her club is listed now";
     const int prime = 50;
     EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";
