@@ -109,6 +109,8 @@ public:
     Handle<Image> clubLogo;
     Handle<Image> clubCountry;
     Handle<Object> customizeButton;
+    /// Offered only while the player is in a club.
+    Handle<Object> myClubButton;
     Handle<Text> createTitle;
     Handle<Object> createButton;
     Handle<Object> applyButton;
@@ -477,6 +479,7 @@ private:
     void ShowRule() { creationRule->SetText(RuleText(rule == 0 ? 0 : kExperienceRule)); }
     void ShowCurrentClub() {
         if (currentClubName) currentClubName->SetText(kClubJoined(Stores()).GetOr(Tr("NO CLUB")));
+        if (myClubButton) myClubButton->SetActive(JoinedId().has_value());
     }
 
     void DrawClubs() {
@@ -688,7 +691,7 @@ RC_COMPONENT(MultiplayerClubSystem) {
     RC_OPTIONAL(currentClubName, countryText, countryFlag, countryPanelTitle, clubLogo, clubCountry, customizeButton,
                 createTitle, createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
                 searchCountryFlag, memberStand, memberFighterName, memberStats, memberMoves, creationAvatar,
-                miniClubAvatar);
+                miniClubAvatar, myClubButton);
     RC_OPERATIONS(OpenCountries, OpenClubCountries, ChangeFlagCountrySearch, ChooseCountry, ChooseClubCountry,
                   SetFlagCountrySearch, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
                   OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, SwitchAvatar,
