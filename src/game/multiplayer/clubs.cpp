@@ -314,7 +314,11 @@ private:
 
     void OnStart() override {
         ShowCurrentClub();
-        Run(RetrieveCurrentClubInfo());
+        // The club comes with the account's profile, once the hub's sync has it: a device where the account is new
+        // is signed in only by that sync.
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Listen(*this, [this](const OnlineProfileSynced&) {
+            Run(RetrieveCurrentClubInfo());
+        });
     }
 
     const Countries& CountryNames() {

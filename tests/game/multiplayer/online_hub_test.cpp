@@ -149,6 +149,16 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
         "set saves \"My_Multiplayer_Fighter.txt?tag=Power\" 555\n"
         "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
     first.Play(2);
+    ASSERT_EQ(testing_support::PostTo(address, server::kClubCreatePath,
+                                      engine::Form{{server::kOnlineUserIdField, first.Get("obscured !MP_USERID")},
+                                                   {server::kOnlineKeyField, first.Get("obscured !MP_KEY")},
+                                                   {"club_name", "Night Owls"},
+                                                   {"country", "CORVANE"},
+                                                   {"logo", "Starter1"},
+                                                   {"avatar", "Avatar2"},
+                                                   {"join_rule", "0"}})
+                  .status,
+              200);
 
     Device second(address, "ann");
     second.EnterHub();
@@ -163,6 +173,8 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(second.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(fighter.Total())));
     // The welcome of the second device pays its Gold there, and no more online points.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
+    // The club that the account owns, made on the first device, is the hub's on this one too.
+    EXPECT_EQ(second.Shown("ClubNameOnHub"), "Night Owls");
 
     Device other(address, "bob");
     other.SignUp("Ann");
