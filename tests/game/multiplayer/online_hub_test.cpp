@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "engine/database/file_faults.h"
+#include "engine/json/json.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -145,6 +146,13 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(first.Get("obscured !MP_USERNAME"), "Ann");
     EXPECT_EQ(first.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
     EXPECT_EQ(first.Shown("DivisionName"), "Rookie");
+    // The backend has the new account's fighter from the first sync, for the boards and the clubs to show.
+    const engine::Json kept = *engine::ParseJson(
+        testing_support::PostTo(address, server::kOnlineProfilePath,
+                                engine::Form{{server::kOnlineUserIdField, first.Get("obscured !MP_USERID")},
+                                             {server::kOnlineKeyField, first.Get("obscured !MP_KEY")}})
+            .body);
+    EXPECT_GT(kept["fighter_data"][server::kOnlineFighterName].value("Power", 0.0), 0.0);
     first.game.Do(
         "set saves \"My_Multiplayer_Fighter.txt?tag=Power\" 555\n"
         "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
@@ -831,10 +839,12 @@ TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
 TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBelts) {
     Device device(address, "ann");
     device.SignUp("Ann");
-    // Worth 80 and 90.
+    // Worth 80 and 90, and sent to the backend as the gear store does after a purchase.
     device.game.Do(
         "set saves \"My_Multiplayer_Fighter.txt?tag=Gloves_Name\" \"Gloves Gold\"\n"
-        "set saves \"My_Multiplayer_Fighter.txt?tag=Shorts_Name\" \"Shorts Champion\"");
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Shorts_Name\" \"Shorts Champion\"\n"
+        "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
+    device.Play(2);
     device.EnterHub();
     EXPECT_EQ(device.Shown("Reputation/Value"), "170");
     EXPECT_EQ(device.Shown("Belt1/Status"), "CHALLENGE");
