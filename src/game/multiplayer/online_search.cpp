@@ -238,6 +238,7 @@ public:
     Handle<Text> opponentTotal;
     List<std::string> randomNames;
     List<std::string> randomEyes;
+    /// The countries drawn from: the names of the flag pictures, so that every drawn country shows its flag.
     List<std::string> allCountries;
     /// The stage of the search: the player's fighter, and the opponent whose looks a shuffle keeps changing until he
     /// is found, under flashes of `glitch`.
@@ -266,6 +267,8 @@ private:
         constexpr float kFirstGlitch = 3.0f, kGlitchPeriod = 3.5f, kBeltGlitch = 1.0f;
         revealed->Hide();
         searching->Show();
+        for (std::string& name : Service<Resources>().ListFiles("Flags", ".png"))
+            if (IsPlainName(name)) allCountries.push_back(std::move(name));
         for (const Handle<Object>& panel : {fadeInPanel, selectionPanel, lightShow})
             if (panel) panel->Hide();
         // The versus screen and the bout read the same rule set.

@@ -671,6 +671,10 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     EXPECT_NE(opponent.Surname, "Ann");
     EXPECT_FALSE(opponent.Surname.empty());
     EXPECT_EQ(device.Shown("OpponentName"), opponent.Surname);
+    // His country is one with a flag, which the versus screen shows.
+    const engine::Asset<engine::Texture> flag = device.game.Get<engine::Image>("Player2Side/NamePlate/Flag").picture;
+    ASSERT_TRUE(flag) << opponent.CountryName;
+    EXPECT_EQ(flag, resources.Load<engine::Texture>("Flags/" + opponent.CountryName));
     EXPECT_GE(opponent.Total(), 0.85f * player.Total() - 1);
     EXPECT_LE(opponent.Total(), 1.15f * player.Total() + 1);
     EXPECT_EQ(device.Shown("Player2Side/Attributes/Summary/Total"), std::to_string(std::lround(opponent.Total())));
