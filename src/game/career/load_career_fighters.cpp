@@ -22,6 +22,7 @@
 #include "game/moves/purchase_records.h"
 #include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_profile.h"
 
 namespace game {
 namespace {
@@ -121,7 +122,8 @@ std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer1() const {
     if (!(billed || online) || !FindFighterTemplate(Service<Resources>(), name)) return std::nullopt;
     // A rivals bout lends the player a stock fighter, even one that the player also owns.
     if (IsQuickBout(mode) && kCustomEvent(Stores()).Get() != 0) return FighterTemplate(Service<Resources>(), name);
-    return career || online ? LoadOwnFighter(GetWorld(), name) : LoadFighter(GetWorld(), name);
+    if (online) return AnnouncedAsAccount(Stores(), LoadOwnFighter(GetWorld(), name));
+    return career ? LoadOwnFighter(GetWorld(), name) : LoadFighter(GetWorld(), name);
 }
 
 std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer2() const {

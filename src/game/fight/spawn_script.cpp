@@ -17,6 +17,7 @@
 #include "game/fighter/roster.h"
 #include "game/moves/load_moves.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_profile.h"
 
 namespace game {
 namespace {
@@ -161,7 +162,9 @@ void SpawnScript::Create_Your_Player(FighterStats Your_Fighter) {
     if (fighter.Name != kMyLightweight && fighter.Name != kMyOnlineFighter) fighter.ScaleAttributes(kWonFighterBonus);
     TotalStrengthP1 = BoostPercents{.permanent = boosts.permanent}.Raise(fighter.Total());
     EquipPlayer1(boosts, true);
-    ShowName(1, fighter, MultiplayerBool ? kOnlineUserName(Stores()).GetOr(fighter.Surname) : fighter.Surname);
+    if (!MultiplayerBool) return ShowName(1, fighter, fighter.Surname);
+    const FighterStats announced = AnnouncedAsAccount(Stores(), fighter);
+    ShowName(1, announced, announced.Surname);
 }
 
 BoostPercents SpawnScript::UseUpBoosts() {

@@ -109,6 +109,8 @@ public:
     Handle<Image> clubLogo;
     Handle<Image> clubCountry;
     Handle<Object> customizeButton;
+    /// Offered only while the player is in a club.
+    Handle<Object> myClubButton;
     Handle<Text> createTitle;
     Handle<Object> createButton;
     Handle<Object> applyButton;
@@ -312,7 +314,11 @@ private:
 
     void OnStart() override {
         ShowCurrentClub();
-        Run(RetrieveCurrentClubInfo());
+        // The club comes with the account's profile, once the hub's sync has it: a device where the account is new
+        // is signed in only by that sync.
+        Notices<OnlineProfileSynced>::Of(GetWorld()).Listen(*this, [this](const OnlineProfileSynced&) {
+            Run(RetrieveCurrentClubInfo());
+        });
     }
 
     const Countries& CountryNames() {
@@ -466,13 +472,18 @@ private:
         return -1;
     }
 
+    /// A note along the bottom, over every panel; it goes by itself a while after the latest one came.
     void Say(std::string text) {
+        constexpr float kMessageSeconds = 4.0f;
         message->SetText(std::move(text));
         message->Owner().Show();
+        messageGoes.Cancel();
+        messageGoes = After(kMessageSeconds, [this] { message->Owner().Hide(); });
     }
     void ShowRule() { creationRule->SetText(RuleText(rule == 0 ? 0 : kExperienceRule)); }
     void ShowCurrentClub() {
         if (currentClubName) currentClubName->SetText(kClubJoined(Stores()).GetOr(Tr("NO CLUB")));
+        if (myClubButton) myClubButton->SetActive(JoinedId().has_value());
     }
 
     void DrawClubs() {
@@ -674,6 +685,7 @@ private:
     int rule = 0;
     int roleCounter = 0;
     std::uint64_t searches = 0;
+    RoutineHandle messageGoes;
 };
 
 RC_COMPONENT(MultiplayerClubSystem) {
@@ -683,7 +695,7 @@ RC_COMPONENT(MultiplayerClubSystem) {
     RC_OPTIONAL(currentClubName, countryText, countryFlag, countryPanelTitle, clubLogo, clubCountry, customizeButton,
                 createTitle, createButton, applyButton, creationClubLogo, creationClubCountry, creationCountryName,
                 searchCountryFlag, memberStand, memberFighterName, memberStats, memberMoves, creationAvatar,
-                miniClubAvatar);
+                miniClubAvatar, myClubButton);
     RC_OPERATIONS(OpenCountries, OpenClubCountries, ChangeFlagCountrySearch, ChooseCountry, ChooseClubCountry,
                   SetFlagCountrySearch, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
                   OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, SwitchAvatar,

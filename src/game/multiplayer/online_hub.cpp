@@ -150,6 +150,12 @@ Routine MultiplayerOnlineStats::Sync(float waitTime) {
         case SyncVerdict::Profile: break;
     }
     ApplyOnlineProfile(Stores(), *profile);
+    // An account whose fighter the backend has never had, a new one above all, sends the device's, so that other
+    // players find him on the boards and in his club at his strength rather than at none.
+    if (!profile->fighter) {
+        bool taken = false;
+        co_await UploadOnlineFighter(GetWorld(), taken);
+    }
     Redraw();
     RedrawDivision();
     Notices<OnlineProfileSynced>::Of(GetWorld()).Publish({});

@@ -8,6 +8,7 @@
 #include "engine/json/json.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stats.h"
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
@@ -97,6 +98,12 @@ void StoreOnlineIdentity(Storage& stores, const OnlineProfile& profile) {
     kOnlineKey(stores).Set(profile.api_key);
     kOnlineUserId(stores).Set(profile.id);
     kOnlineUserName(stores).Set(profile.username);
+}
+
+FighterStats AnnouncedAsAccount(Storage& stores, FighterStats fighter) {
+    fighter.Surname = kOnlineUserName(stores).GetOr(fighter.Surname);
+    fighter.CountryName = kOnlineCountry(stores).GetOr(fighter.CountryName);
+    return fighter;
 }
 
 void ApplyOnlineProfile(Storage& stores, const OnlineProfile& profile) {

@@ -56,6 +56,11 @@ void WriteOnlineFighterRecord(engine::Storage& stores, std::string_view record);
 /// What a sign-in or a registration keeps: the account's id, key and name. The rest comes with the hub's sync.
 void StoreOnlineIdentity(engine::Storage& stores, const OnlineProfile& profile);
 
+struct FighterStats;
+/// The online fighter as the account is announced wherever he stands for it, on the versus screen, in the bout and at
+/// a belt's celebration: the account's user name in place of his surname, under the account's flag.
+FighterStats AnnouncedAsAccount(engine::Storage& stores, FighterStats fighter);
+
 /// Told when the hub has written a synced profile into the stores.
 struct OnlineProfileSynced {};
 

@@ -172,6 +172,8 @@ public:
     Handle<LoadLevel> LL;
     /// One for each belt of the shared table, in its order: "LOCKED", "CHALLENGE" or "OWNED".
     List<Handle<Text>> statusTexts;
+    /// The buttons that start each belt's bout, in the same order: shown only while the belt can be challenged.
+    List<Handle<Object>> challengeButtons;
     Handle<Text> beltsWonText;
 
     void CreateFightSlots() {
@@ -182,10 +184,10 @@ public:
         for (std::size_t i = 0; i < server::kOnlineBelts.size() && i < statusTexts.size(); ++i) {
             const server::OnlineBelt& belt = server::kOnlineBelts[i];
             const bool has = won.Has(belt.name);
+            const bool open = !has && reputation >= belt.requiredReputation;
             owned += has;
-            statusTexts[i]->SetText(has                                     ? Tr("OWNED")
-                                    : reputation >= belt.requiredReputation ? Tr("CHALLENGE")
-                                                                            : Tr("LOCKED"));
+            statusTexts[i]->SetText(has ? Tr("OWNED") : open ? Tr("CHALLENGE") : Tr("LOCKED"));
+            if (i < challengeButtons.size()) challengeButtons[i]->SetActive(open);
         }
         if (beltsWonText) beltsWonText->SetText(std::to_string(owned));
     }
@@ -220,7 +222,7 @@ private:
 
 RC_COMPONENT(MultiplayerBeltFightSystem) {
     RC_FIELDS(LL, statusTexts);
-    RC_OPTIONAL(beltsWonText);
+    RC_OPTIONAL(beltsWonText, challengeButtons);
     RC_OPERATIONS(CreateFightSlots, Start_BeltFight_Multiplayer);
 }
 
@@ -236,6 +238,7 @@ public:
     Handle<Text> opponentTotal;
     List<std::string> randomNames;
     List<std::string> randomEyes;
+    /// The countries drawn from: the names of the flag pictures, so that every drawn country shows its flag.
     List<std::string> allCountries;
     /// The stage of the search: the player's fighter, and the opponent whose looks a shuffle keeps changing until he
     /// is found, under flashes of `glitch`.
@@ -264,6 +267,8 @@ private:
         constexpr float kFirstGlitch = 3.0f, kGlitchPeriod = 3.5f, kBeltGlitch = 1.0f;
         revealed->Hide();
         searching->Show();
+        for (std::string& name : Service<Resources>().ListFiles("Flags", ".png"))
+            if (IsPlainName(name)) allCountries.push_back(std::move(name));
         for (const Handle<Object>& panel : {fadeInPanel, selectionPanel, lightShow})
             if (panel) panel->Hide();
         // The versus screen and the bout read the same rule set.

@@ -23,9 +23,9 @@
 #include "game/moves/fighting_styles.h"
 #include "game/moves/move_records.h"
 #include "game/moves/purchase_records.h"
-#include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_belts.h"
 #include "game/multiplayer/online_bout_records.h"
+#include "game/multiplayer/online_profile.h"
 #include "game/shell/natural_sort.h"
 #include "game/versus/versus_opponent.h"
 
@@ -309,11 +309,7 @@ void SelectionScene::ShowCards() {
     }
     if (const Asset<FighterStats>& one = Script_Prefab_Player1) {
         FighterStats shown = AsAnnounced(*one);
-        // Online, player 1 is announced as the account: its user name, under its country's flag.
-        if (competition == GameMode::Multiplayer) {
-            shown.Surname = kOnlineUserName(Stores()).GetOr(shown.Surname);
-            shown.CountryName = kOnlineCountry(Stores()).GetOr(shown.CountryName);
-        }
+        if (competition == GameMode::Multiplayer) shown = AnnouncedAsAccount(Stores(), std::move(shown));
         player1Side->card->Show(shown, {.permanent = kPermanentBoost(Stores(), one->Name).Get()});
     }
     if (Script_Prefab_Player2) player2Side->card->Show(AsAnnounced(*Script_Prefab_Player2));

@@ -103,6 +103,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     const int gold = std::stoi(ann.Get("obscured Gold"));
     ann.Do("tap CLUBS");
     EXPECT_EQ(ann.Shown("ClubListMessage"), "No clubs found.");
+    EXPECT_FALSE(ann.game.Find("MyClubButton").Active()) << "she is in no club yet";
     ann.Do(
         "tap NewClubButton\ntap CreationClubName\ntype \"Iron Fists\"\ntap LogoButton\nwait 0.5\ntap "
         "PRIME");
@@ -113,6 +114,12 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.Do("tap NextAvatar\ntap NextAvatar\ntap PreviousAvatar");
     ann.Do("tap CreateClubButton\nwait 1");
     EXPECT_EQ(ann.Get("obscured _MP_CLUB_JOINED"), "Iron Fists");
+    EXPECT_TRUE(ann.game.Find("MyClubButton").Active());
+    // The backend's answer is told in a note that goes by itself, so that it covers no later panel.
+    EXPECT_TRUE(ann.game.Find("ClubMessage").Active());
+    EXPECT_EQ(ann.Shown("ClubMessage"), "Club created!");
+    ann.Play(5);
+    EXPECT_FALSE(ann.game.Find("ClubMessage").Active());
     EXPECT_EQ(ann.Shown("ClubListMessage"), "") << "her club is listed now";
     const int prime = 50;
     EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";

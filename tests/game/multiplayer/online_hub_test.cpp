@@ -4,12 +4,14 @@
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "engine/database/file_faults.h"
+#include "engine/json/json.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/fight/name_plate.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/moves/fighting_styles.h"
@@ -144,10 +146,27 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(first.Get("obscured !MP_USERNAME"), "Ann");
     EXPECT_EQ(first.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
     EXPECT_EQ(first.Shown("DivisionName"), "Rookie");
+    // The backend has the new account's fighter from the first sync, for the boards and the clubs to show.
+    const engine::Json kept = *engine::ParseJson(
+        testing_support::PostTo(address, server::kOnlineProfilePath,
+                                engine::Form{{server::kOnlineUserIdField, first.Get("obscured !MP_USERID")},
+                                             {server::kOnlineKeyField, first.Get("obscured !MP_KEY")}})
+            .body);
+    EXPECT_GT(kept["fighter_data"][server::kOnlineFighterName].value("Power", 0.0), 0.0);
     first.game.Do(
         "set saves \"My_Multiplayer_Fighter.txt?tag=Power\" 555\n"
         "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
     first.Play(2);
+    ASSERT_EQ(testing_support::PostTo(address, server::kClubCreatePath,
+                                      engine::Form{{server::kOnlineUserIdField, first.Get("obscured !MP_USERID")},
+                                                   {server::kOnlineKeyField, first.Get("obscured !MP_KEY")},
+                                                   {"club_name", "Night Owls"},
+                                                   {"country", "CORVANE"},
+                                                   {"logo", "Starter1"},
+                                                   {"avatar", "Avatar2"},
+                                                   {"join_rule", "0"}})
+                  .status,
+              200);
 
     Device second(address, "ann");
     second.EnterHub();
@@ -162,6 +181,8 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(second.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(fighter.Total())));
     // The welcome of the second device pays its Gold there, and no more online points.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
+    // The club that the account owns, made on the first device, is the hub's on this one too.
+    EXPECT_EQ(second.Shown("ClubNameOnHub"), "Night Owls");
 
     Device other(address, "bob");
     other.SignUp("Ann");
@@ -293,6 +314,9 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.EnterHub();
     EXPECT_EQ(device.Shown("Belt0/Status"), "CHALLENGE");
     EXPECT_EQ(device.Shown("Belt1/Status"), "LOCKED");
+    // Only a belt that can be challenged offers its button.
+    EXPECT_TRUE(device.game.Find("Belt0/Challenge/Button").ActiveSelf());
+    EXPECT_FALSE(device.game.Find("Belt1/Challenge/Button").ActiveSelf());
 
     device.game.Do("call MultiplayerScripts:MultiplayerBeltFightSystem.Start_BeltFight_Multiplayer 0");
     device.Play(1);
@@ -303,6 +327,10 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.game.Load("Celebration ONLINE");
     device.Play(1);
     EXPECT_EQ(device.Shown("BeltTitle"), belt.name);
+    // The champion's card announces the account, as the versus screen and the bout did.
+    EXPECT_EQ(device.Shown("Player1Card/NameBlock/Surname"), "Ann");
+    EXPECT_THAT(device.game.Get<engine::Image>("Player1Card/NameBlock/Flag").picture->Name(),
+                testing::HasSubstr("CORVANE"));
     EXPECT_EQ(device.Shown("CashReward/Amount"), std::to_string(belt.cash));
     EXPECT_EQ(device.Shown("PointsReward/Amount"), std::to_string(belt.abilityPoints));
     const engine::Object& worn = *device.game.Get<FighterStand>("Player1GO").Model()->Find("Belt MP");
@@ -313,6 +341,7 @@ TEST_F(OnlineHub, AWonBeltIsTheFightersAndTheBackendPaysItFromItsTableOnce) {
     device.EnterHub();
     EXPECT_EQ(OnlinePostsKept(device.game.Service<Storage>()), 0u);
     EXPECT_EQ(device.Shown("Belt0/Status"), "OWNED");
+    EXPECT_FALSE(device.game.Find("Belt0/Challenge/Button").ActiveSelf());
     // The backend's reputation: the threshold, the belt's own, and nothing for the bout of a belt.
     EXPECT_EQ(device.Shown("Reputation/Value"), std::to_string(belt.requiredReputation + belt.reputation));
 }
@@ -642,6 +671,10 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     EXPECT_NE(opponent.Surname, "Ann");
     EXPECT_FALSE(opponent.Surname.empty());
     EXPECT_EQ(device.Shown("OpponentName"), opponent.Surname);
+    // His country is one with a flag, which the versus screen shows.
+    const engine::Asset<engine::Texture> flag = device.game.Get<engine::Image>("Player2Side/NamePlate/Flag").picture;
+    ASSERT_TRUE(flag) << opponent.CountryName;
+    EXPECT_EQ(flag, resources.Load<engine::Texture>("Flags/" + opponent.CountryName));
     EXPECT_GE(opponent.Total(), 0.85f * player.Total() - 1);
     EXPECT_LE(opponent.Total(), 1.15f * player.Total() + 1);
     EXPECT_EQ(device.Shown("Player2Side/Attributes/Summary/Total"), std::to_string(std::lround(opponent.Total())));
@@ -677,6 +710,15 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     device.Play(3);
     EXPECT_TRUE(device.In("MMA_GameScene"));
     EXPECT_EQ(device.Get("obscured Player1"), "My_Multiplayer_Fighter");
+    // The bout announces him as the versus screen did, on every plate with a flag: the face-off, the gauges and the
+    // board, whatever country the online fighter's own file still names.
+    int flags = 0;
+    for (const engine::Handle<NamePlate>& plate : device.game.World().Scene().GetAllInChildren<NamePlate>()) {
+        if (plate->player != 1 || !plate->flag) continue;
+        ++flags;
+        EXPECT_THAT(plate->flag->picture->Name(), testing::HasSubstr("CORVANE")) << plate->Owner().name;
+    }
+    EXPECT_GE(flags, 3);
 }
 
 TEST_F(OnlineHub, ABeltBoutsSearchRevealsTheHolderWithTheBeltAfterAFixedWhile) {
@@ -801,10 +843,12 @@ TEST_F(OnlineHub, AFullWinStreakPaysItsBagOnceAndTheBackendKeepsItsTotals) {
 TEST_F(OnlineHub, TheOnlineFightersGearAddsItsReputationToTheAccountsOwnForTheBelts) {
     Device device(address, "ann");
     device.SignUp("Ann");
-    // Worth 80 and 90.
+    // Worth 80 and 90, and sent to the backend as the gear store does after a purchase.
     device.game.Do(
         "set saves \"My_Multiplayer_Fighter.txt?tag=Gloves_Name\" \"Gloves Gold\"\n"
-        "set saves \"My_Multiplayer_Fighter.txt?tag=Shorts_Name\" \"Shorts Champion\"");
+        "set saves \"My_Multiplayer_Fighter.txt?tag=Shorts_Name\" \"Shorts Champion\"\n"
+        "call MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
+    device.Play(2);
     device.EnterHub();
     EXPECT_EQ(device.Shown("Reputation/Value"), "170");
     EXPECT_EQ(device.Shown("Belt1/Status"), "CHALLENGE");
