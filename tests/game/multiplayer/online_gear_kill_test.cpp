@@ -104,24 +104,27 @@ TEST(OnlineGearKilled, GlovesBoughtWhileAnUploadIsInFlightAreWornAfterTheNextSyn
                                          "--script",   "-"};
 
     std::string first, last;
+    int synced = 0;
     {
         KilledGame game(flags);
         ASSERT_TRUE(
             game.Ask("wait 0.5\nload Multiplayer\nuntil text \"Data Synced!\" 60\nwait 1\ntap CUSTOMIZE\n"
                      "until scene MultiplayerCustomization 5\nwait 0.5\ntap STORE\nuntil scene LookStore 5\nwait 0.5\n"
                      "tap \"GEAR STORE\"\nuntil scene EquipmentStore 5\nwait 0.5"));
+        // A sync that finds no fighter on the server has sent him already; the store's uploads come after it.
+        synced = connection.Uploads();
         connection.Hold(true);
         ASSERT_TRUE(game.Ask("tap GlovesGrid/Item1\ntap GlovesShelf/Purchase/BuyButton\nkey escape"));
         first = Worn(game);
-        for (int poll = 0; poll < 100 && connection.Uploads() == 0; ++poll) ASSERT_TRUE(game.Ask("wait 0.1"));
-        ASSERT_EQ(connection.Uploads(), 1);
+        for (int poll = 0; poll < 100 && connection.Uploads() == synced; ++poll) ASSERT_TRUE(game.Ask("wait 0.1"));
+        ASSERT_EQ(connection.Uploads(), synced + 1);
         // Two more pairs, bought while the first pair's upload waits for its answer.
         ASSERT_TRUE(game.Ask("tap GlovesGrid/Item2\ntap GlovesShelf/Purchase/BuyButton\nkey escape"));
         ASSERT_TRUE(game.Ask("tap GlovesGrid/Item3\ntap GlovesShelf/Purchase/BuyButton\nkey escape"));
         last = Worn(game);
         ASSERT_NE(first, last);
         connection.Hold(false);
-        for (int poll = 0; poll < 50 && connection.Answered() < 2; ++poll) ASSERT_TRUE(game.Ask("wait 0.1"));
+        for (int poll = 0; poll < 50 && connection.Answered() < synced + 2; ++poll) ASSERT_TRUE(game.Ask("wait 0.1"));
         // Long enough for an upload more, and for the disk to have the store's last frame.
         ASSERT_TRUE(game.Ask("wait 1"));
         game.KillAfter(std::chrono::milliseconds(0));
@@ -130,7 +133,7 @@ TEST(OnlineGearKilled, GlovesBoughtWhileAnUploadIsInFlightAreWornAfterTheNextSyn
         ASSERT_TRUE(game.Killed());
     }
     // One upload more carried both purchases made while the first was in flight.
-    EXPECT_EQ(connection.Uploads(), 2);
+    EXPECT_EQ(connection.Uploads(), synced + 2);
     EXPECT_NE(PostTo(backend.Address(), server::kOnlineProfilePath, identity)
                   .body.find(fmt::format(R"("Gloves_Name":"{}")", last)),
               std::string::npos);
