@@ -34,21 +34,9 @@ TEST(TreeBracket, TheStrongerGoesOnAndATieSendsTheSecond) {
     EXPECT_EQ(&bracket.OpponentAt(1), &o[2]);
     EXPECT_EQ(&bracket.OpponentAt(2), &o[5]);
 
-    // Level sums in the other semi-final: the lower slot goes to the final.
-    o[5] = OfTotal(700, "O5");
-    EXPECT_EQ(BuildBracket(player, opponents).final[1], &o[5]);
-}
-
-TEST(TreeBracket, ARoundIsShownDecidedOnlyOnceThePlayerHasWonHisBoutOfIt) {
-    const FighterStats player = OfTotal(500, "P");
-    std::array<FighterStats, 7> o{OfTotal(900, "O0"), OfTotal(600, "O1"), OfTotal(601, "O2"), OfTotal(700, "O3"),
-                                  OfTotal(650, "O4"), OfTotal(701, "O5"), OfTotal(650, "O6")};
-    std::array<const FighterStats*, 7> opponents{};
-    for (size_t i = 0; i < o.size(); ++i) opponents[i] = &o[i];
-    const TreeBracket bracket = BuildBracket(player, opponents);
+    // A round shows decided only once the player has won his bout of it. Matches 0 to 3 are the quarter-finals, 4 and
+    // 5 the semi-finals, 6 the final; the player's bouts are 0, 4 and 6.
     std::array<std::string, 8> names, pictures;
-
-    // Matches 0 to 3 are the quarter-finals, 4 and 5 the semi-finals, 6 the final; the player's bouts are 0, 4 and 6.
     using Shown = std::array<std::optional<int>, 7>;
     const auto shownAt = [&](int stage) {
         const engine::KnockoutDraw draw = DrawAt(bracket, stage, names, pictures);
@@ -57,9 +45,13 @@ TEST(TreeBracket, ARoundIsShownDecidedOnlyOnceThePlayerHasWonHisBoutOfIt) {
         return winners;
     };
     EXPECT_EQ(shownAt(0), Shown{}) << "nothing is known before the player's quarter-final";
-    EXPECT_EQ(shownAt(1), (Shown{0, 1, 0, 0, std::nullopt, std::nullopt, std::nullopt}));
-    EXPECT_EQ(shownAt(2), (Shown{0, 1, 0, 0, 0, 1, std::nullopt}));
-    EXPECT_EQ(shownAt(3), (Shown{0, 1, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(shownAt(1), (Shown{0, 1, 1, 0, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(shownAt(2), (Shown{0, 1, 1, 0, 0, 1, std::nullopt}));
+    EXPECT_EQ(shownAt(3), (Shown{0, 1, 1, 0, 0, 1, 0}));
+
+    // Level sums in the other semi-final: the lower slot goes to the final.
+    o[5] = OfTotal(700, "O5");
+    EXPECT_EQ(BuildBracket(player, opponents).final[1], &o[5]);
 }
 
 TEST(TreeBracket, APlayOffMeetsThePlayerWithTheLastPlace) {
