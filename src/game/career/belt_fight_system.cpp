@@ -41,6 +41,7 @@ RC_COMPONENT(BeltFightSystem) {
               beltFightAnimator, rejectSound, beltChallengedPanel, beltChallengeOpponentIcon, beltChallengeOpponentName,
               beltChallengeIcon, beltChallengeBeltName, beltChallengeRejectedAmount, lostBeltFromRejectionPanel,
               lostBeltIcon, lostBeltName, Special100KPanel);
+    RC_OPTIONAL(ownReputation);
     RC_OPERATIONS(RefreshBeltFight, RefreshReputationBeltFight, StartBeltPress, StartDefendBeltPress, StartBeltDefense,
                   RejectBeltChallenge, Start100KFight, ResetBeltFight, CheckForUI, OpenBelts, ReopenBelts, ReloadScene,
                   ChangeFighterBlock, CheckIfDefending, CheckTime, CheckPassedTime, CheckReputationForSpecialEvent,
@@ -241,6 +242,7 @@ void BeltFightSystem::RefreshReputationBeltFight() {
     const int reputationNow = Reputation();
     for (int slot = 0; slot < std::ssize(kBeltCategories) && challengeButtons.HasIndex(slot); ++slot)
         challengeButtons[slot]->SetInteractable(OpensTitle(Category(slot), reputationNow));
+    if (ownReputation) ownReputation->SetText(FormatThousands(reputationNow));
 }
 
 void BeltFightSystem::WriteBout(const std::string& opponent, std::string_view category, bool defence) {

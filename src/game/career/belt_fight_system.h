@@ -50,6 +50,8 @@ public:
     /// What shows the stand, in place of the holder's portrait.
     List<Handle<Object>> heldViews;
     List<Handle<Text>> fighterRepNeeded;
+    /// The fighter's own reputation, to set beside what each title asks.
+    Handle<Text> ownReputation;
     List<Handle<Object>> timerPanels;
     List<Handle<Text>> slotCountdowns;
     Handle<Object> beltFightPanel;

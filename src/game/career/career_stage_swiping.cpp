@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/career/career.h"
 #include "game/career/career_energy_system.h"
@@ -42,7 +43,7 @@ RC_COMPONENT(CareerStageSwiping) {
     RC_FIELDS(strength, DummyFighter_LW, END_Career_Fight_LW, hub, CES, stageSounds, GAP, LoadingScreenGO,
               unboxing_script, place, nextOpponent, CareerStage_Text, stageCounterText, fightButtons, upcomingBtn,
               careerWelcomeExplainer, preEventPanel, BoxPanel, BlockingLayer, boxPressed, CurrentStageCounter);
-    RC_OPTIONAL(PA, rewards, eventButton, laterButton, readyNotice, comingNotice);
+    RC_OPTIONAL(PA, rewards, eventButton, laterButton, readyNotice, comingNotice, eventTitle);
     RC_OPERATIONS(Load_On_Start, CalculateRoadMapStage, StartFight, CheckIfEmptyEnergy, CheckEvent, ContinueToEvent,
                   InitiateEvent, ResetEventStatus);
     RC_OPERATIONS(CheckCurrentStage, CheckStage, SwipeStageLeft, SwipeStageRight, Calc_If_Box, PressOnBox);
@@ -132,6 +133,7 @@ void CareerStageSwiping::CheckEvent() {
     if (laterButton) laterButton->SetActive(!runs);
     if (readyNotice) readyNotice->SetActive(runs);
     if (comingNotice) comingNotice->SetActive(!runs);
+    if (eventTitle) eventTitle->SetText(event ? engine::ToUpper(event->Name) : "");
     preEventPanel->Show();
     if (stage == kBoutsPerPage && PA) PA->ClaimAchievement(TimeToShine);
 }

@@ -58,6 +58,8 @@ public:
     /// What the panel says of an event that can be fought now, and of one still to come.
     Handle<Object> readyNotice;
     Handle<Object> comingNotice;
+    /// The name of the gate's event.
+    Handle<Text> eventTitle;
     Handle<Object> BoxPanel;
     Handle<Object> BlockingLayer;
     /// The sound of the reward box.

@@ -58,7 +58,7 @@ RC_RECORD(ShowCorner) {
 
 RC_COMPONENT(Load_Career_Fighters) {
     RC_FIELDS(player1, player2, celebration, scalesToCareerStage, Unlock_Challange_Sprites, prevClockValue);
-    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator, abilities, beltPress, press);
+    RC_OPTIONAL(iconSprite, UnlockBorder_Challenge, powerCalculator, dial, abilities, beltPress, press);
     RC_OPERATIONS(BeginTauntPos);
 }
 
@@ -81,6 +81,11 @@ void Load_Career_Fighters::OnStart() {
     }
     CreatePlayer1();
     if (Script_Prefab_Player2) CreatePlayer2();
+    // A card and a dial with nobody to show would stand empty beside the player.
+    if (!Script_Prefab_Player2) {
+        if (player2.card) player2.card->Owner().Hide();
+        if (dial) dial->Hide();
+    }
     if (press) HandOverToPress();
     if (Script_Prefab_Player2 && powerCalculator) After(kDialDelay, [this] { CalculatePower(); });
 }

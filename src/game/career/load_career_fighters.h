@@ -53,6 +53,8 @@ public:
     Handle<LoadSpecialAbilities> abilities;
     /// The dial's needle. It turns clockwise by the opponent's strength in percent of player 1's, up to 200 degrees.
     Handle<Object> powerCalculator;
+    /// The dial as a whole, hidden with player 2's card where the mode puts nobody up against player 1.
+    Handle<Object> dial;
 
     std::optional<FighterStats> Script_Prefab_Player1;
     std::optional<FighterStats> Script_Prefab_Player2;

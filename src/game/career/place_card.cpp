@@ -6,6 +6,7 @@
 #include "game/career/career_pages.h"
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
+#include "game/core/game_mode.h"
 
 namespace game {
 
@@ -16,6 +17,13 @@ RC_COMPONENT(PlaceCard) {
 
 void PlaceCard::OnStart() {
     if (!followsCareer) return;
+    // A league's bout is no bout of the road: its page and count would mislead.
+    if (CurrentGameMode(Stores()) != GameMode::Career) {
+        if (title) title->Owner().Hide();
+        if (flag) flag->Owner().Hide();
+        if (bout) bout->Owner().Hide();
+        return;
+    }
     const int stage = CareerFile(Stores()).Stage().Get();
     Show(stage / kBoutsPerPage);
     if (bout) bout->SetFormat(Tr("BOUT {0} OF {1}"), std::min(stage + 1, kCareerBouts), kCareerBouts);

@@ -4,6 +4,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
 #include "engine/ui/bracket.h"
 #include "engine/ui/image.h"
 #include "engine/ui/repeater.h"
@@ -210,6 +211,9 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     const CupGroups* event = mode == MW_Challenge || mode == MW_Tournament
                                  ? EventAt(CustomEvents(resources), kCurrentCustomEventId(Stores()).Get())
                                  : EventAt(CareerEvents(resources), kCurrentEventId(Stores()).Get());
+    // A career or weekly event goes by its own name, so that the player sees which of them he is in.
+    const bool named = mode == LW_Challenge || mode == MW_Challenge || mode == LW_Tournament || mode == MW_Tournament;
+    if (named && event) title->SetText(engine::ToUpper(event->Name));
     switch (mode) {
         case LW_Challenge:
         case MW_Challenge: return event ? BuildEventLadder(*run, *event) : ShowUnbuildable();

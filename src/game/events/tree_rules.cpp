@@ -45,12 +45,17 @@ engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, const std::ar
     engine::List<engine::BracketEntrant> first;
     for (int slot = 0; slot < 8; ++slot) first.push_back({names[slot], pictures[slot], slot == 0});
     engine::KnockoutDraw draw(first);
-    // Round by round: the player's bout once it is won, the computer bouts at once.
+    // A round is shown decided once the player has won his bout of it: the later rounds' computer bouts are decided
+    // already, but showing them would tell the player who waits for him before he has got there.
     const auto side = [](const FighterStats* upper, const FighterStats* winner) { return upper == winner ? 0 : 1; };
-    if (stage > 0) draw.Decide(0, 0);
-    for (int pair = 1; pair < 4; ++pair) draw.Decide(pair, side(bracket.quarter[2 * pair], bracket.semi[pair]));
-    if (stage > 1) draw.Decide(4, 0);
-    draw.Decide(5, side(bracket.semi[2], bracket.final[1]));
+    if (stage > 0) {
+        draw.Decide(0, 0);
+        for (int pair = 1; pair < 4; ++pair) draw.Decide(pair, side(bracket.quarter[2 * pair], bracket.semi[pair]));
+    }
+    if (stage > 1) {
+        draw.Decide(4, 0);
+        draw.Decide(5, side(bracket.semi[2], bracket.final[1]));
+    }
     if (stage > 2) draw.Decide(6, 0);
     return draw;
 }

@@ -47,7 +47,7 @@ TreeBracket BuildBracket(const FighterStats& entrant,
 std::vector<const FighterStats*> StandInFor(std::span<const FighterStats* const> field, std::string_view entrant,
                                             const FighterStats* placeholder);
 
-/// The draw as the bracket part shows it at `stage`: the computer bouts decided, the player's won up to `stage`.
+/// The draw as the bracket part shows it at `stage`: the rounds before it decided, the player's own bouts won.
 engine::KnockoutDraw DrawAt(const TreeBracket& bracket, int stage, const std::array<std::string, 8>& names,
                             const std::array<std::string, 8>& pictures);
 /// The same, each fighter shown under the name that `nameOf` gives them, with their icon.

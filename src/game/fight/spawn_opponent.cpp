@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/ui/text.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/ai_movement.h"
 #include "game/combat/corner_mini_game.h"
@@ -90,10 +91,17 @@ FighterStats SpawnScript::ChooseOpponent(const std::string& name) {
 
     const bool mutant = IsMutantWave(SurvivalWave(Stores()));
     bout->Computer().anim.SetController(mutant ? mutantAnimator : infectedAnimator);
+    ShowWave();
     const Load_Zombies& monsters = *Owner().Get<Load_Zombies>();
     const FighterStats& monster = *Rng().Pick(mutant ? monsters.allMutants : monsters.allInfected);
     kPlayer2(Stores()).Set(monster.Name);
     return monster;
+}
+
+void SpawnScript::ShowWave() {
+    if (!waveText) return;
+    waveText->SetFormat(Tr("WAVE {0}"), SurvivalWave(Stores()) + 1);
+    waveText->Owner().Show();
 }
 
 void SpawnScript::SetOpponentNumbers(const OpponentStrength& strength) {

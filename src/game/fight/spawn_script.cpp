@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/declare.h"
+#include "engine/ui/text.h"
 #include "game/combat/ai_combat.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
@@ -47,7 +48,7 @@ RC_RECORD(RigAttachments) {
 RC_COMPONENT(SpawnScript) {
     RC_FIELDS(bout, attachmentsPlayer1, attachmentsPlayer2, TutorialBool, TotalStrengthP1, TotalStrengthP2, PowerP2);
     RC_FIELDS(Training, MultiplayerBool, beltFightBool);
-    RC_OPTIONAL(secondaryModel, secondaryModelAI, backBtn, infectedAnimator, mutantAnimator);
+    RC_OPTIONAL(secondaryModel, secondaryModelAI, backBtn, waveText, infectedAnimator, mutantAnimator);
     RC_OPERATIONS(RespawnFighter, CreateNextZombie);
     RC_OPERATIONS(CreatePlayer1, CreatePlayer2);
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class AnimatorController;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +40,8 @@ public:
     Handle<Object> secondaryModelAI;
     /// The way out of the bout, which an online bout does not offer.
     Handle<Object> backBtn;
+    /// Which wave of a survival run is being fought.
+    Handle<engine::Text> waveText;
     Asset<engine::AnimatorController> infectedAnimator;
     Asset<engine::AnimatorController> mutantAnimator;
 
@@ -71,6 +74,8 @@ public:
     void RespawnFighter(bool isAI);
     /// Counts the beaten wave and brings in the next monster.
     void CreateNextZombie();
+    /// Says in the broadcast which wave of a survival run is fought.
+    void ShowWave();
 
 private:
     /// The template of the opponent in training and tryouts.

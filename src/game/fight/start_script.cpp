@@ -97,6 +97,7 @@ void StartScript::OnStart() {
     kPowerUps(Stores()).Set(1);
 
     roundPanel->SetActive(!isBrawling && !isSurvival && !isWarZone);
+    if (isSurvival) bout->spawnScript->ShowWave();
     if (isBrawling && kStreetRulesExplained(Stores()).Get() == 0) {
         brawlingPanel->Show();
         kStreetRulesExplained(Stores()).Set(1);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/content_check.h"
 #include "engine/core/declare.h"
+#include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,7 +31,7 @@ RC_ENUM(BoardItem, QuitGO, RematchGO, againGO, ContinueCupBTN, ContinueLeagueBTN
 
 RC_COMPONENT(WinBoard) {
     RC_FIELDS(bout, ending, fighters, VictoryLooseText, lossColor, PunchRow, TotalPointsText, TotalGoldText, totalXP,
-              reputationAmount, bagIcon, buffBag, GoldText, eventLogo, celebrationTextCam, MissionBorderGO,
+              reputationAmount, bagIcon, buffBag, GoldText, eventLogo, eventTitle, celebrationTextCam, MissionBorderGO,
               missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
     RC_FIELDS(CashSound);
     RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay, FinishShowing);
@@ -88,8 +89,11 @@ void WinBoard::ShowChampion() {
 
 void WinBoard::CheckEventGraphics() {
     const auto& nameKey = kCustomEvent(Stores()).Get() != 0 ? kCurrentCustomEventName : kCurrentEventName;
-    if (const CupGroups* event = FindEvent(Service<Resources>(), nameKey(Stores()).Get()))
-        eventLogo->SetPicture(event->logo);
+    const CupGroups* event = FindEvent(Service<Resources>(), nameKey(Stores()).Get());
+    const bool logo = event && !event->logo.empty();
+    if (logo) eventLogo->SetPicture(event->logo);
+    eventLogo->Owner().SetActive(logo);
+    eventTitle->SetText(event && !logo ? engine::ToUpper(event->Name) : "");
 }
 
 void WinBoard::ShowReputationAtStake(int change) {

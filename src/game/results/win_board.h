@@ -65,6 +65,8 @@ public:
     /// The competition's panel.
     Handle<Text> GoldText;
     Handle<Image> eventLogo;
+    /// The event's name, where it has no logo.
+    Handle<Text> eventTitle;
     Handle<Object> celebrationTextCam;
 
     Handle<Object> MissionBorderGO;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/fighter/fighter_stats.h"
 
 namespace game {
@@ -32,18 +34,24 @@ TEST(TreeBracket, TheStrongerGoesOnAndATieSendsTheSecond) {
     EXPECT_EQ(&bracket.OpponentAt(1), &o[2]);
     EXPECT_EQ(&bracket.OpponentAt(2), &o[5]);
 
+    // A round shows decided only once the player has won his bout of it. Matches 0 to 3 are the quarter-finals, 4 and
+    // 5 the semi-finals, 6 the final; the player's bouts are 0, 4 and 6.
+    std::array<std::string, 8> names, pictures;
+    using Shown = std::array<std::optional<int>, 7>;
+    const auto shownAt = [&](int stage) {
+        const engine::KnockoutDraw draw = DrawAt(bracket, stage, names, pictures);
+        Shown winners;
+        for (int match = 0; match < 7; ++match) winners[match] = draw.Winner(match);
+        return winners;
+    };
+    EXPECT_EQ(shownAt(0), Shown{}) << "nothing is known before the player's quarter-final";
+    EXPECT_EQ(shownAt(1), (Shown{0, 1, 1, 0, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(shownAt(2), (Shown{0, 1, 1, 0, 0, 1, std::nullopt}));
+    EXPECT_EQ(shownAt(3), (Shown{0, 1, 1, 0, 0, 1, 0}));
+
     // Level sums in the other semi-final: the lower slot goes to the final.
     o[5] = OfTotal(700, "O5");
     EXPECT_EQ(BuildBracket(player, opponents).final[1], &o[5]);
-
-    std::array<std::string, 8> names, pictures;
-    const engine::KnockoutDraw draw = DrawAt(bracket, 1, names, pictures);
-    EXPECT_EQ(draw.Winner(0), 0) << "the player's quarter-final is won";
-    EXPECT_EQ(draw.Winner(1), 1);
-    EXPECT_EQ(draw.Winner(2), 1);
-    EXPECT_EQ(draw.Winner(4), std::nullopt) << "the player's semi-final is still to come";
-    EXPECT_EQ(draw.Winner(5), 1);
-    EXPECT_EQ(draw.Winner(6), std::nullopt);
 }
 
 TEST(TreeBracket, APlayOffMeetsThePlayerWithTheLastPlace) {
