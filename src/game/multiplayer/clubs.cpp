@@ -164,7 +164,7 @@ public:
     void SearchClub(std::string type) {
         if (type == "GLOBAL") Run(Search(server::kClubRandomPath, {}));
         if (type == "COUNTRY") {
-            if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+            if (selectedCountry.empty()) selectedCountry = OwnCountry();
             Run(Search(server::kClubByCountryPath, {{"country", selectedCountry}}));
         }
         if (type == "NAME") Run(Search(server::kClubByNamePath, {{"club_name", clubNameSearchField->text}}));
@@ -196,7 +196,7 @@ public:
                 if (logo.tier == LogoTier::STARTER) starters.push_back(logo.name);
             if (!starters.empty()) chosenLogo = Rng().Pick(starters);
             if (!Avatars().empty()) chosenAvatar = Rng().Pick(Avatars());
-            createdCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+            createdCountry = OwnCountry();
         }
         ShowCreation();
         createPanel->Show();
@@ -333,6 +333,7 @@ private:
         }
         return *avatars;
     }
+    std::string OwnCountry() const { return kOnlineCountry(Stores()).GetOr(server::kOnlineDefaultCountry); }
     bool HasFlag(std::string_view country) {
         return IsPlainName(country) && Service<Resources>().Find(FlagPicture(country) + ".png").has_value();
     }
@@ -340,7 +341,7 @@ private:
     /// The countries are the flag pictures.
     void OpenCountryPicker(Picking purpose) {
         picking = purpose;
-        if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+        if (selectedCountry.empty()) selectedCountry = OwnCountry();
         countries.clear();
         for (std::string& name : Service<Resources>().ListFiles("Flags", ".png"))
             if (IsPlainName(name)) countries.push_back(std::move(name));
@@ -592,8 +593,7 @@ private:
     Routine Create() {
         Form form = Identity(Stores());
         form.push_back({"club_name", creationClubName->text});
-        form.push_back(
-            {"country", createdCountry.empty() ? kOnlineCountry(Stores()).GetOr("CORVANE") : createdCountry});
+        form.push_back({"country", createdCountry.empty() ? OwnCountry() : createdCountry});
         form.push_back({"logo", chosenLogo.empty() ? "Starter1" : chosenLogo});
         form.push_back({"avatar", chosenAvatar.empty() && !Avatars().empty() ? Avatars().front() : chosenAvatar});
         form.push_back({"join_rule", std::to_string(rule == 0 ? 0 : kExperienceRule)});

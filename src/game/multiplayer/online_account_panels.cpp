@@ -72,7 +72,7 @@ private:
     void OnStart() override {
         GamesService& games = Service<GamesService>();
         if (games.SignedIn() && usernameField->text.empty()) usernameField->text = games.DisplayName();
-        if (!kOnlineCountry(Stores()).Exists()) kOnlineCountry(Stores()).Set(kDefaultOnlineCountry);
+        if (!kOnlineCountry(Stores()).Exists()) kOnlineCountry(Stores()).Set(server::kOnlineDefaultCountry);
     }
 
     void Login() {

@@ -193,7 +193,7 @@ void MultiplayerOnlineStats::Redraw() {
     if (abilityPoints)
         abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
     // A player who chose no country has the default one, shown by its own flag and name.
-    const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultOnlineCountry);
+    const std::string shownCountry = kOnlineCountry(Stores()).GetOr(server::kOnlineDefaultCountry);
     if (country) {
         if (!countryNames) countryNames.emplace(Service<Resources>());
         country->SetText(countryNames->Caption(shownCountry));
