@@ -53,11 +53,6 @@ constexpr ObscuredKey<std::string> kLeaderboard{"!MP_LEADERBOARD"};
 constexpr int kClubCreationPrice = 100;
 constexpr int kExperienceRule = 500;
 
-Form Identity(Storage& stores) {
-    return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
-            {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
-}
-
 /// The pictures of a backend's names, which are plain names or none.
 std::string LogoPicture(std::string_view logo) {
     return logo.empty() || !IsPlainName(logo) ? "" : "ClubLogos/" + std::string(logo);
@@ -367,7 +362,7 @@ private:
             fighter.Set("CountryName", country);
         if (countryText) countryText->SetText(CountryNames().Caption(country));
         if (countryFlag) countryFlag->SetPicture(FlagPicture(country));
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({server::kOnlineCountryField, country});
         Run(ChangeCountry(std::move(form)));
     }
@@ -436,7 +431,7 @@ private:
     /// device, sets or deletes both keys.
     Routine RetrieveCurrentClubInfo() {
         if (kOnlineUserId(Stores()).Get() == 0) co_return;
-        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, Identity(Stores()));
+        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, OnlineIdentity(Stores()));
         co_await UntilDone(call);
         const std::optional<engine::Json> profile = engine::ParseJson(call->Reply().body);
         if (!call->Reply().Succeeded() || !profile || !profile->is_object() || !profile->contains("mp_club_id"))
@@ -520,8 +515,7 @@ private:
     }
 
     Routine Search(std::string_view path, Form more) {
-        Form form = Identity(Stores());
-        form.insert(form.end(), more.begin(), more.end());
+        Form form = OnlineIdentity(Stores(), std::move(more));
         const std::uint64_t request = ++searches;
         const auto call = Service<Backend>().Post(path, std::move(form));
         co_await UntilDone(call);
@@ -537,7 +531,7 @@ private:
     }
 
     Routine FindMyClub(int id) {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"club_name", current.club_name});
         const auto call = Service<Backend>().Post(server::kClubByNamePath, std::move(form));
         co_await UntilDone(call);
@@ -552,7 +546,7 @@ private:
     }
 
     Routine ListMembers(int club) {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"club_id", std::to_string(club)});
         const auto call = Service<Backend>().Post(server::kClubMembersPath, std::move(form));
         co_await UntilDone(call);
@@ -575,7 +569,7 @@ private:
     }
 
     Routine Join() {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"new_mp_club_id", std::to_string(current.club_id)});
         const auto call = Service<Backend>().Post(server::kClubJoinPath, std::move(form));
         co_await UntilDone(call);
@@ -591,7 +585,7 @@ private:
     }
 
     Routine Create() {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"club_name", creationClubName->text});
         form.push_back({"country", createdCountry.empty() ? OwnCountry() : createdCountry});
         form.push_back({"logo", chosenLogo.empty() ? "Starter1" : chosenLogo});
@@ -617,7 +611,7 @@ private:
     }
 
     Routine Leave() {
-        const auto call = Service<Backend>().Post(server::kClubLeavePath, Identity(Stores()));
+        const auto call = Service<Backend>().Post(server::kClubLeavePath, OnlineIdentity(Stores()));
         co_await UntilDone(call);
         if (!call->Reply().Succeeded()) {
             Say(call->Reply().status / 100 == 4 ? std::string(RefusalText(call->Reply().body))
@@ -746,7 +740,7 @@ private:
     Routine Refresh(std::string board) {
         const std::uint64_t request = ++refreshes;
         boardMessage->SetText(Tr("Loading..."));
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         const bool countries = board == "COUNTRY";
         if (!countries) form.push_back({"mp_ladder", board == "ALLTIME" ? "a" : Ladder()});
         const auto call = Service<Backend>().Post(countries ? server::kCountryBoardPath : server::kBoardPath, form);
@@ -799,7 +793,7 @@ private:
         leaderboardRewardView->Show();
         rewardTable->Fill({});
         const std::string ladder = Ladder();
-        const auto call = Service<Backend>().Post(server::kLadderRewardsPath, Identity(Stores()));
+        const auto call = Service<Backend>().Post(server::kLadderRewardsPath, OnlineIdentity(Stores()));
         co_await UntilDone(call);
         const auto rewards = ReadLadderRewards(call->Reply().body, ladder);
         if (!rewards) co_return;

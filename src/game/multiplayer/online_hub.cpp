@@ -116,7 +116,7 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
 Routine MultiplayerOnlineStats::Sync(float waitTime) {
     message->LogPanel(Tr("Syncing data..."), false);
     co_await Seconds(waitTime);
-    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, IdentityForm());
+    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, OnlineIdentity(Stores()));
     co_await UntilDone(call);
     std::optional<OnlineProfile> profile;
     switch (JudgeProfileReply(call->Reply(), profile)) {
@@ -164,11 +164,6 @@ Routine MultiplayerOnlineStats::Upload() {
     bool taken = false;
     co_await UploadOnlineFighter(GetWorld(), taken);
     if (taken && saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
-}
-
-Form MultiplayerOnlineStats::IdentityForm() const {
-    return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-            {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
 }
 
 int MultiplayerOnlineStats::kOnlineWinsShown() const {

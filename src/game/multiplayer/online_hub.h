@@ -88,8 +88,6 @@ private:
 
     void RedrawDivision();
 
-    Form IdentityForm() const;
-
     int kOnlineWinsShown() const;
     int kOnlineLossesShown() const;
 

@@ -93,6 +93,13 @@ std::string WinRateText(int wins, int losses) {
     return fmt::format("{:.2f}%", wins / bouts * 100.0);
 }
 
+Form OnlineIdentity(Storage& stores, Form more) {
+    Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
+              {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
+    form.insert(form.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return form;
+}
+
 void StoreOnlineIdentity(Storage& stores, const OnlineProfile& profile) {
     kOnlineKey(stores).Set(profile.api_key);
     kOnlineUserId(stores).Set(profile.id);

@@ -53,6 +53,9 @@ bool IsPlainName(std::string_view name);
 /// out.
 void WriteOnlineFighterRecord(engine::Storage& stores, std::string_view record);
 
+/// The account's id and key, with which every post of the player's own to the backend starts, then `more`.
+engine::Form OnlineIdentity(engine::Storage& stores, engine::Form more = {});
+
 /// What a sign-in or a registration keeps: the account's id, key and name. The rest comes with the hub's sync.
 void StoreOnlineIdentity(engine::Storage& stores, const OnlineProfile& profile);
 
