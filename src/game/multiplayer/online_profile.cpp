@@ -93,6 +93,10 @@ std::string WinRateText(int wins, int losses) {
     return fmt::format("{:.2f}%", wins / bouts * 100.0);
 }
 
+std::string WholeText(double value) {
+    return fmt::format("{:.0f}", std::nearbyint(value));
+}
+
 Form OnlineIdentity(Storage& stores, Form more) {
     Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
               {server::kOnlineKeyField, kOnlineKey(stores).Get()}};

@@ -46,6 +46,9 @@ std::string_view RefusalText(std::string_view body);
 /// Wins over bouts as "33.33%", or "-" without bouts.
 std::string WinRateText(int wins, int losses);
 
+/// A whole number as shown, halves to the even neighbour.
+std::string WholeText(double value);
+
 /// A name that may become part of a file or picture name: no separators of paths or tags, no controls.
 bool IsPlainName(std::string_view name);
 
