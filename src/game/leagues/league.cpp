@@ -226,7 +226,7 @@ void League::CalcCurrentOpponentStrength(int fighterID) {
     OpponentScaling scaling{.idTag = "FighterID",
                             .id = fighterID,
                             .player = &boosted,
-                            .base = StrengthBase(Service<Resources>(), ourFighterStats.Name),
+                            .base = StrengthBase(boosted, FindFighterTemplate(Service<Resources>(), boosted.Name)),
                             .rewritesWeaker = event};
     // The event league's opponents keep their own attributes.
     if (!event) {
