@@ -20,6 +20,7 @@
 #include "game/core/game_component.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
 #include "game/moves/moves.h"
@@ -340,8 +341,8 @@ private:
     /// The account's country and its online fighter's, told to the backend, which keeps both.
     void ChooseAccountCountry(const std::string& country) {
         kOnlineCountry(Stores()).Set(country);
-        if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
-            fighter.Set("CountryName", country);
+        if (const FighterFile fighter(Stores(), kMyOnlineFighter); fighter.Exists())
+            fighter[fighter_tag::kCountryName].Set(country);
         if (countryText) countryText->SetText(CountryNames().Caption(country));
         if (countryFlag) countryFlag->SetPicture(FlagPicture(country));
         Form form = OnlineIdentity(Stores());

@@ -160,7 +160,7 @@ void SelectionScene::ShowFighters_Online(const server::OnlineSliders& tuning) {
     if (moves)
         for (const Moves& move : moves->Standup_List)
             if (move.Name != "Clinch") opponentMoves.push_back(move);
-    Stores().Saves().File(fmt::format("ALL_MY_MOVES{}.txt", opponent.Name)).DeleteFile();
+    kMoveLevel.File(Stores(), opponent.Name).DeleteFile();
     After(kLevelsAfter, [this] { UpdateMovesOpponent(); });
     CheckForBoosters();
     CalculatePower();
