@@ -64,7 +64,8 @@ std::optional<OnlineProfile> ReadOnlineProfile(std::string_view text, bool own) 
         for (const Json& belt : belts)
             if (const std::optional<std::string> name = AsText(belt); name && !name->empty() && IsPlainName(*name))
                 profile.belts_won_location.push_back(*name);
-    if (const Json& fighter = Member(Member(*json, "fighter_data"), server::kOnlineFighterName); fighter.is_object())
+    if (const Json& fighter = Member(Member(*json, server::kOnlineFighterField), server::kOnlineFighterName);
+        fighter.is_object())
         profile.fighter = JsonText(fighter);
     return profile;
 }
