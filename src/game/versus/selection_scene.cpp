@@ -1,5 +1,7 @@
 #include "game/versus/selection_scene.h"
 
+#include <numeric>
+
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
