@@ -21,6 +21,7 @@ void DeclareLookStore(engine::Declaration<Store>& declare) {
     declare.template Field<&Store::pager>("pager", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::countText>("countText", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::preview>("preview", engine::FieldInfo::Use::Optional);
+    declare.template Field<&Store::boughtNote>("boughtNote", engine::FieldInfo::Use::Optional);
     declare.template Field<&Store::bought>("bought");
     declare.template Field<&Store::refused>("refused");
     declare.template Field<&Store::goldShort>("goldShort", engine::FieldInfo::Use::Optional);
@@ -171,9 +172,11 @@ void LookSwipeStore::BuyShown() {
     // The bought item makes way for the next, which the second tap of a double tap must not buy.
     const double now = GetWorld().Time().RealNow();
     if (now - lastPurchaseAt < kDoubleTapSeconds) return;
+    const std::string name = available[position]->NameString;
     const Receipt receipt = BuyGoldFirst(GetWorld(), kind, *available[position], refused, goldShort);
     if (!receipt) return;
     lastPurchaseAt = now;
+    if (boughtNote) boughtNote->Show(name);
     available.erase(available.begin() + position);
     // The item that took the bought one's place, or the first after the last.
     if (position >= available.Count()) position = 0;

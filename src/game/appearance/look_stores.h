@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class BoughtNote;
 class FighterStand;
 class ItemCard;
 class Pager;
@@ -64,6 +65,7 @@ public:
     Handle<Text> countText;
     /// Wears the item shown.
     Handle<LookPreview> preview;
+    Handle<BoughtNote> boughtNote;
     Actions bought;
     Actions refused;
     /// Wired only where a Gold shortfall opens the gold shop; the Cash price is still tried after it.

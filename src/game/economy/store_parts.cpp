@@ -29,6 +29,17 @@ RC_COMPONENT(ItemGrid) {
     RC_FIELDS(pattern, picked, items);
 }
 
+RC_COMPONENT(BoughtNote) {
+    RC_FIELDS(name, seconds);
+}
+
+void BoughtNote::Show(const std::string& bought) {
+    name->SetText(bought);
+    Owner().Show();
+    hiding.Cancel();
+    hiding = After(seconds, [this] { Owner().Hide(); });
+}
+
 RC_COMPONENT(Pager) {
     RC_FIELDS(previous, next, dots, pages);
     RC_OPERATIONS(Previous, Next);

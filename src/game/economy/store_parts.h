@@ -94,6 +94,19 @@ private:
     PoolExtensions::Pool cards;
 };
 
+/// Names for a moment what a store has just sold (`use: ui/bought_note`), for a store whose card moves on to the next
+/// item as soon as one is bought.
+class BoughtNote : public GameComponent {
+public:
+    Handle<Text> name;
+    float seconds = 2.5f;
+
+    void Show(const std::string& bought);
+
+private:
+    RoutineHandle hiding;
+};
+
 /// Steps a swipe store through its packs (`use: ui/pager`): the arrows, a swipe across it, and a dot for each pack.
 class Pager : public engine::Control {
 public:

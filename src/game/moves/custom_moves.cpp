@@ -27,7 +27,7 @@ const std::vector<Moves>& Templates(engine::World& world) {
 RC_COMPONENT(CustomMovesStore) {
     RC_FIELDS(MultiplayerBool, MC, offer, moveIcon, figures, movePrice, uiBlocker, uiBlockerCM, uiBlockerCF,
               allMovesPurchased, bought, refused, goldShort);
-    RC_OPTIONAL(previewButton);
+    RC_OPTIONAL(previewButton, boughtNote);
     RC_OPERATIONS(RefreshCustomoves, SwitchMove, PurchaseMove, PreviewAttack);
 }
 
@@ -109,6 +109,7 @@ void CustomMovesStore::PurchaseMove() {
     lastPurchaseAt = now;
     RefreshCustomoves();
     MC->CheckFighterMoves();
+    if (boughtNote) boughtNote->Show(name);
     bought();
 }
 

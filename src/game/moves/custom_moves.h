@@ -28,6 +28,7 @@ public:
     Handle<Object> allMovesPurchased;
     /// Shown where the moves screen has a boxer to throw the move.
     Handle<Object> previewButton;
+    Handle<BoughtNote> boughtNote;
     Actions bought;
     Actions refused;
     Actions goldShort;

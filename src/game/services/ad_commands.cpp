@@ -7,6 +7,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -323,6 +324,8 @@ public:
     Handle<Object> rewardPanel;
     Handle<Image> rewardIcon;
     Handle<Image> rewardRaysFX;
+    /// The amount paid, under its picture.
+    Handle<Text> rewardAmount;
     /// Off where a screen has a button for the offers instead, `offersButton`, so that they never break in on it.
     bool opensByItself = true;
     Handle<Object> offersButton;
@@ -356,6 +359,7 @@ public:
         };
         mainPanel->Hide();
         rewardPanel->Show();
+        if (rewardAmount) rewardAmount->SetText("+" + engine::FormatThousands(AmountOf(reward)));
         for (const Look& look : kLooks) {
             if (look.currency != reward) continue;
             rewardIcon->SetPicture(look.picture);
@@ -406,7 +410,7 @@ private:
 RC_COMPONENT(AdRewardsSystem) {
     RC_FIELDS(mainPanel, goldReward, cashReward, ticketReward, blueprintReward, medicalReward, mp_ab, rewardPanel,
               rewardIcon, rewardRaysFX, opensByItself, needsOnlineAccount);
-    RC_OPTIONAL(offersButton);
+    RC_OPTIONAL(offersButton, rewardAmount);
     RC_OPERATIONS(StartAd, OpenOffers);
 }
 

@@ -82,6 +82,7 @@ RC_COMPONENT(TrainingPoints) {
               Training_Border_GO, TrainingInProgress_Text, ALL_Seq, Sequences, PowerText, HealthText, StaminaText,
               SpeedText, DefenceText, CollectButtonGO, Watch_Btn, Watch_Btn_HyperTrain, trainSEQ);
     RC_FIELDS(endSound, collectSound, addPointsSound);
+    RC_OPTIONAL(trainButton);
     RC_OPERATIONS(CheckTickets, CheckTraining, StartTraining, StartHyperTraining, EndTraining, CalcPower, CalcHealth,
                   ClacStamina, ClacSpeed, CalcDefence);
 }
@@ -155,6 +156,8 @@ void TrainingPoints::Start(bool hyper) {
     Watch_Btn->Hide();
     Watch_Btn_HyperTrain->Hide();
     hyperTrainPanel->Hide();
+    if (trainButton) trainButton->Hide();
+    for (const Handle<Object>& object : hyperTrainStuff) object->Hide();
     const GainRange range = GainsOf(hyper);
     for (float* gain : {&PowerFloat, &HealthFloat, &StaminaFloat, &SpeedFloat, &DefenceFloat})
         *gain = static_cast<float>(Rng().Int(range.lowest, range.highest + 1));
@@ -210,6 +213,7 @@ void TrainingPoints::EndTraining() {
         After(
             kFirstPortionDelay + kPortionGap * static_cast<float>(portion), [this] { AddPortion(); },
             EndsWhen::Destroyed);
+    if (trainButton) trainButton->Show();
     ShowHyperStuff();
     hyperTrainPanel->Hide();
 }

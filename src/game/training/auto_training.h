@@ -72,6 +72,9 @@ public:
     Handle<Object> Watch_Btn;
     Handle<Object> Watch_Btn_HyperTrain;
     Handle<Object> trainSEQ;
+    /// TRAIN, hidden with the hyper controls from the start of a training until its gains are collected, when it would
+    /// do nothing.
+    Handle<Object> trainButton;
     Actions endSound;
     Actions collectSound;
     Actions addPointsSound;

@@ -265,7 +265,8 @@ TEST_F(CareerScreen, CurrencyAdsOfferThemselvesAtEverySixthVisitAndPayWhenWatche
                until text "Reward earned!" 8
                tap CloseButton
                wait 0.4
-               expect text "REWARD EARNED")");
+               expect text "REWARD EARNED"
+               expect text +15)");
     EXPECT_EQ(Balance(Currency::Gold), gold + 15);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/fighter_store_records.h"
@@ -18,6 +19,7 @@
 #include "game/fighter/roster.h"
 #include "game/shell/shell_records.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/process.h"
 #include "support/store_ledger.h"
 #include "support/temp_dir.h"
@@ -247,6 +249,17 @@ TEST_F(FighterStore, ABagIsPaidOnceHeldUntilItIsSoldAndSellingPaysHalfItsPrice) 
     EXPECT_FALSE(Shows("CardPick"));
 }
 
+TEST_F(FighterStore, TheRevealedFighterStandsClearOfHisNameAndTheChoicesUnderHim) {
+    KeepOnSale(OnSale(WeightClass::Lightweight));
+    Enter(kSilverBag);
+    game.Do("tap BAGS\n tap BagCards/Item2\n wait 0.3");
+    PickACard();
+    ASSERT_TRUE(Shows("DonePanel"));
+    const engine::Box stage = engine::ScreenBoxOf(game.Find("RevealShowcase"));
+    for (const char* below : {"DonePanel/FighterName", "DonePanel/StrengthRow", "DonePanel/Choices"})
+        EXPECT_TRUE(stage.Overlap(engine::ScreenBoxOf(game.Find(below))).IsEmpty()) << below << " covers the fighter";
+}
+
 TEST_F(FighterStore, NoFighterIsSoldWhileABagIsOpenSoNoClaimEndsTheBagUnopened) {
     KeepOnSale(OnSale(WeightClass::Lightweight));
     kPaidFighterBag(Stores()).Set("SILVER");
@@ -342,7 +355,7 @@ TEST(FighterStoreKill, AGameKilledAtAnyMomentKeepsEachPurchaseSaleAndClaimWholeO
     for (const int killAfterMs : {650, 810, 970, 1130}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
-        ASSERT_TRUE(SetUpProfile(flags, "until scene MainMenu 60\nset obscured Gold 10000000\nwait 0.1"));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Gold 10000000\nwait 0.1")));
         const Holdings before = ledger.Read(profile.Path());
         int sales = 0;
         {

@@ -80,6 +80,7 @@ TEST_F(TicketTraining, CollectAddsTheGainsOnceInThreePortions) {
     EXPECT_EQ(Tickets(), 2);
     ASSERT_TRUE(game.WaitUntil(
         [&] { return Shows("AutoTraining/Window/Content/TrainingScripts/Right/Buttons/CollectButton"); }, 3.0f));
+    EXPECT_FALSE(Shows("TrainingScripts/Right/Buttons/TrainButton")) << "TRAIN would do nothing until the collect";
     // The rewarded ad doubles a normal training's gains.
     const float rolled = Training().PowerFloat;
     Notices<RewardedAdPaid>::Of(game.World()).Publish({.reward = "TrainingPoints"});
@@ -87,6 +88,7 @@ TEST_F(TicketTraining, CollectAddsTheGainsOnceInThreePortions) {
 
     Training().EndTraining();
     Training().EndTraining();
+    EXPECT_TRUE(Shows("TrainingScripts/Right/Buttons/TrainButton"));
     game.Wait(1.5f);
     const FighterStats caps = FighterTemplate(game.Service<Resources>(), kCareerFighter(Stores()).Get());
     FighterStats fighter = caps;

@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/ui/effects.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
 #include "game/combat/boxer.h"
@@ -60,6 +62,19 @@ TEST_F(TrainingScene, StartsInTrainingFormWithTheGymThreshold) {
     EXPECT_TRUE(game.Get<SpawnScript>().Training);
     EXPECT_EQ(CurrentGameMode(Stores()), GameMode::Training);
     EXPECT_EQ(Training().ticketsText->text, "3");
+}
+
+TEST_F(TrainingScene, TheMenusDrillsLeaveFinishAndBothBoxersFeetInView) {
+    const engine::Box finish = engine::ScreenBoxOf(game.Find("TrainingCanvas/Menu/FinishButton"));
+    const engine::Camera& camera = *engine::Camera::Main(game.World());
+    for (const char* drill : {"Bag", "Weights", "Situps", "Crunch", "Sparring"}) {
+        const engine::Box card = engine::ScreenBoxOf(game.Find(std::string("Menu/Choices/") + drill + "Choice"));
+        EXPECT_TRUE(card.Overlap(finish).IsEmpty()) << drill << " lies under FINISH";
+        for (const char* boxer : {"Player1", "Player2"}) {
+            const engine::Vec3 feet = camera.WorldToScreen(game.Find(boxer).Position());
+            EXPECT_FALSE(card.Contains({feet.x, feet.y})) << drill << " covers the feet of " << boxer;
+        }
+    }
 }
 
 TEST_F(TrainingScene, ADrillCostsOneTicketAndADoubleTapPaysOnce) {
