@@ -17,7 +17,6 @@ namespace {
 
 using Access = OnlineStore::Access;
 
-constexpr std::string_view kDefaultCountry = "CORVANE";
 constexpr std::size_t kMostNameCharacters = 14;
 constexpr std::size_t kMostCountryBytes = 40;
 constexpr std::size_t kMostFighterNameBytes = 32;
@@ -46,7 +45,7 @@ std::optional<std::string> UserName(std::string_view entered) {
 
 /// A country is the name of a flag picture: letters, digits, spaces, "_" and "-".
 std::string Country(const Request& request) {
-    if (!request.Has(kOnlineCountryField)) return std::string(kDefaultCountry);
+    if (!request.Has(kOnlineCountryField)) return kOnlineDefaultCountry;
     const std::string& country = request.Word(kOnlineCountryField);
     const bool plain = country.size() <= kMostCountryBytes && std::ranges::all_of(country, [](unsigned char c) {
                            return std::isalnum(c) || c == ' ' || c == '_' || c == '-';

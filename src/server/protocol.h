@@ -151,6 +151,8 @@ inline constexpr const char* kOnlineKeyField = "api_key";
 inline constexpr const char* kOnlineLoginIdField = "mp_login_id";
 inline constexpr const char* kOnlineLoginNameField = "mp_login_name";
 inline constexpr const char* kOnlineCountryField = "mp_country";
+/// The country of an account registered without one: the game shows it by its own flag and name.
+inline constexpr const char* kOnlineDefaultCountry = "CORVANE";
 inline constexpr const char* kOnlineFighterField = "fighter_data";
 /// The key of the one entry of every `fighter_data` object.
 inline constexpr const char* kOnlineFighterName = "My_Multiplayer_Fighter";

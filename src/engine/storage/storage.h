@@ -166,6 +166,10 @@ struct StoreKey {
         return {storage.Of(Kind), Spelled(parts...), T(fallback)};
     }
 
+    /// A key of the save files names its file once: this is that file, with the parts that fill the file's own "{}".
+    template <class... Parts>
+    SaveFile File(Storage& storage, const Parts&... parts) const requires(Kind == StoreKind::Saves);
+
     template <class... Parts>
     std::string Spelled(const Parts&... parts) const;
 };
@@ -194,6 +198,12 @@ template <StoreKind Kind, Storable T>
 template <class... Parts>
 std::string StoreKey<Kind, T>::Spelled(const Parts&... parts) const {
     return detail::FillKey(name, {detail::KeyPart(parts)...});
+}
+
+template <StoreKind Kind, Storable T>
+template <class... Parts>
+SaveFile StoreKey<Kind, T>::File(Storage& storage, const Parts&... parts) const requires(Kind == StoreKind::Saves) {
+    return storage.Saves().File(detail::FillKey(name.substr(0, name.find("?tag=")), {detail::KeyPart(parts)...}));
 }
 
 }  // namespace engine

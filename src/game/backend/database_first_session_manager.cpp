@@ -8,6 +8,7 @@
 #include "game/economy/shop_records.h"
 #include "game/economy/wallet.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_profile.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -97,13 +98,11 @@ void Database_FirstSessionManager::UpdateMP_Data_ToDB() {
 
 Routine Database_FirstSessionManager::SendMPDataToDB(std::string json) {
     Backend& backend = Service<Backend>();
-    const Form form{
-        {server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-        {server::kOnlineKeyField, kOnlineKey(Stores()).Get()},
-        {"fighter_data", std::move(json)},
-        {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
-        {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))},
-    };
+    const Form form = OnlineIdentity(
+        Stores(),
+        {{server::kOnlineFighterField, std::move(json)},
+         {"mp_reputation", std::to_string(kOnlineReputation(Stores()).Get())},
+         {"mp_ability_points", std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints))}});
     const auto call = backend.Post(server::kOnlineFighterUploadPath, form);
     co_await UntilDone(call);
     if (call->Reply().Succeeded())

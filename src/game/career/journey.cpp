@@ -79,7 +79,7 @@ private:
         const bool known = !fighter.empty() && FindFighterTemplate(Service<Resources>(), fighter);
         noFighter->SetActive(!known);
         if (!known) return;
-        if (Stores().Saves().File(fighter + "-Journey.txt").Exists())
+        if (kJourneyChapter.File(Stores(), fighter).Exists())
             CheckChapter();
         else
             StartJourney();

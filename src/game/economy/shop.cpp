@@ -56,6 +56,14 @@ Receipt Buy(engine::World& world, const Offer& offer) {
     return receipt;
 }
 
+bool Declined(const Receipt& receipt, const engine::Actions& refused, const engine::Actions& goldShort) {
+    if (receipt.Repeated()) return true;
+    if (receipt) return false;
+    refused();
+    if (receipt.ShortOfGold()) goldShort();
+    return true;
+}
+
 Offer PackOffer(std::string item, const engine::List<int>& prices, const engine::List<int>& amounts, int index,
                 Currency pays, std::function<void(engine::Storage&, int amount)> grant) {
     Offer offer{.item = std::move(item)};

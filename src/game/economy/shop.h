@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/actions.h"
 #include "engine/core/world.h"
 #include "game/backend/sync/channel.h"
 #include "game/economy/wallet.h"
@@ -79,6 +80,10 @@ Receipt Check(engine::Storage& stores, const Offer& offer);
 /// or none of it. The same item at the same prices within `kDoubleTapSeconds` of its purchase is `Outcome::Repeated`,
 /// whichever screen asks.
 Receipt Buy(engine::World& world, const Offer& offer);
+
+/// What a screen does with a purchase that did not go through: nothing for a double tap's second tap, and for a
+/// refusal `refused`, then `goldShort` too when Gold fell short. False when the purchase went through.
+bool Declined(const Receipt& receipt, const engine::Actions& refused, const engine::Actions& goldShort);
 
 /// The pack at `index` of a screen's price and amount lists, or an offer that is not for sale.
 Offer PackOffer(std::string item, const engine::List<int>& prices, const engine::List<int>& amounts, int index,

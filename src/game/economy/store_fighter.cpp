@@ -219,12 +219,7 @@ void Store_Fighter::BuyBag(std::string type) {
                                              .grant = [type](Storage& stores) { kPaidFighterBag(stores).Set(type); },
                                              .owned = [](Storage& stores) { return kPaidFighterBag(stores).Exists(); },
                                              .announced = false});
-    if (receipt.Repeated()) return;
-    if (!receipt) {
-        refused();
-        if (receipt.ShortOfGold()) goldShort();
-        return;
-    }
+    if (Declined(receipt, refused, goldShort)) return;
     bought();
     OpenBag(*rank, true);
 }

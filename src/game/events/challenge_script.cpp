@@ -419,8 +419,7 @@ FighterStats ChallengeScript::CalcCurrentOpponentStrength(const FighterStats& op
     const bool tournament = IsTournament(mode);
     if (tournament)
         for (Attribute attribute : kAttributes) player[attribute] = BoostPercents{boost}.Raise(player[attribute]);
-    const FighterStats* stock = Template(player.Name);
-    const float base = player.Name == kMyLightweight ? kCreatedFighterBase : stock ? stock->Total() : player.Total();
+    const float base = StrengthBase(player, Template(player.Name));
     const FactorRange range = RescaleFactorRange(mode, base > opponent.Total());
     const float fresh = GetWorld().Rng().Real(range.low, range.high);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "game/fighter/fighter_stats.h"
+#include "game/fighter/roster.h"
 
 namespace game {
 
@@ -119,6 +120,17 @@ FactorRange RescaleFactorRange(GameMode mode, bool weaker) {
     }
 }
 
+float StrengthBase(const FighterStats& player, const FighterStats* stock) {
+    if (player.Name == kMyLightweight) return kCreatedFighterBase;
+    return stock ? stock->Total() : player.Total();
+}
+
+std::array<float, kAttributes.size()> ScaledToPlayer(const FighterStats& player, float share, float factor) {
+    std::array<float, kAttributes.size()> scaled{};
+    for (Attribute attribute : kAttributes) scaled[static_cast<size_t>(attribute)] = player[attribute] * share * factor;
+    return scaled;
+}
+
 std::optional<CurrentOpponent> RescaleOpponent(const RescaleInput& input,
                                                const std::optional<CurrentOpponent>& stored) {
     if (!input.player || !input.opponent) engine::Fail("an opponent is rescaled to no one");
@@ -132,18 +144,19 @@ std::optional<CurrentOpponent> RescaleOpponent(const RescaleInput& input,
     float factor = input.fresh;
     if (stored && stored->stage == input.stage) {
         if (stored->ourTotal == ourTotal) return std::nullopt;
-        if (stored->ourTotal != input.base) factor = stored->rng;
+        factor = KeptFactor(stored->ourTotal, input.base, stored->rng, input.fresh);
     }
 
     CurrentOpponent next{.ourTotal = ourTotal, .stage = input.stage, .rng = stored ? stored->rng : input.fresh};
     // The hired fighter's play-offs meet a weaker opponent as they are, the first time only.
-    const bool asTheyAre = eventLeague && !stored && weaker;
-    for (Attribute attribute : kAttributes) {
-        const size_t index = static_cast<size_t>(attribute);
-        next.attributes[index] = asTheyAre ? (*input.opponent)[attribute] : player[attribute] * ratio * factor;
-        next.total += next.attributes[index];
+    if (eventLeague && !stored && weaker) {
+        for (Attribute attribute : kAttributes)
+            next.attributes[static_cast<size_t>(attribute)] = (*input.opponent)[attribute];
+        next.total = opponentTotal;
+        return next;
     }
-    if (asTheyAre) next.total = opponentTotal;
+    next.attributes = ScaledToPlayer(player, ratio, factor);
+    for (const float value : next.attributes) next.total += value;
     return next;
 }
 

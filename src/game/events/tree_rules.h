@@ -25,6 +25,12 @@ inline constexpr int kBracketRounds = 3;
 /// The base that a created lightweight is measured against, whatever its template.
 inline constexpr float kCreatedFighterBase = 15200.0f;
 
+/// What a player's strength is measured against when an opponent is sized up: the fighter's own template `stock`, or
+/// the fixed base of the created lightweight whom every new player starts with. A fighter without a template is
+/// measured against the player's own total, so that the opponent keeps its own strength rather than one measured
+/// against nothing.
+float StrengthBase(const FighterStats& player, const FighterStats* stock);
+
 /// The stronger of a computer bout: the first only when its five attributes add up to strictly more.
 const FighterStats& Stronger(const FighterStats& first, const FighterStats& second);
 
@@ -84,6 +90,16 @@ struct CurrentOpponent {
     std::array<float, kAttributes.size()> attributes{};
     float total = 0.0f;
 };
+
+/// An opponent as a bout sizes them up against the player: the player's attributes, times the opponent's share of
+/// what the player is measured against, times a random factor.
+std::array<float, kAttributes.size()> ScaledToPlayer(const FighterStats& player, float share, float factor);
+
+/// The factor for an opponent met again after the player's total has changed: the one kept with them, unless it was
+/// kept while the player stood at the base itself, when `fresh` is taken.
+constexpr float KeptFactor(float keptOurTotal, float base, float kept, float fresh) {
+    return keptOurTotal != base ? kept : fresh;
+}
 
 /// Scales the opponent of the player's bout at `stage` to the player. `player` is the player's fighter as the bout
 /// will see it (raised by the permanent boost in the tournaments), `base` what the opponent is measured against, and

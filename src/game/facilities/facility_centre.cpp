@@ -113,12 +113,7 @@ void FacilityCentre::UnlockCenter(int slot) {
          .locked =
              [&](Storage&) { return Slot(slot).Stage() != (centre->builds ? SlotStage::Built : SlotStage::Locked); },
          .upload = CloudChannel::Facilities});
-    if (receipt.Repeated()) return;
-    if (!receipt) {
-        refused();
-        if (receipt.ShortOfGold()) goldShort();
-        return;
-    }
+    if (Declined(receipt, refused, goldShort)) return;
     Acted(slot);
     CheckTime(slot);
     unlocked();

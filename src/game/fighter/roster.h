@@ -7,6 +7,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/bout_keys.h"
 #include "game/fighter/fighter_file.h"
+#include "server/protocol.h"
 
 namespace game {
 
@@ -16,7 +17,8 @@ struct FighterStats;
 inline constexpr std::string_view kMyLightweight = "My_LW_Fighter";
 inline constexpr std::string_view kMyMiddleweight = "My_MW_Fighter";
 inline constexpr std::string_view kMyHeavyweight = "My_HW_Fighter";
-inline constexpr std::string_view kMyOnlineFighter = "My_Multiplayer_Fighter";
+/// The online fighter's save is named as the backend names his record.
+inline constexpr std::string_view kMyOnlineFighter = server::kOnlineFighterName;
 inline constexpr std::string_view kOnlineOpponent = "MultiplayerOpponent";
 
 /// Makes the lightweight the career fighter while there is none, or while the online fighter stands in its place.

@@ -378,7 +378,7 @@ private:
         const OpponentScaling scaling{.idTag = "OpponentID",
                                       .id = kCupOpponentIndex(Stores()).Get(),
                                       .player = &boosted,
-                                      .base = StrengthBase(Service<Resources>(), fighter),
+                                      .base = StrengthBase(boosted, FindFighterTemplate(Service<Resources>(), fighter)),
                                       .weaker = kWeakerCupOpponent,
                                       .stronger = kStrongerCupOpponent};
         const SaveFile cache = Stores().Saves().File(CupFiles(Stores()).OpponentFile());

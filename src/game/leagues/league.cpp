@@ -41,8 +41,8 @@ bool IsLeagueScreenMode(GameMode mode) {
 std::vector<std::string> GeneralPool(engine::Resources& resources) {
     std::vector<std::string> names;
     for (const FighterStats* fighter : AllFighterTemplates(resources))
-        if (!fighter->notForLeague && !fighter->YourFighter && fighter->Name != "MultiplayerOpponent" &&
-            fighter->Name != "My_Multiplayer_Fighter")
+        if (!fighter->notForLeague && !fighter->YourFighter && fighter->Name != kOnlineOpponent &&
+            fighter->Name != kMyOnlineFighter)
             names.push_back(fighter->Name);
     return names;
 }
@@ -226,7 +226,7 @@ void League::CalcCurrentOpponentStrength(int fighterID) {
     OpponentScaling scaling{.idTag = "FighterID",
                             .id = fighterID,
                             .player = &boosted,
-                            .base = StrengthBase(Service<Resources>(), ourFighterStats.Name),
+                            .base = StrengthBase(boosted, FindFighterTemplate(Service<Resources>(), boosted.Name)),
                             .rewritesWeaker = event};
     // The event league's opponents keep their own attributes.
     if (!event) {

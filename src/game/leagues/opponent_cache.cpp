@@ -8,10 +8,6 @@
 
 namespace game {
 
-float StrengthBase(engine::Resources& resources, std::string_view fighter) {
-    return fighter == kMyLightweight ? kCreatedFighterBase : FighterTemplate(resources, fighter).Total();
-}
-
 FighterStats ScaleOpponent(const engine::SaveFile& cache, const FighterStats& opponent, const OpponentScaling& scaling,
                            engine::Random& random) {
     const FighterStats& player = *scaling.player;
@@ -34,9 +30,12 @@ FighterStats ScaleOpponent(const engine::SaveFile& cache, const FighterStats& op
         return shown;
     }
     // The stored total is compared with the base here, as the first release did: a rescale keeps its factor.
-    if (sameOpponent && range && cache[kOpponentOurTotal].Get() != scaling.base) factor = cache[kOpponentFactor].Get();
-    for (const Attribute attribute : kAttributes)
-        shown[attribute] = range ? player[attribute] * share * factor : opponent[attribute];
+    if (sameOpponent && range)
+        factor = KeptFactor(cache[kOpponentOurTotal].Get(), scaling.base, cache[kOpponentFactor].Get(), factor);
+    if (range) {
+        const auto scaled = ScaledToPlayer(player, share, factor);
+        for (const Attribute attribute : kAttributes) shown[attribute] = scaled[static_cast<size_t>(attribute)];
+    }
     cache[kOpponentOurTotal].Set(ours);
     cache.Set(scaling.idTag, scaling.id);
     cache[kOpponentFactor].Set(factor);

@@ -30,10 +30,6 @@ struct OpponentScaling {
     bool rewritesWeaker = false;
 };
 
-/// What a player's strength is measured against: the fighter's own template, and a fixed figure for the lightweight
-/// whom every new player starts with.
-float StrengthBase(engine::Resources& resources, std::string_view fighter);
-
 /// The opponent as the bout will make them: the player's attributes scaled by the opponent's strength against `base`,
 /// times a random factor that is kept in `cache` for as long as the opponent stays the same. The cache is left alone
 /// while neither the opponent nor the player's strength has changed.

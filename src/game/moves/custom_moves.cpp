@@ -105,12 +105,7 @@ void CustomMovesStore::PurchaseMove() {
         .upload = CloudChannel::Equipment,
     };
     const Receipt receipt = Buy(GetWorld(), purchase);
-    if (receipt.Repeated()) return;
-    if (!receipt) {
-        refused();
-        if (receipt.ShortOfGold()) goldShort();
-        return;
-    }
+    if (Declined(receipt, refused, goldShort)) return;
     lastPurchaseAt = now;
     RefreshCustomoves();
     MC->CheckFighterMoves();

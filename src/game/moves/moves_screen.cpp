@@ -296,12 +296,7 @@ void Moves_Custom::UpgradeMove() {
     Receipt receipt = Check(Stores(), offer);
     if (receipt && level >= kTopMoveLevel) return refused();
     receipt = Buy(GetWorld(), offer);
-    if (receipt.Repeated()) return;
-    if (!receipt) {
-        refused();
-        if (receipt.ShortOfGold()) goldShort();
-        return;
-    }
+    if (Declined(receipt, refused, goldShort)) return;
     ShowSelected();
     upgraded();
 }

@@ -100,7 +100,8 @@ ClubMember MemberOf(const Json& record) {
                       .total_xp = Integer(record, "total_xp"),
                       .total_power = Integer(record, "total_power"),
                       .global_rank = Integer(record, "global_rank")};
-    if (const auto fighters = record.find("fighter_data"); fighters != record.end() && fighters->is_object())
+    if (const auto fighters = record.find(server::kOnlineFighterField);
+        fighters != record.end() && fighters->is_object())
         if (const auto fighter = fighters->find(server::kOnlineFighterName);
             fighter != fighters->end() && fighter->is_object())
             member.fighter = engine::JsonText(*fighter);

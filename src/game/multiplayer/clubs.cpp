@@ -1,12 +1,9 @@
-// The hub's clubs and boards: finding, creating and joining clubs, their members and roles, the boards of players and
-// countries with the ladders' countdowns and rewards, and the won rewards that the ladders pay.
+// The hub's clubs: finding, creating, customising and joining clubs, and their members and roles.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <filesystem>
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
@@ -21,9 +18,9 @@
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
-#include "game/core/notices.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
+#include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/roster.h"
 #include "game/moves/moves.h"
@@ -33,7 +30,6 @@
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_bout_records.h"
 #include "game/multiplayer/online_profile.h"
-#include "game/multiplayer/other_player.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
 
@@ -46,17 +42,9 @@ namespace {
 /// The club the player belongs to: its name and id, both absent outside a club.
 constexpr ObscuredKey<std::string> kClubJoined{"_MP_CLUB_JOINED"};
 constexpr ObscuredKey<std::string> kClubJoinedId{"_MP_CLUB_JOINED_ID"};
-/// The board shown last: "DAILY", "WEEKLY", "MONTHLY" or "ALLTIME".
-constexpr ObscuredKey<std::string> kLeaderboard{"!MP_LEADERBOARD"};
-/// A won reward whose Gold and Cash have been paid, by its id.
 
 constexpr int kClubCreationPrice = 100;
 constexpr int kExperienceRule = 500;
-
-Form Identity(Storage& stores) {
-    return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
-            {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
-}
 
 /// The pictures of a backend's names, which are plain names or none.
 std::string LogoPicture(std::string_view logo) {
@@ -64,16 +52,6 @@ std::string LogoPicture(std::string_view logo) {
 }
 std::string AvatarPicture(std::string_view avatar) {
     return avatar.empty() || !IsPlainName(avatar) ? "" : "ClubAvatars/" + std::string(avatar);
-}
-
-/// A whole number as shown, halves to the even neighbour.
-std::string Shown(double value) {
-    return fmt::format("{:.0f}", std::nearbyint(value));
-}
-
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -166,7 +144,7 @@ public:
     void SearchClub(std::string type) {
         if (type == "GLOBAL") Run(Search(server::kClubRandomPath, {}));
         if (type == "COUNTRY") {
-            if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+            if (selectedCountry.empty()) selectedCountry = OwnCountry();
             Run(Search(server::kClubByCountryPath, {{"country", selectedCountry}}));
         }
         if (type == "NAME") Run(Search(server::kClubByNamePath, {{"club_name", clubNameSearchField->text}}));
@@ -198,7 +176,7 @@ public:
                 if (logo.tier == LogoTier::STARTER) starters.push_back(logo.name);
             if (!starters.empty()) chosenLogo = Rng().Pick(starters);
             if (!Avatars().empty()) chosenAvatar = Rng().Pick(Avatars());
-            createdCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+            createdCountry = OwnCountry();
         }
         ShowCreation();
         createPanel->Show();
@@ -339,6 +317,7 @@ private:
         }
         return *avatars;
     }
+    std::string OwnCountry() const { return kOnlineCountry(Stores()).GetOr(server::kOnlineDefaultCountry); }
     bool HasFlag(std::string_view country) {
         return IsPlainName(country) && Service<Resources>().Find(FlagPicture(country) + ".png").has_value();
     }
@@ -346,7 +325,7 @@ private:
     /// The countries are the flag pictures.
     void OpenCountryPicker(Picking purpose) {
         picking = purpose;
-        if (selectedCountry.empty()) selectedCountry = kOnlineCountry(Stores()).GetOr("CORVANE");
+        if (selectedCountry.empty()) selectedCountry = OwnCountry();
         countries.clear();
         for (std::string& name : Service<Resources>().ListFiles("Flags", ".png"))
             if (IsPlainName(name)) countries.push_back(std::move(name));
@@ -368,11 +347,11 @@ private:
     /// The account's country and its online fighter's, told to the backend, which keeps both.
     void ChooseAccountCountry(const std::string& country) {
         kOnlineCountry(Stores()).Set(country);
-        if (const SaveFile fighter = Stores().Saves().File(std::string(kMyOnlineFighter) + ".txt"); fighter.Exists())
-            fighter.Set("CountryName", country);
+        if (const FighterFile fighter(Stores(), kMyOnlineFighter); fighter.Exists())
+            fighter[fighter_tag::kCountryName].Set(country);
         if (countryText) countryText->SetText(CountryNames().Caption(country));
         if (countryFlag) countryFlag->SetPicture(FlagPicture(country));
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({server::kOnlineCountryField, country});
         Run(ChangeCountry(std::move(form)));
     }
@@ -419,9 +398,9 @@ private:
         memberStats->SetText(fmt::format(
             "{}  ·  {}  ·  {} XP  ·  #{}  ·  {} {}\n{} {}  {} {}  {} {}  {} {}  {} {}  ·  {} {}",
             fighter->FightinStyle_String, division, selected.total_xp, selected.global_rank, selected.reputation,
-            Tr("REPUTATION"), Tr("HEALTH"), Shown(fighter->Health), Tr("POWER"), Shown(fighter->Power), Tr("STAMINA"),
-            Shown(fighter->Stamina), Tr("SPEED"), Shown(fighter->Speed), Tr("DEFENCE"), Shown(fighter->Defense),
-            Tr("TOTAL"), Shown(fighter->Total())));
+            Tr("REPUTATION"), Tr("HEALTH"), WholeText(fighter->Health), Tr("POWER"), WholeText(fighter->Power),
+            Tr("STAMINA"), WholeText(fighter->Stamina), Tr("SPEED"), WholeText(fighter->Speed), Tr("DEFENCE"),
+            WholeText(fighter->Defense), Tr("TOTAL"), WholeText(fighter->Total())));
     }
 
     void DrawLogos() {
@@ -441,7 +420,7 @@ private:
     /// device, sets or deletes both keys.
     Routine RetrieveCurrentClubInfo() {
         if (kOnlineUserId(Stores()).Get() == 0) co_return;
-        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, Identity(Stores()));
+        const auto call = Service<Backend>().Post(server::kOnlineProfilePath, OnlineIdentity(Stores()));
         co_await UntilDone(call);
         const std::optional<engine::Json> profile = engine::ParseJson(call->Reply().body);
         if (!call->Reply().Succeeded() || !profile || !profile->is_object() || !profile->contains("mp_club_id"))
@@ -530,8 +509,7 @@ private:
     }
 
     Routine Search(std::string_view path, Form more) {
-        Form form = Identity(Stores());
-        form.insert(form.end(), more.begin(), more.end());
+        Form form = OnlineIdentity(Stores(), std::move(more));
         const std::uint64_t request = ++searches;
         const auto call = Service<Backend>().Post(path, std::move(form));
         co_await UntilDone(call);
@@ -547,7 +525,7 @@ private:
     }
 
     Routine FindMyClub(int id) {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"club_name", current.club_name});
         const auto call = Service<Backend>().Post(server::kClubByNamePath, std::move(form));
         co_await UntilDone(call);
@@ -562,7 +540,7 @@ private:
     }
 
     Routine ListMembers(int club) {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"club_id", std::to_string(club)});
         const auto call = Service<Backend>().Post(server::kClubMembersPath, std::move(form));
         co_await UntilDone(call);
@@ -585,7 +563,7 @@ private:
     }
 
     Routine Join() {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"new_mp_club_id", std::to_string(current.club_id)});
         const auto call = Service<Backend>().Post(server::kClubJoinPath, std::move(form));
         co_await UntilDone(call);
@@ -601,10 +579,9 @@ private:
     }
 
     Routine Create() {
-        Form form = Identity(Stores());
+        Form form = OnlineIdentity(Stores());
         form.push_back({"club_name", creationClubName->text});
-        form.push_back(
-            {"country", createdCountry.empty() ? kOnlineCountry(Stores()).GetOr("CORVANE") : createdCountry});
+        form.push_back({"country", createdCountry.empty() ? OwnCountry() : createdCountry});
         form.push_back({"logo", chosenLogo.empty() ? "Starter1" : chosenLogo});
         form.push_back({"avatar", chosenAvatar.empty() && !Avatars().empty() ? Avatars().front() : chosenAvatar});
         form.push_back({"join_rule", std::to_string(rule == 0 ? 0 : kExperienceRule)});
@@ -628,7 +605,7 @@ private:
     }
 
     Routine Leave() {
-        const auto call = Service<Backend>().Post(server::kClubLeavePath, Identity(Stores()));
+        const auto call = Service<Backend>().Post(server::kClubLeavePath, OnlineIdentity(Stores()));
         co_await UntilDone(call);
         if (!call->Reply().Succeeded()) {
             Say(call->Reply().status / 100 == 4 ? std::string(RefusalText(call->Reply().body))
@@ -700,140 +677,6 @@ RC_COMPONENT(MultiplayerClubSystem) {
                   SetFlagCountrySearch, OpenClubs, SearchClub, SelectClub, OpenMyClub, JoinClubBtn, LeaveClub,
                   OpenCreate, CustomizationData, CustomizeClub, OpenLogos, ShowLogos, EquipLogo, SwitchAvatar,
                   ChangeRule, CreateClub, SelectMember, ChangeRole, SelectRole, KickUser);
-}
-
-/// The boards of online players and of countries, the countdown to the selected ladder's close and what its places
-/// pay.
-class LeaderboardScript : public GameComponent {
-public:
-    Handle<Object> boardsPanel;
-    Handle<Table> leaderboard;
-    Handle<Text> boardMessage;
-    Handle<Text> leaderboardTimer;
-    /// The timer's caption, which goes with it.
-    Handle<Object> resetCaption;
-    Handle<Object> leaderboardRewardButton;
-    Handle<Object> leaderboardRewardView;
-    Handle<Table> rewardTable;
-
-    /// A row of a board of players was tapped: his profile opens.
-    void PickPlayer(int position) {
-        if (position >= 0 && position < static_cast<int>(boardPlayers.size()))
-            Notices<OnlinePlayerPicked>::Of(GetWorld())
-                .Publish({.mp_user_id = boardPlayers[static_cast<std::size_t>(position)]});
-    }
-
-    void OpenBoards() {
-        boardsPanel->Show();
-        Choose("DAILY");
-    }
-    /// "DAILY", "WEEKLY", "MONTHLY", "ALLTIME" or "COUNTRY".
-    void Choose(std::string board) {
-        kLeaderboard(Stores()).Set(board == "COUNTRY" ? "ALLTIME" : board);
-        leaderboardRewardView->Hide();
-        const bool periodic = !Ladder().empty();
-        leaderboardTimer->Owner().SetActive(periodic);
-        if (resetCaption) resetCaption->SetActive(periodic);
-        leaderboardRewardButton->SetActive(periodic);
-        Run(Refresh(board));
-    }
-    void ChooseTab(int index) {
-        static constexpr std::array<const char*, 5> kBoards{"DAILY", "WEEKLY", "MONTHLY", "ALLTIME", "COUNTRY"};
-        if (index >= 0 && index < static_cast<int>(kBoards.size())) Choose(kBoards[static_cast<std::size_t>(index)]);
-    }
-    void CheckRewards() { Run(Rewards()); }
-
-private:
-    void OnFrame() override {
-        const std::string ladder = Ladder();
-        if (!ladder.empty() && leaderboardTimer)
-            leaderboardTimer->SetText(CountdownText(ladder, LadderCountdown(ladder, NowSeconds())));
-    }
-
-    std::string Ladder() const {
-        const std::string board = kLeaderboard(Stores()).GetOr("");
-        return board == "DAILY" ? "d" : board == "WEEKLY" ? "w" : board == "MONTHLY" ? "m" : "";
-    }
-
-    Routine Refresh(std::string board) {
-        const std::uint64_t request = ++refreshes;
-        boardMessage->SetText(Tr("Loading..."));
-        Form form = Identity(Stores());
-        const bool countries = board == "COUNTRY";
-        if (!countries) form.push_back({"mp_ladder", board == "ALLTIME" ? "a" : Ladder()});
-        const auto call = Service<Backend>().Post(countries ? server::kCountryBoardPath : server::kBoardPath, form);
-        co_await UntilDone(call);
-        // Only the latest request is drawn, so that overlapping refreshes never mix two boards.
-        if (request != refreshes) co_return;
-        List<TableRow> rows;
-        leaderboard->Unpin();
-        boardMessage->SetText("");
-        boardPlayers.clear();
-        if (countries) {
-            const auto read = ReadCountryBoard(call->Reply().body);
-            if (!read) {
-                boardMessage->SetText(Tr("Something went wrong, try again!"));
-                co_return;
-            }
-            if (!countryNames) countryNames.emplace(Service<Resources>());
-            int place = 0;
-            for (const CountryRow& row : *read)
-                rows.push_back(
-                    {.cells = {std::to_string(++place), FlagPicture(row.country_name),
-                               countryNames->Caption(row.country_name),
-                               row.country_total_xp >= 2'000'000'000 ? "2B+" : std::to_string(row.country_total_xp),
-                               Shown(row.country_total_power), ""}});
-            leaderboard->Fill(std::move(rows));
-            co_return;
-        }
-        const std::optional<Board> read = ReadBoard(call->Reply().body, board == "ALLTIME");
-        if (!read) {
-            boardMessage->SetText(Tr("Something went wrong, try again!"));
-            co_return;
-        }
-        const int self = kOnlineUserId(Stores()).Get();
-        int place = 0;
-        auto cells = [](int position, const BoardRow& row) {
-            return List<std::string>{
-                std::to_string(position),       FlagPicture(row.country), row.username,
-                std::to_string(row.experience), Shown(row.total_power),   fmt::format("{:.0f}%", row.win_rate)};
-        };
-        for (const BoardRow& row : read->rows) {
-            rows.push_back({.cells = cells(++place, row), .own = row.mp_user_id == self});
-            boardPlayers.push_back(row.mp_user_id);
-        }
-        leaderboard->Fill(std::move(rows));
-        if (read->own) leaderboard->Pin({.cells = cells(read->own->rank_position, *read->own), .own = true});
-        boardMessage->SetText(read->message);
-    }
-
-    Routine Rewards() {
-        leaderboardRewardView->Show();
-        rewardTable->Fill({});
-        const std::string ladder = Ladder();
-        const auto call = Service<Backend>().Post(server::kLadderRewardsPath, Identity(Stores()));
-        co_await UntilDone(call);
-        const auto rewards = ReadLadderRewards(call->Reply().body, ladder);
-        if (!rewards) co_return;
-        List<TableRow> rows;
-        for (const LadderReward& reward : *rewards)
-            rows.push_back(
-                {.cells = {std::to_string(reward.position), std::to_string(reward.gold), std::to_string(reward.cash),
-                           std::to_string(reward.mp_ability_points), std::to_string(reward.reputation)}});
-        rewardTable->Fill(std::move(rows));
-    }
-
-    std::uint64_t refreshes = 0;
-    std::optional<Countries> countryNames;
-    /// The players of the board's rows, in their order; the country board has none.
-    std::vector<int> boardPlayers;
-};
-
-RC_COMPONENT(LeaderboardScript) {
-    RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
-              rewardTable);
-    RC_OPTIONAL(resetCaption);
-    RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards, PickPlayer);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/multiplayer/online_hub.h"
 #include "game/multiplayer/online_message.h"
 #include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_profile.h"
 #include "game/multiplayer/online_rules.h"
 #include "server/online_tables.h"
 #include "server/protocol.h"
@@ -196,10 +197,8 @@ Routine DivisionSystem::Send(bool promotion) {
         bool sent = false;
         co_await SendOnlinePosts(GetWorld(), sent);
     } else {
-        Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-                  {server::kOnlineKeyField, kOnlineKey(Stores()).Get()},
-                  {"promote", "0"},
-                  {"division_index", std::to_string(kDivision(Stores()).Get())}};
+        Form form =
+            OnlineIdentity(Stores(), {{"promote", "0"}, {"division_index", std::to_string(kDivision(Stores()).Get())}});
         const auto call = Service<Backend>().Post(server::kOnlineDivisionChangePath, std::move(form));
         co_await UntilDone(call);
         LogDebug("Division change reported: {}", Service<Backend>().ForLog(call->Reply()));

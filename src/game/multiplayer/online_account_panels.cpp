@@ -72,7 +72,7 @@ private:
     void OnStart() override {
         GamesService& games = Service<GamesService>();
         if (games.SignedIn() && usernameField->text.empty()) usernameField->text = games.DisplayName();
-        if (!kOnlineCountry(Stores()).Exists()) kOnlineCountry(Stores()).Set(kDefaultOnlineCountry);
+        if (!kOnlineCountry(Stores()).Exists()) kOnlineCountry(Stores()).Set(server::kOnlineDefaultCountry);
     }
 
     void Login() {
@@ -179,10 +179,8 @@ private:
         message->LogPanel(Tr("Please wait..."), false);
         co_await Seconds(kRenameDelaySeconds);
         message->LogPanel(busy, false);
-        Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-                  {server::kOnlineKeyField, kOnlineKey(Stores()).Get()},
-                  {"boxing_device_id", Service<GamesService>().PlayerId()},
-                  std::move(field)};
+        Form form =
+            OnlineIdentity(Stores(), {{"boxing_device_id", Service<GamesService>().PlayerId()}, std::move(field)});
         const auto call = Service<Backend>().Post(server::kOnlineUpdateUserPath, std::move(form));
         float waited = 0;
         for (; !call->Done() && waited < kRenamePatienceSeconds; waited += 0.1f) co_await Seconds(0.1f);

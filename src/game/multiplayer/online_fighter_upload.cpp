@@ -17,6 +17,7 @@
 #include "game/fighter/roster.h"
 #include "game/multiplayer/online_account_records.h"
 #include "game/multiplayer/online_outbox.h"
+#include "game/multiplayer/online_profile.h"
 #include "game/shell/load_level.h"
 #include "game/util/coroutine_extensions.h"
 #include "server/protocol.h"
@@ -42,11 +43,10 @@ Routine UploadOnce(World& world, bool& taken) {
     Storage& stores = world.Service<Storage>();
     std::string record = OnlineFighterRecord(world);
     if (record.empty() || kOnlineUserId(stores).Get() <= 0) co_return;
-    const Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
-                    {server::kOnlineKeyField, kOnlineKey(stores).Get()},
-                    {server::kOnlineFighterField, std::move(record)},
-                    {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
-                    {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}};
+    const Form form = OnlineIdentity(
+        stores, {{server::kOnlineFighterField, std::move(record)},
+                 {"mp_reputation", std::to_string(kOnlineReputation(stores).Get())},
+                 {"mp_ability_points", std::to_string(Wallet(stores).Balance(Currency::MultiplayerAbillityPoints))}});
     // The balances' kept posts carry the fighter and the totals as they were when kept; this upload brings both as
     // they are now, and once the backend has it those posts would only undo it.
     const std::vector<std::string> superseded = KeptPostsTo(stores, server::kOnlineFighterUploadPath);

@@ -116,7 +116,7 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
 Routine MultiplayerOnlineStats::Sync(float waitTime) {
     message->LogPanel(Tr("Syncing data..."), false);
     co_await Seconds(waitTime);
-    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, IdentityForm());
+    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, OnlineIdentity(Stores()));
     co_await UntilDone(call);
     std::optional<OnlineProfile> profile;
     switch (JudgeProfileReply(call->Reply(), profile)) {
@@ -172,11 +172,6 @@ Routine MultiplayerOnlineStats::Upload() {
     if (taken && saveThenLoadScene) LL->LoadLevelFuncInstant(sceneName);
 }
 
-Form MultiplayerOnlineStats::IdentityForm() const {
-    return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-            {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}};
-}
-
 int MultiplayerOnlineStats::kOnlineWinsShown() const {
     return FighterFile(Stores(), kMyOnlineFighter)[fighter_tag::kMultiplayerWins].Get();
 }
@@ -199,7 +194,7 @@ void MultiplayerOnlineStats::Redraw() {
     if (abilityPoints)
         abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
     // A player who chose no country has the default one, shown by its own flag and name.
-    const std::string shownCountry = kOnlineCountry(Stores()).GetOr(kDefaultOnlineCountry);
+    const std::string shownCountry = kOnlineCountry(Stores()).GetOr(server::kOnlineDefaultCountry);
     if (country) {
         if (!countryNames) countryNames.emplace(Service<Resources>());
         country->SetText(countryNames->Caption(shownCountry));

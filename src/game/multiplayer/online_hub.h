@@ -18,9 +18,6 @@ namespace game {
 class LoadLevel;
 class OnlineMessage;
 
-/// The country of a player who chose none, shown by its own flag and name.
-inline constexpr const char* kDefaultOnlineCountry = "CORVANE";
-
 /// The hub's controller: signs the player in, fetches the profile at every visit and shows it, and sends what the
 /// device keeps for the backend before it asks.
 class MultiplayerOnlineStats : public GameComponent {
@@ -90,8 +87,6 @@ private:
     Routine Upload();
 
     void RedrawDivision();
-
-    Form IdentityForm() const;
 
     int kOnlineWinsShown() const;
     int kOnlineLossesShown() const;

@@ -65,7 +65,8 @@ std::optional<OnlineProfile> ReadOnlineProfile(std::string_view text, bool own) 
         for (const Json& belt : belts)
             if (const std::optional<std::string> name = AsText(belt); name && !name->empty() && IsPlainName(*name))
                 profile.belts_won_location.push_back(*name);
-    if (const Json& fighter = Member(Member(*json, "fighter_data"), server::kOnlineFighterName); fighter.is_object())
+    if (const Json& fighter = Member(Member(*json, server::kOnlineFighterField), server::kOnlineFighterName);
+        fighter.is_object())
         profile.fighter = JsonText(fighter);
     return profile;
 }
@@ -92,6 +93,17 @@ std::string WinRateText(int wins, int losses) {
     const double bouts = static_cast<double>(wins) + losses;
     if (bouts == 0) return "-";
     return fmt::format("{:.2f}%", wins / bouts * 100.0);
+}
+
+std::string WholeText(double value) {
+    return fmt::format("{:.0f}", std::nearbyint(value));
+}
+
+Form OnlineIdentity(Storage& stores, Form more) {
+    Form form{{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
+              {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
+    form.insert(form.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return form;
 }
 
 void StoreOnlineIdentity(Storage& stores, const OnlineProfile& profile) {

@@ -46,12 +46,18 @@ std::string_view RefusalText(std::string_view body);
 /// Wins over bouts as "33.33%", or "-" without bouts.
 std::string WinRateText(int wins, int losses);
 
+/// A whole number as shown, halves to the even neighbour.
+std::string WholeText(double value);
+
 /// A name that may become part of a file or picture name: no separators of paths or tags, no controls.
 bool IsPlainName(std::string_view name);
 
 /// Writes a `FighterData` record into the online fighter's file, tag by tag. Texts that are not plain names are left
 /// out.
 void WriteOnlineFighterRecord(engine::Storage& stores, std::string_view record);
+
+/// The account's id and key, with which every post of the player's own to the backend starts, then `more`.
+engine::Form OnlineIdentity(engine::Storage& stores, engine::Form more = {});
 
 /// What a sign-in or a registration keeps: the account's id, key and name. The rest comes with the hub's sync.
 void StoreOnlineIdentity(engine::Storage& stores, const OnlineProfile& profile);

@@ -333,9 +333,7 @@ private:
         co_await UntilDone(names);
         const std::string name = OpponentName(names->Reply().body);
 
-        const auto tuning = backend.Post(server::kOnlineSlidersPath,
-                                         {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-                                          {server::kOnlineKeyField, kOnlineKey(Stores()).Get()}});
+        const auto tuning = backend.Post(server::kOnlineSlidersPath, OnlineIdentity(Stores()));
         co_await UntilDone(tuning);
         LogDebug("Request text is {}", backend.ForLog(tuning->Reply()));
         ReadSliders(tuning->Reply().body);

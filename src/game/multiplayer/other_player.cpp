@@ -52,9 +52,7 @@ private:
     Routine Look(int otherUserId) {
         const auto call =
             Service<Backend>().Post(server::kOnlineOtherPlayerPath,
-                                    {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(Stores()).Get())},
-                                     {server::kOnlineKeyField, kOnlineKey(Stores()).Get()},
-                                     {"mp_other_user_id", std::to_string(otherUserId)}});
+                                    OnlineIdentity(Stores(), {{"mp_other_user_id", std::to_string(otherUserId)}}));
         co_await UntilDone(call);
         const std::optional<OnlineProfile> profile = ReadOnlineProfile(call->Reply().body, false);
         if (!profile) {

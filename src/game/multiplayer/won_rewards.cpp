@@ -6,6 +6,7 @@
 #include "game/backend/backend.h"
 #include "game/economy/wallet.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/multiplayer/online_profile.h"
 #include "server/protocol.h"
 
 namespace game {
@@ -15,17 +16,12 @@ using namespace engine;
 
 constexpr ObscuredKey<int> kWonRewardPaid{"MP_WonReward_{}_Paid"};
 
-Form Identity(Storage& stores) {
-    return {{server::kOnlineUserIdField, std::to_string(kOnlineUserId(stores).Get())},
-            {server::kOnlineKeyField, kOnlineKey(stores).Get()}};
-}
-
 }  // namespace
 
 Routine PayWonRewards(World& world, std::vector<WonReward>& reported, std::vector<WonReward>& paidNow) {
     Storage& stores = world.Service<Storage>();
     if (kOnlineUserId(stores).Get() == 0) co_return;
-    const auto call = world.Service<Backend>().Post(server::kOnlineWonRewardsPath, Identity(stores));
+    const auto call = world.Service<Backend>().Post(server::kOnlineWonRewardsPath, OnlineIdentity(stores));
     co_await UntilDone(call);
     reported = ReadWonRewards(call->Reply().body);
     if (reported.empty()) co_return;
@@ -45,7 +41,7 @@ Routine PayWonRewards(World& world, std::vector<WonReward>& reported, std::vecto
         co_await NextFrame();
     }
     for (const WonReward& reward : reported) {
-        Form form = Identity(stores);
+        Form form = OnlineIdentity(stores);
         form.push_back({"reward_won_id", std::to_string(reward.reward_won_id)});
         co_await UntilDone(world.Service<Backend>().Post(server::kOnlineWonRewardAckPath, std::move(form)));
     }

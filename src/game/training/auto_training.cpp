@@ -43,8 +43,7 @@ void UI_Training_Sequence::OnWake() {
 
 void UI_Training_Sequence::BlizzardFunc() {
     Owner().Show();
-    Timer = 0.0f;
-    CounterInt = 0;
+    run.Restart();
     LoopCounter = 0;
     DoneBool = false;
     if (!SequenceOnStart) PlayLightingBoltSound();
@@ -57,17 +56,7 @@ void UI_Training_Sequence::PlayLightingBoltSound() {
 
 void UI_Training_Sequence::OnFrame() {
     if (DoneBool) return;
-    if (CounterInt < Sprite_List.Count()) {
-        Timer += Time().Delta();
-        if (Timer <= kFrameSeconds) return;
-        if (const Handle<Image> image = Owner().Get<Image>()) {
-            image->picture = Sprite_List[CounterInt];
-            image->SetEnabled(true);
-        }
-        Timer = 0.0f;
-        ++CounterInt;
-        return;
-    }
+    if (run.Step(Time().Delta(), kFrameSeconds, Sprite_List, Owner().Get<Image>().Get())) return;
     if (!LoopBool) {
         if (!Do_Not_Disable_It) Owner().Hide();
         return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
+#include "game/util/render_extensions.h"
 
 namespace engine {
 class AudioClip;
@@ -44,8 +45,7 @@ private:
     void OnWake() override;
     void OnFrame() override;
 
-    int CounterInt = 0;
-    float Timer = 0.0f;
+    TextureExtensions::FlipBookRun run;
 };
 
 /// Ticket training: a ticket rolls 1 to 3 for each attribute, fifteen roll 10 to 30, and Collect adds the gains to the

@@ -39,9 +39,6 @@ int ExerciseOf(Drill drill) {
     }
 }
 
-/// How far past the wrist bone the fist closes on a bar, along the forearm.
-constexpr float kGripReach = 0.08f;
-
 constexpr float kFadeSeconds = 1.5f;
 constexpr float kResetSeconds = 2.0f;
 constexpr float kFinishedSeconds = 2.0f;
@@ -65,72 +62,6 @@ bool IsExit(std::string_view name) {
 }
 
 }  // namespace
-
-RC_COMPONENT(DrillView) {
-    RC_FIELDS(clockText, bar, pointsText, shown);
-    RC_OPTIONAL(blockBar, streakText, streakPanel, streakWord, pointSlots);
-}
-
-void DrillView::ShowBar(float fill) {
-    bar->fill = fill;
-}
-
-void DrillView::ShowPoints(int points) {
-    pointsText->SetText(std::to_string(points));
-}
-
-void DrillView::ShowStreak(int streak) {
-    if (streakText) streakText->SetText(std::to_string(streak));
-}
-
-RC_COMPONENT(SlidingMarker) {
-    RC_FIELDS(marker, zone, zoneEdge, speed, travelled, matchZone, crunchCounter);
-}
-
-void SlidingMarker::PlaceZone(float edge) {
-    zoneEdge = edge;
-    zone->Get<Rect>()->anchor.x = edge;
-}
-
-void SlidingMarker::OnFrame() {
-    travelled += Time().Delta() * speed / track.sweepSeconds;
-    const float centre = MarkerCentre(travelled);
-    marker->Get<Rect>()->anchor.x = centre;
-    matchZone = MarkerCovers(track, centre, zoneEdge);
-}
-
-RC_COMPONENT(HeldInBothHands) {
-    RC_FIELDS(gripHeight);
-}
-
-void HeldInBothHands::Hold(Handle<Object> holder) {
-    leftHand = holder ? holder->Find("mixamorig:LeftHand") : Handle<Object>{};
-    rightHand = holder ? holder->Find("mixamorig:RightHand") : Handle<Object>{};
-}
-
-void HeldInBothHands::OnLateFrame() {
-    if (!leftHand || !rightHand) return;
-    // A wrist bone lies along its forearm at rest, so the fist closes that way from it.
-    const auto fist = [](const Object& hand) { return hand.ToWorld(Normalized(hand.LocalPosition()) * kGripReach); };
-    const Vec3 left = fist(*leftHand);
-    const Vec3 right = fist(*rightHand);
-    const Vec3 across = right - left;
-    if (glm::length(across) < 1e-4f) return;
-    // X along the grip, Y as near the holder's up as the grip allows.
-    const Vec3 up = leftHand->Root().Up();
-    const Quat rotation = LookRotation(glm::cross(across, up), up);
-    Owner().SetRotation(rotation);
-    Owner().SetPosition((left + right) * 0.5f - rotation * Vec3{0.0f, gripHeight, 0.0f});
-}
-
-RC_COMPONENT(BagContact) {
-    RC_FIELDS(training);
-}
-
-void BagContact::OnTriggerEnter(Object& other) {
-    // Only a fist's or a knee's trigger is a sphere; it is switched on while its blow is thrown.
-    if (other.Get<SphereCollider>()) training->BagStruck(other);
-}
 
 RC_COMPONENT(TrainingSystem) {
     RC_FIELDS(bout, pointsNeeded, ticketsCount, earnedAbilityPoints, accumulatedAbilityPoints,
@@ -640,22 +571,6 @@ void TrainingSystem::SendUpdatedAB() {
     accumulatedAbilityPointsText->SetText("0");
     finishTraining_EarnedPoints->SetText("0");
     finishTraining_TotalPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::AbillityPoints)));
-}
-
-}  // namespace game
-
-namespace game {
-
-RC_COMPONENT(TrainingEntry) {
-    RC_FIELDS(loader);
-    RC_OPERATIONS(EnterTraining);
-}
-
-void TrainingEntry::EnterTraining(const std::string& location) {
-    kTrainingLocation(Stores()).Set(location);
-    // The fight set-up reads the mode as the scene loads, so it is written before.
-    SetGameMode(Stores(), GameMode::Training);
-    loader->LoadLevelFunc(kTrainingExplained(Stores()).Exists() ? kTrainingScene : kTrainingExplainerScene);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 
 namespace game::CameraExtensions {
 
@@ -117,6 +118,19 @@ Color SetAlpha(Color color, float alpha) {
 }  // namespace game::MaterialExtensions
 
 namespace game::TextureExtensions {
+
+bool FlipBookRun::Step(float delta, float frameSeconds, const List<Asset<Texture>>& frames, Image* image) {
+    if (next >= frames.Count()) return false;
+    sinceShown += delta;
+    if (sinceShown <= frameSeconds) return true;
+    if (image) {
+        image->picture = frames[next];
+        image->SetEnabled(true);
+    }
+    ++next;
+    sinceShown = 0.0f;
+    return true;
+}
 
 void LoadFlipBook(Resources& resources, std::string_view folder, List<Asset<Texture>>& frames) {
     constexpr int kMostFrames = 1000;

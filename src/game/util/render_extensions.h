@@ -49,9 +49,27 @@ Color SetAlpha(Color color, float alpha);
 
 }  // namespace game::MaterialExtensions
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace game::TextureExtensions {
 
 using namespace engine;
+
+/// Where a flip book stands as it plays: the frame to show next, and the time since the last one was shown.
+struct FlipBookRun {
+    int next = 0;
+    float sinceShown = 0.0f;
+
+    void Restart() {
+        next = 0;
+        sinceShown = 0.0f;
+    }
+    /// Shows the next of `frames` on `image`, where there is one, once more than `frameSeconds` have passed since the
+    /// last; false once every frame has been shown.
+    bool Step(float delta, float frameSeconds, const List<Asset<Texture>>& frames, Image* image);
+};
 
 /// Appends a flip book's frames to `frames`: the textures Seq0, Seq1 and so on of `folder` (spaces read as
 /// underscores), up to the first that is missing.

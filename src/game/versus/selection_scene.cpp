@@ -1,5 +1,7 @@
 #include "game/versus/selection_scene.h"
 
+#include <numeric>
+
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -160,7 +162,7 @@ void SelectionScene::ShowFighters_Online(const server::OnlineSliders& tuning) {
     if (moves)
         for (const Moves& move : moves->Standup_List)
             if (move.Name != "Clinch") opponentMoves.push_back(move);
-    Stores().Saves().File(fmt::format("ALL_MY_MOVES{}.txt", opponent.Name)).DeleteFile();
+    kMoveLevel.File(Stores(), opponent.Name).DeleteFile();
     After(kLevelsAfter, [this] { UpdateMovesOpponent(); });
     CheckForBoosters();
     CalculatePower();

@@ -47,6 +47,10 @@ TEST(StoreKey, FillsItsGapsAndRefusesAWrongCount) {
     EXPECT_EQ(storage.Saves().Get("a{}.txt?tag=Slot 2", 0), 8);
     EXPECT_ANY_THROW(kLevel(storage, "a"));
     EXPECT_ANY_THROW(kLevel(storage, "a", 1, 2));
+
+    // Its file is filled by the parts before the tag alone.
+    EXPECT_EQ(kLevel.File(storage, "a{}").Get("Slot 2", 0), 8);
+    EXPECT_ANY_THROW(kLevel.File(storage, "a{}", 2));
 }
 
 TEST(Storage, ValuesDeletionsAndTagOrderSurviveARestartExactly) {

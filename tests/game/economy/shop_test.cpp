@@ -94,6 +94,31 @@ TEST(Shop, TheSameOfferAgainWithinADoubleTapIsNotASecondPurchase) {
     EXPECT_EQ(told, 4);
 }
 
+TEST(Shop, AScreenTellsARefusalAndAShortageOfGoldButNotADoubleTap) {
+    struct Case {
+        Receipt receipt;
+        bool declined;
+        int refusals;
+        int goldShortages;
+    };
+    const Case cases[] = {
+        {{.outcome = Outcome::Bought}, false, 0, 0},
+        {{.outcome = Outcome::Repeated}, true, 0, 0},
+        {{.outcome = Outcome::ShortOfCurrency, .shortOf = Currency::Gold}, true, 1, 1},
+        {{.outcome = Outcome::ShortOfCurrency, .shortOf = Currency::Silver}, true, 1, 0},
+        {{.outcome = Outcome::OwnedAlready}, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        int refusals = 0, goldShortages = 0;
+        engine::Actions refused, goldShort;
+        refused.Add([&] { ++refusals; });
+        goldShort.Add([&] { ++goldShortages; });
+        EXPECT_EQ(Declined(c.receipt, refused, goldShort), c.declined) << static_cast<int>(c.receipt.outcome);
+        EXPECT_EQ(refusals, c.refusals) << static_cast<int>(c.receipt.outcome);
+        EXPECT_EQ(goldShortages, c.goldShortages) << static_cast<int>(c.receipt.outcome);
+    }
+}
+
 TEST(Shop, APackOutsideTheListsIsNotForSale) {
     const List<int> prices{10, 20};
     const List<int> amounts{1};

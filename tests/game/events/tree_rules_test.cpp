@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/fighter/fighter_stats.h"
+#include "game/fighter/roster.h"
 
 namespace game {
 namespace {
@@ -123,6 +124,24 @@ TEST(CurrentOpponent, IsDrawnOnceAndFollowsThePlayerWithTheSameFactor) {
     EXPECT_FLOAT_EQ(next->total, 1000 * ratio * 0.95f);
     EXPECT_FLOAT_EQ(next->rng, 0.97f);
     EXPECT_EQ(next->stage, 1);
+}
+
+TEST(StrengthBase, IsTheTemplateTheCreatedBaseOrThePlayerWithoutATemplate) {
+    const FighterStats stock = OfTotal(900);
+    const FighterStats trained = OfTotal(1000, "Some_Fighter");
+    const FighterStats created = OfTotal(1000, std::string(kMyLightweight));
+    EXPECT_FLOAT_EQ(StrengthBase(trained, &stock), 900);
+    EXPECT_FLOAT_EQ(StrengthBase(created, &stock), kCreatedFighterBase);
+    EXPECT_FLOAT_EQ(StrengthBase(created, nullptr), kCreatedFighterBase);
+    // Without a template the opponent is measured against the player, and so keeps its own strength.
+    EXPECT_FLOAT_EQ(StrengthBase(trained, nullptr), 1000);
+    const FighterStats opponent = OfTotal(800);
+    const RescaleInput input{.mode = LW_Tournament,
+                             .player = &trained,
+                             .opponent = &opponent,
+                             .base = StrengthBase(trained, nullptr),
+                             .fresh = 1.0f};
+    EXPECT_FLOAT_EQ(RescaleOpponent(input, std::nullopt)->total, 800);
 }
 
 TEST(CurrentOpponent, TheHiredFightersPlayOffsMeetAWeakerOpponentAsTheyAre) {

@@ -10,6 +10,7 @@
 #include "game/fighter/dresser.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
+#include "game/moves/purchase_records.h"
 
 namespace game {
 
@@ -197,7 +198,7 @@ std::string OnlineFighterRecord(World& world) {
     record["EQ_Reputation"] = OnlineGearReputation(world);
     // The custom moves he has bought travel with him, so that other players see them.
     Json moves = Json::object();
-    for (const std::string& move : stores.Saves().File(std::string(kMyOnlineFighter) + "_Purchased_Moves.txt").Tags())
+    for (const std::string& move : kPurchasedMove.File(stores, kMyOnlineFighter).Tags())
         if (move.size() <= kLongestMoveName && moves.size() < kMostMovesSent) moves[move] = move;
     record[kPurchasedMovesField] = std::move(moves);
     return JsonText({{kMyOnlineFighter, record}});

@@ -19,8 +19,7 @@ void UI_Sequence::OnWake() {
 
 void UI_Sequence::BlizzardFunc() {
     Owner().Show();
-    CounterInt = 0;
-    Timer = 0.0f;
+    run.Restart();
     if (!SequenceOnStart) PlayLightingBoltSound();
     SetEnabled(true);
     if (const Handle<Animator> animator = Owner().Get<Animator>()) animator->SetTrigger("Clicked");
@@ -32,19 +31,13 @@ void UI_Sequence::PlayLightingBoltSound() {
 
 void UI_Sequence::OnFrame() {
     constexpr float kFrameSeconds = 0.045f, kListedFrameSeconds = 0.1f;
-    Timer += Time().Delta();
-    if (CounterInt < Sprite_List.Count()) {
-        if (Timer <= (DontLoadResources ? kListedFrameSeconds : kFrameSeconds)) return;
-        Image& image = *Owner().Get<Image>();
-        image.picture = Sprite_List[CounterInt++];
-        image.SetEnabled(true);
-        Timer = 0.0f;
-    } else if (LoopBool) {
-        CounterInt = 0;
-        Timer = 0.0f;
-    } else if (!Do_Not_Disable_It) {
+    if (run.Step(Time().Delta(), DontLoadResources ? kListedFrameSeconds : kFrameSeconds, Sprite_List,
+                 &*Owner().Get<Image>()))
+        return;
+    if (LoopBool)
+        run.Restart();
+    else if (!Do_Not_Disable_It)
         Owner().Hide();
-    }
 }
 
 Routine BaseSquence::StartSequenz() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/game_component.h"
+#include "game/util/render_extensions.h"
 
 namespace engine {
 class AudioClip;
@@ -34,8 +35,7 @@ private:
     void OnWake() override;
     void OnFrame() override;
 
-    int CounterInt = 0;
-    float Timer = 0.0f;
+    TextureExtensions::FlipBookRun run;
 };
 
 /// Steps a material through textures once, and then hides or destroys its object.
