@@ -18,6 +18,7 @@
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
 #include "game/core/game_component.h"
+#include "game/core/notices.h"
 #include "game/economy/shop.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
