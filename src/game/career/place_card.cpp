@@ -16,7 +16,7 @@ RC_COMPONENT(PlaceCard) {
 
 void PlaceCard::OnStart() {
     if (!followsCareer) return;
-    const int stage = CareerFile(Stores()).Stage().Get();
+    const int stage = CareerFile(Stores()).ReadStage();
     Show(stage / kBoutsPerPage);
     if (bout) bout->SetFormat(Tr("BOUT {0} OF {1}"), std::min(stage + 1, kCareerBouts), kCareerBouts);
 }
