@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSaveFuzz, testing::Range(0, 4));
 TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
     const TempDir original;
     const Values values = MakeSave(original.Path());
-    Mutator mutator(GetParam());
-    Random random(GetParam());
+    Mutator mutator(FuzzSeed(GetParam()));
+    Random random(FuzzSeed(GetParam()));
     const std::string damages[] = {"DROP TABLE plain",
                                    "DELETE FROM seal",
                                    "UPDATE saves SET value = 'i12x'",

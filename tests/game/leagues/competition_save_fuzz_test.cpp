@@ -9,6 +9,7 @@
 #include "game/core/game_mode.h"
 #include "game/results/result_records.h"
 #include "support/junk_save.h"
+#include "support/mutator.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -50,7 +51,7 @@ class LongCompetitionSaveFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, LongCompetitionSaveFuzz, testing::Range(0, 4));
 
 TEST_P(LongCompetitionSaveFuzz, DISABLED_NoScreenFailsOverJunkInTheLeagueAndCupFiles) {
-    EXPECT_THAT(FaultsOverJunk(CompetingSave(), IsCompetitionRow, kCompetitionScreens, 100 + GetParam(), 60),
+    EXPECT_THAT(FaultsOverJunk(CompetingSave(), IsCompetitionRow, kCompetitionScreens, FuzzSeed(100 + GetParam()), 60),
                 testing::IsEmpty());
 }
 

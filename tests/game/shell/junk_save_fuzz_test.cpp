@@ -11,6 +11,7 @@
 #include "game/career/career_records.h"
 #include "game/results/result_records.h"
 #include "support/junk_save.h"
+#include "support/mutator.h"
 #include "support/new_player.h"
 #include "support/test_game.h"
 
@@ -59,7 +60,7 @@ TEST_P(JunkSaveFuzz, DISABLED_NoScreenLogsAnErrorOverJunkValues) {
             "set saves My_LW_FighterCareer.txt?tag=CareerStage 3\nload MainMenu\nwait 1\nload Career\nwait 1");
     }
     const SaveImage good = *ReadSave(original.Path() / "save.db");
-    Random random(GetParam());
+    Random random(FuzzSeed(GetParam()));
     std::vector<std::string> faults;
     for (int round = 0; round < 60; ++round) {
         SaveImage image = good;
