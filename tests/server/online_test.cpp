@@ -208,6 +208,44 @@ TEST_P(Online, ABoutCountsOnceByItsIdAndARefusedOneNotAtAll) {
     EXPECT_EQ(ProfileOf(ann)["total_lost"], 1);
 }
 
+// After an account's first bout its key is known, and its bouts are written without reading it first: they must meet
+// every check of the first, and move the standing by the same rules.
+TEST_P(Online, LaterBoutsAreCheckedAsTheFirstAndMoveTheStandingAlike) {
+    const Player ann = NewPlayer("ann", "Ann");
+    const Player bob = NewPlayer("bob", "Bob");
+    // A loss at the bottom of the lowest division stays there.
+    Fight(ann, "l0", false);
+    Fight(bob, "b0", true);
+    const Json before = ProfileOf(ann);
+    EXPECT_EQ(before["division_step"], 0);
+    Form namingBob = Bout("l1", false);
+    std::ranges::find(namingBob, kUserIdField, &engine::FormField::name)->value = "bob";
+    EXPECT_THAT(Refused(kOnlineFightPath, As(ann, namingBob)), HasSubstr("not the account's own"));
+    Player forged = ann;
+    forged.key = bob.key;
+    EXPECT_THAT(Refused(kOnlineFightPath, As(forged, Bout("l1", false))), HasSubstr("wrong key"));
+    EXPECT_EQ(ProfileOf(ann), before);
+
+    // Until the promotion that filling the division earned is claimed, neither a loss nor a win moves the standing.
+    for (int bout = 0; bout < kOnlineDivisions[0].stepsRequired; ++bout) Fight(ann, fmt::format("w{}", bout), true);
+    Fight(ann, "l2", false);
+    Fight(ann, "w-more", true);
+    Json profile = ProfileOf(ann);
+    EXPECT_EQ(profile["division_step"], 0);
+    EXPECT_EQ(profile["total_lost"], 2);
+    EXPECT_EQ(profile["total_wins"], kOnlineDivisions[0].stepsRequired + 1);
+    Post(kOnlineDivisionChangePath, As(ann, Promotion(1)));
+    EXPECT_EQ(ProfileOf(ann)["division_index"], 1);
+
+    // A ban refuses the next bout with the text that ejects, and the bout counts nothing.
+    Ban(ann);
+    EXPECT_EQ(Refused(kOnlineFightPath, As(ann, Bout("w-banned", true))), kOnlineBanned);
+    const std::unique_ptr<OnlineTransaction> transaction = store->Begin(OnlineStore::Access::Read);
+    EXPECT_EQ(
+        transaction->First("SELECT total_wins FROM online_accounts WHERE id = ?", {std::int64_t{ann.id}})->Integer(0),
+        kOnlineDivisions[0].stepsRequired + 1);
+}
+
 TEST_P(Online, APromotionIsClaimedOnlyWhenEarnedAndADivisionPaysItsPointsOnce) {
     const Player ann = NewPlayer("ann", "Ann");
     // The welcome, sent again by a second device, pays division 0's points once.

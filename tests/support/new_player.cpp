@@ -17,4 +17,8 @@ void CreateLightweight(engine::World& world) {
     game::Roster(stores).Add(game::kMyLightweight);
 }
 
+std::string FirstStartToTheMenu(std::string_view then) {
+    return "until text PRIVACY 5\ntap DECLINE\nuntil scene MainMenu 60\n" + std::string(then);
+}
+
 }  // namespace testing_support

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 class World;
 }
@@ -10,6 +13,11 @@ namespace testing_support {
 /// roster. Nothing else of a new player, such as money or the career's choice, is set.
 void CreateLightweight(engine::World& world);
 
+/// A first start on an empty profile as a new player makes it, as console commands: the privacy question is answered,
+/// the intro that waits for it plays out, and `then` runs on the main menu.
+std::string FirstStartToTheMenu(std::string_view then = {});
+
 }  // namespace testing_support
 
 using testing_support::CreateLightweight;
+using testing_support::FirstStartToTheMenu;

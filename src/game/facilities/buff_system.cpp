@@ -19,7 +19,7 @@ constexpr Color kUnlit{0.5f, 0.5f, 0.5f, 1};
 RC_COMPONENT(BuffSystem) {
     RC_FIELDS(hiredFighter, amountTexts, allBuffButtons, allEarnedText, buffsPrizePanel, buffsPanel, offensiveCard,
               defensiveCard, offensiveCardName, defensiveCardName, refused, powered);
-    RC_OPTIONAL(allBuffParticles, buffsContentPanel, pairMark);
+    RC_OPTIONAL(allBuffParticles, buffsContentPanel, pairMark, emptyHint);
     RC_OPERATIONS(ClaimBuffs, UseBuff, UseBuffHired, RefreshBuffButtons, RefreshBuffButtonsHIRED, ClaimRandomBuffs);
 }
 
@@ -35,8 +35,14 @@ void BuffSystem::OnStart() {
 void BuffSystem::ShowStock() {
     const BuffInventory stock(Stores());
     const auto kinds = AllBuffs();
-    for (std::size_t kind = 0; kind < kinds.size() && kind < amountTexts.size(); ++kind)
-        amountTexts[kind]->SetText(std::to_string(stock.Count(kinds[kind].Name)));
+    int total = 0;
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        const int count = stock.Count(kinds[kind].Name);
+        total += count;
+        if (kind < amountTexts.size()) amountTexts[kind]->SetText(std::to_string(count));
+    }
+    // A waiting pair is a way to the first buffs already, and its panel stands where the hint would.
+    if (emptyHint) emptyHint->SetActive(total == 0 && kBuffBagPending(Stores()).Get() != 1);
 }
 
 void BuffSystem::ClaimBuffs() {

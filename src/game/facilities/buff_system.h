@@ -31,6 +31,8 @@ public:
     Handle<Object> buffsContentPanel;
     /// Calls the player to a waiting pair from outside the screen.
     Handle<Object> pairMark;
+    /// Says where buffs come from, while the stock is empty and no pair waits.
+    Handle<Object> emptyHint;
     Handle<Object> buffsPrizePanel;
     Handle<Object> buffsPanel;
     Handle<Icon> offensiveCard;

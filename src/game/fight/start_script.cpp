@@ -64,11 +64,11 @@ RC_COMPONENT(StartScript) {
     RC_FIELDS(NextRoundCamGO, BlueCornerCam, RedCornerCam, BetweenRoundAllGO, BetweenRoundAllGO_Hostese);
     RC_FIELDS(Player1SittingPos, Player2SittingPos, betweenTheRoundsRefPos, presenterMark);
     RC_FIELDS(BigPlayerBorderGO, roundPanel, brawlingPanel, rampageMode, ScoreGO, SkipBtn, AttackBtnsGO, AttackBtns);
-    RC_FIELDS(groundButtons, firstTimeOptions, liveSounds, hints);
+    RC_FIELDS(groundButtons, liveSounds, hints);
     RC_FIELDS(isWarZone, isRivals, blockRef, BetweenTheRoundBool, MP_MatchOver, Player1_IdleFloat, Player2_IdleFloat);
     RC_FIELDS(resultSettled);
     RC_FIELDS(Player1SpeedF, Player2SpeedF);
-    RC_OPTIONAL(Ref, Crowd3D);
+    RC_OPTIONAL(Ref, Crowd3D, optionsPanel, optionsPanelFirstTime);
     RC_OPERATIONS(FirstStartFight, EnableALL, DisableInputScript, EndFight, BackToOldCam, ReturnTime);
     RC_OPERATIONS(DisableAnimations, DisableCommentatorAndCrowd, PlayersOnStartPos, NextRound, NextRound1);
     RC_OPERATIONS(SetRoundRegenHP, RemoveBlood);
@@ -226,19 +226,28 @@ Routine StartScript::RingIn() {
 }
 
 void StartScript::FirstTimeOptions() {
-    if (firstTimeOptions.empty() || kOptionsOffered(Stores()).Get() != 0) return;
+    if (!optionsPanel || !optionsPanelFirstTime || kOptionsOffered(Stores()).Get() != 0) return;
     kOptionsOffered(Stores()).Set(1);
-    for (const Handle<Object>& panel : firstTimeOptions) {
+    for (const Handle<Object>& panel : {optionsPanel, optionsPanelFirstTime}) {
         panel->Show();
         panel->GetOrAdd<engine::Group>().interactable = false;
     }
     Time().SetScale(0.0f);
     Run(SteadyOptions());
+    Run(ResumeWhenOptionsClose());
 }
 
 Routine StartScript::SteadyOptions() {
     co_await RealSeconds(kOptionsSteadySeconds);
-    for (const Handle<Object>& panel : firstTimeOptions) panel->GetOrAdd<engine::Group>().interactable = true;
+    for (const Handle<Object>& panel : {optionsPanel, optionsPanelFirstTime})
+        panel->GetOrAdd<engine::Group>().interactable = true;
+}
+
+// The offer is no pause: the player never asked for one, so the bout goes on as soon as the options close.
+Routine StartScript::ResumeWhenOptionsClose() {
+    while (optionsPanel->ActiveSelf()) co_await NextFrame();
+    optionsPanelFirstTime->Hide();
+    Time().SetScale(1.0f);
 }
 
 void StartScript::OnFrame() {

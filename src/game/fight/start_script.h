@@ -93,8 +93,10 @@ public:
     Handle<Object> AttackBtns;
     /// The ground game's buttons, which every bell hides.
     List<Handle<Object>> groundButtons;
-    /// Shown under a stopped clock after the very first fight start.
-    List<Handle<Object>> firstTimeOptions;
+    /// Offered once, a moment after the very first fight start, with the note that says why, under a stopped clock
+    /// that closing the options starts again.
+    Handle<Object> optionsPanel;
+    Handle<Object> optionsPanelFirstTime;
     /// The commentator and the crowd, who are silent in survival, war-zone and practice bouts.
     List<Handle<Object>> liveSounds;
 
@@ -159,6 +161,7 @@ private:
     Routine RingIn();
     void FirstTimeOptions();
     Routine SteadyOptions();
+    Routine ResumeWhenOptionsClose();
     void RampageDamage();
 
     void SetStickLive(bool live);

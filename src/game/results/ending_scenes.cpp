@@ -80,7 +80,7 @@ Routine Ending::Ending2() {
     EndApplauseGO->Play();
     Pose(Loser(), *PosLooser, "SittingDazedKO");
     CelebrateOnTheRopes();
-    if (const auto tutorial = Owner().Get<TutorialBouts>()) tutorial->BoutIsOver();
+    if (const auto tutorial = Owner().Get<TutorialBouts>()) tutorial->BoutIsOver(Player1WinsBool);
 
     const bool online = Driver().gameMode == GameMode::Multiplayer;
     if (lessonBout) co_return;

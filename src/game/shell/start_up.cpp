@@ -6,6 +6,7 @@
 #include "engine/video/video_player.h"
 #include "game/backend/backend_records.h"
 #include "game/multiplayer/online_account_records.h"
+#include "game/services/consent.h"
 #include "game/services/games_service.h"
 #include "game/shell/shell_records.h"
 #include "game/shell/signal_colors.h"
@@ -28,6 +29,13 @@ Routine PlayMovie::StartLoginScene() {
     // A game that was killed in a tutorial bout had no chance to do this itself.
     EndTutorialBouts(Stores());
     db_connection_image->color = Color{};
+    // A first start asks the privacy question before anything else: the intro, which would play unseen under it, and
+    // its music wait behind the loading screen until it is answered.
+    if (Service<Consent>().FormShown()) {
+        intro->Owner().Hide();
+        while (Service<Consent>().FormShown()) co_await NextFrame();
+        intro->Owner().Show();
+    }
     intro->Play();
     while (intro->IsPlaying()) co_await NextFrame();
     intro->Owner().Hide();

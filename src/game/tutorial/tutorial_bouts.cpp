@@ -16,7 +16,7 @@ constexpr float kSecondsToTheNextBout = 1.0f;
 
 RC_COMPONENT(TutorialBouts) {
     RC_FIELDS(bout, slowFreeze, tutorialBlocker, tutorialBrawlingRules, tutorialParagonRules, tutorialAboutMoveKO);
-    RC_FIELDS(tutorialSwitchMode, tutorialFinishedParagonFight, tutorialFinishedTutorialFights);
+    RC_FIELDS(tutorialSwitchMode, tutorialFinishedParagonFight, tutorialFinishedTutorialFights, wonLines, lostLines);
     RC_OPERATIONS(FreezeTime, LoadLevelTutorial, StartMoveKoDelay, StartFinishedTutorial, FinishTutorialFights);
 }
 
@@ -36,7 +36,9 @@ Routine TutorialBouts::TutorialShowAboutKoMove(float waitTime) {
     Explain(*tutorialAboutMoveKO);
 }
 
-void TutorialBouts::BoutIsOver() {
+void TutorialBouts::BoutIsOver(bool won) {
+    for (const Handle<Object>& line : wonLines) line->SetActive(won);
+    for (const Handle<Object>& line : lostLines) line->SetActive(!won);
     const auto rules = BookedTutorialBout(Stores());
     if (rules == RuleSet::Street) After(kSecondsToTheVerdict, [this] { FinishBrawlingTutorial(); });
     if (rules == RuleSet::Ring) After(kSecondsToTheVerdict, [this] { FinishParagonTutorial(); });

@@ -13,8 +13,8 @@ class TutorialBouts : public CombatComponent {
 public:
     /// The driver calls this as the fighters walk in.
     void BoutBegins();
-    /// The ending calls this after a knock-out, whoever won.
-    void BoutIsOver();
+    /// The ending calls this after a knock-out, whoever won; the closing card says which.
+    void BoutIsOver(bool won);
 
     void FreezeTime(bool freeze);
     /// Goes on from the street bout to the ring bout.
@@ -31,6 +31,9 @@ public:
     Handle<Object> tutorialSwitchMode;
     Handle<Object> tutorialFinishedParagonFight;
     Handle<Object> tutorialFinishedTutorialFights;
+    /// The lines of the closing cards that tell the result: those shown after a win, and those after a defeat.
+    List<Handle<Object>> wonLines;
+    List<Handle<Object>> lostLines;
 
 private:
     void OnSceneUnload() override;

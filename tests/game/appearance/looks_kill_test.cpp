@@ -5,6 +5,7 @@
 #include "game/economy/wallet.h"
 #include "game/fighter/fighter_file.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -63,11 +64,10 @@ TEST(LooksKill, AGameKilledAtAnyMomentKeepsEachGearPurchaseAndLookChangeWholeOrN
     for (const int killAfterMs : {700, 1000, 1300, 1700}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
-        ASSERT_TRUE(
-            SetUpProfile(flags, fmt::format("until scene MainMenu 60\nset obscured Gold 10000000\n"
-                                            "set obscured Silver 10000000\n"
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu(fmt::format(
+                                            "set obscured Gold 10000000\nset obscured Silver 10000000\n"
                                             "set obscured Current_Career_Fighter \"{}\"\nload Customization\nwait 0.5",
-                                            kFighter)));
+                                            kFighter))));
         const LookLedger before = Read(catalogue.World(), profile.Path());
         {
             KilledGame game(flags);

@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/save_database.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/store_ledger.h"
 #include "support/temp_dir.h"
 
@@ -335,8 +336,8 @@ void StoreKillAndCheck(int kills) {
             std::vector<std::string> first = flags;
             first[6] = profile->Path();
             KilledGame settingUp(first);
-            ASSERT_TRUE(settingUp.Ask(
-                fmt::format("until scene MainMenu 60\ntap DECLINE\nset obscured Gold {}\nwait 0.1", kStartingGold)));
+            ASSERT_TRUE(
+                settingUp.Ask(FirstStartToTheMenu(fmt::format("set obscured Gold {}\nwait 0.1", kStartingGold))));
             settingUp.Ask("quit");
         }
         std::vector<std::string> arguments = flags;

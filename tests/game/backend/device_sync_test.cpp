@@ -187,7 +187,7 @@ int KillWhileTakingTheRecord(int kills) {
         const TempDir profile;
         const std::vector<std::string> flags{"--headless", "--backend", backend.Address(), "--profile", profile.Path(),
                                              "--script",   "-"};
-        EXPECT_TRUE(SetUpProfile(flags, "until text PRIVACY 5\ntap DECLINE\nuntil scene MainMenu 60\nwait 0.2"));
+        EXPECT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("wait 0.2")));
         const int killAfterMs = std::uniform_int_distribution(0, 900)(random);
         {
             KilledGame game(flags);

@@ -25,6 +25,7 @@
 #include "game/shell/shell_records.h"
 #include "game/sound/sound_bank.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -478,9 +479,8 @@ TEST(BeltRewardKill, AGameKilledOnTheRewardScreenNeitherLosesNorDoublesAReward) 
     for (const int killAfterMs : {700, 900, 1100}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
-        ASSERT_TRUE(SetUpProfile(flags,
-                                 "until scene MainMenu 60\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
-                                 "set saves My_LW_Fighter.txt?tag=Reputation 0\nwait 0.1"));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+                                                            "set saves My_LW_Fighter.txt?tag=Reputation 0\nwait 0.1")));
         const auto read = [&] {
             engine::Storage stores(profile.Path());
             return std::tuple{kTitleCategory(stores).Exists(), stores.Obscured().Get<int>("BeltRewardsArmed", 0),

@@ -18,6 +18,7 @@
 #include "game/fighter/roster.h"
 #include "game/shell/shell_records.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/process.h"
 #include "support/store_ledger.h"
 #include "support/temp_dir.h"
@@ -342,7 +343,7 @@ TEST(FighterStoreKill, AGameKilledAtAnyMomentKeepsEachPurchaseSaleAndClaimWholeO
     for (const int killAfterMs : {650, 810, 970, 1130}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
-        ASSERT_TRUE(SetUpProfile(flags, "until scene MainMenu 60\nset obscured Gold 10000000\nwait 0.1"));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Gold 10000000\nwait 0.1")));
         const Holdings before = ledger.Read(profile.Path());
         int sales = 0;
         {

@@ -7,6 +7,7 @@
 #include "game/economy/shop_records.h"
 #include "game/economy/store_parts.h"
 #include "game/fighter/fighter_file.h"
+#include "support/new_player.h"
 #include "support/process.h"
 #include "support/test_game.h"
 
@@ -206,7 +207,7 @@ TEST(Shop, AGameKilledAtAnyMomentKeepsEachPurchaseWholeOrNotAtAll) {
                                          profile.Path(), "--script",  "-"};
     {
         Process settingUp("ringcraft", flags);
-        settingUp.Write("until scene MainMenu 60\nset obscured Silver 100000000\nwait 0.1\nquit\n");
+        settingUp.Write(FirstStartToTheMenu("set obscured Silver 100000000\nwait 0.1\nquit\n"));
         settingUp.ReadLine();
     }
     Process game("ringcraft", flags);

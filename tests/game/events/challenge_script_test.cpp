@@ -362,13 +362,12 @@ TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
     for (const int killAfterMs : {0, 100, 150, 200, 250, 300, 350, 400, 800, 2000}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
-        ASSERT_TRUE(SetUpProfile(flags,
-                                 "until scene MainMenu 60\n"
-                                 "set obscured Gold 1000\n"
-                                 "set obscured Rumble_Challenge_StoredGold 750\n"
-                                 "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
-                                 "set saves Challenge_Stage_Rumble.txt?tag=Stage 3\n"
-                                 "wait 0.2"));
+        ASSERT_TRUE(
+            SetUpProfile(flags, FirstStartToTheMenu("set obscured Gold 1000\n"
+                                                    "set obscured Rumble_Challenge_StoredGold 750\n"
+                                                    "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                                                    "set saves Challenge_Stage_Rumble.txt?tag=Stage 3\n"
+                                                    "wait 0.2")));
         {
             KilledGame game(flags);
             ASSERT_TRUE(
@@ -401,14 +400,13 @@ TEST(EventTreeKill, ABoutsWinMovesTheStageAndTheBankTogether) {
     for (const int killAfterMs : {5, 40, 80, 120, 160, 200, 250, 400, 1500}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
-        ASSERT_TRUE(SetUpProfile(flags,
-                                 "until text PRIVACY 10\ntap DECLINE\nuntil scene MainMenu 60\n"
-                                 "set saves My_LW_Fighter.txt?tag=Power 9000\n"
-                                 "set saves My_LW_Fighter.txt?tag=Health 3000\n"
-                                 "set obscured PermanentBoostMy_LW_Fighter 200\n"
-                                 "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
-                                 "set saves Challenge_Stage_Rumble.txt?tag=Stage 0\n"
-                                 "wait 0.2"));
+        ASSERT_TRUE(
+            SetUpProfile(flags, FirstStartToTheMenu("set saves My_LW_Fighter.txt?tag=Power 9000\n"
+                                                    "set saves My_LW_Fighter.txt?tag=Health 3000\n"
+                                                    "set obscured PermanentBoostMy_LW_Fighter 200\n"
+                                                    "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                                                    "set saves Challenge_Stage_Rumble.txt?tag=Stage 0\n"
+                                                    "wait 0.2")));
         {
             KilledGame game(flags);
             ASSERT_TRUE(

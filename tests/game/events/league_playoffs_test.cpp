@@ -14,6 +14,7 @@
 #include "game/fighter/roster.h"
 #include "game/shell/exit_routes.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/run_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -175,12 +176,11 @@ TEST(RunsBoardKill, AResetIsWholeWheneverTheGameIsKilled) {
     for (const int killAfterMs : {0, 100, 200, 300, 400, 600, 2000}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
-        ASSERT_TRUE(SetUpProfile(flags,
-                                 "until scene MainMenu 60\n"
-                                 "set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
-                                 "set saves Challenge_Stage_Rumble.txt?tag=Stage 4\n"
-                                 "set saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
-                                 "wait 0.2"));
+        ASSERT_TRUE(
+            SetUpProfile(flags, FirstStartToTheMenu("set saves MY_Challange_Rumble.txt?tag=Name \"My_LW_Fighter\"\n"
+                                                    "set saves Challenge_Stage_Rumble.txt?tag=Stage 4\n"
+                                                    "set saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
+                                                    "wait 0.2")));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload Rumble_Board\nwait 0.5"));

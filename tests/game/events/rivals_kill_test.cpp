@@ -7,6 +7,7 @@
 #include "game/economy/wallet.h"
 #include "game/events/rivals_records.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -24,9 +25,9 @@ TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce)
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), killAfterMs);
         ASSERT_TRUE(SetUpProfile(
-            flags, fmt::format("until scene MainMenu 60\nset obscured Gold {}\nset obscured Rivals_Status_0 \"LOST\"\n"
-                               "set obscured Rivals_Status_0_Rebuys 1\nwait 0.1",
-                               kGold)));
+            flags, FirstStartToTheMenu(fmt::format("set obscured Gold {}\nset obscured Rivals_Status_0 \"LOST\"\n"
+                                                   "set obscured Rivals_Status_0_Rebuys 1\nwait 0.1",
+                                                   kGold))));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("load Rivals\nwait 0.3"));
@@ -68,10 +69,7 @@ TEST(RivalsRetryKill, AGameKilledAfterPayingForARetryStillOwesItOnceAndOnlyOnce)
 TEST(RivalsRetryKill, ARetryByAdIsOwedOnceWhereverTheGameStops) {
     const testing_support::TempDir profile;
     const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
-    ASSERT_TRUE(SetUpProfile(
-        flags,
-        "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Rivals_Status_0 \"LOST\"\n"
-        "wait 0.1"));
+    ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Rivals_Status_0 \"LOST\"\nwait 0.1")));
     bool owedOnce = false;
     for (const int killAfterMs : {400, 1200, 2400}) {
         SCOPED_TRACE(killAfterMs);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/economy/buffs.h"
+#include "game/facilities/buff_system.h"
 #include "game/results/result_records.h"
 #include "support/test_game.h"
 
@@ -67,6 +68,20 @@ TEST_F(BuffStock, ARunDrawsTheBuffsOfItsStage) {
         EXPECT_EQ(Stock().ClaimRun(stage, random).size(), static_cast<std::size_t>(count)) << stage;
         EXPECT_EQ(Total() - before, count) << stage;
     }
+}
+
+TEST_F(BuffStock, TheScreenSaysWhereBuffsComeFromOnlyWhileThereAreNoneAndNoPairWaits) {
+    const auto hinted = [&] { return game.Find("NoBuffsYet").ActiveSelf(); };
+    kBuffBagPending(Stores()).Set(1);
+    game.Load("Career");
+    EXPECT_FALSE(hinted()) << "a pair waits to be claimed";
+    EXPECT_TRUE(game.Find("PairWaiting").ActiveSelf());
+
+    kBuffBagPending(Stores()).Set(0);
+    game.Load("Career");
+    EXPECT_TRUE(hinted()) << "an empty stock";
+    game.Get<BuffSystem>().ClaimRandomBuffs(0);
+    EXPECT_FALSE(hinted()) << "after a run of the buff center";
 }
 
 TEST(ApplyingABuff, EachFlagScalesItsSideAndRange) {

@@ -190,6 +190,24 @@ TEST(FightNight, TheOptionsOfferedInTheFirstBoutTakeNoTapAtFirst) {
     EXPECT_NE(game.Do("get obscured Options_SoundSetting"), "absent");
 }
 
+// The player never asked for a pause: the offer says why the options opened, and closing them goes on with the bout.
+TEST(FightNight, TheOptionsOfferedInTheFirstBoutAreNoPauseAndClosingThemGoesOn) {
+    LiveBout game;
+    game.Do("delete obscured OptionsFirstTime\ncall StartScript.FirstStartFight");
+    WatchUntil(game, "OptionsPanel", 10);
+    EXPECT_TRUE(game.Find("FirstFightNote").Active());
+    EXPECT_FALSE(game.Find("UI_Border").Active());
+    game.Do("wait 1.2");
+    EXPECT_EQ(game.World().Time().Scale(), 0.0f);
+    game.Do("key escape\nwait 0.1");
+    for (const char* panel : {"OptionsPanel", "FirstFightNote", "UI_Border"})
+        EXPECT_FALSE(game.Find(panel).Active()) << panel;
+    EXPECT_EQ(game.World().Time().Scale(), 1.0f);
+    // Once: the next fight start offers nothing.
+    game.Do("call StartScript.FirstStartFight\nwait 2");
+    EXPECT_FALSE(game.Find("OptionsPanel").Active());
+}
+
 TEST(FightNight, EscapeTakesTheEndingOnToTheBoard) {
     LiveBout game({.mode = GameMode::QuickBrawl});
     KnockOut(game, game.human);

@@ -9,6 +9,7 @@
 #include "game/leagues/league_rules.h"
 #include "game/results/result_records.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -25,12 +26,10 @@ TEST(LeagueKill, AGameKilledWhileRoundsAreSimulatedAndPaidKeepsEachRoundAndTheRe
     for (const int killAfterMs : {200, 350, 500, 900, 3000}) {
         const TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path());
-        ASSERT_TRUE(SetUpProfile(flags,
-                                 "until scene MainMenu 60\n"
-                                 "set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
-                                 "set obscured Gold 0\n"
-                                 "set saves My_LW_Fighter.txt?tag=Health 90000\n"
-                                 "wait 0.5"));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+                                                            "set obscured Gold 0\n"
+                                                            "set saves My_LW_Fighter.txt?tag=Health 90000\n"
+                                                            "wait 0.5")));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask(kOpenLeague));
@@ -65,10 +64,10 @@ TEST(CupKill, AGameKilledWhileAMatchdayIsPlayedKeepsItWholeOrNotBegun) {
     for (const int killAfterMs : {150, 400, 2000}) {
         const TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path());
-        const char* openCup =
-            "until scene MainMenu 60\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
-            "set obscured Current_Cup \"Hillside Cup\"\nload Cup\nwait 0.3";
-        ASSERT_TRUE(SetUpProfile(flags, openCup));
+        const std::string openCup =
+            "set obscured Current_Career_Fighter \"My_LW_Fighter\"\nset obscured Current_Cup \"Hillside Cup\"\n"
+            "load Cup\nwait 0.3";
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu(openCup)));
         {
             engine::Storage stores(profile.Path());
             RecordResult(stores, GameMode::Cup, true);
@@ -76,7 +75,7 @@ TEST(CupKill, AGameKilledWhileAMatchdayIsPlayedKeepsItWholeOrNotBegun) {
         }
         {
             KilledGame game(flags);
-            ASSERT_TRUE(game.Ask(openCup));
+            ASSERT_TRUE(game.Ask("until scene MainMenu 60\n" + openCup));
             game.KillAfter(std::chrono::milliseconds(killAfterMs));
             while (game.Ask("load Cup\nwait 0.2")) {
             }

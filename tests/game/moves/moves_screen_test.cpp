@@ -33,6 +33,7 @@
 #include "game/moves/purchase_records.h"
 #include "support/killed_game.h"
 #include "support/live_bout.h"
+#include "support/new_player.h"
 #include "support/process.h"
 #include "support/store_ledger.h"
 #include "support/temp_dir.h"
@@ -382,7 +383,7 @@ TEST(MovesStore, AGameKilledAtAnyMomentKeepsEachMovePurchaseWhole) {
     for (const int killAfterMs : {650, 900}) {
         const TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path());
-        ASSERT_TRUE(SetUpProfile(flags, "until scene MainMenu 60\nset obscured Gold 100000\nwait 0.1"));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Gold 100000\nwait 0.1")));
         const Holdings before = ledger.Read(profile.Path());
         {
             KilledGame game(flags);
@@ -406,8 +407,7 @@ TEST(MovesStore, AGameKilledWhileBuyingStylesKeepsEachStylePaidAndOwned) {
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path());
-        ASSERT_TRUE(
-            SetUpProfile(flags, fmt::format("until scene MainMenu 60\nset obscured Silver {}\nwait 0.1", kCash)));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu(fmt::format("set obscured Silver {}\nwait 0.1", kCash))));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("load Career\nwait 0.5"));

@@ -7,6 +7,7 @@
 #include "game/economy/online_boosters.h"
 #include "game/economy/wallet.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -21,10 +22,7 @@ TEST(BoosterKilled, ABoosterIsBoughtWholeOrNotAtAllWhereverTheGameStops) {
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path());
-        ASSERT_TRUE(SetUpProfile(
-            flags,
-            fmt::format("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\nwait 0.1",
-                        kGold)));
+        ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu(fmt::format("set obscured Gold {}\nwait 0.1", kGold))));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload Multiplayer\nwait 0.5"));

@@ -21,6 +21,7 @@
 #include "server/server.h"
 #include "support/killed_game.h"
 #include "support/live_backend.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -58,13 +59,14 @@ public:
         std::vector<std::string> offline = flags;
         offline[2] = "off";
         KilledGame game(offline);
-        ASSERT_TRUE(game.Ask(fmt::format(
-            "{}set obscured Gold {}\nset obscured Silver {}\nset obscured !MP_USERID {}\n"
+        const std::string pending = fmt::format(
+            "set obscured Gold {}\nset obscured Silver {}\nset obscured !MP_USERID {}\n"
             "set obscured !MP_KEY \"{}\"\nset obscured !MP_USERNAME \"Fighter\"\nset obscured !MP_LoggedIn 1\n"
             "set obscured Multiplayer_DivisionPromotion_{}_Claimed \"CLAIMED\"\n"
             "set obscured {} {}\nset obscured {} {}\nset obscured {} \"{}\"\nwait 0.1",
-            setUp ? "" : "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\n", gold, silver, id, key,
-            kFirst.name, kDivision.name, division, kDivisionStep.name, step, kDivisionChange.name, change)));
+            gold, silver, id, key, kFirst.name, kDivision.name, division, kDivisionStep.name, step,
+            kDivisionChange.name, change);
+        ASSERT_TRUE(game.Ask(setUp ? pending : FirstStartToTheMenu(pending)));
         game.Ask("quit");
         setUp = true;
     }

@@ -8,6 +8,7 @@
 #include "game/economy/wallet.h"
 #include "game/multiplayer/online_outbox.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -37,12 +38,10 @@ TEST(OnlinePointsKilled, EveryPaidPurchaseIsKeptForTheBackendWhereverTheGameStop
         // No backend answers: every purchase waits in the outbox, as it would while the connection is down.
         const std::vector<std::string> flags = OfflineGame(profile.Path());
         ASSERT_TRUE(SetUpProfile(
-            flags,
-            fmt::format(
-                "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\n"
-                "set obscured MultiplayerAbillityPoints 0\nset obscured !MP_USERID 7\nset obscured !MP_KEY \"k\"\n"
-                "wait 0.1",
-                kGold)));
+            flags, FirstStartToTheMenu(fmt::format(
+                       "set obscured Gold {}\nset obscured MultiplayerAbillityPoints 0\nset obscured !MP_USERID 7\n"
+                       "set obscured !MP_KEY \"k\"\nwait 0.1",
+                       kGold))));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("until scene MainMenu 60\nload MovesMultiplayer\nwait 0.5"));

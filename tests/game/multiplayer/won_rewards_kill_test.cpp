@@ -18,6 +18,7 @@
 #include "server/server.h"
 #include "support/killed_game.h"
 #include "support/live_backend.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -76,11 +77,11 @@ TEST(WonRewardsKilled, EachRewardIsPaidOnceWhereverTheGameStops) {
         // The player brings his account, and took the first division's welcome at sign-up.
         ASSERT_TRUE(SetUpProfile(
             OfflineGame(profile.Path()),
-            fmt::format("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured Gold {}\n"
-                        "set obscured Silver 0\nset obscured !MP_USERID {}\nset obscured !MP_KEY \"{}\"\n"
-                        "set obscured !MP_USERNAME \"Fighter\"\nset obscured !MP_LoggedIn 1\n"
-                        "set obscured Multiplayer_DivisionPromotion_{}_Claimed \"CLAIMED\"\nwait 0.1",
-                        kGold, account.id, account.key, server::kOnlineDivisions[0].name)));
+            FirstStartToTheMenu(fmt::format(
+                "set obscured Gold {}\nset obscured Silver 0\nset obscured !MP_USERID {}\nset obscured !MP_KEY \"{}\"\n"
+                "set obscured !MP_USERNAME \"Fighter\"\nset obscured !MP_LoggedIn 1\n"
+                "set obscured Multiplayer_DivisionPromotion_{}_Claimed \"CLAIMED\"\nwait 0.1",
+                kGold, account.id, account.key, server::kOnlineDivisions[0].name))));
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("wait 0.5\nload Multiplayer"));

@@ -22,6 +22,7 @@
 #include "server/protocol.h"
 #include "support/killed_game.h"
 #include "support/live_backend.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -210,7 +211,7 @@ BoutKind QuickFight(const std::string& profile) {
 
 Tally KillQuickFights(int rounds, int seed, bool atRandom) {
     const TempDir profile;
-    EXPECT_TRUE(SetUpProfile(OfflineGame(profile.Path()), "until scene MainMenu 60\ntap DECLINE\nwait 0.5"));
+    EXPECT_TRUE(SetUpProfile(OfflineGame(profile.Path()), FirstStartToTheMenu("wait 0.5")));
     return KillBetweenTheVerdictAndTheBoard(QuickFight(profile.Path()), profile.Path(), rounds, seed, atRandom);
 }
 
@@ -239,13 +240,13 @@ Tally KillOnlineBouts(int rounds, int seed, bool atRandom) {
                                                         .body);
     const std::string id = std::to_string(account["id"].get<int>());
     const std::string key = account["api_key"].get<std::string>();
-    EXPECT_TRUE(SetUpProfile(OfflineGame(profile.Path()),
-                             fmt::format("until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\n"
-                                         "set obscured !MP_USERID {}\nset obscured !MP_KEY \"{}\"\n"
-                                         "set obscured !MP_USERNAME \"Settler\"\nset obscured !MP_LoggedIn 1\n"
-                                         "set obscured Multiplayer_DivisionPromotion_Rookie_Claimed \"CLAIMED\"\n"
-                                         "set obscured Multiplayer_Division_Current 0\nwait 0.1",
-                                         id, key)));
+    EXPECT_TRUE(SetUpProfile(
+        OfflineGame(profile.Path()),
+        FirstStartToTheMenu(fmt::format("set obscured !MP_USERID {}\nset obscured !MP_KEY \"{}\"\n"
+                                        "set obscured !MP_USERNAME \"Settler\"\nset obscured !MP_LoggedIn 1\n"
+                                        "set obscured Multiplayer_DivisionPromotion_Rookie_Claimed \"CLAIMED\"\n"
+                                        "set obscured Multiplayer_Division_Current 0\nwait 0.1",
+                                        id, key))));
     const auto flags = [&](int gameSeed) {
         return std::vector<std::string>{"--headless",   "--seed",       std::to_string(gameSeed),
                                         "--backend",    server.address, "--profile",

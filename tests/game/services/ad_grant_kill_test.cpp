@@ -6,6 +6,7 @@
 #include "engine/storage/storage.h"
 #include "game/economy/wallet.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -16,9 +17,7 @@ using engine::Storage;
 TEST(AdGrantKilled, BoostsForAdsArePaidWholeAndNeverTwiceWhereverTheGameStops) {
     const TempDir profile;
     const std::vector<std::string> flags = OfflineGame(profile.Path());
-    ASSERT_TRUE(SetUpProfile(flags,
-                             "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\n"
-                             "set obscured Boosts 0\nwait 0.1"));
+    ASSERT_TRUE(SetUpProfile(flags, FirstStartToTheMenu("set obscured Boosts 0\nwait 0.1")));
     const auto boosts = [&] {
         Storage stores(profile.Path());
         return Wallet(stores).Balance(Currency::Boosts);

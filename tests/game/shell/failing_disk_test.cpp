@@ -11,6 +11,7 @@
 #include "devtools/script.h"
 #include "engine/database/file_faults.h"
 #include "engine/storage/storage.h"
+#include "support/new_player.h"
 #include "support/stored_values.h"
 #include "support/test_game.h"
 
@@ -47,9 +48,7 @@ constexpr std::string_view kStart = R"(load StartScene
 until scene MainMenu 60
 wait 1)";
 
-constexpr std::string_view kCareerBout = R"(tap DECLINE
-wait 0.2
-tap CAREER
+constexpr std::string_view kCareerBout = R"(tap CAREER
 until scene Career 5
 wait 1
 tap CLAIM
@@ -90,7 +89,7 @@ std::unique_ptr<Recording> Record() {
     auto recording = std::make_unique<Recording>();
     {
         TestGame game([&](WorldConfig& config) { config.profileDir = recording->before.Path(); });
-        game.Do(std::string(kStart));
+        game.Do("load StartScene\n" + FirstStartToTheMenu("wait 1"));
     }
     const fs::path backup = recording->before.Path() / "save-backup.db";
     const std::string olderBackup = BytesOf(backup);

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/rect.h"
+#include "engine/video/video_player.h"
 #include "game/shell/exit_routes.h"
 #include "game/shell/load_level.h"
 #include "support/test_game.h"
@@ -130,6 +131,18 @@ TEST(StartUp, ReachesTheMenuSignedOutAndWithADeadBackend) {
             "tap DECLINE\nuntil scene MovieScene 2\nwait 0.1\ntouch down 1 0.5 0.5\ntouch up 1 0.5 0.5\nuntil scene "
             "MainMenu 7");
     }
+}
+
+// A first start asks the privacy question first; the intro, which would play unseen under it, waits for the answer.
+TEST(StartUp, TheIntroWaitsForThePrivacyAnswer) {
+    TestGame game;
+    game.Load("StartScene");
+    game.Do("until scene MovieScene 3\nwait 2\nexpect text PRIVACY");
+    const engine::VideoPlayer& intro = game.Get<engine::VideoPlayer>("Intro");
+    EXPECT_FALSE(intro.IsPlaying());
+    game.Do("tap DECLINE\nwait 0.1");
+    EXPECT_TRUE(intro.IsPlaying());
+    game.Do("touch down 1 0.5 0.5\ntouch up 1 0.5 0.5\nuntil scene MainMenu 7");
 }
 
 TEST(StartUp, OnlyAPlayerWhoHasNotFinishedTheTutorialIsSentToItWhenTheBackendKnowsNoRecords) {

@@ -10,6 +10,7 @@
 #include "game/fighter/attributes.h"
 #include "game/fighter/fighter_file.h"
 #include "support/killed_game.h"
+#include "support/new_player.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -24,9 +25,11 @@ TEST(TrainingKilled, TicketsAndPaidPointsStayWholeWhereverTheGameStops) {
     {
         Process settingUp("ringcraft", flags);
         settingUp.Write(
-            "until scene MainMenu 60\nset obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
-            "set saves My_LW_Fighter.txt?tag=TrainingTickets 40\nset saves My_LW_Fighter.txt?tag=AbillityPoints 0\n"
-            "set saves TrainingLevels.txt?tag=Gym 6\nset obscured Training_Location \"Gym\"\nwait 0.1\nquit\n");
+            FirstStartToTheMenu("set obscured Current_Career_Fighter \"My_LW_Fighter\"\n"
+                                "set saves My_LW_Fighter.txt?tag=TrainingTickets 40\n"
+                                "set saves My_LW_Fighter.txt?tag=AbillityPoints 0\n"
+                                "set saves TrainingLevels.txt?tag=Gym 6\nset obscured Training_Location \"Gym\"\n"
+                                "wait 0.1\nquit\n"));
         settingUp.ReadLine();
     }
     Process game("ringcraft", flags);
@@ -72,13 +75,11 @@ TEST(TicketTrainingKilled, TicketsAndCollectedGainsStayWholeWhereverTheGameStops
         SCOPED_TRACE(killAfterMs);
         const TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path());
-        ASSERT_TRUE(SetUpProfile(
-            flags,
-            fmt::format(
-                "until text PRIVACY 2\ntap DECLINE\nuntil scene MainMenu 60\nset obscured _Reward_WelcomeReceived 1\n"
-                "set obscured _Tutorial_Career_Explainer 1\nset saves "
-                "My_LW_Fighter.txt?tag=TrainingTickets {}\nwait 0.1",
-                kTickets)));
+        ASSERT_TRUE(
+            SetUpProfile(flags, FirstStartToTheMenu(fmt::format("set obscured _Reward_WelcomeReceived 1\n"
+                                                                "set obscured _Tutorial_Career_Explainer 1\nset saves "
+                                                                "My_LW_Fighter.txt?tag=TrainingTickets {}\nwait 0.1",
+                                                                kTickets))));
         std::array<float, kAttributes.size()> before{};
         {
             Storage stores(profile.Path());

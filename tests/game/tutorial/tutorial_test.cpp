@@ -104,6 +104,20 @@ TEST_F(Tutorial, TheCoachsCardsInTheTwoBoutsLeaveThePlayersBoxerInView) {
     }
 }
 
+TEST_F(Tutorial, TheStreetBoutsClosingCardSaysWhoWon) {
+    for (const bool won : {true, false}) {
+        Load("MainMenu");
+        StartBout(RuleSet::Street);
+        // One blow ends it: the bot's, or the opponent's on a player who stands still.
+        Do(fmt::format("tap \"GOT IT\"\nfield Player{}:HealthScript.life 1", won ? 2 : 1));
+        if (won) Do("bot on");
+        ASSERT_TRUE(WaitUntil([&] { return Shown("tutorialSwitchMode"); }, 60)) << won;
+        Do("bot off");
+        EXPECT_EQ(Shown("tutorialSwitchMode/Window/Won"), won);
+        EXPECT_EQ(Shown("tutorialSwitchMode/Window/Lost"), !won);
+    }
+}
+
 TEST_F(Tutorial, CanBeWalkedWithKeysAndShowsThemOnlyWithAKeyboard) {
     for (const bool keyboard : {false, true}) {
         Service<Machine>().hasKeyboard = keyboard;
