@@ -179,7 +179,7 @@ TEST_P(OnlineFuzz, AShortRunOfDamagedPostsIsTakenOrRefusedWithoutHarm) {
 }
 
 TEST_P(OnlineFuzz, DISABLED_DamagedPostsAreTakenOrRefusedWithoutHarm) {
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    for (std::uint64_t seed = FuzzSeed(1); seed <= FuzzSeed(8); ++seed) {
         random = engine::Random(seed);
         mutator = Mutator(seed);
         Run(2000);

@@ -42,7 +42,7 @@ const std::pair<const Channel*, Form> kUploads[] = {
 
 class RequestFuzz : public testing::TestWithParam<int>, public LiveBackend {
 protected:
-    Mutator mutator{static_cast<std::uint64_t>(GetParam())};
+    Mutator mutator{FuzzSeed(GetParam())};
 };
 
 INSTANTIATE_TEST_SUITE_P(, RequestFuzz, testing::Range(0, 4));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/json/json.h"
+#include "support/killed_game.h"
 
 namespace testing_support {
 namespace {
@@ -97,6 +98,12 @@ engine::Form Mutator::DamageForm(engine::Form form) {
         default: form[field].value = Mutate(form[field].value); break;
     }
     return form;
+}
+
+std::uint64_t FuzzSeed(int param) {
+    constexpr std::uint64_t kSeedsPerRun = 1000;
+    return static_cast<std::uint64_t>(param) +
+           kSeedsPerRun * static_cast<std::uint64_t>(Setting("RINGCRAFT_FUZZ_SEED", 0));
 }
 
 }  // namespace testing_support

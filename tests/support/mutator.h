@@ -27,6 +27,11 @@ private:
     engine::Random random;
 };
 
+/// The seed of case `param` of a long run. RINGCRAFT_FUZZ_SEED=N moves every case on by N thousand, so that a longer
+/// run can go on where the last one stopped; without it the cases keep the seeds that they have always had.
+std::uint64_t FuzzSeed(int param);
+
 }  // namespace testing_support
 
+using testing_support::FuzzSeed;
 using testing_support::Mutator;

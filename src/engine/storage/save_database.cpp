@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "engine/cipher/cipher.h"
 #include "engine/database/database.h"
@@ -51,6 +54,28 @@ std::string Digest(const SaveImage& image, int format) {
                        key.second.size(), value.size(), key.second, value);
     }
     return ToHex(Sha256(content));
+}
+
+/// The tables of a save, as this game creates them.
+std::vector<std::string> TableStatements() {
+    std::vector<std::string> statements{
+        "CREATE TABLE seal (id INTEGER PRIMARY KEY, cipher_key TEXT, digest TEXT, format INTEGER)"};
+    for (const StoreKind store : kStores)
+        statements.push_back(fmt::format(
+            "CREATE TABLE {} (key TEXT PRIMARY KEY, position INTEGER, value TEXT) WITHOUT ROWID", StoreName(store)));
+    return statements;
+}
+
+/// Whether the file's schema is the one that `TableStatements` makes, and nothing besides. A damaged one can still read
+/// well, yet a write would go astray: a seal that has lost its key takes a second row beside the first.
+bool HasOwnTables(Database& database) {
+    std::vector<std::string> found;
+    for (Statement rows = database.Query("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL"); rows.Step();)
+        found.push_back(rows.Text(0));
+    std::vector<std::string> expected = TableStatements();
+    std::ranges::sort(found);
+    std::ranges::sort(expected);
+    return found == expected;
 }
 
 void WriteRow(Database& database, const SaveImage& image, const SaveRowKey& key) {
@@ -119,17 +144,17 @@ bool TakesWrites(const std::filesystem::path& file) {
     Database database(file, Database::IfMissing::Fail);
     // The header is read, and its verdict known, with the first statement.
     database.Query("SELECT count(*) FROM seal").Step();
-    return !database.ReadOnly();
+    if (database.ReadOnly()) return false;
+    // An older format's tables are not this one's; such a save is written anew whole on its first write.
+    Statement stamp = database.Query("PRAGMA user_version");
+    return !stamp.Step() || stamp.Integer(0) < kSaveFormat || HasOwnTables(database);
 }
 
 void CreateSave(const std::filesystem::path& file, const SaveImage& image) {
     std::filesystem::remove(file);
     Database database(file, Database::IfMissing::Create);
     database.Run(fmt::format("PRAGMA journal_mode = OFF; BEGIN; PRAGMA user_version = {}", kSaveFormat));
-    database.Run("CREATE TABLE seal (id INTEGER PRIMARY KEY, cipher_key TEXT, digest TEXT, format INTEGER)");
-    for (const StoreKind store : kStores)
-        database.Run(fmt::format("CREATE TABLE {} (key TEXT PRIMARY KEY, position INTEGER, value TEXT) WITHOUT ROWID",
-                                 StoreName(store)));
+    for (const std::string& statement : TableStatements()) database.Run(statement);
     for (const auto& [key, row] : image.rows) WriteRow(database, image, key);
     SealAndCommit(database, image);
 }

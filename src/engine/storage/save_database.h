@@ -42,7 +42,8 @@ struct SaveImage {
 /// be read at all.
 std::optional<SaveImage> ReadSave(const std::filesystem::path& file);
 
-/// Whether the file takes writes. A header can forbid them while the rest of the file reads well.
+/// Whether the file takes writes as this game makes them. A header can forbid them, or a damaged schema lead them
+/// astray, while the rest of the file reads well.
 bool TakesWrites(const std::filesystem::path& file);
 
 /// Writes a new file, replacing any at that place. The caller renames it once it is whole.

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 enum class StoreKind { Obscured, Plain, Saves };
@@ -124,9 +126,14 @@ public:
     }
     void Delete() const { store->Delete(key); }
 
-    /// Adds to the number and answers the new one.
+    /// Adds to the number and answers the new one. A whole number is held at the ends of `int` rather than wrapping
+    /// around, as a count that a damaged save holds must be.
     T Add(T amount) const requires std::same_as<T, int> || std::same_as<T, float> {
-        const T sum = Get() + amount;
+        T sum{};
+        if constexpr (std::same_as<T, int>)
+            sum = SaturatingAdd(Get(), amount);
+        else
+            sum = Get() + amount;
         Set(sum);
         return sum;
     }

@@ -129,7 +129,7 @@ std::string FightersText(World& world) {
         Put(text, Decimal(file[tag::kAfro].Get()));
         Put(text, Decimal(file[tag::kChinese].Get()));
         Put(text, stock->PantsBool ? "true" : "false");
-        Put(text, std::to_string(career.Stage().Get()));
+        Put(text, std::to_string(career.ReadStage()));
         Put(text, std::to_string(career.MaxStages().Exists() ? career.MaxStages().Get() : kDefaultCareerStages));
         Put(text, name);
         Put(text, file[tag::kFightingStyleName].Get());

@@ -115,7 +115,7 @@ class BeltFightScript : public GameComponent {
         const GameMode mode = CurrentGameMode(Stores());
         const CareerFile career(Stores());
         constexpr int kFirstBeltStage = 9;
-        const bool beltBout = (mode == GameMode::Career && career.Stage().Find() == kFirstBeltStage) ||
+        const bool beltBout = (mode == GameMode::Career && career.FindStage() == kFirstBeltStage) ||
                               mode == GameMode::CyberLeague_PlayOffs || mode == GameMode::StandardLeague_PlayOffs;
         if (beltBout) kBeltPending(Stores()).Set(1);
     }

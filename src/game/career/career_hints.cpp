@@ -26,7 +26,7 @@ public:
     Routine CheckHints() {
         constexpr float kDelay = 0.5f;
         constexpr int kMostShowings = 6;
-        const int stage = CareerFile(Stores()).Stage().Get();
+        const int stage = CareerFile(Stores()).ReadStage();
         if (stage == 0 || stage % kBoutsPerPage != 0) co_return;
         co_await Seconds(kDelay);
         if (kHintsShown(Stores()).Get() >= kMostShowings) co_return;

@@ -1,5 +1,9 @@
 #include "game/career/career_records.h"
 
+#include <algorithm>
+
+#include "game/career/road_map_rules.h"
+
 namespace game {
 namespace {
 
@@ -11,6 +15,14 @@ constexpr engine::SaveKey<int> kBoxStage{"{}CareerRewards.txt?tag=CareerBoxStage
 
 CareerFile::CareerFile(engine::Storage& stores, std::string fighter)
     : stores(&stores), fighter(std::move(fighter)), file(stores.Saves(), this->fighter + "Career.txt") {}
+
+int CareerFile::ReadStage() const {
+    return std::clamp(Stage().Get(), 0, kCareerBouts);
+}
+
+std::optional<int> CareerFile::FindStage() const {
+    return Stage().Exists() ? std::optional(ReadStage()) : std::nullopt;
+}
 
 engine::Slot<std::string> CareerFile::Opponent(int stage) const {
     return file.At<std::string>("Career_Opponent_Stage" + std::to_string(stage));

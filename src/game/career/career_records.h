@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,13 @@ public:
     const std::string& Fighter() const { return fighter; }
     bool Exists() const { return file.Exists(); }
 
-    /// Bouts won so far, which is also the index of the next bout.
+    /// Bouts won so far, which is also the index of the next bout. Read it through `ReadStage`.
     engine::Slot<int> Stage() const { return file.At<int>("CareerStage"); }
+    /// The stage from 0 to the career's last bout won: a count below or beyond, as a damaged or edited save may hold,
+    /// reads as the nearer end, so that no list of bouts, pages, gates or opponents is looked up past its ends.
+    int ReadStage() const;
+    /// The same, or none before the career begins.
+    std::optional<int> FindStage() const;
     /// The next bout's slot and page. The career screen rewrites these three from `Stage` whenever it starts.
     engine::Slot<int> MatchStage() const { return file.At<int>("MatchStage"); }
     engine::Slot<int> RoadMapStage() const { return file.At<int>("RoadMapStage"); }

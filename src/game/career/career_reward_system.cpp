@@ -200,7 +200,7 @@ void CareerRewardSystem::ClaimWelcomePack() {
 void CareerRewardSystem::ClaimEpicPack() {
     const CareerFile career(Stores());
     // The pack is the gate's, whatever bouts have been won since.
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     const auto pack = EventPack(Service<Resources>(), stage - stage % kBoutsPerPage);
     epicEventRewardPanel->Hide();
     if (!pack || career.CompletedEvent().Get() != EventProgress::Won) return;

@@ -78,10 +78,11 @@ void CareerStageSwiping::ShowCareer() {
 void CareerStageSwiping::Load_On_Start() {
     if (!CareerFile(Stores()).HasOpponents()) First_Time_Career();
     const CareerFile career(Stores());
-    if (career.MaxStages().Get() < MaxStages()) ExpandCareer(career.MaxStages().Get());
+    // A length below zero is a damaged save's, not that of an older career.
+    if (const int length = career.MaxStages().Get(); length >= 0 && length < MaxStages()) ExpandCareer(length);
     career.BoxStage().SetIfAbsent(0);
 
-    CurrentStageCounter = career.Stage().Get();
+    CurrentStageCounter = career.ReadStage();
     stageCounterText->SetText(std::to_string(CurrentStageCounter));
     const bool finished = CurrentStageCounter >= kCareerBouts && career.CompletedEvent().Get() != EventProgress::NotWon;
     for (const Handle<Object>& button : fightButtons) button->SetActive(!finished);
@@ -95,7 +96,7 @@ void CareerStageSwiping::Load_On_Start() {
 void CareerStageSwiping::CalculateRoadMapStage() {
     const CareerFile career(Stores());
     if (!career.Exists()) return;
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     nextBout = PlaceOfStage(stage).value_or(nextBout);
     if (stage < kCareerBouts && PA) PA->ClaimAchievement(kPageAchievements[nextBout.page]);
     if (career.RoadMapStage().Get() != nextBout.page) stageSounds->WelcomeTo(nextBout.page);
@@ -125,7 +126,7 @@ void CareerStageSwiping::ShowNextOpponent() {
 
 void CareerStageSwiping::CheckEvent() {
     const CareerFile career(Stores());
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     if (!IsGateStage(stage) || career.CompletedEvent().Get() != EventProgress::NotWon) return;
     const CupGroups* event = EventAt(CareerEvents(Service<Resources>()), GateIndex(stage));
     const bool runs = event && EventScene(Stores(), ParseGameMode(event->EventName));
@@ -141,7 +142,7 @@ void CareerStageSwiping::CheckEvent() {
 void CareerStageSwiping::ContinueToEvent() {
     const CareerFile career(Stores());
     if (!career.Stage().Exists() || career.CompletedEvent().Get() != EventProgress::NotWon) return;
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     if (!IsGateStage(stage)) return;
     // Each event's bouts are as strong as the last bout before its gate.
     const std::vector<CupGroups>& events = CareerEvents(Service<Resources>());
@@ -183,7 +184,7 @@ void CareerStageSwiping::StartFight() {
     if (rewards && career.CompletedEvent().Get() == EventProgress::Won) rewards->ClaimEpicPack();
     // An event left by its board's CONTINUE keeps the mark of its closing bout; the career's next bout closes no page.
     kFinalStageMatch(Stores()).Set(0);
-    const int stage = CurrentStageCounter = career.Stage().Get();
+    const int stage = CurrentStageCounter = career.ReadStage();
     SetGameMode(Stores(), GameMode::Career);
     kCareerStageMultiplier(Stores()).Set(strength.At(stage));
     if (kCareerEnergy(Stores()).Get() < 1) {
@@ -248,7 +249,7 @@ void CareerStageSwiping::Debug_SkipStage(int direction) {
         career.Stage().Add(step);
         if (belt.Exists()) belt.Set(std::max(belt.Get() + step, 0) % kBoutsPerPage);
     }
-    stageCounterText->SetText(std::to_string(career.Stage().Get()));
+    stageCounterText->SetText(std::to_string(career.ReadStage()));
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ private:
     void OnStart() override {
         if (FirstTime(kWelcomed(Stores()))) WelcomeBorderGO->Show();
         const CareerFile career(Stores());
-        const int stage = career.Stage().Get();
+        const int stage = career.ReadStage();
         for (const RatingPrompt& prompt : kRatingPrompts)
             if (stage == prompt.stage && FirstTime(kAskedToRate(Stores(), prompt.keyEnding))) RateBannerGO->Show();
 
@@ -54,7 +54,7 @@ private:
 
     void Celebrate(const CareerFile& career, Object& panel) {
         if (!FindFighterTemplate(Service<Resources>(), career.Fighter())) return;
-        if (!FirstTime(kCelebrated(Stores(), career.Stage().Get(), career.Fighter()))) return;
+        if (!FirstTime(kCelebrated(Stores(), career.ReadStage(), career.Fighter()))) return;
         celebrating();
         panel.Show();
         celebratingFighterGO->Show(LoadOwnFighter(GetWorld(), career.Fighter(), {.trousersName = "NoPants"}));

@@ -9,7 +9,7 @@ class LevelSystemCareer : public GameComponent {
 public:
     Handle<CareerStageSwiping> CSS;
 
-    void ReturnToLastAvailableStage() { CSS->CurrentStageCounter = CareerFile(Stores()).Stage().Get(); }
+    void ReturnToLastAvailableStage() { CSS->CurrentStageCounter = CareerFile(Stores()).ReadStage(); }
 };
 
 RC_COMPONENT(LevelSystemCareer) {

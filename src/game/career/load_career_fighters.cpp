@@ -142,7 +142,7 @@ std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer2() const {
         name = kPlayer2(Stores()).Get();
     const FighterStats* stock = FindFighterTemplate(Service<Resources>(), name);
     if (!stock) return std::nullopt;
-    return scalesToCareerStage ? BilledCareerOpponent(*stock, career.Stage().Get()) : *stock;
+    return scalesToCareerStage ? BilledCareerOpponent(*stock, career.ReadStage()) : *stock;
 }
 
 void Load_Career_Fighters::CreatePlayer1() {

@@ -24,7 +24,7 @@ void PlaceCard::OnStart() {
         if (bout) bout->Owner().Hide();
         return;
     }
-    const int stage = CareerFile(Stores()).Stage().Get();
+    const int stage = CareerFile(Stores()).ReadStage();
     Show(stage / kBoutsPerPage);
     if (bout) bout->SetFormat(Tr("BOUT {0} OF {1}"), std::min(stage + 1, kCareerBouts), kCareerBouts);
 }

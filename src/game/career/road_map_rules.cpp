@@ -28,7 +28,8 @@ std::string_view PreFightScene(int stage) {
 
 FighterStats BilledCareerOpponent(const FighterStats& stock, int stage) {
     FighterStats opponent = stock;
-    if (stock.Total() > 0.0f) opponent.ScaleAttributes(CareerOpponentTotal(stage, RuleSet::Ring) / stock.Total());
+    const float total = CareerOpponentTotal(std::clamp(stage, 0, kCareerBouts), RuleSet::Ring);
+    if (stock.Total() > 0.0f) opponent.ScaleAttributes(total / stock.Total());
     return opponent;
 }
 

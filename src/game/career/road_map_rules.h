@@ -57,7 +57,7 @@ constexpr bool IsPressSlot(int slot) {
 std::string_view PreFightScene(int stage);
 
 /// The opponent of `stage` as the screens before the bout bill it. In the bout itself, street opponents and the last of
-/// each page are somewhat stronger.
+/// each page are somewhat stronger. A stage outside the career is billed as its nearer end.
 FighterStats BilledCareerOpponent(const FighterStats& stock, int stage);
 
 /// How hard opponents hit: one straight ramp over the street stages and another over the ring stages.

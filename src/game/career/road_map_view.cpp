@@ -66,7 +66,7 @@ Routine RoadMapLoader::UpdateVisuals_RoadMap(float waitTime) {
     co_await Seconds(waitTime);
     CSS->CalculateRoadMapStage();
     const CareerFile career(Stores());
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     const bool atGate = career.PendingEvent().Get() && IsGateStage(stage);
     for (int page = 0; page <= LastPage(); ++page)
         GetWorld().Instantiate(RMSlot, strip->content).Get<RoadMapPanel>()->Show(page, stage, atGate);

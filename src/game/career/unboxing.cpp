@@ -30,7 +30,7 @@ void Unboxing::OnEnable() {
 
 BoxReward Unboxing::Contents() const {
     constexpr int kLot = 5;
-    if (!UnboxingRewardSystemBool) return CareerBoxReward(CareerFile(Stores()).Stage().Get());
+    if (!UnboxingRewardSystemBool) return CareerBoxReward(CareerFile(Stores()).ReadStage());
     return {
         .trainingTickets = Rng().Int(1, 3) * kLot, .gold = Rng().Int(40, 80) * kLot, .boosts = Rng().Int(2, 5) * kLot};
 }
@@ -52,7 +52,7 @@ void Unboxing::CollectItems() {
     if (!waiting) return;
     const BoxReward reward = *std::exchange(waiting, std::nullopt);
     const CareerFile career(Stores());
-    if (!UnboxingRewardSystemBool) career.BoxStage().Set(career.Stage().Get() / kStagesPerBoxEntry);
+    if (!UnboxingRewardSystemBool) career.BoxStage().Set(career.ReadStage() / kStagesPerBoxEntry);
 
     const Wallet wallet(Stores());
     FighterFile(Stores(), career.Fighter())[fighter_tag::kTrainingTickets].SetIfAbsent(

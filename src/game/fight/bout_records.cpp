@@ -79,7 +79,7 @@ BoutContext ReadBoutContext(engine::World& world) {
     auto& stores = world.Service<Storage>();
     BoutContext bout{
         .mode = CurrentGameMode(stores),
-        .careerStage = CareerFile(stores).Stage().Find(),
+        .careerStage = CareerFile(stores).FindStage(),
         .eventLeagueRules = ParseRuleSet(kLeagueMode(stores).Get()),
         .onlineRules = ParseRuleSet(kOnlineRules(stores).Get()),
         .map = kMap(stores).Get(),

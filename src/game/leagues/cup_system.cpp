@@ -2,6 +2,7 @@
 
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/ui/bracket.h"
 #include "engine/ui/table.h"
@@ -190,7 +191,9 @@ private:
         const std::string& first = groups[group][pair.first];
         const std::string& second = groups[group][pair.second];
         if (first == fighter || second == fighter) return;
-        const auto fought = [&](int slot) { return Count("_Wins", group, slot) + Count("_Defeats", group, slot); };
+        const auto fought = [&](int slot) {
+            return engine::SaturatingAdd(Count("_Wins", group, slot), Count("_Defeats", group, slot));
+        };
         if (fought(pair.first) >= matchday || fought(pair.second) >= matchday) return;
         const bool firstWins = CupFirstWins(Record(first).Total(), Record(second).Total());
         const int winner = firstWins ? pair.first : pair.second;

@@ -38,7 +38,8 @@ RecordedResult RecordCareerWin(Storage& stores) {
     }
     fighter[fighter_tag::kCareerTotalFights].Add(1);
     StepWithinPage(career.BeltFightCounter());
-    const int stage = career.Stage().Add(1);
+    const int stage = career.ReadStage() + 1;
+    career.Stage().Set(stage);
     if (IsGateStage(stage)) kFinalStageMatch(stores).Set(1);
     return {.stageReached = stage};
 }
@@ -48,7 +49,7 @@ RecordedResult RecordCareerLoss(Storage& stores) {
     const FighterFile fighter(stores, career.Fighter());
     fighter[fighter_tag::kCareerLoses].Add(1);
     fighter[fighter_tag::kCareerTotalFights].Add(1);
-    return {.beltStage = career.Stage().Find()};
+    return {.beltStage = career.FindStage()};
 }
 
 /// The rules of the season, for its table; empty when the event league keeps none.
@@ -134,7 +135,7 @@ void CloseCareerBout(Storage& stores, bool won) {
     if (!won) return;
 
     const CareerFile career(stores);
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     if (IsGateStage(stage)) career.PendingEvent().Set(true);
     kCareerIsBelt(stores).Set(stage == kCareerBouts ? 0 : 1);
 }

@@ -148,7 +148,7 @@ private:
     void DropTheCareerBag() {
         const CareerFile career(stores);
         if (!career.Stage().Exists() || !FighterFile(stores, career.Fighter()).Exists()) return;
-        if (const auto bag = CareerBag(books.resources, std::min(career.Stage().Get(), kCareerBouts))) {
+        if (const auto bag = CareerBag(books.resources, career.ReadStage())) {
             DropBag(stores, *bag);
             receipt.careerBag = bag->rarity;
         }
@@ -178,7 +178,7 @@ private:
             .wasFinal = progress.completed || closedPage,
             .titleBout = receipt.titleBout,
             .rivalsBout = facts.rivalsBout,
-            .careerComplete = CareerFile(stores).Stage().Get() >= kCareerBouts,
+            .careerComplete = CareerFile(stores).ReadStage() >= kCareerBouts,
         });
     }
 

@@ -7,8 +7,8 @@
 namespace game {
 
 std::vector<std::string_view> EarnedMilestones(engine::Storage& stores) {
-    const int lightweightStage = CareerFile(stores, std::string(kMyLightweight)).Stage().Get();
-    const int middleweightStage = CareerFile(stores, std::string(kMyMiddleweight)).Stage().Get();
+    const int lightweightStage = CareerFile(stores, std::string(kMyLightweight)).ReadStage();
+    const int middleweightStage = CareerFile(stores, std::string(kMyMiddleweight)).ReadStage();
     const int onlineWins = kOnlineWins(stores).Get();
     const auto won = [&](GameMode mode) { return RunFiles::Of(stores, mode)->Completed(); };
 

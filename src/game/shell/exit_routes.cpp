@@ -135,7 +135,7 @@ std::string LeagueCelebrationScene(GameMode mode) {
 std::optional<std::string> CareerCelebrationScene(Storage& stores) {
     const CareerFile career(stores);
     if (!career.Exists()) return std::nullopt;
-    const int stage = career.Stage().Get();
+    const int stage = career.ReadStage();
     if (stage < kFirstRingStage) return kStreetCelebrationScene;
     // The last event of the career is won: its champion joins the Hall of Fame.
     if (stage == kCareerBouts && career.CompletedEvent().Get() == EventProgress::Won) return "HOF Celebration";
@@ -147,7 +147,7 @@ std::optional<std::string> LockerRoomScene(Storage& stores) {
     const CareerFile career(stores);
     if (TraitsOf(mode).titleBouts) return "LockerRoom BELT";
     if (mode != Career || !career.Exists()) return std::nullopt;
-    return career.Stage().Get() < kFirstRingStage ? "LockerRoom" : "LockerRoom 1";
+    return career.ReadStage() < kFirstRingStage ? "LockerRoom" : "LockerRoom 1";
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ void SyncPanel::OnStart() {
 
 void TutorialExplainerSystem::OnWake() {
     constexpr int kLessonStage = 2;
-    if (CareerFile(Stores()).Stage().Get() == kLessonStage && !kEarningsExplained(Stores()).Exists()) EarningTutorial();
+    if (CareerFile(Stores()).ReadStage() == kLessonStage && !kEarningsExplained(Stores()).Exists()) EarningTutorial();
 }
 
 void TutorialExplainerSystem::SetTutorialSkipped(std::string name) {

@@ -50,7 +50,7 @@ public:
             case VenueFrom::RingMap: return OfMap({VenueKind::Ring});
             case VenueFrom::StreetMap: return OfMap({VenueKind::Street});
             case VenueFrom::AnyMap: return OfMap({VenueKind::Ring, VenueKind::Street});
-            case VenueFrom::CareerTier: return Named(CareerVenue(CareerFile(stores).Stage().Get()));
+            case VenueFrom::CareerTier: return Named(CareerVenue(CareerFile(stores).ReadStage()));
             case VenueFrom::JourneyChapter:
                 return Named(At(kJourneyChapters, kJourneyChapter(stores, kCareerFighter(stores).Get()).Get()));
             case VenueFrom::LadderStage: return OfLadder(rules);

@@ -27,7 +27,7 @@ TEST_P(ImageFuzz, DISABLED_ADamagedPictureDecodesWholeOrNotAtAll) {
         WriteImage(folder.Path() / name, picture);
         seeds.push_back((std::ostringstream() << std::ifstream(folder.Path() / name, std::ios::binary).rdbuf()).str());
     }
-    Mutator mutator(GetParam());
+    Mutator mutator(FuzzSeed(GetParam()));
     for (int round = 0; round < 20000; ++round) {
         const std::string bytes = mutator.Mutate(seeds[round % seeds.size()]);
         const auto data = reinterpret_cast<const std::uint8_t*>(bytes.data());

@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSaveFuzz, testing::Range(0, 4));
 TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
     const TempDir original;
     const Values values = MakeSave(original.Path());
-    Mutator mutator(GetParam());
-    Random random(GetParam());
+    Mutator mutator(FuzzSeed(GetParam()));
+    Random random(FuzzSeed(GetParam()));
     const std::string damages[] = {"DROP TABLE plain",
                                    "DELETE FROM seal",
                                    "UPDATE saves SET value = 'i12x'",
@@ -97,7 +97,8 @@ TEST_P(DamagedSaveFuzz, DISABLED_AnyDamageIsSetAsideAndTheBackupUsed) {
 }
 
 // Damage that leaves the rest of the file reading well: a header that asks for a newer kind of writer opens it for
-// reading alone, and a format stamp that the seal does not repeat is no newer game's.
+// reading alone, a format stamp that the seal does not repeat is no newer game's, and a seal table that has lost its
+// key would take the next seal as a second row, which the next start would not trust.
 TEST(DamagedSave, AHeaderThatReadsWellIsMendedOrTheBackupUsed) {
     const std::pair<const char*, void (*)(const fs::path&)> damages[] = {
         {"writing forbidden",
@@ -108,6 +109,13 @@ TEST(DamagedSave, AHeaderThatReadsWellIsMendedOrTheBackupUsed) {
          }},
         {"format stamp",
          [](const fs::path& save) { Database(save, Database::IfMissing::Fail).Run("PRAGMA user_version = 7"); }},
+        {"seal without its key",
+         [](const fs::path& save) {
+             Database(save, Database::IfMissing::Fail)
+                 .Run(
+                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'PRIMARY', 'PRIMARX') "
+                     "WHERE name = 'seal'");
+         }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

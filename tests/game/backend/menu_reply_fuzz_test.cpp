@@ -240,7 +240,7 @@ class LongMenuReplyFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, LongMenuReplyFuzz, testing::Range(0, 8));
 
 TEST_P(LongMenuReplyFuzz, DISABLED_NoDamagedReplyDoesHarm) {
-    EXPECT_THAT(FaultsOverDamagedReplies(100 + GetParam(), 150), testing::IsEmpty());
+    EXPECT_THAT(FaultsOverDamagedReplies(FuzzSeed(100 + GetParam()), 150), testing::IsEmpty());
 }
 
 }  // namespace

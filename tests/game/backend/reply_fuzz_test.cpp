@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(, ReplyFuzz, testing::Range(0, 8));
 
 TEST_P(ReplyFuzz, DISABLED_NoDamagedReplyCrashesOrLeavesADebt) {
     Player player;
-    Mutator mutator(GetParam());
+    Mutator mutator(FuzzSeed(GetParam()));
     std::vector<std::string> seeds;
     for (const CloudChannel channel : kCloudChannels) seeds.push_back(player.Reply(channel));
     for (int round = 0; round < 3000; ++round) {

@@ -6,6 +6,7 @@
 
 #include "engine/storage/save_database.h"
 #include "support/junk_save.h"
+#include "support/mutator.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -66,7 +67,8 @@ class LongEventSaveFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, LongEventSaveFuzz, testing::Range(0, 4));
 
 TEST_P(LongEventSaveFuzz, DISABLED_NoScreenFailsOverJunkInTheRunsAndTheRivalsFiles) {
-    EXPECT_THAT(FaultsOverJunk(RunningSave(), IsRunRow, kRunScreens, 100 + GetParam(), 60), testing::IsEmpty());
+    EXPECT_THAT(FaultsOverJunk(RunningSave(), IsRunRow, kRunScreens, FuzzSeed(100 + GetParam()), 60),
+                testing::IsEmpty());
 }
 
 }  // namespace

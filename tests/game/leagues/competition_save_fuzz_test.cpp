@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
 #include "game/results/result_records.h"
 #include "support/junk_save.h"
+#include "support/mutator.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -46,11 +49,32 @@ TEST(CompetitionSaveFuzz, AShortRunOfJunkInTheLeagueAndCupFilesFailsNoScreen) {
     EXPECT_THAT(FaultsOverJunk(CompetingSave(), IsCompetitionRow, kCompetitionScreens, 1, 6), testing::IsEmpty());
 }
 
+TEST(CompetitionSaveFuzz, CountsAtTheLargestNumberStayThereThroughTheScreensAndABout) {
+    SaveImage image = CompetingSave();
+    for (auto& [key, row] : image.rows)
+        if (IsCompetitionRow(key) && std::holds_alternative<int>(row.value)) row.value = INT_MAX;
+    const TempDir profile;
+    for (const char* file : {"save.db", "save-backup.db"}) CreateSave(profile.Path() / file, image);
+    TestGame game([&](WorldConfig& config) { config.profileDir = profile.Path(); });
+    for (const auto& [scene, mode] : kCompetitionScreens) {
+        game.Do(fmt::format("set saves Current_GameMode.txt?tag=Name \"{}\"", mode));
+        game.Load(scene);
+        game.Wait(1.5f);
+    }
+    RecordResult(game.Service<Storage>(), GameMode::Cup, true);
+    EXPECT_THAT(game.World().TakeErrors(), testing::IsEmpty());
+    for (const auto& [key, row] : image.rows) {
+        if (!IsCompetitionRow(key) || !std::holds_alternative<int>(row.value)) continue;
+        const Store& store = game.Service<Storage>().Of(key.first);
+        EXPECT_GE(store.Get<int>(key.second, 0), 0) << key.second;
+    }
+}
+
 class LongCompetitionSaveFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, LongCompetitionSaveFuzz, testing::Range(0, 4));
 
 TEST_P(LongCompetitionSaveFuzz, DISABLED_NoScreenFailsOverJunkInTheLeagueAndCupFiles) {
-    EXPECT_THAT(FaultsOverJunk(CompetingSave(), IsCompetitionRow, kCompetitionScreens, 100 + GetParam(), 60),
+    EXPECT_THAT(FaultsOverJunk(CompetingSave(), IsCompetitionRow, kCompetitionScreens, FuzzSeed(100 + GetParam()), 60),
                 testing::IsEmpty());
 }
 

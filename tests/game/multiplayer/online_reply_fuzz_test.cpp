@@ -191,7 +191,7 @@ class LongOnlineReplyFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, LongOnlineReplyFuzz, testing::Range(0, 8));
 
 TEST_P(LongOnlineReplyFuzz, DISABLED_NoDamagedReplyDoesHarm) {
-    Fuzz(100 + GetParam(), 5000);
+    Fuzz(FuzzSeed(100 + GetParam()), 5000);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // A save whose seal is whole but whose values are junk, as an edited or an old save may be: the screens that read it
-// log no error. The long run stays out of the suite.
+// log no error. The long run stays out of the suite; each fault that it left unguarded has a small case here.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
+#include "game/career/career_records.h"
+#include "game/results/result_records.h"
 #include "support/junk_save.h"
+#include "support/mutator.h"
 #include "support/new_player.h"
 #include "support/test_game.h"
 
@@ -15,6 +20,32 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
+
+TEST(JunkSave, ACareerStageBelowZeroOrPastTheLastBoutReadsAsTheNearerEnd) {
+    // Below zero the career's first bout is fought and a win moves on from it; past the end its last gate waits.
+    for (const auto& [stored, firstBout] : {std::pair{-1, true}, {INT_MIN, true}, {201, false}, {INT_MAX, false}}) {
+        SCOPED_TRACE(stored);
+        TestGame game;
+        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+        Storage& stores = game.World().Service<Storage>();
+        kWelcomePackReceived(stores).Set(true);
+        kCareerExplained(stores).Set(true);
+        const CareerFile career(stores);
+        career.Stage().Set(stored);
+        game.Do("load Career\nwait 0.4");
+        if (firstBout) {
+            game.Do("tap \"ROAD MAP\"\nwait 1.5\nkey escape\nwait 0.4\ntap FIGHT\nuntil scene CareerShow 3");
+            game.Do("expect text \"BOUT 1 OF 200\"");
+            RecordResult(stores, GameMode::Career, true);
+            EXPECT_EQ(career.Stage().Get(), 1);
+        } else {
+            EXPECT_TRUE(game.Find("preEventPanel").Active());
+            game.Do("call CareerStageSwiping.StartFight\nwait 1\nexpect scene Career");
+            EXPECT_TRUE(game.Find("preEventPanel").Active());
+        }
+        EXPECT_THAT(game.World().TakeErrors(), testing::IsEmpty());
+    }
+}
 
 class JunkSaveFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, JunkSaveFuzz, testing::Range(0, 4));
@@ -29,7 +60,7 @@ TEST_P(JunkSaveFuzz, DISABLED_NoScreenLogsAnErrorOverJunkValues) {
             "set saves My_LW_FighterCareer.txt?tag=CareerStage 3\nload MainMenu\nwait 1\nload Career\nwait 1");
     }
     const SaveImage good = *ReadSave(original.Path() / "save.db");
-    Random random(GetParam());
+    Random random(FuzzSeed(GetParam()));
     std::vector<std::string> faults;
     for (int round = 0; round < 60; ++round) {
         SaveImage image = good;

@@ -33,11 +33,15 @@ protected:
 };
 
 TEST_F(VenueChoice, TheCareerMovesOnEveryTenStages) {
-    for (const auto& [stage, name] :
-         {std::pair{-1, ""}, {9, "Favela"}, {10, "Mexico"}, {160, "CorvaneArena"}, {200, "MegaArena"}, {201, ""}}) {
+    const std::pair<int, const char*> cases[] = {{-1, "Favela"},        {9, "Favela"},      {10, "Mexico"},
+                                                 {160, "CorvaneArena"}, {200, "MegaArena"}, {201, "MegaArena"}};
+    for (const auto& [stage, name] : cases) {
         CareerFile(stores).Stage().Set(stage);
         EXPECT_EQ(Chosen(GameMode::Career), name) << "stage " << stage;
     }
+    // A stored stage outside the career reads as its nearer end; the table itself names no venue out there.
+    EXPECT_EQ(CareerVenue(-1), "");
+    EXPECT_EQ(CareerVenue(201), "");
     for (int stage = 0; stage <= 200; ++stage) EXPECT_TRUE(FindVenue(resources, CareerVenue(stage))) << stage;
 }
 
