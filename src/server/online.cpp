@@ -301,79 +301,25 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
                                                                          const Request& request,
                                                                          std::string_view idField,
                                                                          std::vector<SqlStatement> along) {
-    // A writer keeps the row from other writers until it commits.
-    along.insert(along.begin(), AccountRow(request.Integer(idField), transaction.Writes()));
-    std::vector<std::vector<SqlRow>> read = transaction.RunTogether(along);
-    const std::optional<OnlineAccount> account =
-        read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front()));
-    Admit(context, request, idField, account);
-    read.erase(read.begin());
-    return {*account, std::move(read)};
-}
-
-namespace {
-
-bool KeyFits(const OnlineContext& context, std::int64_t account, std::string_view salt, std::string_view key) {
-    const std::string expected = KeyOf(context, account, salt);
-    return key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
-}
-
-/// The digest of the sign-in that the post names, or empty.
-std::string NamedLogin(const Request& request) {
-    if (!request.Has(kUserIdField) || request.Passage(kUserIdField).empty()) return {};
-    return LoginDigest(request.Passage(kUserIdField));
-}
-
-}  // namespace
-
-void Admit(const OnlineContext& context, const Request& request, std::string_view idField,
-           const std::optional<OnlineAccount>& account) {
     const std::int64_t id = request.Integer(idField);
     const std::string& key = request.Word(kOnlineKeyField);
-    // A missing account costs the same check as a wrong key, so that the time taken tells nothing.
-    const bool keyFits = KeyFits(context, id, account ? account->keySalt : std::string(), key) && account;
-    if (!keyFits) throw Refusal(Status::Forbidden, "unknown online account or wrong key");
-    if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
-    const std::string named = NamedLogin(request);
-    if (!named.empty() && named != account->loginDigest)
-        throw Refusal(Status::Forbidden, "the user id is not the account's own");
-    context.salts->Remember(id, account->keySalt);
-}
-
-std::optional<OnlineActor> RememberedActor(const OnlineContext& context, const Request& request,
-                                           std::string_view idField) {
-    const std::int64_t id = request.Integer(idField);
-    std::optional<std::string> salt = context.salts->Find(id);
-    if (!salt || !KeyFits(context, id, *salt, request.Word(kOnlineKeyField))) return std::nullopt;
-    return OnlineActor{.id = id, .salt = std::move(*salt), .loginDigest = NamedLogin(request)};
-}
-
-OnlineActor ActorOf(const OnlineAccount& account, const Request& request) {
-    return {.id = account.id, .salt = account.keySalt, .loginDigest = NamedLogin(request)};
-}
-
-SqlStatement AccountRow(std::int64_t account, bool locked) {
+    // A writer keeps the row from other writers until it commits.
     constexpr std::string_view kRead = "SELECT {} FROM online_accounts WHERE id = ?";
     static const std::string reading = fmt::format(kRead, kAccountColumns);
     static const std::string locking = fmt::format(kRead, kAccountColumns) + "{lock}";
-    return {locked ? locking : reading, {account}};
-}
-
-std::optional<std::string> KnownSalts::Find(std::int64_t account) const {
-    const std::shared_lock lock(mutex);
-    const auto found = salts.find(account);
-    return found == salts.end() ? std::nullopt : std::optional(found->second);
-}
-
-void KnownSalts::Remember(std::int64_t account, const std::string& salt) {
-    {
-        const std::shared_lock lock(mutex);
-        const auto found = salts.find(account);
-        if (found != salts.end() && found->second == salt) return;
-    }
-    const std::lock_guard lock(mutex);
-    if (salts.size() >= kMost) salts.clear();
-    salts.insert_or_assign(account, salt);
+    along.insert(along.begin(), SqlStatement{transaction.Writes() ? locking : reading, {id}});
+    std::vector<std::vector<SqlRow>> read = transaction.RunTogether(along);
+    const std::optional<OnlineAccount> account =
+        read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front()));
+    const std::string expected = account ? KeyOf(context, id, account->keySalt) : std::string(64, '0');
+    const bool keyFits = key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
+    if (!account || !keyFits) throw Refusal(Status::Forbidden, "unknown online account or wrong key");
+    if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
+    if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
+        LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)
+        throw Refusal(Status::Forbidden, "the user id is not the account's own");
+    read.erase(read.begin());
+    return {*account, std::move(read)};
 }
 
 std::vector<SqlStatement> ProfileReads(const OnlineTransaction& transaction, std::int64_t account) {

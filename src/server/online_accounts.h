@@ -5,11 +5,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,21 +16,6 @@
 
 // What the online endpoints share: the accounts, their keys and the profile they answer with.
 namespace server {
-
-/// The salts of the accounts whose key a post has carried rightly. An account's salt never changes, so a post whose
-/// key fits the remembered salt may write without reading the account first, in statements that name the salt and
-/// so change nothing if the account is not as remembered.
-class KnownSalts {
-public:
-    std::optional<std::string> Find(std::int64_t account) const;
-    void Remember(std::int64_t account, const std::string& salt);
-
-private:
-    /// Past it, what was remembered is forgotten, so that the memory stays bounded.
-    static constexpr std::size_t kMost = 1 << 20;
-    mutable std::shared_mutex mutex;
-    std::unordered_map<std::int64_t, std::string> salts;
-};
 
 struct OnlineContext {
     OnlineStore& store;
@@ -45,7 +27,6 @@ struct OnlineContext {
     /// again before the next one.
     std::shared_ptr<std::atomic<std::int64_t>> laddersClosedOn =
         std::make_shared<std::atomic<std::int64_t>>(std::numeric_limits<std::int64_t>::min());
-    std::shared_ptr<KnownSalts> salts = std::make_shared<KnownSalts>();
 };
 
 /// The context's clock.
@@ -92,35 +73,6 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
                                                                          std::string_view idField,
                                                                          std::vector<SqlStatement> along);
 
-/// Refuses as `Authorize` does, for the account's row as read (none if no row was found), and remembers the salt of
-/// an account that may act.
-void Admit(const OnlineContext& context, const Request& request, std::string_view idField,
-           const std::optional<OnlineAccount>& account);
-
-/// Who a post acts as, for a write that checks it in its own statements rather than reading the account first.
-struct OnlineActor {
-    std::int64_t id;
-    std::string salt;
-    /// Of the sign-in that the post names, or empty.
-    std::string loginDigest;
-
-    /// A condition on a row of online_accounts that holds where the actor may act, with the values of its "?"
-    /// marks: a write with it changes nothing that `Authorize` would have refused.
-    static constexpr std::string_view kMayAct =
-        "online_accounts.id = ? AND key_salt = ? AND banned = 0 AND (? = '' OR login_digest = ?)";
-    std::vector<SqlValue> MayActValues() const { return {id, salt, loginDigest, loginDigest}; }
-};
-
-/// The actor of a post whose key fits the salt remembered for its account; none where no salt is remembered or the
-/// key does not fit it, for `Authorize` to tell why.
-std::optional<OnlineActor> RememberedActor(const OnlineContext& context, const Request& request,
-                                           std::string_view idField);
-OnlineActor ActorOf(const OnlineAccount& account, const Request& request);
-
-/// The statement that reads an account's row, for `ReadAccount`; locked, it keeps the row from other writers until
-/// the commit.
-SqlStatement AccountRow(std::int64_t account, bool locked);
-
 /// The profile. Another player's leaves out the key and the sign-in.
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own);
@@ -143,11 +95,8 @@ void DeclareOnlineTables(OnlineStore& store);
 /// Counts experience won now towards the periodic ladders.
 void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,
                            std::int64_t now);
-/// The statement that does so, if there is experience to count; with a condition on the account's row of
-/// online_accounts, and the values of its "?" marks, it counts nothing where the row does not meet it.
-std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t experience, std::int64_t now,
-                                             std::string_view condition = "1 = 1",
-                                             const std::vector<SqlValue>& values = {});
+/// The statement that does so, if there is experience to count.
+std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t experience, std::int64_t now);
 /// Closes the ladders whose period has ended and turns their places into won rewards, once, crediting the ability
 /// points and reputation in the same transaction.
 void CloseLadders(const OnlineContext& context);

@@ -239,26 +239,17 @@ std::int64_t LadderPeriod(std::string_view code, std::int64_t seconds) {
            static_cast<std::int64_t>(static_cast<unsigned>(date.month())) - 1;
 }
 
-std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t experience, std::int64_t now,
-                                             std::string_view condition, const std::vector<SqlValue>& values) {
+std::optional<SqlStatement> LadderExperience(std::int64_t account, std::int64_t experience, std::int64_t now) {
     if (experience <= 0) return std::nullopt;
     // One statement for every ladder, so that a bout costs one round trip to the database for them all.
     static_assert(kLadders.size() == 3);
-    SqlStatement counting{
-        fmt::format("INSERT INTO online_ladder_xp (ladder, period, account, xp)"
-                    " SELECT l.column1, l.column2, online_accounts.id, CAST(? AS BIGINT)"
-                    " FROM (VALUES (?, CAST(? AS BIGINT)), (?, CAST(? AS BIGINT)), (?, CAST(? AS BIGINT))) AS l,"
-                    " online_accounts WHERE online_accounts.id = ? AND ({})"
-                    " ON CONFLICT (ladder, period, account) DO UPDATE SET xp = online_ladder_xp.xp + excluded.xp",
-                    condition),
-        {experience}};
-    for (const Ladder& ladder : kLadders) {
-        counting.values.emplace_back(std::string(ladder.code));
-        counting.values.emplace_back(LadderPeriod(ladder.code, now));
-    }
-    counting.values.emplace_back(account);
-    counting.values.insert(counting.values.end(), values.begin(), values.end());
-    return counting;
+    const auto period = [&](const Ladder& ladder) { return LadderPeriod(ladder.code, now); };
+    return SqlStatement{
+        "INSERT INTO online_ladder_xp (ladder, period, account, xp) VALUES (?, ?, ?, ?), (?, ?, ?, ?), (?, ?, ?, ?)"
+        " ON CONFLICT (ladder, period, account) DO UPDATE SET xp = online_ladder_xp.xp + excluded.xp",
+        {std::string(kLadders[0].code), period(kLadders[0]), account, experience, std::string(kLadders[1].code),
+         period(kLadders[1]), account, experience, std::string(kLadders[2].code), period(kLadders[2]), account,
+         experience}};
 }
 
 void CountLadderExperience(OnlineTransaction& transaction, std::int64_t account, std::int64_t experience,

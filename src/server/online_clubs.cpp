@@ -61,7 +61,7 @@ constexpr std::string_view kMembershipLockedOf = "SELECT club, role FROM online_
 
 /// A writer keeps the row from other writers until it commits.
 SqlStatement MembershipStatement(const OnlineTransaction& transaction, std::int64_t account) {
-    return {std::string(transaction.Writes() ? kMembershipLockedOf : kMembershipOf), {account}};
+    return {transaction.Writes() ? kMembershipLockedOf : kMembershipOf, {account}};
 }
 
 std::optional<Membership> ReadMembership(const std::vector<SqlRow>& rows) {

@@ -24,83 +24,55 @@ const OnlineDivision& DivisionAt(std::int64_t index) {
     return kOnlineDivisions.at(static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, kTopDivision)));
 }
 
-/// The steps that it takes to climb out of the division whose index the SQL expression gives.
-std::string StepsRequiredIn(std::string_view division) {
-    std::string steps = fmt::format("CASE {}", division);
-    for (std::size_t i = 0; i < kOnlineDivisions.size(); ++i)
-        steps += fmt::format(" WHEN {} THEN {}", i, kOnlineDivisions[i].stepsRequired);
-    return steps + " END";
+struct Standing {
+    std::int64_t division;
+    std::int64_t step;
+    bool promotionDue;
+};
+
+/// A won bout climbs a step and, at the top of a division below the highest, leaves a promotion to claim; a lost one
+/// falls a step, and below the bottom of a division above the lowest, into the one below.
+Standing AfterBout(const OnlineAccount& account, bool won) {
+    Standing standing{account.division, account.step, account.promotionDue};
+    if (standing.promotionDue) return standing;
+    if (won) {
+        ++standing.step;
+        if (standing.step >= DivisionAt(standing.division).stepsRequired && standing.division < kTopDivision) {
+            standing.promotionDue = true;
+            standing.step = 0;
+        }
+    } else if (--standing.step < 0) {
+        if (standing.division > 0) {
+            --standing.division;
+            standing.step = DivisionAt(standing.division).stepsRequired - 1;
+        } else {
+            standing.step = 0;
+        }
+    }
+    return standing;
 }
 
-/// An SQL expression of a balance column with an amount added, which never falls below 0 nor rises above the most,
-/// as `Credited`. The amount's "?" comes three times.
-std::string CreditedIn(std::string_view column) {
-    return fmt::format("CASE WHEN {0} + ? < 0 THEN 0 WHEN {0} + ? > {1} THEN {1} ELSE {0} + ? END", column,
-                       kMostBalance);
-}
-
-/// What a counted bout writes to the account where `condition` holds, computed from its row by the statement itself,
-/// so that a bout's result needs no read of the account before it. A won bout climbs a step and, at the top of a
-/// division below the highest, leaves a promotion to claim; a lost one falls a step, and below the bottom of a
-/// division above the lowest, into the one below; while a promotion waits, the standing stays. Its values: 1 for a
-/// win or 0, then 1 for a loss or 0, the experience, reputation and ability points three times each, the win thrice
-/// more, then the condition's.
-std::string BoutStatement(std::string_view condition) {
-    const std::string fills =
-        fmt::format("division_step + 1 >= {} AND division_index < {}", StepsRequiredIn("division_index"), kTopDivision);
-    return fmt::format(
-        "UPDATE online_accounts SET total_wins = total_wins + ?, total_lost = total_lost + ?, total_xp = {xp},"
-        " reputation = {reputation}, ability_points = {points},"
-        " division_index = CASE WHEN promotion_due = 0 AND ? = 0 AND division_step <= 0 AND division_index > 0"
-        " THEN division_index - 1 ELSE division_index END,"
-        " division_step = CASE WHEN promotion_due <> 0 THEN division_step"
-        " WHEN ? = 1 THEN CASE WHEN {fills} THEN 0 ELSE division_step + 1 END"
-        " WHEN division_step > 0 THEN division_step - 1"
-        " WHEN division_index > 0 THEN {below} - 1 ELSE 0 END,"
-        " promotion_due = CASE WHEN promotion_due <> 0 OR (? = 1 AND {fills}) THEN 1 ELSE 0 END"
-        " WHERE {condition}",
-        fmt::arg("xp", CreditedIn("total_xp")), fmt::arg("reputation", CreditedIn("reputation")),
-        fmt::arg("points", CreditedIn("ability_points")), fmt::arg("fills", fills),
-        fmt::arg("below", StepsRequiredIn("division_index - 1")), fmt::arg("condition", condition));
-}
-
-/// Counts a bout once by its id: a repeat changes nothing. The writes travel in one round trip with the commit,
-/// each under the condition that the post's actor may act and the bout is new, after the account's row is locked,
-/// which keeps two reports of one bout from both finding it new. The key is checked before, against the salt
-/// remembered for the account; without one, on the account read first, which remembers it for the next post. After
-/// the commit, the row as read says whether the post was refused, in which case nothing met the condition.
+/// Counts a bout once by its id: a repeat changes nothing. The account's row, locked for the write, keeps two reports
+/// of one bout from both finding it new. The reads travel together, and so do the writes with the commit.
 void CountOnce(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                std::string_view idField, bool won, std::int64_t experience, std::int64_t reputation,
                std::int64_t abilityPoints) {
     const std::string& bout = request.Word(kBoutIdField);
-    std::optional<OnlineActor> actor = RememberedActor(context, request, idField);
-    if (!actor) actor = ActorOf(Authorize(context, transaction, request, idField), request);
-    static const std::string counts = fmt::format(
-        "{} AND NOT EXISTS (SELECT 1 FROM online_bouts WHERE account = ? AND bout = ?)", OnlineActor::kMayAct);
-    std::vector<SqlValue> when = actor->MayActValues();
-    when.insert(when.end(), {actor->id, bout});
-
-    std::vector<SqlStatement> statements{AccountRow(actor->id, true)};
-    if (std::optional<SqlStatement> ladders = LadderExperience(actor->id, experience, NowOf(context), counts, when))
-        statements.push_back(std::move(*ladders));
-    static const std::string counting = BoutStatement(counts);
-    const std::int64_t win = won ? 1 : 0;
-    SqlStatement update{counting,
-                        {win, 1 - win, experience, experience, experience, reputation, reputation, reputation,
-                         abilityPoints, abilityPoints, abilityPoints, win, win, win}};
-    update.values.insert(update.values.end(), when.begin(), when.end());
-    statements.push_back(std::move(update));
-    static const std::string remembering = fmt::format(
-        "INSERT INTO online_bouts (account, bout) SELECT id, ? FROM online_accounts WHERE {} ON CONFLICT DO NOTHING",
-        OnlineActor::kMayAct);
-    SqlStatement remember{remembering, {bout}};
-    const std::vector<SqlValue> mayAct = actor->MayActValues();
-    remember.values.insert(remember.values.end(), mayAct.begin(), mayAct.end());
-    statements.push_back(std::move(remember));
-
-    const std::vector<std::vector<SqlRow>> answers = transaction.CommitWith(statements);
-    Admit(context, request, idField,
-          answers[0].empty() ? std::nullopt : std::optional(ReadAccount(answers[0].front())));
+    const auto [account, seen] = AuthorizeWith(context, transaction, request, idField,
+                                               {{"SELECT bout FROM online_bouts WHERE account = ? AND bout = ?",
+                                                 {std::int64_t{request.Integer(idField)}, bout}}});
+    if (!seen[0].empty()) return;
+    const Standing standing = AfterBout(account, won);
+    std::vector<SqlStatement> writes{{"INSERT INTO online_bouts (account, bout) VALUES (?, ?)", {account.id, bout}}};
+    if (std::optional<SqlStatement> ladders = LadderExperience(account.id, experience, NowOf(context)))
+        writes.push_back(std::move(*ladders));
+    writes.push_back(
+        {"UPDATE online_accounts SET total_wins = ?, total_lost = ?, total_xp = ?, reputation = ?, ability_points = ?,"
+         " division_index = ?, division_step = ?, promotion_due = ? WHERE id = ?",
+         {account.wins + (won ? 1 : 0), account.losses + (won ? 0 : 1), Credited(account.experience, experience),
+          Credited(account.reputation, reputation), Credited(account.abilityPoints, abilityPoints), standing.division,
+          standing.step, std::int64_t{standing.promotionDue}, account.id}});
+    transaction.CommitWith(writes);
 }
 
 /// The result that the win board posts. A win pays the stage's experience and ability points from the shared table.

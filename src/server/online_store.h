@@ -26,7 +26,7 @@ struct SqlRow {
 
 /// One statement and its values, for `OnlineTransaction::RunTogether`.
 struct SqlStatement {
-    std::string sql;
+    std::string_view sql;
     std::vector<SqlValue> values;
 };
 

@@ -75,7 +75,7 @@ public:
     }
 
     std::vector<SqlRow> Run(std::string_view sql, std::span<const SqlValue> values) {
-        return std::move(RunTogether({{std::string(sql), {values.begin(), values.end()}}}).front());
+        return std::move(RunTogether({{sql, {values.begin(), values.end()}}}).front());
     }
 
     /// The statements travel in one pipeline, with the BEGIN that waits for them, and are answered in one round trip.

@@ -208,8 +208,7 @@ TEST_P(Online, ABoutCountsOnceByItsIdAndARefusedOneNotAtAll) {
     EXPECT_EQ(ProfileOf(ann)["total_lost"], 1);
 }
 
-// After an account's first bout its key is known, and its bouts are written without reading it first: they must meet
-// every check of the first, and move the standing by the same rules.
+// The checks of a bout's post hold after the first as on it, and the standing moves by the division's rules.
 TEST_P(Online, LaterBoutsAreCheckedAsTheFirstAndMoveTheStandingAlike) {
     const Player ann = NewPlayer("ann", "Ann");
     const Player bob = NewPlayer("bob", "Bob");
