@@ -46,6 +46,8 @@ private:
     void Advance(float realSeconds);
     /// Tells whether another physics step is due, and marks it as running.
     bool NextPhysicsStep();
+    /// Starts the physics steps afresh from this frame, as if the world had just been made.
+    void RestartPhysics() { physicsNow = now; }
 
     std::optional<Date> startDate;
     double wallOffset = 0.0;

@@ -19,6 +19,15 @@ void CopyComponent(Component& copy, Component& original, const CloneMap& clones)
     copy.SetEnabled(original.Enabled());
 }
 
+std::uint64_t SceneSeed(std::uint64_t seed, std::string_view scene, std::uint64_t build) {
+    // FNV-1a over the name, so that the seed is the same on every platform.
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char letter : scene) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3u;
+    Random mixer(seed ^ hash);
+    mixer.Bits();
+    return mixer.Bits() + build;
+}
+
 }  // namespace
 
 World::World(WorldConfig config)
@@ -121,6 +130,10 @@ void World::BuildSceneAsleep(std::string name, const Node& file) {
     lifeCycle->DestroyDoomed();
 
     sceneName = std::move(name);
+    // Each build of a scene starts from the same draws and the same phase of physics steps, whatever came before:
+    // how long the scenes before it took, which on a busy machine may hang on a reply, changes nothing in it.
+    clock.RestartPhysics();
+    random = Random(SceneSeed(config.seed, sceneName, ++sceneBuilds[sceneName]));
     SceneBuilder(*this).BuildScene(file);
 }
 

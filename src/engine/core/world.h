@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
@@ -175,6 +176,8 @@ private:
     std::unique_ptr<Object> templates;
 
     std::string sceneName;
+    /// How often each scene has been built, which with the seed fixes the draws that its build starts from.
+    std::unordered_map<std::string, std::uint64_t> sceneBuilds;
     std::optional<std::string> requestedScene;
     List<std::string> errors;
     bool quitRequested = false;

@@ -55,6 +55,33 @@ TEST(LifeCycle, KeptObjectsSurviveALoadAndHearOfIt) {
     EXPECT_EQ(game.Service<Diary>().Take(), "Gone.destroy New.wake Kept.loaded New.loaded New.start");
 }
 
+// A reply that keeps a menu up for some frames more on a busy machine must not change the bout that follows it.
+TEST(LifeCycle, AScenePlaysAlikeHoweverLongTheScenesBeforeItTook) {
+    const auto play = [](int framesBefore) {
+        TestGame game;
+        game.LoadText("[{name: Menu, Probe: }]");
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            game.World().Rng().Bits();
+            game.Step();
+        }
+        game.LoadText("[{name: Bout, Probe: {notesFrames: true, notesPhysics: true}}]");
+        game.Service<Diary>().Take();
+        game.Step(12);
+        return fmt::format("{} {} {}", game.World().Rng().Bits(), game.World().Rng().Int(0, 1000),
+                           game.Service<Diary>().Take());
+    };
+    const std::string first = play(3);
+    EXPECT_EQ(play(4), first);
+    EXPECT_EQ(play(50), first);
+
+    // The next build of the same scene draws afresh.
+    TestGame game;
+    game.LoadText("[{name: Bout, Probe: }]");
+    const std::uint64_t firstBuild = game.World().Rng().Bits();
+    game.LoadText("[{name: Bout, Probe: }]");
+    EXPECT_NE(game.World().Rng().Bits(), firstBuild);
+}
+
 TEST(Objects, SearchesFollowTheirOwnOrderAndVisibility) {
     TestGame game;
     game.LoadText(R"(

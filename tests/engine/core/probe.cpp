@@ -9,7 +9,7 @@ RC_RECORD(Probe::Stop) {
 }
 
 RC_COMPONENT(Probe) {
-    RC_FIELDS(number, notesFrames, ease, color, stops, done);
+    RC_FIELDS(number, notesFrames, notesPhysics, ease, color, stops, done);
     RC_OPTIONAL(partner);
     RC_OPERATIONS(Note, Double, TouchPartner);
 }

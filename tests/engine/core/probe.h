@@ -29,6 +29,7 @@ public:
 
     int number = 0;
     bool notesFrames = false;
+    bool notesPhysics = false;
     Ease ease = Ease::Linear;
     Color color;
     List<Stop> stops;
@@ -39,6 +40,9 @@ private:
     void OnWake() override { Note("wake"); }
     void OnSceneLoaded() override { Note("loaded"); }
     void OnStart() override { Note("start"); }
+    void OnPhysicsStep() override {
+        if (notesPhysics) Note("physics");
+    }
     void OnFrame() override {
         if (notesFrames) Note("frame");
     }
