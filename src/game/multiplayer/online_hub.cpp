@@ -94,11 +94,18 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
         server::kOnlineLoginPath, {{server::kOnlineLoginIdField, games.PlayerId()}, {"mp_login_type", "a"}});
     co_await UntilDone(call);
     const std::optional<OnlineProfile> profile = ReadOnlineProfile(call->Reply().body);
+    if (!profile && RefusalText(call->Reply().body) == server::kOnlineNoAccount) {
+        // The backend has no account under this sign-in: whatever the device kept of one is void, and the player
+        // registers.
+        ForgetOnlineIdentity(Stores());
+        kOnlineAccountOnBackend(Stores()).Set(0);
+        Redraw();
+        firstTimePanel->Show();
+        message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+        co_return;
+    }
     if (!profile) {
-        message->LogPanel(RefusalText(call->Reply().body) == server::kOnlineNoAccount
-                              ? Tr("Login Key invalid - Register an account first.")
-                              : Tr("Something went wrong, try again!"),
-                          true);
+        message->LogPanel(Tr("Something went wrong, try again!"), true);
         co_return;
     }
     StoreOnlineIdentity(Stores(), *profile);
@@ -138,7 +145,19 @@ Routine MultiplayerOnlineStats::Sync(float waitTime) {
             }
             co_return;
         case SyncVerdict::NoAccount:
-            message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+            // The backend no longer has the account that the device holds, as after its store was reset: the device
+            // forgets it and signs in as a new device does, which brings the account back if the backend still
+            // knows the player, or else leads to the registration. Once a visit, so that a backend that refuses
+            // what its own sign-in gave ends at the message.
+            if (signedInAgain) {
+                message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+                co_return;
+            }
+            signedInAgain = true;
+            LogWarning("The backend no longer knows the online account: signing in again.");
+            ForgetOnlineIdentity(Stores());
+            Redraw();
+            Follow(FirstTimeLogin());
             co_return;
         case SyncVerdict::Banned: message->LogPanel(Tr("You have been banned!"), true); co_return;
         case SyncVerdict::Ejected:

@@ -523,6 +523,34 @@ TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) 
     EXPECT_TRUE(ann.game.WaitUntil([&] { return ann.game.World().SceneName() == "MainMenu"; }, 5));
 }
 
+// A backend that refuses, as unknown, the account that its own sign-in has just given gets one sign-in a visit, and
+// the hub stops at the message.
+TEST(OnlineHubSync, AnAccountRefusedAsUnknownIsSignedInAgainOnceAVisit) {
+    const auto posted = [](const std::string& request, std::string_view path) {
+        return request.starts_with(fmt::format("POST {} ", path));
+    };
+    ScriptedServer backend([&](const std::string& request) -> std::optional<std::string> {
+        if (posted(request, server::kOnlineProfilePath))
+            return ScriptedServer::Reply(fmt::format("Error: {}", server::kOnlineNoAccount), 404);
+        if (posted(request, server::kOnlineLoginPath))
+            return ScriptedServer::Reply(R"({"id":7,"api_key":"key","username":"Ann"})");
+        return ScriptedServer::Reply("");
+    });
+    Device ann(backend.Address(), "ann");
+    ann.game.Do(
+        "set obscured !MP_LoggedIn 1\nset obscured !MP_USERID 5\nset obscured !MP_KEY \"old\"\n"
+        "set obscured !MP_USERNAME \"Ann\"\nset obscured Multiplayer_Division_Current 0");
+    ann.game.Load("Multiplayer");
+    ann.Play(20);
+    const auto count = [&](std::string_view path) {
+        return std::ranges::count_if(backend.Requests(), [&](const std::string& r) { return posted(r, path); });
+    };
+    EXPECT_EQ(count(server::kOnlineLoginPath), 1);
+    EXPECT_EQ(count(server::kOnlineProfilePath), 2);
+    EXPECT_EQ(ann.Shown("MessagePanel/Window/Message"), "Login Key invalid - Register an account first.");
+    EXPECT_EQ(ann.Get("obscured !MP_USERID"), "7");
+}
+
 // A bout's result leaves only once the disk holds it. A disk that refuses writes keeps it back, and the visit syncs
 // the profile all the same instead of waiting under its message; the result goes once the disk stores again.
 TEST_F(OnlineHub, AVisitWhileTheDiskRefusesWritesSyncsAndKeepsTheBoutsResultForLater) {
