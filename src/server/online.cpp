@@ -316,7 +316,15 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
     if (!account) throw Refusal(Status::NotFound, std::string(kOnlineNoAccount));
     const std::string expected = KeyOf(context, id, account->keySalt);
     const bool keyFits = key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
-    if (!keyFits) throw Refusal(Status::Forbidden, "wrong key for the online account");
+    if (!keyFits) {
+        // A wrong key from a caller who names a sign-in that is not the account's: the store has lost the caller's
+        // account and issued its id again, to someone else. The answer tells no more than a sign-in with that proof
+        // would. The sign-in named weighs nothing when the key fits.
+        if (request.Has(kOnlineLoginIdField) && !request.Passage(kOnlineLoginIdField).empty() &&
+            LoginDigest(request.Passage(kOnlineLoginIdField)) != account->loginDigest)
+            throw Refusal(Status::NotFound, std::string(kOnlineNoAccount));
+        throw Refusal(Status::Forbidden, "wrong key for the online account");
+    }
     if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
     if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
         LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)

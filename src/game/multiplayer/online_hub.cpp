@@ -123,7 +123,12 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
 Routine MultiplayerOnlineStats::Sync(float waitTime) {
     message->LogPanel(Tr("Syncing data..."), false);
     co_await Seconds(waitTime);
-    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, OnlineIdentity(Stores()));
+    // With the player's sign-in, when there is one, so that the backend can tell an id that it has since issued to
+    // someone else from a wrong key.
+    engine::Form identity = OnlineIdentity(Stores());
+    if (const GamesService& games = Service<GamesService>(); games.SignedIn() && !games.PlayerId().empty())
+        identity.push_back({server::kOnlineLoginIdField, games.PlayerId()});
+    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, std::move(identity));
     co_await UntilDone(call);
     std::optional<OnlineProfile> profile;
     switch (JudgeProfileReply(call->Reply(), profile)) {
