@@ -184,7 +184,8 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     // The welcome of the second device pays its Gold there, and no more online points, and says so.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
     const server::OnlineDivision& welcome = server::kOnlineDivisions[0];
-    EXPECT_EQ(first.Shown(kWelcomeAmounts), fmt::format("{} / {} / {}", welcome.abilityPoints, welcome.gold, welcome.cash));
+    EXPECT_EQ(first.Shown(kWelcomeAmounts),
+              fmt::format("{} / {} / {}", welcome.abilityPoints, welcome.gold, welcome.cash));
     EXPECT_EQ(second.Shown(kWelcomeAmounts), fmt::format("0 / {} / {}", welcome.gold, welcome.cash));
     // The club that the account owns, made on the first device, is the hub's on this one too.
     EXPECT_EQ(second.Shown("ClubNameOnHub"), "Night Owls");
