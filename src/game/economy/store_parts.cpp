@@ -45,7 +45,7 @@ RC_COMPONENT(ItemCard) {
 
 RC_COMPONENT(PriceButton) {
     RC_FIELDS(currency, amount, shortColor);
-    RC_OPTIONAL(currencyName);
+    RC_OPTIONAL(currencyName, pays);
 }
 
 RC_COMPONENT(ItemGrid) {
@@ -84,7 +84,7 @@ bool FallsShort(engine::Storage& stores, const CurrencyAmount& price) {
 
 std::optional<CurrencyAmount> PriceButton::Asked(const std::string& shown) const {
     // A balance on the button, as the boosts' buttons show, is what the player has, not what he pays.
-    if (amount->Owner().Get<CurrencyDisplay>() || !currency->picture) return std::nullopt;
+    if (pays || amount->Owner().Get<CurrencyDisplay>() || !currency->picture) return std::nullopt;
     const std::string& pictured = currency->picture->Name();
     std::optional<Currency> paidIn = CurrencyNamed(currencyName);
     if (!paidIn || PictureOf(*paidIn) != fmt::format("Currencies/{}", pictured)) paidIn = CurrencyNamed(pictured);

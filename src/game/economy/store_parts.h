@@ -75,7 +75,7 @@ bool FallsShort(engine::Storage& stores, const CurrencyAmount& price);
 /// in its own colour again once the balance covers it. The screen sets the price as it sets any text, and changes the
 /// currency's picture if it must: the amount is read from what `amount` shows and the currency from the picture of
 /// `currency`, so that every priced button follows the balance without its screen's help. A text without digits, or
-/// a price that shows the balance itself, is never coloured.
+/// a price that shows the balance itself, is never coloured, and neither is the amount of a button that `pays` it.
 class PriceButton : public GameComponent {
 public:
     Handle<Image> currency;
@@ -83,6 +83,8 @@ public:
     /// The currency that content gave, which tells online ability points from the fighter's, as their picture cannot.
     std::string currencyName;
     Color shortColor;
+    /// The amount is what a tap earns, as on an ad's offer, not what it costs.
+    bool pays = false;
 
 private:
     void OnLateFrame() override;
