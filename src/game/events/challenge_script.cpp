@@ -25,6 +25,7 @@
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 #include "game/leagues/league_sorting.h"
+#include "game/shell/exit_routes.h"
 #include "game/shell/load_level.h"
 #include "game/shell/play_single_audio.h"
 #include "game/shell/shell_records.h"
@@ -511,6 +512,7 @@ void ChallengeScript::ChangeGameMode(const std::string& GameModeString_ToChange)
 
 void ChallengeScript::GoBack() {
     if (launching || cashing) return;
+    if (TraitsOf(mode).hub == Hub::Events) return LoadLevelGO->LoadLevelFunc(kEventsScene);
     const bool career = TraitsOf(mode).hub == Hub::Career || (TraitsOf(mode).playOffs && !IsEventLeague(mode));
     LoadLevelGO->LoadLevelFunc(career ? kCareerScene : kMainMenuScene);
 }
@@ -527,6 +529,10 @@ std::string TreeSceneFor(engine::Storage& stores, GameMode mode) {
     const bool running = run && run->Entrant().Exists();
     if (IsChallenge(mode)) return running ? kLadderScene : kLadderEntryScene;
     return running ? kBracketScene : kBracketEntryScene;
+}
+
+std::string WeeklyTreeScene(GameMode mode) {
+    return std::string(IsChallenge(mode) ? kLadderScene : kBracketScene) + " EVENT";
 }
 
 void CompetitionEntry::Enter(const std::string& gameMode) {

@@ -119,7 +119,8 @@ public:
     void Reset_Challenge();
     /// A tab: the other run of the menus on its tree, or its entry screen while it has not begun.
     void ChangeGameMode(const std::string& GameModeString_ToChange);
-    /// Back to where the run opened from: the career for its events, the main menu for the rest.
+    /// Back to where the run opened from: the career for its events, the events screen for the weekly runs, the main
+    /// menu for the rest.
     void GoBack();
 
     /// The player's record as the tree measures it, the ladder or the bracket in order; for tests and the console.
@@ -165,6 +166,8 @@ std::vector<const FighterStats*> LadderByStrength(const List<Asset<FighterStats>
 
 /// Where a competition of the menus opens: its tree while a run is on, else its entry screen.
 std::string TreeSceneFor(engine::Storage& stores, GameMode mode);
+/// The tree of a weekly run: the weekly events' ladder or bracket, which make their entrant themselves.
+std::string WeeklyTreeScene(GameMode mode);
 
 /// The main menu's way into the competitions.
 class CompetitionEntry : public GameComponent {
