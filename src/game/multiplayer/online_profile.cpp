@@ -117,6 +117,7 @@ void ForgetOnlineIdentity(Storage& stores) {
     kOnlineUserId(stores).Delete();
     kOnlineUserName(stores).Delete();
     kOnlineLoggedIn(stores).Delete();
+    kOnlineAccountTakenOver(stores).Delete();
 }
 
 FighterStats AnnouncedAsAccount(Storage& stores, FighterStats fighter) {

@@ -62,7 +62,7 @@ engine::Form OnlineIdentity(engine::Storage& stores, engine::Form more = {});
 /// What a sign-in or a registration keeps: the account's id, key and name. The rest comes with the hub's sync.
 void StoreOnlineIdentity(engine::Storage& stores, const OnlineProfile& profile);
 
-/// Forgets the account that the device signed in with: its id, key and name, and the mark of the sign-in. The online
+/// Forgets the account that the device signed in with: its id, key and name, and the marks of the sign-in. The online
 /// fighter and the balances stay until a sync brings the backend's.
 void ForgetOnlineIdentity(engine::Storage& stores);
 
