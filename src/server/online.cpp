@@ -311,9 +311,20 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
     std::vector<std::vector<SqlRow>> read = transaction.RunTogether(along);
     const std::optional<OnlineAccount> account =
         read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front()));
-    const std::string expected = account ? KeyOf(context, id, account->keySalt) : std::string(64, '0');
+    // An id that names no account is told apart, so that a device whose account the store has lost can sign in or
+    // register again. An id is no secret: any account may read another's profile by it.
+    if (!account) throw Refusal(Status::NotFound, std::string(kOnlineNoAccount));
+    const std::string expected = KeyOf(context, id, account->keySalt);
     const bool keyFits = key.size() == expected.size() && CRYPTO_memcmp(key.data(), expected.data(), key.size()) == 0;
-    if (!account || !keyFits) throw Refusal(Status::Forbidden, "unknown online account or wrong key");
+    if (!keyFits) {
+        // A wrong key from a caller who names a sign-in that is not the account's: the store has lost the caller's
+        // account and issued its id again, to someone else. The answer tells no more than a sign-in with that proof
+        // would. The sign-in named weighs nothing when the key fits.
+        if (request.Has(kOnlineLoginIdField) && !request.Passage(kOnlineLoginIdField).empty() &&
+            LoginDigest(request.Passage(kOnlineLoginIdField)) != account->loginDigest)
+            throw Refusal(Status::NotFound, std::string(kOnlineNoAccount));
+        throw Refusal(Status::Forbidden, "wrong key for the online account");
+    }
     if (account->banned) throw Refusal(Status::Forbidden, std::string(kOnlineBanned));
     if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
         LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)

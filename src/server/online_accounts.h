@@ -61,8 +61,9 @@ OnlineAccount ReadAccount(const SqlRow& row);
 std::string LoginDigest(std::string_view proof);
 std::string KeyOf(const OnlineContext& context, std::int64_t account, std::string_view salt);
 
-/// The account named by the post's `idField` whose key the post carries, locked for a write. Refuses a wrong key, a
-/// banned account and a `user_id` that is neither empty nor the account's own sign-in.
+/// The account named by the post's `idField` whose key the post carries, locked for a write. Refuses an id of no
+/// account, or a wrong key with an `mp_login_id` that is not the account's sign-in, with `kOnlineNoAccount`; a wrong
+/// key, a banned account and a `user_id` that is neither empty nor the account's own sign-in otherwise.
 OnlineAccount Authorize(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                         std::string_view idField = "mp_user_id");
 /// The same, with statements that read for the account at the same time, whose rows come with it; they run before the

@@ -149,7 +149,17 @@ TEST_P(Online, NoAccountCanActForAnother) {
         {kOnlineUpdateUserPath, {{"boxing_device_id", "bob"}, {"username", "Stolen"}}},
         {kOnlineWonRewardsPath, {}},
     };
-    for (const auto& [path, form] : posts) EXPECT_THAT(Refused(path, As(forged, form)), HasSubstr("wrong key")) << path;
+    // An id of no account is told apart from a wrong key, so that a device that holds one can sign in again.
+    Player ghost = ann;
+    ghost.id = bob.id + 100;
+    for (const auto& [path, form] : posts) {
+        EXPECT_THAT(Refused(path, As(forged, form)), HasSubstr("wrong key")) << path;
+        EXPECT_EQ(Refused(path, As(ghost, form)), kOnlineNoAccount) << path;
+    }
+    // A wrong key from a caller who names a sign-in that is not the account's is told as unknown too: the caller's
+    // id has been issued again, to another player.
+    EXPECT_EQ(Refused(kOnlineProfilePath, As(forged, {{kOnlineLoginIdField, "bob"}})), kOnlineNoAccount);
+    EXPECT_THAT(Refused(kOnlineProfilePath, As(forged, {{kOnlineLoginIdField, "ann"}})), HasSubstr("wrong key"));
     // Bob's own key with Ann's sign-in in user_id, or Ann's name in a rename, is refused too.
     EXPECT_THAT(Refused(kOnlineProfilePath, As(bob, {{kUserIdField, "ann"}})), HasSubstr("not the account's own"));
     EXPECT_THAT(Refused(kOnlineUpdateUserPath, As(bob, {{"boxing_device_id", "ann"}, {"username", "Bobby"}})),

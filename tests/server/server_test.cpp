@@ -124,7 +124,8 @@ TEST_F(Backend, RefusesABadUploadWithAReasonAndChangesNothing) {
     }
     EXPECT_EQ(Post(kFacilities.uploadPath, std::nullopt).status, 405);
     EXPECT_EQ(Post("/backend.db", Form{}).status, 404);
-    EXPECT_EQ(Post(kOnlineFighterUploadPath, Form{{"mp_user_id", "1"}, {"api_key", "guess"}}).status, 403);
+    // No account has that id yet.
+    EXPECT_EQ(Post(kOnlineFighterUploadPath, Form{{"mp_user_id", "1"}, {"api_key", "guess"}}).status, 404);
     EXPECT_EQ(Download(kFacilities, "ann"), before);
 }
 

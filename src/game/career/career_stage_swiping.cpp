@@ -128,6 +128,11 @@ void CareerStageSwiping::CheckEvent() {
     const CareerFile career(Stores());
     const int stage = career.ReadStage();
     if (!IsGateStage(stage) || career.CompletedEvent().Get() != EventProgress::NotWon) return;
+    ShowEventPanel(stage);
+    if (stage == kBoutsPerPage && PA) PA->ClaimAchievement(TimeToShine);
+}
+
+void CareerStageSwiping::ShowEventPanel(int stage) {
     const CupGroups* event = EventAt(CareerEvents(Service<Resources>()), GateIndex(stage));
     const bool runs = event && EventScene(Stores(), ParseGameMode(event->EventName));
     if (eventButton) eventButton->SetActive(runs);
@@ -136,7 +141,6 @@ void CareerStageSwiping::CheckEvent() {
     if (comingNotice) comingNotice->SetActive(!runs);
     if (eventTitle) eventTitle->SetText(event ? engine::ToUpper(event->Name) : "");
     preEventPanel->Show();
-    if (stage == kBoutsPerPage && PA) PA->ClaimAchievement(TimeToShine);
 }
 
 void CareerStageSwiping::ContinueToEvent() {
@@ -195,7 +199,7 @@ void CareerStageSwiping::StartFight() {
 
     kSelectedCareerStage(Stores()).Set(stage);
     kCareerOpponentStage(Stores()).Set(stage);
-    if (!IsPressSlot(stage % kBoutsPerPage) && career.PendingEvent().Get()) return preEventPanel->Show();
+    if (!IsPressSlot(stage % kBoutsPerPage) && career.PendingEvent().Get()) return ShowEventPanel(stage);
     LoadingScreenGO->LoadLevelFunc(std::string(PreFightScene(stage)));
 }
 

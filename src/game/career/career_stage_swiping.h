@@ -79,6 +79,8 @@ public:
     void CheckIfEmptyEnergy();
     /// Announces the event when the career stands at a gate.
     void CheckEvent();
+    /// Shows the gate's event panel, with the button and notice for an event that runs or one still to come.
+    void ShowEventPanel(int stage);
     /// Starts the event of the gate that the career stands at.
     void ContinueToEvent();
     /// Hands the event over to its scene and loads it. Nothing for a kind of event that no scene runs yet.

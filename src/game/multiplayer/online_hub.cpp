@@ -94,11 +94,18 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
         server::kOnlineLoginPath, {{server::kOnlineLoginIdField, games.PlayerId()}, {"mp_login_type", "a"}});
     co_await UntilDone(call);
     const std::optional<OnlineProfile> profile = ReadOnlineProfile(call->Reply().body);
+    if (!profile && RefusalText(call->Reply().body) == server::kOnlineNoAccount) {
+        // The backend has no account under this sign-in: whatever the device kept of one is void, and the player
+        // registers.
+        ForgetOnlineIdentity(Stores());
+        kOnlineAccountOnBackend(Stores()).Set(0);
+        Redraw();
+        firstTimePanel->Show();
+        message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+        co_return;
+    }
     if (!profile) {
-        message->LogPanel(RefusalText(call->Reply().body) == server::kOnlineNoAccount
-                              ? Tr("Login Key invalid - Register an account first.")
-                              : Tr("Something went wrong, try again!"),
-                          true);
+        message->LogPanel(Tr("Something went wrong, try again!"), true);
         co_return;
     }
     StoreOnlineIdentity(Stores(), *profile);
@@ -107,6 +114,7 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
     message->LogPanel(Tr("Data Synced!"), false);
     co_await Seconds(kShownSeconds);
     message->Hide();
+    kOnlineAccountTakenOver(Stores()).Set(1);
     kOnlineLoggedIn(Stores()).Set(1);
     kOnlineAccountOnBackend(Stores()).Set(1);
     firstTimePanel->Hide();
@@ -116,7 +124,12 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
 Routine MultiplayerOnlineStats::Sync(float waitTime) {
     message->LogPanel(Tr("Syncing data..."), false);
     co_await Seconds(waitTime);
-    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, OnlineIdentity(Stores()));
+    // With the player's sign-in, when there is one, so that the backend can tell an id that it has since issued to
+    // someone else from a wrong key.
+    engine::Form identity = OnlineIdentity(Stores());
+    if (const GamesService& games = Service<GamesService>(); games.SignedIn() && !games.PlayerId().empty())
+        identity.push_back({server::kOnlineLoginIdField, games.PlayerId()});
+    const auto call = Service<Backend>().Post(server::kOnlineProfilePath, std::move(identity));
     co_await UntilDone(call);
     std::optional<OnlineProfile> profile;
     switch (JudgeProfileReply(call->Reply(), profile)) {
@@ -138,7 +151,19 @@ Routine MultiplayerOnlineStats::Sync(float waitTime) {
             }
             co_return;
         case SyncVerdict::NoAccount:
-            message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+            // The backend no longer has the account that the device holds, as after its store was reset: the device
+            // forgets it and signs in as a new device does, which brings the account back if the backend still
+            // knows the player, or else leads to the registration. Once a visit, so that a backend that refuses
+            // what its own sign-in gave ends at the message.
+            if (signedInAgain) {
+                message->LogPanel(Tr("Login Key invalid - Register an account first."), true);
+                co_return;
+            }
+            signedInAgain = true;
+            LogWarning("The backend no longer knows the online account: signing in again.");
+            ForgetOnlineIdentity(Stores());
+            Redraw();
+            Follow(FirstTimeLogin());
             co_return;
         case SyncVerdict::Banned: message->LogPanel(Tr("You have been banned!"), true); co_return;
         case SyncVerdict::Ejected:

@@ -91,6 +91,8 @@ private:
     int kOnlineWinsShown() const;
     int kOnlineLossesShown() const;
 
+    /// The visit has signed in again after the backend refused the account as unknown.
+    bool signedInAgain = false;
     bool saveThenLoadScene = false;
     std::string sceneName;
     std::optional<Countries> countryNames;

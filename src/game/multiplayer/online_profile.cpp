@@ -112,6 +112,14 @@ void StoreOnlineIdentity(Storage& stores, const OnlineProfile& profile) {
     kOnlineUserName(stores).Set(profile.username);
 }
 
+void ForgetOnlineIdentity(Storage& stores) {
+    kOnlineKey(stores).Delete();
+    kOnlineUserId(stores).Delete();
+    kOnlineUserName(stores).Delete();
+    kOnlineLoggedIn(stores).Delete();
+    kOnlineAccountTakenOver(stores).Delete();
+}
+
 FighterStats AnnouncedAsAccount(Storage& stores, FighterStats fighter) {
     fighter.Surname = kOnlineUserName(stores).GetOr(fighter.Surname);
     fighter.CountryName = kOnlineCountry(stores).GetOr(fighter.CountryName);

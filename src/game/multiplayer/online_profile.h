@@ -62,6 +62,10 @@ engine::Form OnlineIdentity(engine::Storage& stores, engine::Form more = {});
 /// What a sign-in or a registration keeps: the account's id, key and name. The rest comes with the hub's sync.
 void StoreOnlineIdentity(engine::Storage& stores, const OnlineProfile& profile);
 
+/// Forgets the account that the device signed in with: its id, key and name, and the marks of the sign-in. The online
+/// fighter and the balances stay until a sync brings the backend's.
+void ForgetOnlineIdentity(engine::Storage& stores);
+
 struct FighterStats;
 /// The online fighter as the account is announced wherever he stands for it, on the versus screen, in the bout and at
 /// a belt's celebration: the account's user name in place of his surname, under the account's flag.

@@ -75,6 +75,14 @@ TEST_F(Centres, AFirstVisitKeepsEachFileAndLocksEverySlot) {
     EXPECT_TRUE(Shows("TrainingCenterSystem1/Blocker/BuildButton"));
 }
 
+TEST_F(Centres, EachSlotShowsItsOwnBuildPriceWhateverTheOtherCentreRefreshes) {
+    const Text& price = game.Get<Text>("TrainingCenterSystem1/Blocker/BuildButton/Price");
+    EXPECT_EQ(price.Shown(), "3");
+    // The buff center builds nothing, so its slots of the same number have no build price to write.
+    UnlockAndClaimBuffSlot();
+    EXPECT_EQ(price.Shown(), "3");
+}
+
 TEST_F(Centres, AnUnlockTakesTheWholePriceOrNothing) {
     Money().Set(Currency::Gold, kBuffSlotGold - 1);
     Buffs().UnlockCenter(1);

@@ -35,6 +35,8 @@ namespace {
 
 using engine::Storage;
 
+constexpr const char* kWelcomeAmounts = "Welcome/Window/Content/WelcomeBody/WelcomeAmounts";
+
 /// A signed-in player on a profile of his own, in the online hub.
 class Device {
 public:
@@ -179,8 +181,12 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(fighter.Power, 555);
     EXPECT_TRUE(second.game.Get<FighterStand>("OnlineFighter/Showcase/Stage/Stand").Model());
     EXPECT_EQ(second.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(fighter.Total())));
-    // The welcome of the second device pays its Gold there, and no more online points.
+    // The welcome of the second device pays its Gold there, and no more online points, and says so.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
+    const server::OnlineDivision& welcome = server::kOnlineDivisions[0];
+    EXPECT_EQ(first.Shown(kWelcomeAmounts),
+              fmt::format("{} / {} / {}", welcome.abilityPoints, welcome.gold, welcome.cash));
+    EXPECT_EQ(second.Shown(kWelcomeAmounts), fmt::format("0 / {} / {}", welcome.gold, welcome.cash));
     // The club that the account owns, made on the first device, is the hub's on this one too.
     EXPECT_EQ(second.Shown("ClubNameOnHub"), "Night Owls");
 
@@ -521,6 +527,34 @@ TEST_F(OnlineHub, AnAccountBannedOnTheBackendIsTakenBackToTheMenuAtItsNextSync) 
     EXPECT_TRUE(
         ann.game.WaitUntil([&] { return ann.Shown("MessagePanel/Window/Message") == server::kOnlineBanned; }, 10));
     EXPECT_TRUE(ann.game.WaitUntil([&] { return ann.game.World().SceneName() == "MainMenu"; }, 5));
+}
+
+// A backend that refuses, as unknown, the account that its own sign-in has just given gets one sign-in a visit, and
+// the hub stops at the message.
+TEST(OnlineHubSync, AnAccountRefusedAsUnknownIsSignedInAgainOnceAVisit) {
+    const auto posted = [](const std::string& request, std::string_view path) {
+        return request.starts_with(fmt::format("POST {} ", path));
+    };
+    ScriptedServer backend([&](const std::string& request) -> std::optional<std::string> {
+        if (posted(request, server::kOnlineProfilePath))
+            return ScriptedServer::Reply(fmt::format("Error: {}", server::kOnlineNoAccount), 404);
+        if (posted(request, server::kOnlineLoginPath))
+            return ScriptedServer::Reply(R"({"id":7,"api_key":"key","username":"Ann"})");
+        return ScriptedServer::Reply("");
+    });
+    Device ann(backend.Address(), "ann");
+    ann.game.Do(
+        "set obscured !MP_LoggedIn 1\nset obscured !MP_USERID 5\nset obscured !MP_KEY \"old\"\n"
+        "set obscured !MP_USERNAME \"Ann\"\nset obscured Multiplayer_Division_Current 0");
+    ann.game.Load("Multiplayer");
+    ann.Play(20);
+    const auto count = [&](std::string_view path) {
+        return std::ranges::count_if(backend.Requests(), [&](const std::string& r) { return posted(r, path); });
+    };
+    EXPECT_EQ(count(server::kOnlineLoginPath), 1);
+    EXPECT_EQ(count(server::kOnlineProfilePath), 2);
+    EXPECT_EQ(ann.Shown("MessagePanel/Window/Message"), "Login Key invalid - Register an account first.");
+    EXPECT_EQ(ann.Get("obscured !MP_USERID"), "7");
 }
 
 // A bout's result leaves only once the disk holds it. A disk that refuses writes keeps it back, and the visit syncs
