@@ -28,6 +28,13 @@ constexpr Vec3 kOutsideOffset{0.0f, 2.05f, 0.0f};
 /// How far the aim sinks for a fight on the ground, in metres and metres a second.
 constexpr float kGroundStoop = 0.75f;
 constexpr float kStoopSpeed = 1.2f;
+/// A fighter whose head is lower than this over the canvas is down, knocked out in a round that goes on to the next,
+/// and the aim sinks toward him as it does for a fight on the ground, or he would lie below the picture.
+constexpr float kDownHead = 0.8f;
+/// How long the camera takes to go from the fighters' feet to their heads, as one falls or rises.
+constexpr float kLyingSeconds = 0.25f;
+/// A head this far from its feet along the floor belongs to a fighter who falls.
+constexpr float kThrownHead = 0.7f;
 
 constexpr float kRollDegreesPerSecond = 16.0f;
 constexpr float kShakeDegrees = 1.1f;
@@ -71,7 +78,7 @@ RC_COMPONENT(CameraScript) {
 
 void CameraScript::OnEnable() {
     velocity = Vec3(0.0f);
-    roll = stoop = 0.0f;
+    roll = stoop = lying = 0.0f;
     dodge = circleVelocity = Vec3(0.0f);
     chosen.reset();
     farChoiceFor = 0.0f;
@@ -84,6 +91,8 @@ void CameraScript::OnEnable() {
 void CameraScript::OnLateFrame() {
     const float delta = Time().Delta();
     if (CamShakeLoop) lens->Shake(kTrembleDegrees, kShakeSeconds);
+    // Kept up through the roll after a knock-out too, so that the camera finds the fallen fighter where he lands.
+    lying = MoveTowards(lying, !GroundBool && SomeoneLies() ? 1.0f : 0.0f, delta / kLyingSeconds);
 
     if (KnockDownBool) {
         Follow(kFollowSeconds);
@@ -102,9 +111,28 @@ void CameraScript::OnLateFrame() {
         if (!inside) Offset = kOutsideOffset;
         Follow(easing ? kEaseBackFollowSeconds : kFollowSeconds);
         StayClear();
-        stoop = MoveTowards(stoop, GroundBool ? kGroundStoop : 0.0f, kStoopSpeed * delta);
+        stoop = MoveTowards(stoop, GroundBool ? kGroundStoop : DownStoop(), kStoopSpeed * delta);
         Aim(MiddlePoint + kUp * (Offset.y * (easing ? kEaseBackAim : inside ? 1.0f : 0.5f) - stoop));
     }
+}
+
+bool CameraScript::SomeoneLies() const {
+    const float feet = std::min(Player1->Position().y, Player2->Position().y);
+    if (std::min(HeadPlayer1->Position().y, HeadPlayer2->Position().y) - feet < kDownHead) return true;
+    // Or is on his way there, thrown back by the blow.
+    const auto thrown = [](const Object& body, const Object& head) {
+        const Vec3 lean = head.Position() - body.Position();
+        return glm::length(Vec2(lean.x, lean.z)) > kThrownHead;
+    };
+    return thrown(*Player1, *HeadPlayer1) || thrown(*Player2, *HeadPlayer2);
+}
+
+float CameraScript::DownStoop() const {
+    if (!SomeoneLies()) return 0.0f;
+    // Between the head that stands and the one on the canvas: the picture is tall enough for both.
+    const float feet = std::min(Player1->Position().y, Player2->Position().y);
+    const float heads = (HeadPlayer1->Position().y + HeadPlayer2->Position().y) * 0.5f;
+    return std::clamp(feet + AdjustOffset.y - heads, 0.0f, kGroundStoop);
 }
 
 void CameraScript::Orbit() {
@@ -112,11 +140,16 @@ void CameraScript::Orbit() {
     const Vec3 second = Player2->Position();
     const float yaw = GroundBool ? groundAngle : CamRotatePlayer1 ? kRageAngle : CameraAngle;
     MiddlePoint = (first + second) * 0.5f;
-    // On the ground the bodies lie well away from where the fighters stood.
+    // On the ground, or while a fighter falls or lies, the bodies lie well away from where the fighters stood: the
+    // camera circles the heads rather than the feet, and stands back as far as the heads are apart, if that is farther.
     const Vec3 toHeads = (HeadPlayer1->Position() + HeadPlayer2->Position()) * 0.5f - MiddlePoint;
-    MiddlePoint += Vec3(toHeads.x, 0.0f, toHeads.z) * (stoop / kGroundStoop);
+    const float towardHeads = std::max(stoop / kGroundStoop, lying);
+    MiddlePoint += Vec3(toHeads.x, 0.0f, toHeads.z) * towardHeads;
     dir1 = AngleAxis(-yaw, kUp) * -Player1->Forward();
-    distance = std::clamp(glm::distance(first, second), kNearest, kFarthest) + standOff;
+    const float feetApart = glm::distance(first, second);
+    const Vec3 heads = HeadPlayer1->Position() - HeadPlayer2->Position();
+    const float apart = feetApart + lying * std::max(glm::length(Vec2(heads.x, heads.z)) - feetApart, 0.0f);
+    distance = std::clamp(apart, kNearest, kFarthest) + standOff;
     Offset = AdjustOffset;
 }
 
@@ -137,13 +170,14 @@ void CameraScript::Follow(float seconds, bool atOnce) {
         if (std::abs(turned) < kLargestCarry) circle.x += turned;
         float turn = MathExtensions::ShortestDifference(circle.x, wished.x);
         // The short way round may pass over the ropes in a corner, where the camera would be pressed onto a fighter:
-        // it goes the way on which it stands clear the longer.
+        // it goes the way on which it stands clear the longer. A referee on the short way is no reason to go the
+        // long way, over the line through the fighters: the camera steps round him, and he moves on.
         const auto blockedOn = [&](float way) {
             constexpr int kSamples = 12;
             int blocked = 0;
             for (int sample = 1; sample <= kSamples; ++sample) {
                 const float heading = circle.x + way * static_cast<float>(sample) / kSamples;
-                if (!IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading))) ++blocked;
+                if (!IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading), false)) ++blocked;
             }
             return blocked;
         };
@@ -166,13 +200,14 @@ void CameraScript::Follow(float seconds, bool atOnce) {
     Owner().SetPosition(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x));
 }
 
-bool CameraScript::IsClear(Vec3 spot) const {
-    return camera_room::IsWithinRopes(spot, RingClearance()) && ClearOfFighters(spot);
+bool CameraScript::IsClear(Vec3 spot, bool ofBystanders) const {
+    return camera_room::IsWithinRopes(spot, RingClearance()) && ClearOfFighters(spot, ofBystanders);
 }
 
-List<Vec3> CameraScript::People() const {
+List<Vec3> CameraScript::People(bool withBystanders) const {
     // A fighter who staggers or leans carries his head far from his feet.
     List<Vec3> people{Player1->Position(), Player2->Position(), HeadPlayer1->Position(), HeadPlayer2->Position()};
+    if (!withBystanders) return people;
     for (const Handle<Object>& other : bystanders)
         if (other && other->Active()) people.push_back(other->Position());
     return people;
@@ -182,8 +217,8 @@ float CameraScript::RingClearance() const {
     return camera_room::Clearance(*lens);
 }
 
-bool CameraScript::ClearOfFighters(Vec3 spot) const {
-    for (const Vec3 person : People()) {
+bool CameraScript::ClearOfFighters(Vec3 spot, bool ofBystanders) const {
+    for (const Vec3 person : People(ofBystanders)) {
         const Vec3 gap = spot - person;
         if (glm::length(Vec2(gap.x, gap.z)) < kFighterRadius + kFighterRoom) return false;
     }
@@ -230,8 +265,10 @@ void CameraScript::KeepInTheRing() {
 void CameraScript::StayClear() {
     const float clearance = RingClearance();
     Vec3 spot = camera_room::WithinRopes(Owner().Position(), clearance);
-    for (const Vec3 person : People()) {
-        Vec3 gap = spot - person;
+    // The fighters come last, so that stepping round the referee never presses the camera onto one of them.
+    const List<Vec3> people = People();
+    for (auto person = people.rbegin(); person != people.rend(); ++person) {
+        Vec3 gap = spot - *person;
         gap.y = 0.0f;
         const float room = kFighterRadius + kFighterRoom;
         if (glm::length(gap) < room && glm::length(gap) > 1e-4f) spot += Normalized(gap) * (room - glm::length(gap));

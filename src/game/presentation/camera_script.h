@@ -63,20 +63,24 @@ private:
     void OnLateFrame() override;
 
     void Orbit();
+    /// Whether a fighter lies on the canvas, outside a fight on the ground.
+    bool SomeoneLies() const;
+    /// How far the aim sinks while one does and the other stands.
+    float DownStoop() const;
     /// Moves the camera toward the orbit of this frame about the fighters: the point it circles follows them, and the
     /// camera goes round that point rather than across it, the way that stays within the ropes and off the fighters.
     void Follow(float seconds, bool atOnce = false);
-    /// Whether the camera may stand there.
-    bool IsClear(Vec3 spot) const;
+    /// Whether the camera may stand there; or, without `ofBystanders`, pass there, stepping round the referee.
+    bool IsClear(Vec3 spot, bool ofBystanders = true) const;
     void Aim(Vec3 point);
     /// Turns the orbit about the fighters, or brings it closer, where the ropes or a fighter would be in the way.
     void KeepInTheRing();
     /// Holds the camera itself within the ropes and off the fighters, whatever the smoothing makes of the orbit.
     void StayClear();
     float RingClearance() const;
-    bool ClearOfFighters(Vec3 spot) const;
-    /// Where the people in the ring are, along the floor.
-    List<Vec3> People() const;
+    bool ClearOfFighters(Vec3 spot, bool ofBystanders = true) const;
+    /// Where the people in the ring are, along the floor: the fighters, and the others unless not `withBystanders`.
+    List<Vec3> People(bool withBystanders = true) const;
     Routine Zoom();
 
     Vec3 MiddlePoint{0.0f};
@@ -86,6 +90,8 @@ private:
     float distance = 0.0f;
     float roll = 0.0f;
     float stoop = 0.0f;
+    /// From 0 to 1 as the orbit moves from the fighters' feet to their heads, while one of them lies.
+    float lying = 0.0f;
     float easeBackLeft = 0.0f;
     /// How far the orbit is turned (degrees), brought closer and raised (metres) to keep the ring out of the view.
     Vec3 dodge{0.0f};

@@ -315,7 +315,8 @@ constexpr Venue kWarZone{"WarZone", GameMode::QuickBrawl};
 
 /// The fight scene in that venue, which must stand rather than the scene's own set.
 struct VenueBout : LiveBout {
-    explicit VenueBout(const Venue& venue) : LiveBout({.mode = venue.rules, .map = venue.name}) {
+    explicit VenueBout(const Venue& venue, std::uint64_t seed = 1)
+        : LiveBout({.mode = venue.rules, .map = venue.name}, seed) {
         const game::Venue* built = Get<Arena_Script>().BuiltVenue();
         EXPECT_TRUE(built && built->name == venue.name) << venue.name << " fell back to another set";
     }
@@ -429,63 +430,68 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
 }
 
 /// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
-/// corner or onto the ropes, turning on its way.
+/// corner or onto the ropes, turning on its way. Each seed plays another fight: in one the referee stands in the
+/// camera's way round a corner, in another a fighter is knocked out and lies on the canvas until the next round.
 TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
-    for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
-        for (const bool side : {false, true}) {
-            VenueBout game(venue);
-            game.Get<CameraScript>("MainCamera").UseSideView(side);
-            game.Do("bot on");
-            // Both are hurt, and stagger under the blows, but neither falls.
-            for (Boxer& boxer : game.bout.Both()) {
-                boxer.health.DoNot_KO_HIM_Now = true;
-                boxer.health.life = boxer.health.StartLife * 0.15f;
+    for (const std::uint64_t seed : {1, 3, 4}) {
+        for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+            for (const bool side : {false, true}) {
+                VenueBout game(venue, seed);
+                game.Get<CameraScript>("MainCamera").UseSideView(side);
+                game.Do("bot on");
+                // Both are hurt, and stagger under the blows; a blow may still knock one out where he stands.
+                for (Boxer& boxer : game.bout.Both()) {
+                    boxer.health.DoNot_KO_HIM_Now = true;
+                    boxer.health.life = boxer.health.StartLife * 0.15f;
+                }
+                Watcher watcher(game, true);
+                struct Leg {
+                    Vec3 first, second;
+                };
+                for (const Leg leg :
+                     {Leg{{3.2f, 1, 3.2f}, {2.3f, 1, 2.3f}}, Leg{{2.4f, 1, -2.4f}, {3.3f, 1, -3.3f}},
+                      Leg{{-3.2f, 1, -3.2f}, {-2.3f, 1, -2.3f}}, Leg{{-2.4f, 1, 2.4f}, {-3.3f, 1, 3.3f}},
+                      Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
+                    // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass
+                    // through each other.
+                    const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
+                    const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
+                    const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
+                    const float turn = MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart),
+                                                                          camera_room::HeadingOf(toApart));
+                    const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
+                    float walked = 0;
+                    watcher.where = fmt::format("{}, {} view, seed {}, fighting toward ({}, {})", venue.name,
+                                                side ? "side" : "back", seed, leg.first.x, leg.first.z);
+                    watcher.Watch(seconds + 3, [&] {
+                        walked += game.World().Time().Delta();
+                        // A fighter who is down is left where he fell.
+                        const auto upright = [](Boxer& boxer) {
+                            return boxer.object.Find("mixamorig:Head")->Position().y > boxer.object.Position().y + 1.2f;
+                        };
+                        if (walked > seconds || !upright(game.human) || !upright(game.computer)) return;
+                        const float t = walked / seconds;
+                        const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
+                        const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
+                        const Vec3 apart =
+                            camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
+                        game.human.object.SetPosition(middle + apart);
+                        game.computer.object.SetPosition(middle - apart);
+                    });
+                }
+                // Swinging round from one side of the pair to the other, the camera may pass behind one for a moment.
+                const Watcher::Framing& framing = watcher.framing;
+                const std::string view = fmt::format("{}, {} view, seed {}", venue.name, side ? "side" : "back", seed);
+                // A street bout may end all the same, in a takedown.
+                EXPECT_GT(watcher.frames, 800) << view;
+                EXPECT_GT(framing.nearest, 1.0f) << framing.nearestWhere;
+                EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
+                EXPECT_LT(framing.hidden, watcher.frames / 12) << view << ", most hidden " << framing.apartWhere;
+                EXPECT_LT(framing.longestHidden, Watcher::kLongestHidden) << framing.longestWhere;
+                EXPECT_LT(framing.steepest, 30.0f) << framing.steepestWhere;
+                EXPECT_EQ(framing.headless, 0) << view;
+                if (HasFailure()) return;
             }
-            Watcher watcher(game, true);
-            struct Leg {
-                Vec3 first, second;
-            };
-            for (const Leg leg : {Leg{{3.2f, 1, 3.2f}, {2.3f, 1, 2.3f}}, Leg{{2.4f, 1, -2.4f}, {3.3f, 1, -3.3f}},
-                                  Leg{{-3.2f, 1, -3.2f}, {-2.3f, 1, -2.3f}}, Leg{{-2.4f, 1, 2.4f}, {-3.3f, 1, 3.3f}},
-                                  Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
-                // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass
-                // through each other.
-                const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
-                const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
-                const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
-                const float turn = MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart),
-                                                                      camera_room::HeadingOf(toApart));
-                const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
-                float walked = 0;
-                watcher.where = fmt::format("{}, {} view, fighting toward ({}, {})", venue.name, side ? "side" : "back",
-                                            leg.first.x, leg.first.z);
-                watcher.Watch(seconds + 3, [&] {
-                    walked += game.World().Time().Delta();
-                    // A fighter who is down is left where he fell.
-                    const auto upright = [](Boxer& boxer) {
-                        return boxer.object.Find("mixamorig:Head")->Position().y > boxer.object.Position().y + 1.2f;
-                    };
-                    if (walked > seconds || !upright(game.human) || !upright(game.computer)) return;
-                    const float t = walked / seconds;
-                    const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
-                    const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
-                    const Vec3 apart = camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
-                    game.human.object.SetPosition(middle + apart);
-                    game.computer.object.SetPosition(middle - apart);
-                });
-            }
-            // Swinging round from one side of the pair to the other, the camera may pass behind one for a moment.
-            const Watcher::Framing& framing = watcher.framing;
-            const std::string view = fmt::format("{}, {} view", venue.name, side ? "side" : "back");
-            // A street bout may end all the same, in a takedown.
-            EXPECT_GT(watcher.frames, 800) << view;
-            EXPECT_GT(framing.nearest, 1.0f) << framing.nearestWhere;
-            EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
-            EXPECT_LT(framing.hidden, watcher.frames / 12) << view << ", most hidden " << framing.apartWhere;
-            EXPECT_LT(framing.longestHidden, Watcher::kLongestHidden) << framing.longestWhere;
-            EXPECT_LT(framing.steepest, 30.0f) << framing.steepestWhere;
-            EXPECT_EQ(framing.headless, 0) << view;
-            if (HasFailure()) return;
         }
     }
 }
