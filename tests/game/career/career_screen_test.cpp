@@ -22,6 +22,9 @@ namespace game {
 namespace {
 
 constexpr int kHour = 3600;
+constexpr std::array kRailButtons{"AttributesButton", "RoadMapButton", "FightersButton",   "ExchangeButton",
+                                  "MedicalButton",    "LooksButton",   "ReputationButton", "BuffsButton",
+                                  "CentersButton",    "GymButton",     "MovesButton"};
 
 /// A player who has been welcomed, and has 100 Gold and 2500 Cash.
 class CareerScreen : public testing::Test {
@@ -316,8 +319,7 @@ TEST_F(CareerScreen, TheAttributesButtonIsMarkedWhileThereArePointsToSpend) {
 TEST_F(CareerScreen, EveryButtonOfTheRailsIsWhollyOnTheScreen) {
     Visit();
     const engine::Box screen{engine::Vec2(0.0f), game.Service<engine::Screen>().Size()};
-    for (const char* button : {"AttributesButton", "RoadMapButton", "FightersButton", "ExchangeButton", "MedicalButton",
-                               "LooksButton", "ReputationButton", "BuffsButton", "GymButton", "MovesButton"}) {
+    for (const char* button : kRailButtons) {
         const engine::Box box = engine::ScreenBoxOf(game.Find(button));
         EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << button;
     }
@@ -401,6 +403,29 @@ TEST_F(CareerScreen, TheRatingPromptLeadsToTheGamesPageOnATap) {
     EXPECT_EQ(LastOpenedLink(game.World()), GamePageAddress(game.World()));
     EXPECT_FALSE(Shows("RateBannerGO"));
     game.Do("expect obscured RateIt 1");
+}
+
+TEST_F(CareerScreen, NoNoticeLiesOverAButtonOfTheRails) {
+    CareerFile(Stores()).Stage().Set(5);
+    kAnnouncedBag(Stores()).Set("Gold");
+    Visit();
+    ASSERT_TRUE(Shows("RateBannerGO") && Shows("Show_Abillity_earned_Border"));
+    for (const char* notice :
+         {"BoostedToast", "NoBoostToast", "NoPointsToast", "MAX_AbillityPointsBorderGO", "Max_PermanentBorderGO"})
+        game.Find(notice).Show();
+    game.Do("wait 0.5");
+    for (const char* notice : {"RateBannerGO", "Show_Abillity_earned_Border", "BoostedToast", "NoBoostToast",
+                               "NoPointsToast", "MAX_AbillityPointsBorderGO", "Max_PermanentBorderGO"}) {
+        const engine::Box over = engine::ScreenBoxOf(game.Find(notice));
+        for (const char* button : kRailButtons) {
+            const engine::Box shared = over.Overlap(engine::ScreenBoxOf(game.Find(button)));
+            EXPECT_TRUE(shared.min.x >= shared.max.x || shared.min.y >= shared.max.y) << notice << " over " << button;
+        }
+    }
+    // While the rating prompt shows, a tap on a button reaches the button and leaves the game's page shut.
+    game.Do("tap MEDICAL\n wait 0.2");
+    EXPECT_TRUE(Shows("MedicalView") && Shows("RateBannerGO"));
+    EXPECT_EQ(LastOpenedLink(game.World()), "");
 }
 
 TEST_F(CareerScreen, TheRoadMapOpensOnTheCurrentPageAndNeverGrows) {

@@ -258,6 +258,18 @@ TEST_F(FighterStore, TheRevealedFighterStandsClearOfHisNameAndTheChoicesUnderHim
     const engine::Box stage = engine::ScreenBoxOf(game.Find("RevealShowcase"));
     for (const char* below : {"DonePanel/FighterName", "DonePanel/StrengthRow", "DonePanel/Choices"})
         EXPECT_TRUE(stage.Overlap(engine::ScreenBoxOf(game.Find(below))).IsEmpty()) << below << " covers the fighter";
+    EXPECT_GE(engine::ScreenBoxOf(game.Find("DonePanel/Choices")).min.y, 16.0f)
+        << "the choices touch the screen's edge";
+}
+
+TEST_F(FighterStore, AFightersPriceStaysInsideHisCard) {
+    KeepOnSale(OnSale(WeightClass::Lightweight));
+    Enter(100);
+    const engine::Box card = engine::ScreenBoxOf(game.Find("FighterSlots/Item1"));
+    for (const char* part : {"FighterSlots/Item1/Price", "FighterSlots/Item1/Price/Currency"}) {
+        const engine::Box box = engine::ScreenBoxOf(game.Find(part));
+        EXPECT_TRUE(card.Contains(box.min) && card.Contains(box.max)) << part;
+    }
 }
 
 TEST_F(FighterStore, NoFighterIsSoldWhileABagIsOpenSoNoClaimEndsTheBagUnopened) {

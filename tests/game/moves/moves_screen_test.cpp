@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/career/career_perks.h"
@@ -262,6 +263,15 @@ TEST_F(MovesView, PerksOpenATierEachTenStagesGreetItOnceAndOneOfATierIsEquipped)
     EXPECT_EQ(Stores().Obscured().Get<int>("Hits_25_InRow_GivesStaminaBoost", 0), 0);
     EXPECT_EQ(Stores().Obscured().Get<int>("ExtraTimeBlock_Bool", 0), 1) << "another tier keeps its perk";
     EXPECT_TRUE(game.Find("Perk5/Equipped").Active() && !game.Find("Perk4/Equipped").Active());
+}
+
+TEST_F(MovesView, EveryPerkNameReadsAtTheSameSize) {
+    CareerFile(Stores(), kMine).Stage().Set(65);
+    game.Do("tap PERKS\n wait 0.2");
+    for (const Handle<Text>& caption : game.Get<CareerSpecialAbillities>("PerksView").perkCaptions) {
+        ASSERT_FALSE(caption->Shown().empty());
+        EXPECT_FLOAT_EQ(caption->FittingScale(engine::SizeOf(caption->Owner())), 1.0f) << caption->Shown();
+    }
 }
 
 TEST(MovesViewOfATemplateFighter, ShowsItsOwnMovesWithoutStylesAndTheStoreStaysClosed) {
