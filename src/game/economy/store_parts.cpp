@@ -1,9 +1,14 @@
 #include "game/economy/store_parts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/declare.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/currency_displays.h"
 #include "game/economy/wallet_declare.h"
 #include "game/util/list_extensions.h"
 
@@ -12,6 +17,19 @@ namespace {
 
 /// Canvas units that a finger must travel across a pager to turn it.
 constexpr float kSwipe = 60.0f;
+
+/// The whole number that a shown price reads, whatever sets its thousands apart; none without digits. A price too
+/// long for an int is more than any balance.
+std::optional<int> AmountShown(std::string_view shown) {
+    constexpr long long kMost = std::numeric_limits<int>::max();
+    std::optional<long long> amount;
+    for (const char c : shown) {
+        if (c < '0' || c > '9') continue;
+        amount = std::min(amount.value_or(0) * 10 + (c - '0'), kMost);
+    }
+    if (!amount) return std::nullopt;
+    return static_cast<int>(*amount);
+}
 
 }  // namespace
 
@@ -23,6 +41,11 @@ RC_COMPONENT(ItemCard) {
     RC_FIELDS(caption, picture, ownedMark, lockedMark, selectedMark, shortColor);
     // A card of rewards has no price and is never worn.
     RC_OPTIONAL(price, priceCurrency, priceAmount, equippedMark, noteMark, note);
+}
+
+RC_COMPONENT(PriceButton) {
+    RC_FIELDS(currency, amount, shortColor);
+    RC_OPTIONAL(currencyName, pays);
 }
 
 RC_COMPONENT(ItemGrid) {
@@ -52,8 +75,34 @@ void ItemCard::OnLateFrame() {
 void ItemCard::ColourPrice() {
     seenRevision = Stores().Revision();
     if (!amountColor) amountColor = priceAmount->color;
-    const bool isShort = Wallet(Stores()).Balance(shownPrice->currency) < shownPrice->amount;
-    priceAmount->color = isShort ? shortColor : *amountColor;
+    priceAmount->color = FallsShort(Stores(), *shownPrice) ? shortColor : *amountColor;
+}
+
+bool FallsShort(engine::Storage& stores, const CurrencyAmount& price) {
+    return Wallet(stores).Balance(price.currency) < price.amount;
+}
+
+std::optional<CurrencyAmount> PriceButton::Asked(const std::string& shown) const {
+    // A balance on the button, as the boosts' buttons show, is what the player has, not what he pays.
+    if (pays || amount->Owner().Get<CurrencyDisplay>() || !currency->picture) return std::nullopt;
+    const std::string& pictured = currency->picture->Name();
+    std::optional<Currency> paidIn = CurrencyNamed(currencyName);
+    if (!paidIn || PictureOf(*paidIn) != fmt::format("Currencies/{}", pictured)) paidIn = CurrencyNamed(pictured);
+    const std::optional<int> asked = AmountShown(shown);
+    if (!paidIn || !asked) return std::nullopt;
+    return CurrencyAmount{*paidIn, *asked};
+}
+
+void PriceButton::OnLateFrame() {
+    std::string shown = amount->Shown();
+    const engine::Texture* picture = currency->picture.get();
+    if (ownColor && Stores().Revision() == seenRevision && shown == seenShown && picture == seenPicture) return;
+    if (!ownColor) ownColor = amount->color;
+    seenRevision = Stores().Revision();
+    seenPicture = picture;
+    seenShown = std::move(shown);
+    const std::optional<CurrencyAmount> asked = Asked(seenShown);
+    amount->color = asked && FallsShort(Stores(), *asked) ? shortColor : *ownColor;
 }
 
 void ItemCard::Show(const CardFace& face) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Graphic;
+class Texture;
 class Image;
 class Text;
 }  // namespace engine
@@ -65,6 +66,36 @@ private:
     /// The picture's own colour, for faces without a tint.
     std::optional<Color> tintless;
     std::uint64_t seenRevision = 0;
+};
+
+/// Whether the player's balance is below `price`.
+bool FallsShort(engine::Storage& stores, const CurrencyAmount& price);
+
+/// The price on a priced button (`use: ui/price_button`), in `shortColor` while the player's balance is below it and
+/// in its own colour again once the balance covers it. The screen sets the price as it sets any text, and changes the
+/// currency's picture if it must: the amount is read from what `amount` shows and the currency from the picture of
+/// `currency`, so that every priced button follows the balance without its screen's help. A text without digits, or
+/// a price that shows the balance itself, is never coloured, and neither is the amount of a button that `pays` it.
+class PriceButton : public GameComponent {
+public:
+    Handle<Image> currency;
+    Handle<Text> amount;
+    /// The currency that content gave, which tells online ability points from the fighter's, as their picture cannot.
+    std::string currencyName;
+    Color shortColor;
+    /// The amount is what a tap earns, as on an ad's offer, not what it costs.
+    bool pays = false;
+
+private:
+    void OnLateFrame() override;
+    std::optional<CurrencyAmount> Asked(const std::string& shown) const;
+
+    /// The amount's own colour, taken before it is first changed.
+    std::optional<Color> ownColor;
+    /// What the colour was last judged from.
+    std::uint64_t seenRevision = 0;
+    std::string seenShown;
+    const engine::Texture* seenPicture = nullptr;
 };
 
 /// A store's cards (`use: ui/item_grid`), made from its hidden pattern card, one for each item of a catalogue, in the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/declare.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "engine/ui/bracket.h"
@@ -25,6 +26,7 @@
 #include "game/leagues/cup_groups.h"
 #include "game/leagues/league_records.h"
 #include "game/leagues/league_sorting.h"
+#include "game/shell/exit_routes.h"
 #include "game/shell/load_level.h"
 #include "game/shell/play_single_audio.h"
 #include "game/shell/shell_records.h"
@@ -110,9 +112,10 @@ RC_COMPONENT(ChallengeScript) {
               DummyFighter_HW, standardRingsSprites, prisonRingsSprites, LoadLevelGO, cashSound, title, stand,
               playerCard, CurrentMatchText, stageText, fightButton, emptyNotice);
     RC_FIELDS(comparison);
-    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton, ChallengeImages);
+    RC_OPTIONAL(ladder, bracket, goldPanel, currentGoldReward, goldCase, resetButton, ChallengeImages,
+                brawlingRingNames, venuePanel, venuePicker);
     RC_OPERATIONS(CheckGameMode, StartChallengeNew, StartChallenge, TakeTheGold, Reset_Challenge, GoBack,
-                  ChangeGameMode);
+                  ChangeGameMode, SaveGameMap);
 }
 
 RC_COMPONENT(CompetitionEntry) {
@@ -187,6 +190,7 @@ void ChallengeScript::ShowUnbuildable() {
     comparison->Owner().Hide();
     if (resetButton) resetButton->Hide();
     if (goldPanel) goldPanel->Hide();
+    if (venuePanel) venuePanel->Hide();
 }
 
 void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
@@ -205,6 +209,7 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     comparison->Owner().Show();
     if (resetButton) resetButton->Show();
     if (goldPanel) goldPanel->SetActive(mode == Rumble_Challenge || mode == Prison_Challenge);
+    if (venuePanel) venuePanel->Hide();
 
     Resources& resources = Service<Resources>();
     const std::optional<RunFiles> run = RunFiles::Of(Stores(), mode);
@@ -263,6 +268,7 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
 }
 
 void ChallengeScript::BuildEventLadder(const RunFiles& run, const CupGroups& event) {
+    const ModeTraits& row = TraitsOf(mode);
     const std::string owner = kCareerFighter(Stores()).Get();
     run.Entrant().SetIfAbsent(owner);
     if (!Template(run.Entrant().Get())) return ShowUnbuildable();
@@ -273,7 +279,29 @@ void ChallengeScript::BuildEventLadder(const RunFiles& run, const CupGroups& eve
             ChallengeSorted_List.push_back(fighter);
     if (ChallengeSorted_List.Count() < kLadderSteps) return ShowUnbuildable();
     YourStageInt = std::clamp(run.Stage().Get(), 0, kLadderSteps - 1);
+    if (row.venue == VenueFrom::StreetMap) ShowVenueChoice();
     ShowLadder({});
+}
+
+void ChallengeScript::ShowVenueChoice() {
+    if (!venuePanel || !venuePicker || brawlingRingNames.empty()) return;
+    List<std::string> titles;
+    for (const std::string& name : brawlingRingNames) {
+        const Venue* venue = FindVenue(Service<Resources>(), name);
+        titles.push_back(venue ? venue->title : name);
+    }
+    venuePicker->options = titles;
+    const auto stored = std::ranges::find(brawlingRingNames, kMap(Stores()).Get());
+    venuePicker->value = stored == brawlingRingNames.end() ? 0 : int(stored - brawlingRingNames.begin());
+    // A bout is never fought nowhere: until the player chooses, at the first of them.
+    SaveGameMap(venuePicker->value);
+    venuePanel->Show();
+}
+
+void ChallengeScript::SaveGameMap(int gameMap) {
+    if (!brawlingRingNames.HasIndex(gameMap)) return;
+    kMap(Stores()).Set(brawlingRingNames[gameMap]);
+    engine::LogDebug("Map is {}", brawlingRingNames[gameMap]);
 }
 
 void ChallengeScript::BuildHeavyweightLadder(const RunFiles& run) {
@@ -511,6 +539,7 @@ void ChallengeScript::ChangeGameMode(const std::string& GameModeString_ToChange)
 
 void ChallengeScript::GoBack() {
     if (launching || cashing) return;
+    if (TraitsOf(mode).hub == Hub::Events) return LoadLevelGO->LoadLevelFunc(kEventsScene);
     const bool career = TraitsOf(mode).hub == Hub::Career || (TraitsOf(mode).playOffs && !IsEventLeague(mode));
     LoadLevelGO->LoadLevelFunc(career ? kCareerScene : kMainMenuScene);
 }
@@ -527,6 +556,10 @@ std::string TreeSceneFor(engine::Storage& stores, GameMode mode) {
     const bool running = run && run->Entrant().Exists();
     if (IsChallenge(mode)) return running ? kLadderScene : kLadderEntryScene;
     return running ? kBracketScene : kBracketEntryScene;
+}
+
+std::string WeeklyTreeScene(GameMode mode) {
+    return std::string(IsChallenge(mode) ? kLadderScene : kBracketScene) + " EVENT";
 }
 
 void CompetitionEntry::Enter(const std::string& gameMode) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/bracket.h"
+#include "engine/ui/dropdown.h"
 #include "game/core/game_component.h"
 #include "game/core/game_mode.h"
 #include "game/events/tree_rules.h"
@@ -104,6 +105,10 @@ public:
     Handle<Object> emptyNotice;
     /// The tabs of the menus' own runs, one per mode of `kMenuTabs`; their row shows only in those modes.
     List<Handle<Object>> ChallengeImages;
+    /// The street venues that a ladder fought where the player chooses offers, and the choice.
+    List<std::string> brawlingRingNames;
+    Handle<Object> venuePanel;
+    Handle<engine::Dropdown> venuePicker;
 
     int YourStageInt = 0;
     GameMode mode = GameMode::None;
@@ -119,7 +124,10 @@ public:
     void Reset_Challenge();
     /// A tab: the other run of the menus on its tree, or its entry screen while it has not begun.
     void ChangeGameMode(const std::string& GameModeString_ToChange);
-    /// Back to where the run opened from: the career for its events, the main menu for the rest.
+    /// A venue button: the next bout is fought at that place of `brawlingRingNames`.
+    void SaveGameMap(int gameMap);
+    /// Back to where the run opened from: the career for its events, the events screen for the weekly runs, the main
+    /// menu for the rest.
     void GoBack();
 
     /// The player's record as the tree measures it, the ladder or the bracket in order; for tests and the console.
@@ -149,6 +157,8 @@ private:
     void CreatePlayer(const std::string& name);
     const FighterStats* Template(const std::string& name) const;
     void ShowUnbuildable();
+    /// Offers the venues, the stored one chosen; the first while none of them is.
+    void ShowVenueChoice();
 
     FighterStats currentStats;
     /// What the ladder or the bracket hold; they point at templates or at `currentStats`.
@@ -165,6 +175,8 @@ std::vector<const FighterStats*> LadderByStrength(const List<Asset<FighterStats>
 
 /// Where a competition of the menus opens: its tree while a run is on, else its entry screen.
 std::string TreeSceneFor(engine::Storage& stores, GameMode mode);
+/// The tree of a weekly run: the weekly events' ladder or bracket, which make their entrant themselves.
+std::string WeeklyTreeScene(GameMode mode);
 
 /// The main menu's way into the competitions.
 class CompetitionEntry : public GameComponent {

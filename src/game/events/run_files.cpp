@@ -4,6 +4,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "game/core/mode_table.h"
 #include "game/events/event_records.h"
 #include "game/events/tree_rules.h"
 #include "game/fighter/fighter_templates.h"
@@ -206,7 +207,9 @@ void RunFiles::Reset() const {
 }
 
 std::string RunFiles::Spell(std::string_view pattern) const {
-    const std::string withEvent = engine::ReplaceAll(pattern, "{E}", kCurrentEventName(*stores).Get());
+    // A weekly run is named after the weekly event, so that it shares no file with a career event.
+    const auto& event = TraitsOf(layout->mode).hub == Hub::Events ? kCurrentCustomEventName : kCurrentEventName;
+    const std::string withEvent = engine::ReplaceAll(pattern, "{E}", event(*stores).Get());
     return engine::ReplaceAll(withEvent, "{F}", Fighter());
 }
 

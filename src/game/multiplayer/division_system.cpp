@@ -158,7 +158,10 @@ void DivisionSystem::GiveDivisionRewards() {
 
 void DivisionSystem::WelcomeRewards() {
     const server::OnlineDivision& first = OnlineDivisionAt(0);
-    welcomeText->SetText(fmt::format("{} / {} / {}", first.abilityPoints, first.gold, first.cash));
+    // The Gold and Cash are this device's. The backend pays an account's points once, to the device that made it, so
+    // a device that signed in to an account made elsewhere shows none.
+    const int points = kOnlineAccountTakenOver(Stores()).Exists() ? 0 : first.abilityPoints;
+    welcomeText->SetText(fmt::format("{} / {} / {}", points, first.gold, first.cash));
     welcomeRewardPanel->Show();
     Wallet(Stores()).Add(Currency::Silver, first.cash);
     Wallet(Stores()).Add(Currency::Gold, first.gold);

@@ -17,6 +17,8 @@ inline constexpr engine::ObscuredKey<int> kOnlineWonBelts{"Multiplayer_WonBelts"
 inline constexpr engine::ObscuredKey<int> kOnlineEnergy{"Multiplayer_FightEnergy"};
 /// Presence: the account was signed in on this device.
 inline constexpr engine::ObscuredKey<int> kOnlineLoggedIn{"!MP_LoggedIn"};
+/// Presence: this device signed in to an account that was made elsewhere, whose welcome points the backend has paid.
+inline constexpr engine::ObscuredKey<int> kOnlineAccountTakenOver{"!MP_TakenOver"};
 inline constexpr engine::ObscuredKey<int> kOnlineFirstVisit{"!MP_FIRSTTIME"};
 inline constexpr engine::ObscuredKey<int> kOnlineConnected{"!MP_Connected"};
 /// The belts that an online fighter has won: a tag for each, named as the belt.

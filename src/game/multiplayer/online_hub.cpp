@@ -107,6 +107,7 @@ Routine MultiplayerOnlineStats::FirstTimeLogin() {
     message->LogPanel(Tr("Data Synced!"), false);
     co_await Seconds(kShownSeconds);
     message->Hide();
+    kOnlineAccountTakenOver(Stores()).Set(1);
     kOnlineLoggedIn(Stores()).Set(1);
     kOnlineAccountOnBackend(Stores()).Set(1);
     firstTimePanel->Hide();

@@ -201,6 +201,31 @@ TEST_F(GoldShop, ADoubleTapPaysOnceAndATapAfterAPausePaysAgain) {
     game.Do("tap BoostsStore/BuyButton\n expect obscured Silver 18000\n expect obscured Boosts 4");
 }
 
+TEST_F(GoldShop, APriceAboveTheBalanceTurnsRedAndBackAsTheBalanceOrThePackChanges) {
+    const Text& boosts = game.Get<Text>("BoostsStore/BuyButton/Price");
+    const Text& permanent = game.Get<Text>("PermanentBoostsStore/BuyButton/Price");
+    const Color red = game.Get<PriceButton>("BoostsStore/BuyButton").shortColor;
+    const Color own = boosts.color;
+    ASSERT_NE(own, red);
+    // 20.000 Cash for the dearest pack of boosts, 12.000, and 1.000 Gold for 50.
+    game.Do("tap OFFERS\n wait 0.3\n tap BoostsStore/Pager/Next\n tap BoostsStore/Pager/Next\n wait 0.1");
+    ASSERT_EQ(boosts.Shown(), "12.000");
+    EXPECT_EQ(boosts.color, own);
+    EXPECT_EQ(permanent.color, own);
+
+    game.Do("set obscured Silver 11999\n set obscured Gold 49\n wait 0.1");
+    EXPECT_EQ(boosts.color, red);
+    EXPECT_EQ(permanent.color, red) << "the picture of Gold names the currency";
+    game.Do("tap BoostsStore/Pager/Next\n wait 0.1");
+    EXPECT_EQ(boosts.Shown(), "1.000");
+    EXPECT_EQ(boosts.color, own) << "the first pack again, which the balance covers";
+    game.Do("set obscured Silver 999\n wait 0.1");
+    EXPECT_EQ(boosts.color, red);
+    game.Do("set obscured Silver 1000\n set obscured Gold 50\n wait 0.1");
+    EXPECT_EQ(boosts.color, own) << "a balance equal to the price covers it";
+    EXPECT_EQ(permanent.color, own);
+}
+
 TEST(StoreParts, TheGalleryShowsEveryStateOfACardAndASlotAndAShortPriceFollowsTheBalance) {
     TestGame game;
     game.Do("set obscured Gold 100");

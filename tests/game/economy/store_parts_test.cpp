@@ -58,5 +58,23 @@ TEST(StoreParts, AChipFollowsItsBalanceUnlessItIsGivenAnAmount) {
     EXPECT_EQ(shown("Reward"), "40");
 }
 
+TEST(StoreParts, OnlyAnAmountThatAButtonAsksTurnsRedWhenTheBalanceFallsShort) {
+    TestGame game;
+    game.Do("set obscured Silver 1000");
+    game.LoadText(R"(
+- {use: ui/price_button, name: Asks, currency: Cash, price: "1.500"}
+- {use: ui/price_button, name: Covered, currency: Cash, price: "1.000"}
+- {use: ui/price_button, name: Pays, currency: Cash, price: "1.500", PriceButton: {pays: true}}
+- {use: ui/price_button, name: Free, currency: Cash, price: "FREE"}
+)");
+    game.Wait(0.1f);
+    const Color red = game.Get<PriceButton>("Asks").shortColor;
+    const auto isRed = [&](const std::string& button) { return game.Get<Text>(button + "/Price").color == red; };
+    EXPECT_TRUE(isRed("Asks"));
+    EXPECT_FALSE(isRed("Covered"));
+    EXPECT_FALSE(isRed("Pays")) << "what a tap earns is never short";
+    EXPECT_FALSE(isRed("Free"));
+}
+
 }  // namespace
 }  // namespace game

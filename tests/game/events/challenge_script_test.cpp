@@ -176,6 +176,51 @@ TEST_F(EventTree, AResetOfTheWeeklyLadderEndsTheRunUnderEitherName) {
     EXPECT_FALSE(File("MY_Challange_Middleweight.txt").Has("Name"));
 }
 
+TEST_F(EventTree, TheEventsScreenShowsHowFarEachWeeklyRunHasComeAndOpensItsTree) {
+    const auto shown = [&](const std::string& path) { return game.Get<engine::Text>(path).Shown(); };
+    const std::string owner(kMyLightweight);
+    game.Load("Events");
+    game.Wait(0.2f);
+    for (const char* card : {"Run1", "Run2"}) {
+        EXPECT_EQ(shown(std::string(card) + "/Standing/Progress"), "NOT STARTED") << card;
+        EXPECT_TRUE(game.Find(card).ActiveSelf()) << card;
+    }
+    EXPECT_EQ(shown("EnterRun0/Caption"), "ENTER");
+
+    File(owner + "MY_Challange_Middleweight.txt").Set("Name", owner);
+    File(owner + "Challenge_Stage_MW.txt").Set("Stage", 3);
+    File(owner + "MY_Tournament_Middleweight.txt").Set("Name", owner);
+    File(owner + "Tournament_Stage_MW.txt").Set("Stage", 1);
+    game.Load("Events");
+    game.Wait(0.2f);
+    EXPECT_EQ(shown("Run1/Standing/Progress"), "BOUT 4 OF 7");
+    EXPECT_EQ(shown("Run2/Standing/Progress"), "SEMI-FINAL");
+    EXPECT_EQ(shown("EnterRun1/Caption"), "CONTINUE");
+    EXPECT_FALSE(game.Find("Runs").Active()) << "from the menu, the rivals are on show";
+
+    // The way in marks the weekly event as the running one; the way back leads to the runs.
+    game.Do("tap \"STREET RUNS\"\n tap EnterRun1\n until scene \"Tournament_Tree EVENT\" 3\n wait 0.2");
+    EXPECT_EQ(CurrentGameMode(Stores()), MW_Tournament);
+    EXPECT_EQ(kCurrentCustomEventId(Stores()).Get(), 1);
+    EXPECT_EQ(kCurrentCustomEventName(Stores()).Get(), "Harbour Knockout");
+    EXPECT_EQ(kCustomEvent(Stores()).Get(), 1);
+    EXPECT_EQ(Tree().YourStageInt, 1);
+    game.Do("tap BackButton\n until scene Events 3\n wait 0.2");
+    EXPECT_TRUE(game.Find("Runs").Active());
+    EXPECT_FALSE(game.Find("Week").Active());
+}
+
+TEST_F(EventTree, TheWeeklyLaddersStrengthCurveIsItsOwnAndNotACareerLaddersOfTheSameFighter) {
+    const std::string owner(kMyLightweight);
+    // The career fighter stands at a career ladder too.
+    kCurrentEventName(Stores()).Set("Plaza Ladder");
+    game.Load("Events");
+    game.Wait(0.2f);
+    game.Do("tap \"STREET RUNS\"\n tap EnterRun0\n until scene \"Ch_Tree EVENT\" 3\n wait 0.2");
+    EXPECT_TRUE(File(owner + "Harbour Ladder.txt").Has("OpponentMultiplier0"));
+    EXPECT_FALSE(File(owner + "Plaza Ladder.txt").Exists());
+}
+
 TEST_F(EventTree, TheEntryScreenEntersTheShownFighterAndDrawsSevenAnew) {
     SetGameMode(Stores(), Rumble_Tournament);
     game.Load("TournamentSelection");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
+#include "game/economy/store_parts.h"
 #include "game/economy/wallet.h"
 #include "game/facilities/gym_leveling_system.h"
 #include "support/test_game.h"
@@ -75,6 +76,25 @@ TEST_F(Gym, AStepUpTakesItsBlueprintsAndTheTopStepHidesTheButton) {
     EXPECT_EQ(Blueprints(), 95);
     EXPECT_EQ(Shown("Gym/Promise"), "Earn 15% more points!");
     EXPECT_FALSE(Shows("Gym/UpgradeButton"));
+}
+
+TEST_F(Gym, AStepUpThatTheBlueprintsDoNotCoverShowsItsPriceInRed) {
+    Wallet(Stores()).Set(Currency::Blueprints, 4);
+    game.Load("Career");
+    game.Do("tap GymButton\n wait 0.3");
+    const Text& backyard = game.Get<Text>("Backyard/UpgradeButton/Price");
+    const Text& gym = game.Get<Text>("Gym/UpgradeButton/Price");
+    const Color red = game.Get<PriceButton>("Gym/UpgradeButton").shortColor;
+    EXPECT_NE(backyard.color, red) << "3 of 4";
+    EXPECT_EQ(gym.color, red) << "5 of 4";
+    // The step up costs 3, and the next one's 10 is more than the 1 left.
+    Upgrade("Backyard");
+    EXPECT_EQ(backyard.Shown(), "10");
+    EXPECT_EQ(backyard.color, red);
+    Wallet(Stores()).Set(Currency::Blueprints, 10);
+    game.Wait(0.1f);
+    EXPECT_NE(backyard.color, red);
+    EXPECT_NE(gym.color, red);
 }
 
 TEST_F(Gym, APlaceAtItsTopTakesNoStepAndChargesNothing) {

@@ -35,6 +35,8 @@ namespace {
 
 using engine::Storage;
 
+constexpr const char* kWelcomeAmounts = "Welcome/Window/Content/WelcomeBody/WelcomeAmounts";
+
 /// A signed-in player on a profile of his own, in the online hub.
 class Device {
 public:
@@ -179,8 +181,12 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(fighter.Power, 555);
     EXPECT_TRUE(second.game.Get<FighterStand>("OnlineFighter/Showcase/Stage/Stand").Model());
     EXPECT_EQ(second.Shown("OnlineFighterStrength/Total"), std::to_string(std::lround(fighter.Total())));
-    // The welcome of the second device pays its Gold there, and no more online points.
+    // The welcome of the second device pays its Gold there, and no more online points, and says so.
     EXPECT_EQ(second.Shown("OnlinePoints/Value"), std::to_string(server::kOnlineDivisions[0].abilityPoints));
+    const server::OnlineDivision& welcome = server::kOnlineDivisions[0];
+    EXPECT_EQ(first.Shown(kWelcomeAmounts),
+              fmt::format("{} / {} / {}", welcome.abilityPoints, welcome.gold, welcome.cash));
+    EXPECT_EQ(second.Shown(kWelcomeAmounts), fmt::format("0 / {} / {}", welcome.gold, welcome.cash));
     // The club that the account owns, made on the first device, is the hub's on this one too.
     EXPECT_EQ(second.Shown("ClubNameOnHub"), "Night Owls");
 

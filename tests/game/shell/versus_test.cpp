@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/ui/rect.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/versus/online_versus.h"
 #include "game/versus/selection_scene.h"
@@ -129,6 +130,19 @@ TEST(Picker, PairsWomenAndRemembersItsChoices) {
 
     game.Do("wait 0.5\ntap RulesButton");
     EXPECT_NE(game.Do("get obscured Map"), "Moscow") << "a street venue does not suit ring rules";
+}
+
+TEST(Picker, EachSidesRowOfAbilitiesLiesBetweenItsNamePlateAndItsFighter) {
+    TestGame game;
+    game.Load("StartScene");
+    game.Do("wait 0.2\ntap DECLINE\nload CharacterScene\nwait 0.5");
+    for (const std::string side : {"Player1Side", "Player2Side"}) {
+        const engine::Box plate = engine::ScreenBoxOf(game.Find(side + "/NamePlate"));
+        const engine::Box row = engine::ScreenBoxOf(game.Find(side + "/Abilities" + side.substr(6, 1)));
+        const engine::Box fighter = engine::ScreenBoxOf(game.Find(side + "/Showcase"));
+        EXPECT_LE(row.max.y, plate.min.y) << side;
+        EXPECT_LE(fighter.max.y, row.min.y) << side;
+    }
 }
 
 TEST(Picker, OpensOnAnEvenPairAfterABeginnersCareerBout) {
