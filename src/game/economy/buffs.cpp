@@ -92,7 +92,7 @@ int BuffInventory::Count(std::string_view name) const {
 }
 
 void BuffInventory::Add(std::string_view name, int amount) const {
-    kBuffStock(*stores, name).Set(Count(name) + amount);
+    kBuffStock(*stores, name).Add(amount);
 }
 
 ArmOutcome BuffInventory::Arm(const std::string& fighter, std::string_view name) const {

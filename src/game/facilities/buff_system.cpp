@@ -35,14 +35,15 @@ void BuffSystem::OnStart() {
 void BuffSystem::ShowStock() {
     const BuffInventory stock(Stores());
     const auto kinds = AllBuffs();
-    int total = 0;
+    // Whether any kind is left, rather than a sum, which counts as large as a damaged save holds would overflow.
+    bool empty = true;
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         const int count = stock.Count(kinds[kind].Name);
-        total += count;
+        empty = empty && count <= 0;
         if (kind < amountTexts.size()) amountTexts[kind]->SetText(std::to_string(count));
     }
     // A waiting pair is a way to the first buffs already, and its panel stands where the hint would.
-    if (emptyHint) emptyHint->SetActive(total == 0 && kBuffBagPending(Stores()).Get() != 1);
+    if (emptyHint) emptyHint->SetActive(empty && kBuffBagPending(Stores()).Get() != 1);
 }
 
 void BuffSystem::ClaimBuffs() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/core/mode_table.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
@@ -130,6 +132,14 @@ engine::Slot<int> CupFiles::GroupStage() const {
 
 engine::Slot<int> CupFiles::PlayOffStage() const {
     return KnockoutFile(0).At<int>("Stage");
+}
+
+int CupFiles::ReadGroupStage() const {
+    return std::max(GroupStage().Get(), 0);
+}
+
+int CupFiles::ReadPlayOffStage() const {
+    return std::max(PlayOffStage().Get(), 0);
 }
 
 engine::SaveFile CupFiles::KnockoutFile(int stage) const {

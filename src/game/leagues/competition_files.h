@@ -88,6 +88,10 @@ public:
     engine::Slot<int> GroupStage() const;
     /// The play-off bouts won; absent until the play-offs are drawn.
     engine::Slot<int> PlayOffStage() const;
+    /// The two stages as the cup's screen reads them: a count below zero, as a damaged or edited save may hold, reads
+    /// as 0, so that no matchday or knockout round is looked up before the first.
+    int ReadGroupStage() const;
+    int ReadPlayOffStage() const;
     /// The entrants of the quarter-finals (0), the semi-finals (1) or the final (2), as "Contestant0" and on.
     engine::SaveFile KnockoutFile(int stage) const;
     /// The file that holds the next opponent's five attributes.

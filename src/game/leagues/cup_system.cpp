@@ -165,7 +165,7 @@ private:
     }
 
     void Cup_MatchMaker() {
-        const int stage = CupFiles(Stores()).GroupStage().Get();
+        const int stage = CupFiles(Stores()).ReadGroupStage();
         kCupStage(Stores()).Set(stage);
         if (stage >= 1 && stage <= Matchdays(Contestants())) {
             // The table says which bouts are due, so that another fighter's cup, or a visit cut short, neither plays
@@ -296,7 +296,7 @@ private:
             return playOffPanelLost->Show();
         }
         groupsPanel->Hide();
-        const int stage = files.PlayOffStage().Get();
+        const int stage = files.ReadPlayOffStage();
         kCupPlayOffStage(Stores()).Set(stage);
         if (stage == 0) playOffPanelWon->Show();
         PlayOff_MatchMaker(stage);

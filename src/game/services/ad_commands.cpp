@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -371,7 +372,8 @@ private:
     void OnStart() override {
         if (opensByItself) {
             Slot<int> counter = kAdPanelCounter(Stores());
-            const int starts = counter.Exists() ? counter.Get() + 1 : 0;
+            // A count outside the cycle, as a damaged save may hold, is taken at its nearer end, not added to.
+            const int starts = counter.Exists() ? std::clamp(counter.Get(), -1, kOpenEvery - 1) + 1 : 0;
             if (starts >= kOpenEvery) mainPanel->Show();
             counter.Set(starts >= kOpenEvery ? 0 : starts);
         }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <tuple>
+
 #include "engine/core/resources.h"
 #include "engine/platform/machine.h"
 #include "engine/render/screen.h"
@@ -260,6 +263,13 @@ TEST_F(CareerScreen, CurrencyAdsOfferThemselvesAtEverySixthVisitAndPayWhenWatche
         EXPECT_EQ(Shows("AdRewardsPanel"), visit == 6) << visit;
     }
     EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2, 3, 4, 5, 0, 1));
+    // Counts that a damaged save holds: the largest opens the offers at once, one below zero counts as none.
+    for (const auto& [held, shown, next] : {std::tuple{INT_MAX, true, 0}, {-9, false, 0}}) {
+        kAdPanelCounter(Stores()).Set(held);
+        Visit();
+        EXPECT_EQ(Shows("AdRewardsPanel"), shown) << held;
+        EXPECT_EQ(kAdPanelCounter(Stores()).Get(), next) << held;
+    }
 
     kAdPanelCounter(Stores()).Set(5);
     Visit();

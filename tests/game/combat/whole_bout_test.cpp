@@ -10,6 +10,7 @@
 #include "game/fighter/roster.h"
 #include "game/results/ending.h"
 #include "support/live_bout.h"
+#include "support/mutator.h"
 
 namespace game {
 namespace {
@@ -200,8 +201,9 @@ class LongRun : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, LongRun, testing::Range(0, 100, 25));
 
 /// Minutes of work: run it with --gtest_also_run_disabled_tests after a change to combat or to the fighters' clips.
+/// RINGCRAFT_FUZZ_SEED moves it on to bouts that it has not played before, as it does the fuzzers.
 TEST_P(LongRun, DISABLED_EndsSoundlyInEveryMode) {
-    ExpectBoutsToEnd(GetParam(), 25);
+    ExpectBoutsToEnd(static_cast<int>(FuzzSeed(GetParam())), 25);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/core/random.h"
+#include "game/economy/account_records.h"
 #include "game/economy/buffs.h"
 #include "game/facilities/buff_system.h"
 #include "game/results/result_records.h"
@@ -82,6 +85,18 @@ TEST_F(BuffStock, TheScreenSaysWhereBuffsComeFromOnlyWhileThereAreNoneAndNoPairW
     EXPECT_TRUE(hinted()) << "an empty stock";
     game.Get<BuffSystem>().ClaimRandomBuffs(0);
     EXPECT_FALSE(hinted()) << "after a run of the buff center";
+}
+
+TEST_F(BuffStock, StocksAtTheLargestNumberAsADamagedSaveHoldsThemStayThereAndShowNoEmptyHint) {
+    // Two kinds at the largest int and one at 2 added up to 0 once they had wrapped around.
+    Stock().Open();
+    kBuffStock(Stores(), "Iron Fist").Set(INT_MAX);
+    kBuffStock(Stores(), "Rampage").Set(INT_MAX);
+    kBuffStock(Stores(), "Deflector").Set(2);
+    game.Load("Career");
+    EXPECT_FALSE(game.Find("NoBuffsYet").ActiveSelf());
+    Stock().Add("Iron Fist", 1);
+    EXPECT_EQ(Stock().Count("Iron Fist"), INT_MAX);
 }
 
 TEST(ApplyingABuff, EachFlagScalesItsSideAndRange) {

@@ -9,6 +9,7 @@
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
 #include "game/core/game_mode.h"
+#include "game/leagues/competition_files.h"
 #include "game/results/result_records.h"
 #include "support/junk_save.h"
 #include "support/mutator.h"
@@ -68,6 +69,30 @@ TEST(CompetitionSaveFuzz, CountsAtTheLargestNumberStayThereThroughTheScreensAndA
         const Store& store = game.Service<Storage>().Of(key.first);
         EXPECT_GE(store.Get<int>(key.second, 0), 0) << key.second;
     }
+}
+
+TEST(CompetitionSaveFuzz, CupStagesBelowZeroReadAsTheFirstMatchdayAndTheQuarterFinals) {
+    const SaveImage image = CompetingSave();
+    const TempDir profile;
+    for (const char* file : {"save.db", "save-backup.db"}) CreateSave(profile.Path() / file, image);
+    TestGame game([&](WorldConfig& config) { config.profileDir = profile.Path(); });
+    game.Do("set saves Current_GameMode.txt?tag=Name \"Cup\"");
+    const CupFiles files(game.Service<Storage>());
+    files.GroupStage().Set(-1);
+    game.Load("Cup");
+    game.Wait(1.5f);
+    EXPECT_THAT(game.World().TakeErrors(), testing::IsEmpty()) << "the groups";
+
+    // Past the last matchday the play-offs are drawn; their stage then goes below zero too.
+    files.GroupStage().Set(99);
+    game.Load("Cup");
+    game.Wait(1.5f);
+    ASSERT_TRUE(files.PlayOffStage().Exists()) << "the career fighter is through to the quarter-finals";
+    files.PlayOffStage().Set(-1);
+    game.Do("set saves Current_GameMode.txt?tag=Name \"Cup_PlayOffs\"");
+    game.Load("Cup");
+    game.Wait(1.5f);
+    EXPECT_THAT(game.World().TakeErrors(), testing::IsEmpty()) << "the play-offs";
 }
 
 class LongCompetitionSaveFuzz : public testing::TestWithParam<int> {};
