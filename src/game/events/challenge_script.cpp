@@ -241,7 +241,7 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     if (IsEventLeague(mode)) {
         // A hired fighter need not be owned: their template and the file of their hire make them.
         currentStats = FighterTemplate(resources, entrant);
-        FighterFile::Hired(Stores(), entrant).ReadInto(currentStats, {.markOwned = false});
+        ReadFighterFile(GetWorld(), FighterFile::Hired(Stores(), entrant), currentStats, {.markOwned = false});
         playerCard->Show(currentStats);
         stand->Show(currentStats);
     } else {

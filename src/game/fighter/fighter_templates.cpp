@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/core/declare.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_table.h"
 #include "game/fighter/roster.h"
 
@@ -112,10 +114,20 @@ const std::vector<const FighterStats*>& AllFighterTemplates(Resources& resources
     return resources.GetWorld().Service<FighterTable>().inNameOrder;
 }
 
+void ReadFighterFile(engine::World& world, const FighterFile& file, FighterStats& fighter,
+                     const FighterReadOptions& options) {
+    std::string stockModel = fighter.Prefab_MeshName;
+    file.ReadInto(fighter, options);
+    if (HasBodyModel(world, fighter.Prefab_MeshName)) return;
+    engine::LogWarning("{} names the body model \"{}\", which there is not; the template's stands in", file.Name(),
+                       fighter.Prefab_MeshName);
+    fighter.Prefab_MeshName = std::move(stockModel);
+}
+
 FighterStats LoadOwnFighter(engine::World& world, std::string_view name, const FighterReadOptions& options) {
     Resources& resources = world.Service<Resources>();
     FighterStats fighter = FighterTemplate(resources, name);
-    FighterFile(world.Service<engine::Storage>(), name).ReadInto(fighter, options);
+    ReadFighterFile(world, FighterFile(world.Service<engine::Storage>(), name), fighter, options);
     Derive(fighter, resources);
     return fighter;
 }

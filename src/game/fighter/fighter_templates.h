@@ -23,6 +23,10 @@ const FighterStats& FighterTemplate(engine::Resources& resources, std::string_vi
 /// In the byte order of their names.
 const std::vector<const FighterStats*>& AllFighterTemplates(engine::Resources& resources);
 
+/// Reads `file` over `fighter`, a copy of its template. A body model that the game does not have, as a damaged save
+/// may name, gives way to the template's, as a missing field does.
+void ReadFighterFile(engine::World& world, const FighterFile& file, FighterStats& fighter,
+                     const FighterReadOptions& options = {});
 /// A copy of the template with the fighter's save file read into it and the derived fields brought up to date.
 /// A missing template is a step error; with a missing file the copy keeps the template's values.
 FighterStats LoadOwnFighter(engine::World& world, std::string_view name, const FighterReadOptions& options = {});

@@ -92,7 +92,7 @@ private:
         }
         if (title) title->SetText(cup->Name);
         ourFigher = FighterTemplate(Service<Resources>(), fighter);
-        FighterFile(Stores(), fighter).ReadInto(ourFigher, {.markOwned = false});
+        ReadFighterFile(GetWorld(), FighterFile(Stores(), fighter), ourFigher, {.markOwned = false});
         playerCard->Show(ourFigher, FighterFile(Stores(), fighter).Boosts());
 
         const CupFiles files(Stores());

@@ -94,7 +94,7 @@ void League::OnStart() {
     // A copy of the template, so that the save laid over it changes no other screen's fighter.
     ourFighterStats = FighterTemplate(Service<Resources>(), name);
     const FighterFile save = event ? FighterFile::Hired(Stores(), name) : FighterFile(Stores(), name);
-    save.ReadInto(ourFighterStats, {.markOwned = false});
+    ReadFighterFile(GetWorld(), save, ourFighterStats, {.markOwned = false});
     playerCard->Show(ourFighterStats);
     if (detailCard) detailCard->Show(ourFighterStats, FighterFile(Stores(), name).Boosts());
     if (playerFighter) playerFighter->Show(ourFighterStats);
