@@ -1,6 +1,7 @@
 #include "game/career/career.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -83,7 +84,7 @@ void Career::CheckFighterStats() {
     const FighterFile file(Stores(), kCareerFighter(Stores()).Get());
     const Slot<int> wins = file[fighter_tag::kCareerWins];
     const Slot<int> losses = file[fighter_tag::kCareerLoses];
-    const int bouts = wins.Get() + losses.Get();
+    const int bouts = engine::SaturatingAdd(wins.Get(), losses.Get());
     // Once a bout is on the record, no column reads as if nothing had been counted.
     const auto count = [&](int value) { return bouts > 0 ? std::to_string(value) : kNone; };
     C_TotalWins->SetText(count(wins.Get()));

@@ -1,6 +1,7 @@
 #include "game/career/career_energy_system.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/career/career_records.h"
@@ -112,7 +113,7 @@ void CareerEnergySystem::BuyEnergyWithCash() {
 }
 
 void CareerEnergySystem::RechargeCash() {
-    Refill(std::min(kCareerEnergy(Stores()).Get() + 1, kMaxCareerEnergy));
+    Refill(std::min(engine::SaturatingAdd(kCareerEnergy(Stores()).Get(), 1), kMaxCareerEnergy));
 }
 
 void CareerEnergySystem::OneTimeEnergy() {

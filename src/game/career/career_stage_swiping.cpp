@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/declare.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/career/career.h"
@@ -251,7 +252,7 @@ void CareerStageSwiping::Debug_SkipStage(int direction) {
         const int step = direction == 1 ? 1 : -1;
         const Slot<int> belt = career.BeltFightCounter();
         career.Stage().Add(step);
-        if (belt.Exists()) belt.Set(std::max(belt.Get() + step, 0) % kBoutsPerPage);
+        if (belt.Exists()) belt.Set(std::max(engine::SaturatingAdd(belt.Get(), step), 0) % kBoutsPerPage);
     }
     stageCounterText->SetText(std::to_string(career.ReadStage()));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "game/fighter/fighter_file.h"
 
 namespace game {
@@ -22,7 +23,7 @@ public:
         if (amount >= 0)
             slot.Add(amount);
         else
-            slot.Set(std::max(0, slot.Get() + amount));
+            slot.Set(std::max(0, engine::SaturatingAdd(slot.Get(), amount)));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "game/fighter/create_new_player.h"
 
 #include "engine/core/declare.h"
+#include "engine/core/math.h"
 #include "game/backend/backend.h"
 #include "game/backend/backend_records.h"
 #include "game/backend/database_first_session_manager.h"
@@ -84,7 +85,7 @@ void CreateNewPlayer::WriteFirstStartDefaults() {
 
     const Wallet wallet(Stores());
     wallet.Key(Currency::AbillityPoints).Set(0);
-    wallet.Set(Currency::Silver, kCoins(Stores()).Get() + kStartingCash);
+    wallet.Set(Currency::Silver, engine::SaturatingAdd(kCoins(Stores()).Get(), kStartingCash));
     wallet.Set(Currency::Gold, kStartingGold);
 
     kQualitySetting(Stores()).Set(2);

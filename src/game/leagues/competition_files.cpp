@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "game/core/mode_table.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/roster.h"
@@ -63,7 +64,7 @@ void LeagueFiles::EnterRow(int row, const std::string& name, const std::string& 
 }
 
 int LeagueFiles::BoutsOf(int row) const {
-    return Cell("WonFights", row).Get() + Cell("LostFights", row).Get();
+    return engine::SaturatingAdd(Cell("WonFights", row).Get(), Cell("LostFights", row).Get());
 }
 
 engine::SaveFile LeagueFiles::FinalsFile() const {

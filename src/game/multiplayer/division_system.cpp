@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/declare.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/net/http.h"
 #include "engine/ui/image.h"
@@ -131,7 +132,7 @@ void DivisionSystem::GiveDivisionRewards() {
     const auto change = kDivisionChange(Stores());
     if (change.Exists() && change.Get() == "PROMOTION") {
         // The climb, its rewards and its report are written in one frame, so a kill keeps all or none of them.
-        kDivision(Stores()).Set(std::min(kDivision(Stores()).Get() + 1, TopOnlineDivision()));
+        kDivision(Stores()).Set(std::min(engine::SaturatingAdd(kDivision(Stores()).Get(), 1), TopOnlineDivision()));
         kDivisionStep(Stores()).Set(0);
         change.Delete();
         DivisionCheck();

@@ -214,8 +214,7 @@ void MultiplayerOnlineStats::Redraw() {
     if (winPCT) winPCT->SetText(WinRateText(wins, losses));
     if (totalXP) totalXP->SetText(std::to_string(kOnlineExperience(Stores()).Get()));
     // The account's own reputation, and what the online fighter's gear adds to it.
-    if (reputation)
-        reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld())));
+    if (reputation) reputation->SetText(std::to_string(OnlineReputation(GetWorld())));
     if (abilityPoints)
         abilityPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::MultiplayerAbillityPoints)));
     // A player who chose no country has the default one, shown by its own flag and name.

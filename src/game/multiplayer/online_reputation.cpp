@@ -16,9 +16,7 @@ class MultiplayerExperienceSystem : public GameComponent {
 public:
     Handle<Text> reputation;
 
-    void RefreshReputation() {
-        reputation->SetText(std::to_string(kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld())));
-    }
+    void RefreshReputation() { reputation->SetText(std::to_string(OnlineReputation(GetWorld()))); }
 
 private:
     void OnStart() override { RefreshReputation(); }

@@ -177,7 +177,7 @@ public:
     Handle<Text> beltsWonText;
 
     void CreateFightSlots() {
-        const int reputation = kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld());
+        const int reputation = OnlineReputation(GetWorld());
         const SaveFile won =
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
         int owned = 0;
@@ -197,9 +197,7 @@ public:
         const server::OnlineBelt& belt = server::kOnlineBelts[static_cast<std::size_t>(slot)];
         const SaveFile won =
             Stores().Saves().File(OnlineBeltsFile(kMultiplayerFighter(Stores()).GetOr(std::string(kMyOnlineFighter))));
-        if (won.Has(belt.name) ||
-            kOnlineReputation(Stores()).Get() + OnlineGearReputation(GetWorld()) < belt.requiredReputation)
-            return;
+        if (won.Has(belt.name) || OnlineReputation(GetWorld()) < belt.requiredReputation) return;
         kOnlineStage(Stores()).Set(slot);
         kOnlineStageStrength(Stores()).Set(OnlineStageStrength(slot));
         kOnlineBeltName(Stores()).Set(std::string(belt.name));

@@ -1,6 +1,7 @@
 #include "game/results/settlement.h"
 
 #include "engine/cipher/cipher.h"
+#include "engine/core/math.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_records.h"
 #include "game/career/road_map_rules.h"
@@ -220,9 +221,7 @@ private:
         const int stage = ClampedOnlineStage(kOnlineStage(stores).Get());
         const server::OnlineStage& paid = OnlineStageAt(stage);
         const FighterFile fighter(stores, facts.player1.name);
-        const auto counter = [&](const engine::SaveTag<int>& tag, int added) {
-            fighter[tag].Set(fighter[tag].Get() + added);
-        };
+        const auto counter = [&](const engine::SaveTag<int>& tag, int added) { fighter[tag].Add(added); };
         counter(fighter_tag::kMultiplayerWins, Won() ? 1 : 0);
         counter(fighter_tag::kMultiplayerLoses, Won() ? 0 : 1);
         counter(fighter_tag::kMultiplayerTotalFights, 1);
@@ -239,7 +238,8 @@ private:
             Wallet(stores).Add(Currency::MultiplayerAbillityPoints, paid.abilityPoints);
             kOnlineWins(stores).Add(1);
             const int streak = kOnlineRules(stores).Get() == "BRAWLING" ? 1 : facts.markersWon;
-            kOnlineWinStreak(stores).Set(std::min(kOnlineWinStreak(stores).Get() + streak, kOnlineWinStreakBag));
+            kOnlineWinStreak(stores).Set(
+                std::min(engine::SaturatingAdd(kOnlineWinStreak(stores).Get(), streak), kOnlineWinStreakBag));
         } else {
             kOnlineLosses(stores).Add(1);
         }

@@ -87,8 +87,7 @@ LocalNotifications::~LocalNotifications() = default;
 
 int LocalNotifications::Send(const std::string& title, const std::string& text, Date fireAt) {
     const Slot<int> last = kLastNotificationId(world.Service<Storage>());
-    const int id = last.Get() + 1;
-    last.Set(id);
+    const int id = last.Add(1);
     waiting.push_back({id, title, text, fireAt});
     Store();
     if (channel) channel->Schedule(id, title, text, fireAt);

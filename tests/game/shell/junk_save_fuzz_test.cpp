@@ -6,10 +6,16 @@
 
 #include <climits>
 
+#include "engine/core/resources.h"
 #include "engine/storage/save_database.h"
 #include "engine/storage/storage.h"
 #include "game/career/career_records.h"
+#include "game/economy/reputation.h"
+#include "game/fighter/fighter_file.h"
+#include "game/fighter/fighter_stand.h"
+#include "game/fighter/fighter_templates.h"
 #include "game/results/result_records.h"
+#include "game/services/local_notifications.h"
 #include "support/junk_save.h"
 #include "support/mutator.h"
 #include "support/new_player.h"
@@ -44,6 +50,56 @@ TEST(JunkSave, ACareerStageBelowZeroOrPastTheLastBoutReadsAsTheNearerEnd) {
             EXPECT_TRUE(game.Find("preEventPanel").Active());
         }
         EXPECT_THAT(game.World().TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(JunkSave, ABodyModelThatIsNotThereGivesWayToTheTemplates) {
+    for (const char* scene : {"MainMenu", "Career"}) {
+        SCOPED_TRACE(scene);
+        TestGame game;
+        CreateLightweight(game.World());
+        game.Do("set obscured Current_Career_Fighter \"My_LW_Fighter\"");
+        FighterFile(game.World().Service<Storage>(), "My_LW_Fighter")[fighter_tag::kPrefabMeshName].Set("No records");
+        game.Load(scene);
+        game.Wait(1.0f);
+        EXPECT_THAT(game.World().TakeErrors(), testing::IsEmpty());
+        const std::string& stock = FighterTemplate(game.World().Service<Resources>(), "My_LW_Fighter").Prefab_MeshName;
+        EXPECT_EQ(LoadOwnFighter(game.World(), "My_LW_Fighter").Prefab_MeshName, stock);
+        std::vector<std::string> shown;
+        for (const Handle<FighterStand>& stand : game.World().Scene().GetAllInChildren<FighterStand>())
+            if (stand->Model()) shown.push_back(stand->Model()->name);
+        // A model copied from a shown one carries a mark after its name.
+        EXPECT_THAT(shown, testing::Contains(testing::AnyOf(stock, stock + "(Clone)")));
+    }
+}
+
+TEST(JunkSave, ACountAtTheEndOfIntIsHeldThereRatherThanWrapping) {
+    struct Case {
+        const char* name;
+        std::function<int(TestGame&)> countOn;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"notification id",
+         [](TestGame& game) {
+             game.Do(fmt::format("set obscured _NotificationCounter {}", INT_MAX));
+             return game.World().Service<LocalNotifications>().Send("Title", "Text", Date{});
+         },
+         INT_MAX},
+        {"earned reputation's loss",
+         [](TestGame& game) {
+             const EarnedReputation reputation(game.World().Service<Storage>(), "My_LW_Fighter");
+             FighterFile(game.World().Service<Storage>(), "My_LW_Fighter")[fighter_tag::kReputation].Set(INT_MIN);
+             reputation.Change(-5);
+             return reputation.Get();
+         },
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestGame game;
+        CreateLightweight(game.World());
+        EXPECT_EQ(test.countOn(game), test.expected);
     }
 }
 

@@ -40,5 +40,7 @@ bool RestoreRecords(engine::World& world, CloudChannel channel, std::string_view
 std::string OnlineFighterRecord(engine::World& world);
 /// The reputation of the gloves and shorts that the online fighter wears, which adds to the account's own.
 int OnlineGearReputation(engine::World& world);
+/// The reputation that the player is shown and matched by: the account's own and the gear's.
+int OnlineReputation(engine::World& world);
 
 }  // namespace game

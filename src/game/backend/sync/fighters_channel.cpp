@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "game/appearance/owned_items.h"
 #include "game/backend/sync/channel.h"
@@ -11,6 +12,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
 #include "game/moves/purchase_records.h"
+#include "game/multiplayer/online_account_records.h"
 
 namespace game {
 
@@ -176,6 +178,10 @@ int OnlineGearReputation(World& world) {
     if (!file.Exists()) return 0;
     return GearReputation(WornReputation(world, ItemKind::Gloves, file[tag::kGlovesName].Get())) +
            GearReputation(WornReputation(world, ItemKind::Shorts, file[tag::kShortsName].Get()));
+}
+
+int OnlineReputation(World& world) {
+    return SaturatingAdd(kOnlineReputation(world.Service<Storage>()).Get(), OnlineGearReputation(world));
 }
 
 std::string OnlineFighterRecord(World& world) {
