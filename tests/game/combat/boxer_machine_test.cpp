@@ -110,16 +110,25 @@ TEST_F(BoxerMachine, KeepsAFootOnTheCanvasStillWhileStepping) {
     }
 }
 
-TEST_F(BoxerMachine, EndsEveryFallLyingOnTheCanvas) {
+TEST_F(BoxerMachine, FallsOntoTheCanvasAndNeverThroughIt) {
     for (const int fall : {1, 2, 3, 4, 5, 6, 21, 22, 23, 24, 999}) {
         boxer->Rebind();
         boxer->SetLayerWeight(5, 0.0f);
         boxer->SetInteger("KO", fall);
-        Wait(2.5f);
-        for (const std::string& bone : boxer->Controller()->skeleton->bones) {
-            EXPECT_GT(Find(bone).Position().y, -0.03f) << fall << " " << bone;
-            EXPECT_LT(Find(bone).Position().y, 0.55f) << fall << " " << bone;
+        // Frame by frame, since a knee that swings from one side of the leg to the other between the clip's samples
+        // passes under the canvas only in the frames drawn between them. The toes, which the foot rolls over as it
+        // falls, are left out.
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            for (const std::string& bone : boxer->Controller()->skeleton->bones) {
+                if (bone.ends_with("ToeBase")) continue;
+                ASSERT_GT(Find(bone).Position().y, -0.03f) << fall << " " << bone << " frame " << frame;
+            }
         }
+        for (const std::string& bone : boxer->Controller()->skeleton->bones)
+            EXPECT_GT(Find(bone).Position().y, -0.03f) << fall << " " << bone;
+        for (const std::string& bone : boxer->Controller()->skeleton->bones)
+            EXPECT_LT(Find(bone).Position().y, 0.55f) << fall << " " << bone;
     }
 }
 
