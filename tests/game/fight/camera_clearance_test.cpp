@@ -463,7 +463,7 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
                     float walked = 0;
                     watcher.where = fmt::format("{}, {} view, seed {}, fighting toward ({}, {})", venue.name,
                                                 side ? "side" : "back", seed, leg.first.x, leg.first.z);
-                    watcher.Watch(seconds + 3, [&] {
+                    const auto carry = [&] {
                         walked += game.World().Time().Delta();
                         // A fighter who is down is left where he fell.
                         const auto upright = [](Boxer& boxer) {
@@ -477,13 +477,15 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
                             camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
                         game.human.object.SetPosition(middle + apart);
                         game.computer.object.SetPosition(middle - apart);
-                    });
+                    };
+                    // A street bout ends at a knock-out where the fighter stands, as at a takedown (only one on the
+                    // ground is spared), and the ending takes the pictures over from there.
+                    watcher.WatchUntil([&] { return game.Over(); }, seconds + 3, carry);
                 }
                 // Swinging round from one side of the pair to the other, the camera may pass behind one for a moment.
                 const Watcher::Framing& framing = watcher.framing;
                 const std::string view = fmt::format("{}, {} view, seed {}", venue.name, side ? "side" : "back", seed);
-                // A street bout may end all the same, in a takedown.
-                EXPECT_GT(watcher.frames, 800) << view;
+                EXPECT_GT(watcher.frames, game.Over() ? 300 : 800) << view;
                 EXPECT_GT(framing.nearest, 1.0f) << framing.nearestWhere;
                 EXPECT_LT(framing.close, watcher.frames / 50) << view << ", closest " << framing.nearestWhere;
                 EXPECT_LT(framing.hidden, watcher.frames / 12) << view << ", most hidden " << framing.apartWhere;
