@@ -30,6 +30,11 @@ constexpr float kMirrorCost = 45.0f;
 constexpr float kMoveCost = 0.35f;
 /// How near to the line through the fighters a view may come, so that neither hides the other.
 constexpr float kOffTheLine = 35.0f;
+/// Heads so close together, as in a clinch, that they would hide each other even from that far off the line are
+/// seen from as far off the line through them as puts them this many degrees apart in the picture, but from no
+/// nearer square on than this.
+constexpr float kHeadsSeenApart = 9.0f;
+constexpr float kSquareOn = 80.0f;
 /// Coming closer, the camera climbs this much for each metre, to keep the fighters in the picture.
 constexpr float kClimb = 0.6f;
 constexpr float kCloser[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.4f};
@@ -49,6 +54,14 @@ float RadiusOf(std::string_view bone) {
 
 bool IsBone(const Object& object) {
     return object.name.starts_with("mixamorig:");
+}
+
+/// The orbit brought in to `closer` of its distance, climbing to keep the fighters in the picture.
+Orbit Nearer(const Orbit& orbit, float closer) {
+    Orbit near = orbit;
+    near.distance = orbit.distance * closer;
+    near.height = orbit.height + (orbit.distance - near.distance) * kClimb;
+    return near;
 }
 
 }  // namespace
@@ -154,37 +167,61 @@ Vec3 DirectionOf(float heading) {
 
 std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish,
                                        const std::function<bool(Vec3)>& isClear) {
-    const auto offLine = [&](float heading) {
-        if (!wish.line) return 180.0f;
-        const float along = std::abs(ShortestDifference(*wish.line, heading));
+    const auto offLine = [&](std::optional<float> line, float heading) {
+        if (!line) return 180.0f;
+        const float along = std::abs(ShortestDifference(*line, heading));
         return std::min(along, 180.0f - along);
     };
     // A view that was asked for along the line is kept.
-    const float mostOnLine = std::min(kOffTheLine, offLine(wish.heading) - 1.0f);
+    const float mostOnLine = std::min(kOffTheLine, offLine(wish.line, wish.heading) - 1.0f);
     const auto cost = [&](float heading) {
         float from = std::abs(ShortestDifference(wish.heading, heading));
         if (wish.mirrored) from = std::min(from, std::abs(ShortestDifference(*wish.mirrored, heading)) + kMirrorCost);
         if (wish.last) from += kMoveCost * std::abs(ShortestDifference(*wish.last, heading));
         return from;
     };
-
-    for (const float closer : kCloser) {
-        Orbit near = orbit;
-        near.distance = orbit.distance * closer;
-        near.height = orbit.height + (orbit.distance - near.distance) * kClimb;
+    // The cheapest heading at which the orbit's spot is clear and `fits`, to the degree.
+    const auto cheapest = [&](const Orbit& near, const auto& fits) -> std::optional<float> {
         std::optional<float> best;
         float bestCost = std::numeric_limits<float>::max();
         const auto consider = [&](float heading) {
-            if (offLine(heading) < mostOnLine || cost(heading) >= bestCost || !isClear(near.SpotAt(heading))) return;
+            if (!fits(heading) || cost(heading) >= bestCost || !isClear(near.SpotAt(heading))) return;
             best = heading;
             bestCost = cost(heading);
         };
         for (float turn = -180.0f; turn < 180.0f; turn += kHeadingStep) consider(wish.heading + turn);
-        if (!best) continue;
+        if (!best) return best;
         // The edge of what is clear, to the degree, so that the camera glides along it rather than step.
         const float coarse = *best;
         for (float turn = 1.0f - kHeadingStep; turn < kHeadingStep; turn += 1.0f) consider(coarse + turn);
-        return OrbitChoice{*best, near.distance, near.height};
+        return best;
+    };
+    const auto offTheLine = [&](float heading) { return offLine(wish.line, heading) >= mostOnLine; };
+
+    // Heads so close together that they would hide each other from the orbit, as in a clinch, are seen from nearer
+    // square on to the line through them, if there is room for that on the camera's side of the fighters: on its way
+    // to the other side it would look along the line from one to the other.
+    if (wish.heads && wish.line && wish.last) {
+        const auto sideOf = [&](float heading) { return std::sin(glm::radians(heading - *wish.line)) >= 0.0f; };
+        const bool side = sideOf(*wish.last);
+        // Not so close that the camera would look steeply down on them.
+        for (const float closer : {kCloser[0], kCloser[1]}) {
+            const Orbit near = Nearer(orbit, closer);
+            const float sine =
+                near.distance * std::tan(glm::radians(kHeadsSeenApart)) / std::max(wish.heads->apart, 0.01f);
+            const float needed = sine >= 1.0f ? kSquareOn : std::min(glm::degrees(std::asin(sine)), kSquareOn);
+            if (needed <= kOffTheLine) break;
+            const std::optional<float> apart = cheapest(near, [&](float heading) {
+                return offTheLine(heading) && offLine(wish.heads->line, heading) >= needed && sideOf(heading) == side;
+            });
+            if (apart) return OrbitChoice{*apart, near.distance, near.height};
+        }
+    }
+
+    for (const float closer : kCloser) {
+        const Orbit near = Nearer(orbit, closer);
+        if (const std::optional<float> best = cheapest(near, offTheLine))
+            return OrbitChoice{*best, near.distance, near.height};
     }
     return std::nullopt;
 }

@@ -69,6 +69,14 @@ struct OrbitWish {
     std::optional<float> mirrored;
     /// The line through the two fighters: looking along it, one hides the other.
     std::optional<float> line;
+    /// The line through their heads, and how far apart they are along the floor. Heads close together, as in a
+    /// clinch, where each may lean over the other's shoulder, hide each other from farther off their own line, and
+    /// the view is taken nearer square on to it.
+    struct Heads {
+        float line = 0.0f;
+        float apart = 0.0f;
+    };
+    std::optional<Heads> heads;
     /// What was chosen the last time, which a new choice keeps close to.
     std::optional<float> last;
 };
