@@ -431,9 +431,11 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
 
 /// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
 /// corner or onto the ropes, turning on its way. Each seed plays another fight: in one the referee stands in the
-/// camera's way round a corner, in another a fighter is knocked out and lies on the canvas until the next round.
+/// camera's way round a corner, in another a fighter is knocked out and lies on the canvas until the next round; in
+/// others a fighter crumples to his knees, a street bout ends in a knock-out, or a clinch on the ropes brings the
+/// heads together. Of the first fourteen seeds these are a spread, since each takes some seven seconds.
 TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
-    for (const std::uint64_t seed : {1, 3, 4}) {
+    for (const std::uint64_t seed : {1, 3, 4, 6, 7, 10, 13}) {
         for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
             for (const bool side : {false, true}) {
                 VenueBout game(venue, seed);
