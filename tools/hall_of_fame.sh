@@ -320,14 +320,14 @@ rivals_day() {
     tidy_hub
     # An event lost leaves its gate's offer over the hub: it is played again first.
     offers_event && return 0
-    send "tap BackButton" "until scene MainMenu 10" "wait 1"
+    back_to_menu
     clear_menu
     send "tap EVENTS" "until scene Events 10" "wait 0.5"
     # The fds of the game are not open in a pipeline's subshells: the controls are read first.
     texts=$(shown controls)
     day=$(tr '|' '\n' <<<"$texts" | sed -n 's#^.*/DayFight\([0-6]\)\t.*$#\1#p' | head -n 1)
     if [[ -z $day ]]; then
-        send "tap BackButton" "until scene MainMenu 10" "wait 1"
+        back_to_menu
         to_hub
         return 0
     fi
@@ -374,8 +374,19 @@ rivals_day() {
         echo "Rivals day $day left unfinished: $((won - wonBefore)) bouts won, $((lost - lostBefore)) lost, at $((SECONDS - start)) s"
     fi
     rivals_won=$((rivals_won + won - wonBefore)) rivals_lost=$((rivals_lost + lost - lostBefore))
-    send "tap BackButton" "until scene MainMenu 10" "wait 1"
+    back_to_menu
     to_hub
+}
+
+# To the main menu by the way back, tapped again while something shown in front of it takes the tap.
+back_to_menu() {
+    local tries
+    for ((tries = 0; tries < 4; tries++)); do
+        send "tap BackButton" "wait 3"
+        [[ $(ask scene) == MainMenu ]] && return 0
+        echo "the way back left the player on $(ask scene): $(shown) $(shown controls)" >&2
+    done
+    fail "the way back does not lead to the main menu"
 }
 
 # The main menu cleared of what shows itself over it now and then: an advert, the season pass.
@@ -519,7 +530,7 @@ before_event() {
     tidy_hub
     tend_buffs arm
     tidy_hub
-    send "tap BackButton" "until scene MainMenu 10" "wait 1"
+    back_to_menu
     to_hub
     tidy_hub
 }

@@ -165,10 +165,8 @@ void Gloves_Store::TapSpecific(int shelf, const std::string& name) {
     if (const Handle<Text>& reputation = this->*wiring.reputation) reputation->SetText(ReputationLine(item));
     if (const Handle<Object>& button = this->*wiring.buyButton) {
         const std::optional<CurrencyAmount> price = ShownPrice(item);
-        if (const Handle<Object> amount = button->Find("Price"); amount && price)
-            if (const auto text = amount->Get<Text>()) text->SetText(fmt::format("{}", price->amount));
-        if (const Handle<Object> currency = button->Find("Currency"); currency && price)
-            if (const auto image = currency->Get<Image>()) image->SetPicture(PictureOf(price->currency));
+        if (const auto priced = button->Get<PriceButton>(); priced && price)
+            priced->Ask(*price, std::to_string(price->amount));
     }
     ArmBuyButton(shelf, true);
     s.tried = name;

@@ -45,10 +45,10 @@ public:
     Handle<ItemCard> glovesCard, shortsCard;
     /// Where the shown item stands among those left, as "3/12".
     Handle<Text> glovesCount, shortsCount;
-    /// The grid of the gloves, and its buy button.
+    /// The grid of the shorts, and its buy button.
     Handle<ItemGrid> shortsSlotGrid;
     Handle<Object> shortsButton;
-    /// The grid of the shorts, and its buy button.
+    /// The grid of the gloves, and its buy button.
     Handle<ItemGrid> glovesSlotGrid;
     Handle<Object> glovesButton;
     /// What the selected gloves and the selected shorts add to the fighter's reputation.

@@ -31,7 +31,7 @@ RC_COMPONENT(CareerEnergySystem) {
 
 void CareerEnergySystem::OnStart() {
     kCareerEnergy(Stores()).SetIfAbsent(kMaxCareerEnergy);
-    priceText->SetText(std::to_string(energyCashCost));
+    priceText->Ask(energyCashCost, std::to_string(energyCashCost));
     CheckEnergy();
     RefreshEnergy();
     Every(1.0f, 1.0f, [this] { Tick(); });

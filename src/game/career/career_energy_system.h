@@ -25,7 +25,7 @@ public:
     Handle<Text> energyCounter;
     /// The countdown to the next energy, in minutes. With nothing to count down, the energy is full.
     Handle<TimedSlotView> energyTimer;
-    Handle<Text> priceText;
+    Handle<PriceButton> priceText;
     /// Locked while the energy is full.
     Handle<engine::Button> buyButton;
     Handle<Object> noEnergyPanel;

@@ -29,6 +29,7 @@ Slot<int> Greeted(Storage& stores, int tier) {
 RC_COMPONENT(CareerSpecialAbillities) {
     RC_FIELDS(perkButtons, perkIcons, perkCaptions, equippedMarks, tierLocks, ShowFirstTimeBorder,
               ShowNewCarrerStageBorder, notYourFighter, equipped);
+    RC_OPTIONAL(perkNote, perkNoteTitle, perkNoteText);
     RC_OPERATIONS(CheckIfYourFighter, ClickOnSpecialAbility, LoadSpecialAbillities);
 }
 
@@ -73,6 +74,12 @@ void CareerSpecialAbillities::ClickOnSpecialAbility(int SpecialAbilityInt) {
     for (int perk = 0; perk < kPerksPerTier; ++perk)
         PerkFlag(Stores(), kPerkTiers[tier][perk]).Set(perk == index % kPerksPerTier ? 1 : 0);
     LoadSpecialAbillities();
+    if (perkNote) {
+        const SpecialAbility& ability = *AbilityNamed(kPerkTiers[tier][index % kPerksPerTier]);
+        perkNoteTitle->SetText(std::string(ability.title));
+        perkNoteText->SetFormat(std::string(ability.about), ability.figure);
+        perkNote->Show();
+    }
     equipped();
 }
 

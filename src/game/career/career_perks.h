@@ -28,6 +28,10 @@ public:
     Handle<Object> ShowNewCarrerStageBorder;
     /// Shown to any other fighter than the one the player made.
     Handle<Object> notYourFighter;
+    /// The note that names the perk just equipped and says what it does.
+    Handle<Object> perkNote;
+    Handle<Text> perkNoteTitle;
+    Handle<Text> perkNoteText;
     Actions equipped;
 
     int CurrentStageCounter = 0;

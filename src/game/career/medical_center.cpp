@@ -150,7 +150,7 @@ int MedicalCenterSystem::HealPriceNow() const {
 
 void MedicalCenterSystem::ShowHealTimer() {
     if (injuryLevel < 1) return;
-    treatmentCost->SetText(std::to_string(HealPriceNow()));
+    treatmentCost->Ask(HealPriceNow(), std::to_string(HealPriceNow()));
     slotHeal_CountdownGO->SetActive(healRemaining.has_value());
     slotHeal_Countdown->SetText(MinutesAndSeconds(std::max(0, healRemaining.value_or(0))));
 }

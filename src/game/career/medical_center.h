@@ -41,7 +41,7 @@ public:
     Handle<FighterStand> cleanStand;
     Handle<Object> categorySeverityTitle;
     Handle<Text> categorySeverity;
-    Handle<Text> treatmentCost;
+    Handle<PriceButton> treatmentCost;
     Handle<Object> healBtn;
     Handle<Text> slotHeal_Countdown;
     Handle<Object> slotHeal_CountdownGO;

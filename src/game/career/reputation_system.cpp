@@ -66,7 +66,7 @@ void ReputationSystem::RefreshReputationItemStore() {
         const int level = LevelOn(ladder);
         const ReputationItem* item = OfferedAt(Of(ladders, ladder), level);
         if (!item || !listPrices.HasIndex(shown)) continue;
-        listPrices[shown]->SetText(FormatThousands(item->cost));
+        listPrices[shown]->Ask(item->cost, FormatThousands(item->cost));
         listReputations[shown]->SetFormat("+{0}", item->reputation);
         itemNames[shown]->SetText(item->itemName);
         itemIcons[shown]->SetIcon(item->icon);

@@ -3,6 +3,7 @@
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
 #include "game/economy/reputation_rules.h"
+#include "game/economy/store_parts.h"
 
 namespace engine {
 class Icon;
@@ -46,7 +47,7 @@ public:
     List<Handle<Object>> topMarks;
     List<Handle<Icon>> itemIcons;
     List<Handle<Text>> itemNames;
-    List<Handle<Text>> listPrices;
+    List<Handle<PriceButton>> listPrices;
     List<Handle<Text>> listReputations;
 
     /// The special items of the fighter, granted to him or bought.

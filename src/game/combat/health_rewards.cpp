@@ -5,6 +5,7 @@
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
+#include "game/combat/perk_rules.h"
 #include "game/combat/stamina_rules.h"
 #include "game/combat/tackle.h"
 #include "game/moves/load_moves.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr float kDrainPoolLoss = 0.9f;
 constexpr float kBodyBlowPoolLoss = 0.45f;
-constexpr int kStaminaStreak = 25;
-constexpr float kStreakStamina = 50.0f;
-constexpr int kSuperStreak = 26;
 /// The elbow, the hammer and the submission.
 constexpr int kGroundButtons = 3;
 

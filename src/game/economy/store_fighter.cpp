@@ -106,7 +106,7 @@ void Store_Fighter::Preview() {
     const FighterStats fighter = Shown(*stock.offered[position]);
     preview->Show(fighter);
     card->Show(fighter);
-    StartPrice_Text->SetText(DottedThousands(fighter.Price));
+    StartPrice_Text->Ask(fighter.Price, DottedThousands(fighter.Price));
     const float gloves = ItemReputation(GetWorld(), ItemKind::Gloves, fighter.Gloves_Name);
     const float shorts = ItemReputation(GetWorld(), ItemKind::Shorts, fighter.Shorts_Name);
     LogDebug("Reputation of {}: {} + gloves {} + shorts {}", fighter.Name, fighter.startingReputation, gloves, shorts);

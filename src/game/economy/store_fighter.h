@@ -6,6 +6,7 @@
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
 #include "game/economy/fighter_store_rules.h"
+#include "game/economy/store_parts.h"
 
 namespace engine {
 class AudioSource;
@@ -29,7 +30,7 @@ public:
     // The carousel: its model, the card that names the fighter, and the figures beside it.
     Handle<FighterStand> preview;
     Handle<FighterCard> card;
-    Handle<Text> StartPrice_Text;
+    Handle<PriceButton> StartPrice_Text;
     Handle<Text> fighterReputation;
     Handle<Text> TotalStartStrength;
     Handle<Text> TotalEndStrength;

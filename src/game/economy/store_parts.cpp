@@ -1,14 +1,11 @@
 #include "game/economy/store_parts.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/declare.h"
-#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/economy/currency_displays.h"
 #include "game/economy/wallet_declare.h"
 #include "game/util/list_extensions.h"
 
@@ -17,19 +14,6 @@ namespace {
 
 /// Canvas units that a finger must travel across a pager to turn it.
 constexpr float kSwipe = 60.0f;
-
-/// The whole number that a shown price reads, whatever sets its thousands apart; none without digits. A price too
-/// long for an int is more than any balance.
-std::optional<int> AmountShown(std::string_view shown) {
-    constexpr long long kMost = std::numeric_limits<int>::max();
-    std::optional<long long> amount;
-    for (const char c : shown) {
-        if (c < '0' || c > '9') continue;
-        amount = std::min(amount.value_or(0) * 10 + (c - '0'), kMost);
-    }
-    if (!amount) return std::nullopt;
-    return static_cast<int>(*amount);
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ RC_COMPONENT(ItemCard) {
 
 RC_COMPONENT(PriceButton) {
     RC_FIELDS(currency, amount, shortColor);
-    RC_OPTIONAL(currencyName, pays);
+    RC_OPTIONAL(currencyName, price);
 }
 
 RC_COMPONENT(ItemGrid) {
@@ -82,26 +66,43 @@ bool FallsShort(engine::Storage& stores, const CurrencyAmount& price) {
     return Wallet(stores).Balance(price.currency) < price.amount;
 }
 
-std::optional<CurrencyAmount> PriceButton::Asked(const std::string& shown) const {
-    // A balance on the button, as the boosts' buttons show, is what the player has, not what he pays.
-    if (pays || amount->Owner().Get<CurrencyDisplay>() || !currency->picture) return std::nullopt;
-    const std::string& pictured = currency->picture->Name();
-    std::optional<Currency> paidIn = CurrencyNamed(currencyName);
-    if (!paidIn || PictureOf(*paidIn) != fmt::format("Currencies/{}", pictured)) paidIn = CurrencyNamed(pictured);
-    const std::optional<int> asked = AmountShown(shown);
-    if (!paidIn || !asked) return std::nullopt;
-    return CurrencyAmount{*paidIn, *asked};
+void PriceButton::OnStart() {
+    const std::optional<Currency> named = CurrencyNamed(currencyName);
+    if (!asked && named && price > 0) asked = CurrencyAmount{*named, price};
+    Colour();
+}
+
+void PriceButton::Ask(const CurrencyAmount& price, const std::string& shown) {
+    currency->SetPicture(PictureOf(price.currency));
+    Show(price, shown);
+}
+
+void PriceButton::Ask(const CurrencyAmount& price) {
+    Ask(price, DottedThousands(price.amount));
+}
+
+void PriceButton::Ask(int price, const std::string& shown) {
+    // The picture is content's, which may tell apart what the currency's own picture cannot.
+    const std::optional<Currency> named = CurrencyNamed(currencyName);
+    if (named)
+        Show(CurrencyAmount{*named, price}, shown);
+    else
+        amount->SetText(shown);
+}
+
+void PriceButton::Show(const CurrencyAmount& price, const std::string& shown) {
+    amount->SetText(shown);
+    asked = price;
+    Colour();
 }
 
 void PriceButton::OnLateFrame() {
-    std::string shown = amount->Shown();
-    const engine::Texture* picture = currency->picture.get();
-    if (ownColor && Stores().Revision() == seenRevision && shown == seenShown && picture == seenPicture) return;
-    if (!ownColor) ownColor = amount->color;
+    if (Stores().Revision() != seenRevision) Colour();
+}
+
+void PriceButton::Colour() {
     seenRevision = Stores().Revision();
-    seenPicture = picture;
-    seenShown = std::move(shown);
-    const std::optional<CurrencyAmount> asked = Asked(seenShown);
+    if (!ownColor) ownColor = amount->color;
     amount->color = asked && FallsShort(Stores(), *asked) ? shortColor : *ownColor;
 }
 

@@ -11,7 +11,6 @@
 
 namespace engine {
 class Graphic;
-class Texture;
 class Image;
 class Text;
 }  // namespace engine
@@ -72,30 +71,36 @@ private:
 bool FallsShort(engine::Storage& stores, const CurrencyAmount& price);
 
 /// The price on a priced button (`use: ui/price_button`), in `shortColor` while the player's balance is below it and
-/// in its own colour again once the balance covers it. The screen sets the price as it sets any text, and changes the
-/// currency's picture if it must: the amount is read from what `amount` shows and the currency from the picture of
-/// `currency`, so that every priced button follows the balance without its screen's help. A text without digits, or
-/// a price that shows the balance itself, is never coloured, and neither is the amount of a button that `pays` it.
+/// in its own colour again once the balance covers it. The screen gives the price with `Ask`, which also shows it and
+/// its currency's picture; a button whose price content fixes asks `price` in `currencyName` from the start. Whatever
+/// else the amount shows, such as a balance or what an ad pays, is never coloured.
 class PriceButton : public GameComponent {
 public:
     Handle<Image> currency;
     Handle<Text> amount;
     /// The currency that content gave, which tells online ability points from the fighter's, as their picture cannot.
     std::string currencyName;
+    /// The price that content shows; 0 on a button whose screen sets its price or shows no price.
+    int price = 0;
     Color shortColor;
-    /// The amount is what a tap earns, as on an ad's offer, not what it costs.
-    bool pays = false;
+
+    /// Shows `asked` with its currency's picture, written as `shown` on a screen that spells its prices its own way,
+    /// and colours it from now on.
+    void Ask(const CurrencyAmount& asked, const std::string& shown);
+    void Ask(const CurrencyAmount& asked);
+    /// The same, in the currency and with the picture that content gave.
+    void Ask(int asked, const std::string& shown);
 
 private:
+    void OnStart() override;
     void OnLateFrame() override;
-    std::optional<CurrencyAmount> Asked(const std::string& shown) const;
+    void Show(const CurrencyAmount& price, const std::string& shown);
+    void Colour();
 
+    std::optional<CurrencyAmount> asked;
     /// The amount's own colour, taken before it is first changed.
     std::optional<Color> ownColor;
-    /// What the colour was last judged from.
     std::uint64_t seenRevision = 0;
-    std::string seenShown;
-    const engine::Texture* seenPicture = nullptr;
 };
 
 /// A store's cards (`use: ui/item_grid`), made from its hidden pattern card, one for each item of a catalogue, in the

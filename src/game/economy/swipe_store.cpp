@@ -36,7 +36,7 @@ void SwipeStore::Step(int direction) {
 void SwipeStore::ShowPack() {
     if (pager) pager->Mark(Swipe_Counter, prices.Count());
     if (!prices.HasIndex(Swipe_Counter) || !amounts.HasIndex(Swipe_Counter)) return;
-    priceText->SetText(FormatThousands(prices[Swipe_Counter]));
+    priceText->Ask(prices[Swipe_Counter], FormatThousands(prices[Swipe_Counter]));
     countText->SetText(fmt::format("X{}", amounts[Swipe_Counter]));
 }
 

@@ -20,7 +20,7 @@ public:
     List<int> amounts;
     Handle<Object> panel;
     Handle<Text> countText;
-    Handle<Text> priceText;
+    Handle<PriceButton> priceText;
     Handle<Pager> pager;
     /// The sounds and panels of each outcome.
     Actions bought;

@@ -129,7 +129,7 @@ void RivalsSystem::RebuyFunction(int matchID) {
         goldBuyPanel->SetActive(byGold);
         if (byGold) {
             RebuyDoublePrice(rebuys.Get());
-            rebuyPrice->SetText(std::to_string(price.price));
+            rebuyPrice->Ask(price.price, std::to_string(price.price));
         }
     }
     matchToRebuy = matchID;

@@ -4,6 +4,7 @@
 
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/events/rivals_rules.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ public:
     Handle<Object> rebuyPanel;
     Handle<Object> adPanel;
     Handle<Object> goldBuyPanel;
-    Handle<Text> rebuyPrice;
+    Handle<PriceButton> rebuyPrice;
     /// The Gold price of a retry before this visit raises it.
     int rebuyPriceInt = 0;
     Handle<Text> currentStars;

@@ -18,9 +18,9 @@ void FacilitySlotView::Show(SlotStage stage, const FacilityTerms& terms) {
     if (stage == SlotStage::Unknown) return;
     const bool unbuilt = stage == SlotStage::Unbuilt || stage == SlotStage::Locked;
     if (blocker) blocker->SetActive(unbuilt);
-    if (blueprintPrice) blueprintPrice->SetText(std::to_string(terms.blueprints));
+    if (blueprintPrice) blueprintPrice->Ask(terms.blueprints, std::to_string(terms.blueprints));
     unlockButton->SetActive(stage == SlotStage::Locked || stage == SlotStage::Built);
-    goldPrice->SetText(std::to_string(terms.gold));
+    goldPrice->Ask(terms.gold, std::to_string(terms.gold));
     claimButton->SetActive(stage == SlotStage::Ready);
     reward->SetText(std::to_string(terms.yield));
     countdown->Owner().SetActive(stage == SlotStage::Running);

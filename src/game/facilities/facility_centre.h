@@ -6,6 +6,7 @@
 #include "engine/core/actions.h"
 #include "game/backend/sync/channel.h"
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/facilities/facility_slots.h"
 #include "game/timing/timer_rules.h"
 
@@ -31,9 +32,9 @@ struct FacilityTerms {
 class FacilitySlotView : public GameComponent {
 public:
     Handle<Object> blocker;
-    Handle<Text> blueprintPrice;
+    Handle<PriceButton> blueprintPrice;
     Handle<Object> unlockButton;
-    Handle<Text> goldPrice;
+    Handle<PriceButton> goldPrice;
     Handle<Object> claimButton;
     Handle<Text> reward;
     Handle<Text> countdown;

@@ -52,7 +52,7 @@ void GymLevelingSystem::CalculatePointsBoost() {
             shown.promise->SetFormat("Earn {0}% more points!", *boost);
         // At the top the button is hidden and the price shows the last step's.
         const int entry = std::min(level, shown.prices.Count()) - 1;
-        if (shown.prices.HasIndex(entry)) shown.price->SetText(std::to_string(shown.prices[entry]));
+        if (shown.prices.HasIndex(entry)) shown.price->Ask(shown.prices[entry], std::to_string(shown.prices[entry]));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/actions.h"
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/facilities/gym_levels.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ class PlayAchievements;
 class GymLevelingSystem : public GameComponent {
 public:
     Handle<Text> BackyardLevelText;
-    Handle<Text> BackyardUpgradeCostText;
+    Handle<PriceButton> BackyardUpgradeCostText;
     Handle<Text> EarnBackyardText;
     Handle<Text> GymLevelText;
-    Handle<Text> GymUpgradeCostText;
+    Handle<PriceButton> GymUpgradeCostText;
     Handle<Text> EarnGymText;
     /// The Blueprint price of a step up from level L is entry L - 1.
     List<int> backyardLevelBlueprintCost;
@@ -50,7 +51,7 @@ public:
 private:
     struct Place {
         Handle<Text>& level;
-        Handle<Text>& price;
+        Handle<PriceButton>& price;
         Handle<Text>& promise;
         List<int>& prices;
         Handle<Object>& upgradedPanel;

@@ -123,6 +123,13 @@ std::string CupGroupTag(std::string_view column, std::string_view group, int slo
     return fmt::format("Group{}_Opponent{}{}", group, column, slot);
 }
 
+void CupFiles::EnterGroupResult(std::string_view group, int winner, int loser) const {
+    const engine::SaveFile file = GroupFile();
+    file.At<int>(CupGroupTag(kCupWins, group, winner)).Add(1);
+    file.At<int>(CupGroupTag(kCupPoints, group, winner)).Add(1);
+    file.At<int>(CupGroupTag(kCupDefeats, group, loser)).Add(1);
+}
+
 engine::SaveFile CupFiles::GroupFile() const {
     return stores->Saves().File(stem + ".txt");
 }
@@ -154,13 +161,9 @@ std::string CupFiles::OpponentFile() const {
 }
 
 void CupFiles::EnterGroupBout(bool won) const {
-    const auto cell = [&](std::string_view column, const ObscuredKey<int>& member) {
-        return GroupFile().At<int>(CupGroupTag(column, kCupGroup(*stores).Get(), member(*stores).Get()));
-    };
-    const ObscuredKey<int>& winner = won ? kCupPlayerIndex : kCupOpponentIndex;
-    cell("_Wins", winner).Add(1);
-    cell("_Points", winner).Add(1);
-    cell("_Defeats", won ? kCupOpponentIndex : kCupPlayerIndex).Add(1);
+    const int player = kCupPlayerIndex(*stores).Get();
+    const int opponent = kCupOpponentIndex(*stores).Get();
+    EnterGroupResult(kCupGroup(*stores).Get(), won ? player : opponent, won ? opponent : player);
     GroupStage().Add(1);
     kCupStageDone(*stores).Set(0);
 }

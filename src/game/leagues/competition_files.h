@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -73,8 +74,14 @@ private:
     engine::SaveFile run;
 };
 
-/// A cell of the cup's group file: the contestant's name under column "", or "_Wins", "_Defeats" or "_Points", of slot
-/// `slot` in group `group`, "A" to "D".
+/// The columns of the cup's group file: the contestant's name, and his counts.
+inline constexpr std::string_view kCupName = "";
+inline constexpr std::string_view kCupWins = "_Wins";
+inline constexpr std::string_view kCupDefeats = "_Defeats";
+inline constexpr std::string_view kCupPoints = "_Points";
+inline constexpr std::array kCupCounts{kCupWins, kCupDefeats, kCupPoints};
+
+/// A cell of the cup's group file: `column` of slot `slot` in group `group`, "A" to "D".
 std::string CupGroupTag(std::string_view column, std::string_view group, int slot);
 
 /// The career fighter's files of the current cup.
@@ -99,6 +106,8 @@ public:
 
     /// Enters the player's group bout and counts the round.
     void EnterGroupBout(bool won) const;
+    /// Enters a group bout between the slots `winner` and `loser` of `group`.
+    void EnterGroupResult(std::string_view group, int winner, int loser) const;
     /// Counts a won play-off bout and returns the new stage.
     int AdvancePlayOffs() const;
     void ForgetOpponent() const;

@@ -122,9 +122,8 @@ private:
         for (std::size_t i = 0; i < contestants.size() && i < drawn.size(); ++i) {
             const int group = drawn[i];
             const int slot = filled[group]++;
-            file.Set(Tag("", GroupLetter(group), slot), contestants[i]);
-            for (const char* column : {"_Wins", "_Defeats", "_Points"})
-                file.Set(Tag(column, GroupLetter(group), slot), 0);
+            file.Set(Tag(kCupName, GroupLetter(group), slot), contestants[i]);
+            for (const std::string_view column : kCupCounts) file.Set(Tag(column, GroupLetter(group), slot), 0);
         }
         CupFiles(Stores()).GroupStage().SetIfAbsent(0);
     }
@@ -135,7 +134,7 @@ private:
         playerGroup = 0;
         for (int group = 0; group < GroupCount(Contestants()); ++group) {
             for (int slot = 0; slot < GroupSize(Contestants()); ++slot) {
-                const std::string name = file.Get<std::string>(Tag("", GroupLetter(group), slot));
+                const std::string name = file.Get<std::string>(Tag(kCupName, GroupLetter(group), slot));
                 groups[group].push_back(name);
                 if (name == fighter) {
                     kCupGroup(Stores()).Set(std::string(1, GroupLetter(group)));
@@ -192,15 +191,13 @@ private:
         const std::string& second = groups[group][pair.second];
         if (first == fighter || second == fighter) return;
         const auto fought = [&](int slot) {
-            return engine::SaturatingAdd(Count("_Wins", group, slot), Count("_Defeats", group, slot));
+            return engine::SaturatingAdd(Count(kCupWins, group, slot), Count(kCupDefeats, group, slot));
         };
         if (fought(pair.first) >= matchday || fought(pair.second) >= matchday) return;
         const bool firstWins = CupFirstWins(Record(first).Total(), Record(second).Total());
         const int winner = firstWins ? pair.first : pair.second;
-        const SaveFile file = CupFiles(Stores()).GroupFile();
-        file.At<int>(Tag("_Wins", GroupLetter(group), winner)).Add(1);
-        file.At<int>(Tag("_Points", GroupLetter(group), winner)).Add(1);
-        file.At<int>(Tag("_Defeats", GroupLetter(group), firstWins ? pair.second : pair.first)).Add(1);
+        const char letter = GroupLetter(group);
+        CupFiles(Stores()).EnterGroupResult(std::string_view(&letter, 1), winner, firstWins ? pair.second : pair.first);
     }
 
     /// Announces the player's bout of a pair, if it is the player's.
@@ -225,8 +222,8 @@ private:
     std::vector<Row> Ordered(int group) const {
         std::vector<Row> rows;
         for (int slot = 0; slot < GroupSize(Contestants()); ++slot)
-            rows.push_back({groups[group][slot], slot, Count("_Wins", group, slot), Count("_Defeats", group, slot),
-                            Count("_Points", group, slot)});
+            rows.push_back({groups[group][slot], slot, Count(kCupWins, group, slot), Count(kCupDefeats, group, slot),
+                            Count(kCupPoints, group, slot)});
         std::ranges::stable_sort(rows, std::greater{}, &Row::points);
         return rows;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/combat/perk_rules.h"
 #include "game/fighter/perk_flags.h"
 
 /// The nineteen special abilities, in their fixed order, which is also the order in which a row of them fills.
@@ -15,12 +16,14 @@ struct SpecialAbility {
     /// In the icon font.
     std::string_view icon;
     std::string_view title;
+    /// What it does; a `{0}` in it stands for `figure`, taken from the rules of the fight.
     std::string_view about;
+    int figure = 0;
 };
 
-#define ABILITY(name, icon, title, about)           \
-    SpecialAbility {                                \
-#name, &PerkFlags::name, icon, title, about \
+#define ABILITY(name, icon, title, about, ...)                                 \
+    SpecialAbility {                                                           \
+#name, &PerkFlags::name, icon, title, about __VA_OPT__(, ) __VA_ARGS__ \
     }
 // clang-format off
 inline constexpr std::array kSpecialAbilities{
@@ -40,9 +43,9 @@ inline constexpr std::array kSpecialAbilities{
     ABILITY(BigStepBackward_Bool, "keyboard_double_arrow_down", "BIG STEP BACK", "Steps further out of reach"),
     ABILITY(ReducedStaminaCoost_Bool, "speed", "LIGHT HANDS", "Every punch costs less stamina"),
     ABILITY(SpecialPunchesHaveChanceToCauseCuts_Bool, "bloodtype", "CUTTER", "Specials may open a cut"),
-    ABILITY(Hits_25_InRow_GivesStaminaBoost, "repeat", "SECOND WIND", "25 hits in a row give stamina back"),
-    ABILITY(Hits_30_InRow_Gives_SpecialPunch, "electric_bolt", "SPECIAL STREAK", "30 hits in a row give a special"),
-    ABILITY(Hits_30_Gives_extra_Combo, "flash_on", "COMBO STREAK", "30 hits in a row give a combo"),
+    ABILITY(Hits_25_InRow_GivesStaminaBoost, "repeat", "SECOND WIND", "{0} hits in a row give stamina back", kStaminaStreak),
+    ABILITY(Hits_30_InRow_Gives_SpecialPunch, "electric_bolt", "SPECIAL STREAK", "{0} hits in a row give a special", kSuperStreak),
+    ABILITY(Hits_30_Gives_extra_Combo, "flash_on", "COMBO STREAK", "{0} hits in a row give a combo", kSuperStreak),
 };
 // clang-format on
 #undef ABILITY

@@ -58,7 +58,7 @@ void LoadSpecialAbilities::Click(bool player1, int slot) const {
     if (slot < 0 || slot >= static_cast<int>(shown.size())) return border->Hide();
     const SpecialAbility& ability = kSpecialAbilities[shown[slot]];
     (player1 ? P1_InfoTitle : P2_InfoTitle)->SetText(std::string(ability.title));
-    (player1 ? P1_InfoText : P2_InfoText)->SetText(std::string(ability.about));
+    (player1 ? P1_InfoText : P2_InfoText)->SetFormat(std::string(ability.about), ability.figure);
     border->Show();
 }
 

@@ -75,7 +75,7 @@ void CustomMovesStore::RefreshMove() {
     const std::string style = FighterFile(Stores(), MovesOwner())[fighter_tag::kFightingStyleName].Get();
     uiBlocker->SetActive(MC->Fighting_Style_Text->text != style);
     moveIcon->SetPicture("MoveSprites/" + move->Name);
-    movePrice->SetText(std::to_string(move->Price));
+    movePrice->Ask(move->Price, std::to_string(move->Price));
     const FighterStats* fighter = MC->Script_Prefab_Player1.get();
     const float damage = fighter ? ShownDamage(move->BaseDamage, *fighter, kOfferLevelFactor) : move->BaseDamage;
     figures.Show(*move, 1, damage, {});

@@ -20,7 +20,7 @@ public:
     Handle<Object> offer;
     Handle<Image> moveIcon;
     MovePanel figures;
-    Handle<Text> movePrice;
+    Handle<PriceButton> movePrice;
     Handle<Object> uiBlocker;
     Handle<Object> uiBlockerCM;
     Handle<Object> uiBlockerCF;

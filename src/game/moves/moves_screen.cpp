@@ -142,7 +142,7 @@ void Moves_Custom::ShowStyle() {
     ShowUnlockBorderGO_StylePanel->SetActive(!owned);
     Bloacked_BorderGO->SetActive(!owned);
     Hired_Sequence->SetActive(owned);
-    GoldPriceText_StylePanel->SetText(std::to_string(style.SilverPrice));
+    GoldPriceText_StylePanel->Ask(style.SilverPrice, std::to_string(style.SilverPrice));
     if (owned) SaveStyle();
     Fighting_Style_Text->SetText(style.FightingStyle);
     if (styleDescription) styleDescription->SetText(style.StyleDescription);
@@ -267,7 +267,8 @@ void Moves_Custom::ShowSelected() {
     const float damage =
         ShownDamage(move.BaseDamage, *Script_Prefab_Player1, LevelFactor(moveUpgradeMultiplier, load_Level_Move_Int));
     panel.Show(move, load_Level_Move_Int, damage, scale);
-    GoldPrice_Move_StylePanel->SetText(std::to_string(UpgradePrice(load_Level_Move_Int)));
+    const int upgradePrice = UpgradePrice(load_Level_Move_Int);
+    GoldPrice_Move_StylePanel->Ask(upgradePrice, std::to_string(upgradePrice));
     if (IsClinch(move)) {
         panel.damage->SetText("");
         panel.level->SetText("");
@@ -366,7 +367,7 @@ void GroundMoves::Move_StandUp_Btn_Pressed(int ButtonInt) {
         moveButtons->Redraw(card, FaceOf(moves[card], card == ButtonInt, Level(moves[card]), kGroundPicture));
     const Moves& move = moves[ButtonInt];
     const int level = Level(move);
-    GoldPrice_Move->SetText(std::to_string(GroundUpgradePrice(level)));
+    GoldPrice_Move->Ask(GroundUpgradePrice(level), std::to_string(GroundUpgradePrice(level)));
     panel.Show(move, level, ShownDamage(move.BaseDamage, stock, GroundLevelFactor(level)), {});
     UpgradeBtnGO->SetActive(level < kTopMoveLevel);
     Max_Upgrade_GO->SetActive(level >= kTopMoveLevel);

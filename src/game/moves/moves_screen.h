@@ -57,7 +57,7 @@ public:
     Handle<Object> Swipe_StyleBtnR;
     /// The price and buy button of a style not owned, the border over it, and the stamp of one that is.
     Handle<Object> ShowUnlockBorderGO_StylePanel;
-    Handle<Text> GoldPriceText_StylePanel;
+    Handle<PriceButton> GoldPriceText_StylePanel;
     Handle<Object> Bloacked_BorderGO;
     Handle<Object> Hired_Sequence;
     /// Over a template fighter's instant knock-out specials in a street career.
@@ -66,7 +66,7 @@ public:
     /// One card per move of the row.
     Handle<ItemGrid> moveButtons;
     MovePanel panel;
-    Handle<Text> GoldPrice_Move_StylePanel;
+    Handle<PriceButton> GoldPrice_Move_StylePanel;
     Handle<Object> UpgradeBtnGO;
     Handle<Object> Max_Upgrade_GO;
 
@@ -131,7 +131,7 @@ class GroundMoves : public GameComponent {
 public:
     Handle<ItemGrid> moveButtons;
     MovePanel panel;
-    Handle<Text> GoldPrice_Move;
+    Handle<PriceButton> GoldPrice_Move;
     Handle<Object> UpgradeBtnGO;
     Handle<Object> Max_Upgrade_GO;
 

@@ -36,7 +36,7 @@ void TimedSlotView::Show(const SlotFace& face) {
     SetActive(whenPriced, face.price.has_value());
     SetActive(whenRunning, running);
     SetActive(whenReady, face.status == SlotStatus::Ready);
-    if (price) price->SetText(FormatThousands(face.price.value_or(0)));
+    if (price) price->Ask(face.price.value_or(0), FormatThousands(face.price.value_or(0)));
     if (!time) return;
 
     time->Owner().SetActive(running || startable);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/core/game_component.h"
+#include "game/economy/store_parts.h"
 #include "game/timing/timed_slot.h"
 #include "game/timing/timer_rules.h"
 
@@ -27,7 +28,7 @@ class TimedSlotView : public GameComponent {
 public:
     /// Shows the running countdown, or the length of a wait that can be started.
     Handle<Text> time;
-    Handle<Text> price;
+    Handle<PriceButton> price;
     ClockFace clock = ClockFace::HoursMinutes;
     /// What shows with no status, while the wait can be started, while a price is offered, while the countdown runs,
     /// and once it is over.

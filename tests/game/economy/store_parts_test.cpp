@@ -1,6 +1,8 @@
 #include "game/economy/store_parts.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/wallet.h"
 #include "support/test_game.h"
@@ -58,22 +60,32 @@ TEST(StoreParts, AChipFollowsItsBalanceUnlessItIsGivenAnAmount) {
     EXPECT_EQ(shown("Reward"), "40");
 }
 
-TEST(StoreParts, OnlyAnAmountThatAButtonAsksTurnsRedWhenTheBalanceFallsShort) {
+TEST(StoreParts, OnlyAPriceThatAButtonAsksTurnsRedWhenTheBalanceFallsShort) {
     TestGame game;
     game.Do("set obscured Silver 1000");
     game.LoadText(R"(
-- {use: ui/price_button, name: Asks, currency: Cash, price: "1.500"}
-- {use: ui/price_button, name: Covered, currency: Cash, price: "1.000"}
-- {use: ui/price_button, name: Pays, currency: Cash, price: "1.500", PriceButton: {pays: true}}
-- {use: ui/price_button, name: Free, currency: Cash, price: "FREE"}
+- {use: ui/price_button, name: Asks, currency: Cash, price: 1500}
+- {use: ui/price_button, name: Covered, currency: Cash, price: 1000}
+- {use: ui/price_button, name: Asked, currency: Gold}
+- {use: ui/price_button, name: Pays, currency: Cash}
 )");
+    game.Wait(0.1f);
+    // A screen's price, in another currency than content gave, and an amount that a tap earns, which is no price.
+    game.Get<PriceButton>("Asked").Ask(CurrencyAmount{Currency::Silver, 1200});
+    game.Get<Text>("Pays/Price").SetText("1.500");
     game.Wait(0.1f);
     const Color red = game.Get<PriceButton>("Asks").shortColor;
     const auto isRed = [&](const std::string& button) { return game.Get<Text>(button + "/Price").color == red; };
     EXPECT_TRUE(isRed("Asks"));
     EXPECT_FALSE(isRed("Covered"));
+    EXPECT_TRUE(isRed("Asked"));
+    EXPECT_EQ(game.Get<Text>("Asked/Price").Shown(), "1.200");
+    EXPECT_EQ(game.Get<Image>("Asked/Currency").picture->Name(), "Cash");
     EXPECT_FALSE(isRed("Pays")) << "what a tap earns is never short";
-    EXPECT_FALSE(isRed("Free"));
+
+    game.Do("set obscured Silver 1500\n wait 0.1");
+    EXPECT_FALSE(isRed("Asks")) << "a balance that covers the price again";
+    EXPECT_FALSE(isRed("Asked"));
 }
 
 }  // namespace

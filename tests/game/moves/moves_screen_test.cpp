@@ -263,6 +263,11 @@ TEST_F(MovesView, PerksOpenATierEachTenStagesGreetItOnceAndOneOfATierIsEquipped)
     EXPECT_EQ(Stores().Obscured().Get<int>("Hits_25_InRow_GivesStaminaBoost", 0), 0);
     EXPECT_EQ(Stores().Obscured().Get<int>("ExtraTimeBlock_Bool", 0), 1) << "another tier keeps its perk";
     EXPECT_TRUE(game.Find("Perk5/Equipped").Active() && !game.Find("Perk4/Equipped").Active());
+    EXPECT_EQ(game.Get<Text>("PerkNoteTitle").Shown(), "COMBO POWER");
+
+    // The note says what the perk does, with the streak that the fight counts.
+    game.Do("tap PerkNote\n tap Perk6");
+    EXPECT_EQ(game.Get<Text>("PerkNoteText").Shown(), "25 hits in a row give stamina back");
 }
 
 TEST_F(MovesView, EveryPerkNameReadsAtTheSameSize) {

@@ -196,7 +196,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_FALSE(bob.game.Find("ClubCustomizeButton").Active()) << "only the owner customises";
     bob.Do(Row("MemberTable", 1));
     EXPECT_FALSE(bob.game.Find("OwnerButtons").Active()) << "the screen offers no kick of the owner";
-    bob.Do(fmt::format("call {}.KickUser", kClubs));
+    bob.Do("call MultiplayerScripts:ClubMemberPanel.KickUser");
     EXPECT_THAT(bob.Shown("ClubMessage"), testing::HasSubstr("error"));
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
 
