@@ -487,6 +487,9 @@ Routine ChallengeScript::StartDelay(int StageID_Send) {
     } else {
         kPlayer2(Stores()).Set(opponent);
         kSelectedPlayOffStage(Stores()).Set(stage);
+        // A league's play-offs pay by the player's strength, boosts included, as its season did.
+        const BoostPercents boosts = FighterFile(Stores(), currentStats.Name).Boosts();
+        kLeaguePlayerStrength(Stores()).Set(RoundToInt(boosts.Raise(currentStats.Total())));
         // The street league's final is fought for its belt.
         if (mode == CyberLeague_PlayOffs && stage == kBracketRounds - 1) kBeltPending(Stores()).Set(1);
     }

@@ -271,12 +271,17 @@ TEST_F(EventTree, ALeaguesPlayOffsSeedThePlayerFirstAndTheFinalIsForTheBelt) {
     EXPECT_EQ(Tree().Bracket()->quarter[1]->Name, "DorranGeneric");
 
     kLeaguePlayOffStage(Stores(), owner, "Cyber").Set(2);
+    kPermanentBoost(Stores(), owner).Set(50);
     Visit(CyberLeague_PlayOffs, "Tournament_Tree");
     const std::string finalist = Tree().Bracket()->final[1]->Name;
+    const float entrantTotal = Tree().Entrant().Total();
     game.Do("tap FIGHT\n until scene MMA_GameScene 10");
     EXPECT_EQ(kPlayer2(Stores()).Get(), finalist);
     EXPECT_EQ(kSelectedPlayOffStage(Stores()).Get(), 2);
     EXPECT_EQ(kBeltPending(Stores()).Get(), 1);
+    // The play-offs' gold is a share of the strength that the bout was launched with, boost and all.
+    EXPECT_GT(entrantTotal, 0.0f);
+    EXPECT_EQ(kLeaguePlayerStrength(Stores()).Get(), RoundToInt(entrantTotal * 1.5f));
 }
 
 TEST_F(EventTree, AHiredFightersPlayOffsAreFoughtByTheHireThoughThePlayerOwnsThemNot) {
