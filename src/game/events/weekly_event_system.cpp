@@ -72,8 +72,9 @@ public:
                                 : event.background);
         title->SetText(engine::ToUpper(event.Name));
         kind->SetText(ladder ? Tr("LADDER") : Tr("TOURNAMENT"));
-        detail->SetText(ladder ? Tr("Seven street bouts, each opponent stronger than the last.")
-                               : Tr("Eight fighters, three rounds, street rules. Lose once and it is over."));
+        detail->SetText(ladder
+                            ? Tr("Seven street bouts, each opponent stronger than the last.")
+                            : Tr("Eight fighters, three bouts to the title, street rules. Lose once and it is over."));
         const int opponents = ladder ? kLadderSteps : kBracketOpponents;
         const std::vector<std::string> faces(
             event.fighters.begin(), event.fighters.begin() + std::min<int>(opponents, std::ssize(event.fighters)));

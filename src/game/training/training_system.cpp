@@ -105,7 +105,7 @@ void TrainingSystem::OnStart() {
     Notices<RewardedAdPaid>::Of(GetWorld()).Listen(*this, [this](const RewardedAdPaid& paid) {
         if (paid.reward == "ManualTraining") {
             accumulatedAbilityPoints = RoundHalfEven(static_cast<float>(accumulatedAbilityPoints) * paid.factor);
-            accumulatedAbilityPointsText->SetText(std::to_string(accumulatedAbilityPoints));
+            ShowSessionPoints();
             UpdateFinishedSession();
             if (adPanel) adPanel->Hide();
         } else if (paid.reward == "TrainingTicket") {
@@ -145,9 +145,13 @@ void TrainingSystem::RefreshTicketInfo() {
     ReadTickets();
 }
 
+void TrainingSystem::ShowSessionPoints() {
+    accumulatedAbilityPointsText->SetText("+" + std::to_string(accumulatedAbilityPoints));
+}
+
 void TrainingSystem::UpdateTrainingInfo() {
     accumulatedAbilityPoints += earnedAbilityPoints;
-    accumulatedAbilityPointsText->SetText(std::to_string(accumulatedAbilityPoints));
+    ShowSessionPoints();
     earnedAbilityPoints = 0;
     ReadTickets();
 }
@@ -568,7 +572,7 @@ void TrainingSystem::SendUpdatedAB() {
         if (receipt.Repeated() || !receipt) return;
     }
     accumulatedAbilityPoints = earnedAbilityPoints = 0;
-    accumulatedAbilityPointsText->SetText("0");
+    ShowSessionPoints();
     finishTraining_EarnedPoints->SetText("0");
     finishTraining_TotalPoints->SetText(std::to_string(Wallet(Stores()).Balance(Currency::AbillityPoints)));
 }

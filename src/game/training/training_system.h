@@ -120,6 +120,8 @@ private:
     DrillTally& TallyOf(Drill drill) { return tallies[static_cast<std::size_t>(drill)]; }
     void ReadLevels();
     void ReadTickets();
+    /// The session's points beside the ability-point icon, as a gain, so that they are not taken for the balance.
+    void ShowSessionPoints();
     void ResetDrill();
     void ChangeScreen(const std::string& name);
     void ShowMenu();
