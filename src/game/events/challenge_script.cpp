@@ -233,7 +233,10 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
     }
 
     // A league's play-offs: the player's own row against the league's top eight, the player seeded first.
-    const LeagueFiles league = *LeagueFiles::Of(Stores(), mode);
+    // A mode that none of the trees is for (the tree opened while another kind of event is stored) has none to show.
+    const std::optional<LeagueFiles> files = LeagueFiles::Of(Stores(), mode);
+    if (!files) return ShowUnbuildable();
+    const LeagueFiles& league = *files;
     const engine::SaveFile finals = league.FinalsFile();
     const std::string entrant = league.TableFile().Get<std::string>(fmt::format("Opponent{}", LeagueFiles::kPlayerRow));
     if (entrant.empty() || !Template(entrant)) return ShowUnbuildable();

@@ -75,7 +75,8 @@ TEST_F(EventTree, TheCashOutShowsOnlyBeforeTheFourthAndTheSeventhBout) {
 }
 
 TEST_F(EventTree, ATreeReachedWithoutARunOffersNoFight) {
-    for (const GameMode mode : {Cup, Rumble_Challenge}) {
+    // A cup's play-offs have a tree of their own, but one left stored may meet this one.
+    for (const GameMode mode : {Cup, Cup_PlayOffs, Rumble_Challenge}) {
         Visit(mode, "Ch_Tree");
         EXPECT_FALSE(game.Find("FightButton").Active()) << NameOf(mode);
         EXPECT_FALSE(game.Find("ResetButton").Active()) << NameOf(mode);
