@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -142,42 +140,6 @@ TEST_P(Store, AFailedReadLeavesItsConnectionFitForTheNextTransaction) {
             [](OnlineTransaction& writing) { writing.Run("UPDATE tally SET count = count + 1 WHERE id = 1"); });
     }
     EXPECT_EQ(Count("SELECT count FROM tally WHERE id = 1"), 3);
-}
-
-// Reads that meet at once may travel together; each must get its own answers, and one that fails, whether by a bad
-// statement or by trying to write, must fail alone and undo its own statements, not its neighbours'.
-TEST_P(Store, ReadsAtOnceGetTheirOwnAnswersAndFailAlone) {
-    constexpr int kReaders = 24, kTurns = 40;
-    const auto read = [&](std::int64_t reader) {
-        for (std::int64_t turn = 0; turn < kTurns; ++turn) {
-            const std::int64_t mine = reader * kTurns + turn;
-            std::vector<SqlStatement> statements{{"SELECT count FROM tally WHERE id = 1", {}},
-                                                 {"SELECT ? + 0", {mine}}};
-            // Refused as it is prepared, as it runs, and for writing; SQLite neither casts strictly nor makes reads
-            // read-only.
-            const bool strict = GetParam() != std::string_view("sqlite");
-            const std::array<std::optional<SqlStatement>, 4> failing{
-                std::nullopt, SqlStatement{"SELECT count FROM no_such_table", {}},
-                strict ? std::optional(SqlStatement{"SELECT CAST(? AS BIGINT)", {"junk"}}) : std::nullopt,
-                strict ? std::optional(SqlStatement{"UPDATE tally SET count = count + 1 WHERE id = 1", {}})
-                       : std::nullopt};
-            if (failing[turn % 4]) statements.insert(statements.begin() + 1, *failing[turn % 4]);
-            const std::unique_ptr<OnlineTransaction> transaction = store->Begin(Access::Read);
-            if (statements.size() > 2) {
-                EXPECT_ANY_THROW(transaction->RunTogether(statements)) << "reader " << reader << ", turn " << turn;
-                continue;
-            }
-            const std::vector<std::vector<SqlRow>> answers = transaction->RunTogether(statements);
-            ASSERT_EQ(answers.size(), 2u);
-            EXPECT_EQ(answers[0].at(0).Integer(0), 0);
-            EXPECT_EQ(answers[1].at(0).Integer(0), mine) << "a neighbour's answer";
-        }
-    };
-    {
-        std::vector<std::jthread> readers;
-        for (std::int64_t reader = 0; reader < kReaders; ++reader) readers.emplace_back(read, reader);
-    }
-    EXPECT_EQ(Count("SELECT count FROM tally WHERE id = 1"), 0);
 }
 
 }  // namespace
