@@ -19,6 +19,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -35,6 +36,10 @@ constexpr int kBacklog = 1024;
 constexpr int kFilesOfItsOwn = 192;
 /// How late past its patience a connection may be shut.
 constexpr std::chrono::milliseconds kWatchInterval{100};
+/// How long a connection may wait for a thread while as many serve as there are cores, before one more is started for
+/// it: threads past the cores mostly fight the others for them, but clients that send slowly must hold up no one for
+/// long.
+constexpr std::chrono::milliseconds kLongestWait{50};
 
 class Socket {
 public:
@@ -135,6 +140,7 @@ private:
     struct Arrival {
         std::uint64_t id;
         int socket;
+        Clock::time_point at;
     };
 
     void Accept() {
@@ -160,13 +166,34 @@ private:
             unanswered.emplace(id, Waiting{client.Get(), Clock::now() + options.patience});
         }
         std::unique_lock lock(queue);
-        arrivals.push_back({id, client.Release()});
-        if (arrivals.size() > idle) {
-            servers.emplace_back([this] { Serve(); });
-        } else {
+        arrivals.push_back({id, client.Release(), Clock::now()});
+        if (arrivals.size() <= idle) {
             lock.unlock();
             woken.notify_one();
+        } else if (servers.size() < busiest) {
+            servers.emplace_back([this] { Serve(); });
+        } else {
+            // The watch starts a thread for it if none is free in time.
+            lock.unlock();
+            const std::lock_guard watching(watch);
+            if (!std::exchange(crowded, true)) watchEnded.notify_one();
         }
+    }
+
+    /// Starts a thread for each connection that has waited too long for one; returns when the next may have, if any
+    /// still waits.
+    std::optional<Clock::time_point> Relieve(Clock::time_point now) {
+        const std::lock_guard lock(queue);
+        std::size_t free = idle;
+        for (const Arrival& arrival : arrivals) {
+            if (free > 0) {
+                --free;
+                continue;
+            }
+            if (arrival.at + kLongestWait > now) return arrival.at + kLongestWait;
+            servers.emplace_back([this] { Serve(); });
+        }
+        return std::nullopt;
     }
 
     void Serve() {
@@ -207,6 +234,11 @@ private:
             }
             Clock::time_point next = now + kWatchInterval;
             if (!unanswered.empty()) next = std::min(next, unanswered.begin()->second.deadline);
+            if (crowded) {
+                const std::optional<Clock::time_point> waiting = Relieve(now);
+                crowded = waiting.has_value();
+                if (waiting) next = std::min(next, *waiting);
+            }
             watchEnded.wait_until(lock, next);
         }
     }
@@ -221,11 +253,15 @@ private:
     std::map<std::uint64_t, Waiting> unanswered;
     std::condition_variable watchEnded;
     bool watchEnds = false;
+    /// Connections may be waiting for a thread while the busiest number serve.
+    bool crowded = false;
 
     std::mutex queue;
     std::deque<Arrival> arrivals;
     std::condition_variable woken;
     std::size_t idle = 0;
+    /// Threads that are started for connections as they come, before those past them wait for one.
+    const std::size_t busiest = std::max(4u, std::thread::hardware_concurrency());
     std::uint64_t nextId = 1;
     bool stopping = false;
     std::vector<std::thread> servers;

@@ -8,12 +8,15 @@
 
 namespace server {
 
-/// Stands at the server's port and hands each connection, as it comes, to a thread that serves it: a thread for each
-/// connection, so that a slow one holds up no other, and a thread that has finished its connection waits for the
-/// next, since starting a thread costs more than most requests. A connection that has had no answer `patience` after
-/// it was accepted is shut, so that clients who send their requests a byte at a time hold the server's threads no
-/// longer than that, and a request of a client who does not dawdle is answered at once however many do. It knows
-/// nothing of HTTP or TLS: the server says when its answer begins.
+/// Stands at the server's port and hands each connection, as it comes, to a thread that serves it. Up to as many
+/// threads as there are cores are started as connections come; past them a connection waits for a thread that has
+/// finished its own, since more threads would mostly fight the others, the clients and the database's processes for the
+/// cores, but for a moment only: one that waits longer gets a thread of its own, so that a slow connection holds up no
+/// other for long. A thread that has finished its connection waits for the next, since starting a thread costs more
+/// than most requests. A connection that has had no answer `patience` after it was accepted is shut, so that clients
+/// who send their requests a byte at a time hold the server's threads no longer than that, and a request of a client
+/// who does not dawdle is answered within a moment however many do. It knows nothing of HTTP or TLS: the server says
+/// when its answer begins.
 ///
 /// Beyond `most` connections at once, a new one is closed as soon as it comes.
 class Doorman {

@@ -78,7 +78,8 @@ Figures OnlineRounds(const std::string& address) {
 /// text.
 double BareRate() {
     httplib::Server bare;
-    // Configured as the backend's server is: a thread for every client, one request a connection.
+    // A thread for every client and one request a connection: with no more threads than cores, as the backend's
+    // server starts them, it answers fewer.
     bare.new_task_queue = [] { return new httplib::ThreadPool(kClients); };
     bare.set_keep_alive_max_count(1);
     socket_t socket = INVALID_SOCKET;
