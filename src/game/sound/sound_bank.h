@@ -28,8 +28,8 @@ private:
     mutable int lastDrawn = -1;
 };
 
-/// The words of a spoken line, as content/audio/voices.yaml writes them, for the screen to show while it is heard; empty
-/// for a clip that is no line of it.
+/// The words of a spoken line as content/audio/voices.yaml writes them, for the screen to show while it is heard;
+/// empty for a clip that is no line of it.
 std::string SpokenWords(engine::Resources& resources, const engine::AudioClip& clip);
 
 }  // namespace game
