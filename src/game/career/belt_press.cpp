@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/bout_keys.h"
 #include "game/events/belt_records.h"
 #include "game/sound/sound_bank.h"
@@ -60,7 +61,7 @@ RC_COMPONENT(BeltPressVoiceSystem) {
     RC_FIELDS(respectVoicesPlayer, neutralVoicesPlayer, trashVoicesPlayer, respectVoices, neutralVoices, trashVoices,
               player1Voice, player2Voice, switchToOpponentBtn, switchToPressSequenceBtn, waitIcon, fadePanel,
               voiceCamP1, voiceCamP2, voiceCam, pressCam, fightBtn, pressRoom);
-    RC_OPTIONAL(beltGO, taunts, voiceRoom);
+    RC_OPTIONAL(beltGO, taunts, voiceRoom, subtitleText, subtitleGO);
     RC_OPERATIONS(SaySomething, SaySomethingAI, DelayVoice, StartPressSequence, FadingPanel, DEBUG_BeltFightMode);
 }
 
@@ -81,10 +82,24 @@ void BeltPressVoiceSystem::Speak(bool player, const Asset<SoundBank>& lines) {
     if (lines) {
         const Asset<AudioClip> line = lines->Draw(Rng());
         voice->PlayClip(line);
-        if (line) length = line->Length();
+        if (line) {
+            length = line->Length();
+            // Said without sound, it would be lost; the last line begun is the one on screen.
+            if (subtitleText) {
+                showingWords.Cancel();
+                showingWords = Run(ShowWords(SpokenWords(Service<Resources>(), *line), length));
+            }
+        }
     }
     After(length, [zoom] { Toggle(zoom); });
     Hold(player ? switchToOpponentBtn : switchToPressSequenceBtn);
+}
+
+Routine BeltPressVoiceSystem::ShowWords(std::string words, float seconds) {
+    subtitleText->SetText(std::move(words));
+    subtitleGO->Show();
+    co_await Seconds(seconds);
+    subtitleGO->Hide();
 }
 
 void BeltPressVoiceSystem::Hold(const Handle<Button>& button) {
@@ -136,6 +151,8 @@ Routine BeltPressVoiceSystem::StartPressSequence() {
     co_await Seconds(kInTheDark);
     switchToPressSequenceBtn->Owner().Hide();
     for (const Handle<Object>& control : voiceRoom) control->Hide();
+    showingWords.Cancel();
+    if (subtitleGO) subtitleGO->Hide();
     FadingPanel(false);
     voiceCam->Hide();
     for (const Handle<Object>& shown : {pressRoom, pressCam, fightBtn}) shown->Show();

@@ -14,6 +14,7 @@ class Button;
 class Group;
 class Image;
 class MeshRenderer;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -70,6 +71,9 @@ public:
     Handle<Object> pressCam;
     Handle<Object> fightBtn;
     Handle<Object> pressRoom;
+    /// The words of the line being said, on a panel that shows only while one is.
+    Handle<Text> subtitleText;
+    Handle<Object> subtitleGO;
     /// The voice room's controls, which the press room puts away.
     List<Handle<Object>> voiceRoom;
     /// Puts both fighters in their poses for the press room.
@@ -90,6 +94,9 @@ private:
     void OnStart() override;
     void Speak(bool player, const Asset<SoundBank>& lines);
     void Hold(const Handle<Button>& button);
+    Routine ShowWords(std::string words, float seconds);
+
+    RoutineHandle showingWords;
 };
 
 }  // namespace game

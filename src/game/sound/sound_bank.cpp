@@ -1,8 +1,10 @@
 #include "game/sound/sound_bank.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
 
 namespace game {
 
@@ -25,6 +27,18 @@ Asset<AudioClip> SoundBank::Draw(Random& random) const {
     if (!repeatable && index >= lastDrawn) ++index;
     lastDrawn = index;
     return clips[index];
+}
+
+std::string SpokenWords(Resources& resources, const AudioClip& clip) {
+    // A line is Voices/ROLE/OCCASION, or Voices/ROLE/OCCASION/NUMBER when the occasion has several, counted from 1.
+    const std::vector<std::string> parts = Split(clip.Name(), '/');
+    if (parts.size() < 3 || parts.size() > 4 || parts[0] != "Voices") return {};
+    const Node lines = resources.Yaml("audio/voices.yaml")[parts[1]]["lines"][parts[2]];
+    if (parts.size() == 3) return lines.IsScalar() ? lines.Text() : std::string();
+    if (!lines.IsList()) return {};
+    const std::span<const Node> items = lines.Items();
+    const int number = std::atoi(parts[3].c_str());
+    return number >= 1 && number <= std::ssize(items) ? items[number - 1].Text() : std::string();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/handle.h"
@@ -26,5 +27,9 @@ struct SoundBank {
 private:
     mutable int lastDrawn = -1;
 };
+
+/// The words of a spoken line as content/audio/voices.yaml writes them, for the screen to show while it is heard;
+/// empty for a clip that is no line of it.
+std::string SpokenWords(engine::Resources& resources, const engine::AudioClip& clip);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
 #include "engine/render/texture.h"
@@ -440,6 +441,52 @@ TEST_F(PressConference, EachLineZoomsOnItsSpeakerAndBackAndHoldsTheNextTurn) {
     game.Do("tap FIGHT\nuntil scene MMA_GameScene 5");
     EXPECT_EQ(kTitleBout(Stores()).Get(), 1);
     EXPECT_EQ(kMap(Stores()).Get(), "BigArenaBELT");
+}
+
+TEST_F(PressConference, ShowsTheWordsOfTheLineBeingSaidAndNothingBetweenLines) {
+    Open("Bronze", "Piotr Mlotek");
+    const Object& panel = *Press().subtitleGO;
+    const Text& words = *Press().subtitleText;
+    EXPECT_FALSE(panel.Active());
+    Press().SaySomething("TRASH");
+    game.Step();
+    ASSERT_TRUE(panel.Active());
+    const std::string said = words.Shown();
+    EXPECT_THAT(std::vector<std::string>({"He has never been hit like I am going to hit him.",
+                                          "Enjoy the belt tonight. It is mine tomorrow.",
+                                          "Look at him. He is already scared."}),
+                testing::Contains(said));
+    EXPECT_EQ(said, SpokenWords(game.Service<Resources>(), *Press().player1Voice->clip));
+
+    // An answer that cuts in takes the panel over, and it goes with the answer.
+    Press().player2->MentalState = FighterStats::mentallity::Kind;
+    Press().SaySomethingAI(0);
+    game.Step();
+    EXPECT_EQ(words.Shown(), SpokenWords(game.Service<Resources>(), *Press().player2Voice->clip));
+    EXPECT_NE(words.Shown(), said);
+    game.Wait(Press().player2Voice->clip->Length() + 0.1f);
+    EXPECT_FALSE(panel.Active());
+
+    // A coward says nothing, and nothing shows.
+    Press().player2->MentalState = FighterStats::mentallity::Coward;
+    Press().SaySomethingAI(0);
+    game.Step();
+    EXPECT_FALSE(panel.Active());
+}
+
+TEST(SpokenWords, FindsTheLineOfAClipAndNothingForAnyOtherSound) {
+    TestGame game;
+    for (const auto& [name, words] : std::vector<std::pair<std::string, std::string>>{
+             {"Voices/Contender/Kind/2", "May the better man win. I mean that."},
+             {"Voices/Rival/Trash/1", "You are in over your head, boy."},
+             {"Voices/Coach/YouGotIt", "You got it!"},
+             {"Voices/Contender/Kind/4", ""},
+             {"Voices/Contender/Kind/0", ""},
+             {"Voices/Contender/Kind", ""},
+             {"Voices/Coach/YouGotIt/1", ""},
+             {"Sounds/UI/Cash", ""}}) {
+        EXPECT_EQ(SpokenWords(game.Service<Resources>(), AudioClip(name, {}, 1, 44100)), words) << name;
+    }
 }
 
 TEST_F(PressConference, WithoutATitleItLeavesTheOpponentAsHeIsAndShowsNoBelt) {

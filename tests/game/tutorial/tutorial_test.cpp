@@ -10,6 +10,8 @@
 #include "game/combat/corner_mini_game.h"
 #include "game/core/bout_keys.h"
 #include "game/economy/wallet.h"
+#include "game/shell/languages.h"
+#include "game/shell/localization.h"
 #include "game/tutorial/checklist.h"
 #include "game/tutorial/tutorial_records.h"
 #include "game/tutorial/tutorial_script.h"
@@ -87,6 +89,44 @@ TEST_F(Tutorial, TheCoachsCardsLeaveThePlayersBoxerInView) {
     Load("Tutorial");
     Wait(1);
     for (const char* card : {"Welcome_Border", "Session1_Border_GO_2", "Next_Event_Block_GO"}) ExpectBoxerInView(card);
+}
+
+// A hint comes up over its lesson's checklist, and the closing card over the pause button and the stick; none of them
+// points at those. The hints' texts differ in length from language to language.
+TEST_F(Tutorial, TheCoachsCardsCoverNoControlTheyDoNotPointAt) {
+    struct Over {
+        const char* card;
+        std::vector<const char*> controls;
+    };
+    const std::vector<Over> cases{
+        {"NextEvent_ClinchGO_Hint", {"Special_Clinch_Objectives/List"}},
+        {"KNee_CLinch_Hints_GO", {"KneeGoals/List"}},
+        {"TakeDownHints_GO", {"GroundGrp/List"}},
+        {"GroundHints_GO", {"GroundGrp/List"}},
+        {"AI_Tackled_Event_GO", {"GroundGrp/List"}},
+        {"Submission_Hints_GO", {"GroundGrp/List"}},
+        {"Ground_Bottom_Hints", {"BottomGoals/List"}},
+        {"Free_Ground_Bottom_Clinch_Hints_GO", {"BottomGoals/List"}},
+        {"End_TutoriaL_GO", {"PauseButton", "JoyStickGO"}},
+    };
+    Service<Localization>().ReadLocalizationFiles();
+    for (int language = 0; language < std::ssize(kLanguages); ++language) {
+        Service<Localization>().SelectLanguage(language);
+        Enter();
+        for (const Over& over : cases) {
+            for (const char* control : over.controls) {
+                Find(control).Parent()->Show();
+                Find(control).Show();
+            }
+            Find(over.card).Show();
+            Wait(0.3f);
+            const engine::Box window = engine::ScreenBoxOf(Find(std::string(over.card) + "/Window"));
+            for (const char* control : over.controls)
+                EXPECT_TRUE(window.Overlap(engine::ScreenBoxOf(Find(control))).IsEmpty())
+                    << over.card << " covers " << control << " in language " << language;
+            Find(over.card).Hide();
+        }
+    }
 }
 
 TEST_F(Tutorial, TheCoachsCardsInTheTwoBoutsLeaveThePlayersBoxerInView) {
