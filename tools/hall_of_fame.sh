@@ -679,9 +679,12 @@ while (($(stage) < 200)); do
 done
 # The last gate's event, once the grand final is past, until it is won and its final's board celebrates it in the
 # Hall of Fame.
-celebrate=1
 for ((tries = 0; tries < 10; tries++)); do
     tidy_hub
+    # A challenger for a belt may stand in front of the event's offer; his bout has no celebration of its own.
+    belts defences
+    tidy_hub
+    celebrate=1
     offers_event || fail "the career's end offers no last event"
     gate_event
     [[ $(ask scene) != "HOF Celebration" ]] || break
