@@ -122,7 +122,8 @@ private:
         stageTitle->SetText(fmt::format("{} {}", Tr("STAGE"), stage + 1));
         overallRequirement->SetText(std::to_string(shown.overall));
         entryFee->SetText(std::to_string(shown.fee));
-        rewards->SetText(fmt::format("{} Gold  {} XP  {} points", shown.gold, shown.experience, shown.abilityPoints));
+        rewards->SetText(fmt::format("{} {}  {} {}  {} {}", shown.gold, Tr("GOLD"), shown.experience, Tr("XP"),
+                                     shown.abilityPoints, Tr("ABILITY POINTS")));
         if (overallText) overallText->SetText(std::to_string(overall));
         if (lockedMark) lockedMark->SetActive(overall < shown.overall);
         Refuse("");
