@@ -1,6 +1,7 @@
 #include "game/career/career_reward_system.h"
 
 #include "engine/core/declare.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "game/career/career_records.h"
 #include "game/career/reward_timer_system.h"
@@ -210,12 +211,24 @@ void CareerRewardSystem::ClaimEpicPack() {
 }
 
 void CareerRewardSystem::ReloadScene() {
-    constexpr float kDelay = 0.9f;
     prizePanel->Owner().Hide();
-    After(kDelay, [this] {
-        Service<HubReload>().quiet = true;
-        LL->LoadLevelFunc(kCareerScene);
-    });
+    Run(ReloadAfterPrize());
+}
+
+Routine CareerRewardSystem::ReloadAfterPrize() {
+    constexpr float kDelay = 0.9f;
+    co_await Seconds(kDelay);
+    // The hub comes back only once no finger holds one of its controls, and not at all once the player has taken a
+    // way out meanwhile: either tap would be lost to the reload.
+    const auto held = [this] {
+        return std::ranges::any_of(GetWorld().Scene().GetAllInChildren<engine::Control>(),
+                                   [](const Handle<engine::Control>& control) { return control->IsHeld(); });
+    };
+    while (held()) co_await NextFrame();
+    for (const Handle<LoadLevel>& loader : GetWorld().Scene().GetAllInChildren<LoadLevel>())
+        if (loader->Leaving()) co_return;
+    Service<HubReload>().quiet = true;
+    LL->LoadLevelFunc(kCareerScene);
 }
 
 void CareerRewardSystem::Claim(AchievementNames achievement) const {

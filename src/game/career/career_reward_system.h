@@ -85,6 +85,7 @@ private:
     void StartUnlock(int slot);
     void OpenSlot(int slot, const RewardBag& bag);
     void GiveRewards(const RewardBag& RB);
+    Routine ReloadAfterPrize();
     void Claim(AchievementNames achievement) const;
 
     /// Whether a bag was unlocking or ready when the slots were last started; no other can start until they are again.

@@ -34,7 +34,8 @@ struct PictureName {
 };
 
 constexpr std::array kPictureNames{PictureName{"Cash", Currency::Silver},
-                                   PictureName{"AbilityPoints", Currency::AbillityPoints}};
+                                   PictureName{"AbilityPoints", Currency::AbillityPoints},
+                                   PictureName{"OnlinePoints", Currency::MultiplayerAbillityPoints}};
 
 }  // namespace
 
@@ -47,7 +48,6 @@ std::optional<Currency> CurrencyNamed(std::string_view name) {
 }
 
 std::string PictureOf(Currency currency) {
-    if (currency == Currency::MultiplayerAbillityPoints) currency = Currency::AbillityPoints;
     for (const PictureName& row : kPictureNames)
         if (row.currency == currency) return fmt::format("Currencies/{}", row.picture);
     return fmt::format("Currencies/{}", NameOf(currency));

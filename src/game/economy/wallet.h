@@ -32,9 +32,10 @@ struct CurrencyAmount {
 
 /// The currency's name, which is also its key.
 std::string_view NameOf(Currency currency);
-/// Its picture, such as "Currencies/Cash"; online ability points share the picture of the fighter's.
+/// Its picture, such as "Currencies/Cash"; the online fighter's points have their own, "Currencies/OnlinePoints".
 std::string PictureOf(Currency currency);
-/// By its key, or by the name of its picture in Currencies/, which the player's words give: "Cash", "AbilityPoints".
+/// By its key, or by the name of its picture in Currencies/, which the player's words give: "Cash", "AbilityPoints",
+/// "OnlinePoints".
 std::optional<Currency> CurrencyNamed(std::string_view name);
 
 /// Set by any change of currencies or progress; the cloud save clears it. The wallet itself never sets it.

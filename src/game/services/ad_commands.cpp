@@ -356,7 +356,7 @@ public:
             {"TICKETS", "Currencies/TrainingTickets", {139 / 255.0f, 1.0f, 0.0f, 1.0f}},
             {"BLUEPRINTS", "Currencies/Blueprints", {125 / 255.0f, 200 / 255.0f, 249 / 255.0f, 1.0f}},
             {"MEDICAL", "Currencies/MedicalPacks", {1.0f, 0.0f, 0.0f, 1.0f}},
-            {"MP_ABILITY_POINTS", "Currencies/AbilityPoints", {1.0f, 0.0f, 0.0f, 1.0f}},
+            {"MP_ABILITY_POINTS", "Currencies/OnlinePoints", {1.0f, 0.0f, 0.0f, 1.0f}},
         };
         mainPanel->Hide();
         rewardPanel->Show();

@@ -35,6 +35,7 @@ FormField OnlineKeyField(Storage& stores) {
 }  // namespace
 
 void LoadLevel::BeginLeaving() {
+    leaving = true;
     Time().SetScale(1.0f);
     if (SelectionSceneBool) Play2Anims();
     (DelayBool ? UIBlockerGO : LoadingScreen)->Show();

@@ -67,11 +67,16 @@ public:
     void Load_CelebrationScene();
     void LoadLocker();
 
+    /// A load that this loader began is under way: the scene is on its way out.
+    bool Leaving() const { return leaving; }
+
     /// Reports an online bout that the player has quit. The post outlives the scene.
     void MultiplayerServer_WinLose(int experience);
     Routine MultiplayerServer_BeltWin(float waitTime);
 
 private:
+    bool leaving = false;
+
     /// Returns time to its normal pace and covers the scene.
     void BeginLeaving();
     void Follow(std::optional<ExitRoute> route);

@@ -465,6 +465,7 @@ void TrainingSystem::JudgePunch() {
     } else {
         TallyOf(Drill::Bag).streak = 0;
         view.ShowStreak(0);
+        missSound();
     }
     if (bag) bag->SetLocalEuler({tappedMove == "Body" ? 9.0f : 14.0f, 0.0f, 0.0f});
     After(

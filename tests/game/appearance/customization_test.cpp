@@ -209,6 +209,11 @@ TEST(Customization, EachTabBringsThePreviewCameraToWhatItDresses) {
     EXPECT_GT(kit.z, head.z);
     EXPECT_LT(kit.z, whole.z);
     EXPECT_NEAR(after("BODY").z, whole.z, 0.01f);
+    // On the body's page the face's shapes come close to the head, and the body's go back to the whole fighter.
+    game.Do("tap AfroSlider\nwait 1");
+    EXPECT_NEAR(camera.LocalPosition().z, head.z, 0.01f);
+    game.Do("tap FatSlider\nwait 1");
+    EXPECT_NEAR(camera.LocalPosition().z, whole.z, 0.01f);
     // A name that is no view leaves the camera where it is.
     game.Get<CustomizationChangeCam>("Customize").Zoom("head");
     game.Do("wait 1");

@@ -443,6 +443,24 @@ TEST_F(PressConference, EachLineZoomsOnItsSpeakerAndBackAndHoldsTheNextTurn) {
     EXPECT_EQ(kMap(Stores()).Get(), "BigArenaBELT");
 }
 
+TEST_F(PressConference, TheHourglassOfALineBeingSaidCoversNeitherTheCaptionNorAButton) {
+    Open("Bronze", "Piotr Mlotek");
+    Press().SaySomething("KIND");
+    game.Step(2);
+    ASSERT_TRUE(Press().waitIcon->Active());
+    const Box hourglass = Locate(*Press().waitIcon).ScreenBox();
+    // The caption's words stand in the middle of their line, as wide as they are laid out.
+    const Object& words = game.Find("Voices/Caption/Words");
+    const engine::Widget line = Locate(words);
+    const Box lineBox = line.ScreenBox();
+    const float toScreen = lineBox.Size().x / line.size.x;
+    const float inkWidth = words.Get<Text>()->PreferredSize(line.size.x).x * toScreen;
+    const Box caption = Box::Around(lineBox.Center(), {inkWidth, lineBox.Size().y});
+    EXPECT_TRUE(hourglass.Overlap(caption).IsEmpty()) << "the hourglass covers YOUR ANSWER";
+    for (const char* button : {"KindButton", "NeutralButton", "TrashButton", "OpponentButton", "PressRoomButton"})
+        EXPECT_TRUE(hourglass.Overlap(Locate(game.Find(button)).ScreenBox()).IsEmpty()) << button;
+}
+
 TEST_F(PressConference, ShowsTheWordsOfTheLineBeingSaidAndNothingBetweenLines) {
     Open("Bronze", "Piotr Mlotek");
     const Object& panel = *Press().subtitleGO;

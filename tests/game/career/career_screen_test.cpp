@@ -177,6 +177,18 @@ TEST_F(CareerScreen, ABagIsStoredAtOnceAndItsGoldCountsUpOnlyWhenCollected) {
     EXPECT_EQ(goldShown(), std::to_string(stored));
 }
 
+TEST_F(CareerScreen, AWayBackTakenWhileTheHubIsAboutToComeBackAfterAPrizeIsNotLost) {
+    // The hub reloads itself a moment after COLLECT; BACK tapped just before, or held as it would, still leaves.
+    for (const float after : {0.5f, 0.87f, 0.885f}) {
+        SCOPED_TRACE(after);
+        kWelcomePackReceived(Stores()).Delete();
+        Visit();
+        game.Do("tap CLAIM\n wait 1\n tap COLLECT");
+        game.Wait(after);
+        game.Do("tap BackButton\n wait 3\n expect scene MainMenu");
+    }
+}
+
 TEST_F(CareerScreen, TheRewardBoxWaitsUntilItIsCollected) {
     CareerFile(Stores()).Stage().Set(10);
     // The gate's notice is closed first.

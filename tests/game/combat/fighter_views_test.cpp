@@ -7,10 +7,12 @@
 #include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
@@ -81,6 +83,14 @@ TEST(FighterViews, ShowACriticalStateAndOnlyPlayerOnesSwingsTheCamera) {
         EXPECT_EQ(gauge.criticalText->text, "1");
         EXPECT_TRUE(heartbeat.IsPlaying());
         EXPECT_EQ(camera.CamRotatePlayer1, human);
+        // The banner names the hurt fighter, as his own bars do, and stands on his half of the screen.
+        const std::string side = human ? "P1" : "P2";
+        const engine::Object& banner = *gauge.criticalImage;
+        EXPECT_EQ(game.World().Scene().Find(side + "Gauges/Readings/NameBar/Surname")->Get<Text>()->Shown(),
+                  banner.Find("Name")->Get<Text>()->Shown());
+        EXPECT_FALSE(banner.Find("Name")->Get<Text>()->Shown().empty());
+        const float middle = engine::ScreenBoxOf(banner).Center().x / game.World().Service<engine::Screen>().Size().x;
+        EXPECT_EQ(middle < 0.5f, human) << middle;
 
         game.Wait(4.5f);
         EXPECT_FALSE(gauge.criticalImage->ActiveSelf());

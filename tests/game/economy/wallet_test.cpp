@@ -1,5 +1,9 @@
 #include "game/economy/wallet.h"
 
+#include <set>
+
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/appearance/skin_script.h"
 #include "support/test_game.h"
@@ -22,6 +26,20 @@ TEST(Wallet, TheTicketDisplayFollowsTheCareerFightersFile) {
 
     game.Do("call GlobalTrainingTickets.CalcTrainingTickets 2");
     game.Do("expect obscured TrainingTickets 5\n expect saves Rex.txt?tag=TrainingTickets 5");
+}
+
+TEST(Wallet, EachCurrencyHasAPictureOfItsOwnAndItsChipShowsItsBalance) {
+    std::set<std::string> pictures;
+    for (int i = 0; i <= static_cast<int>(Currency::MultiplayerAbillityPoints); ++i)
+        pictures.insert(PictureOf(static_cast<Currency>(i)));
+    EXPECT_EQ(pictures.size(), static_cast<size_t>(Currency::MultiplayerAbillityPoints) + 1);
+
+    // The online fighter's points, named as their picture is, are not the career fighter's.
+    TestGame game;
+    game.Do("set obscured AbillityPoints 150\n set obscured MultiplayerAbillityPoints 7");
+    game.LoadText("- {use: ui/currency_chip, currency: OnlinePoints}");
+    EXPECT_EQ(game.Get<Text>("OnlinePoints/Amount").Shown(), "7");
+    EXPECT_EQ(game.Get<Image>("OnlinePoints/Currency").picture->Name(), "OnlinePoints");
 }
 
 TEST(Catalogue, ACashPriceWinsOverGoldAndARefusalChangesNothing) {

@@ -100,8 +100,12 @@ TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
     EXPECT_EQ(Training().earnedAbilityPoints, 1);
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 3);
 
+    // The drill says that a wrong punch scores nothing, and one sounds the refusal when it lands.
+    game.Do("expect text \"A WRONG PUNCH SCORES NOTHING\"");
+    const engine::AudioSource& refusal = *game.Find("RefusalSound").Get<engine::AudioSource>();
     const std::string called = Training().moveName->text;
     Training().Punch(called == "Jab" ? "Hook" : "Jab");
+    ASSERT_TRUE(game.WaitUntil([&] { return refusal.IsPlaying(); }, 0.7f));
     game.Wait(0.7f);
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 0);
     EXPECT_EQ(Training().moveName->text, called);
