@@ -206,7 +206,10 @@ TEST_F(OnlineHub, TheDivisionDisplayRedrawsFromTheStepsThatTheSyncStoresAndOpens
         EXPECT_EQ(looks[i].stepsRequired, server::kOnlineDivisions[static_cast<std::size_t>(i)].stepsRequired);
     }
     device.SignUp("Ann");
-    device.game.Do("tap Welcome/Window/CloseButton");
+    // The welcome is acknowledged with its own button, not only with the cross.
+    device.game.Do("tap OK");
+    device.Play(1);
+    EXPECT_FALSE(device.game.Find("Welcome").Active());
     EXPECT_EQ(device.Shown("DivisionProgress"), "0/3");
     EXPECT_FLOAT_EQ(device.game.Get<engine::Image>("DivisionBar/Fill").fill, 0.0f);
 
