@@ -35,6 +35,8 @@ constexpr float kOffTheLine = 35.0f;
 /// nearer square on than this.
 constexpr float kHeadsSeenApart = 9.0f;
 constexpr float kSquareOn = 80.0f;
+/// Heads closer together than this in the picture, in degrees, one all but behind the other, hide each other.
+constexpr float kHeadsHidden = kHeadsSeenApart * 0.5f;
 /// Coming closer, the camera climbs this much for each metre, to keep the fighters in the picture.
 constexpr float kClimb = 0.6f;
 constexpr float kCloser[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.4f};
@@ -163,6 +165,12 @@ float HeadingOf(Vec3 direction) {
 Vec3 DirectionOf(float heading) {
     const float radians = glm::radians(heading);
     return {std::sin(radians), 0.0f, std::cos(radians)};
+}
+
+bool HideEachOther(const Orbit& orbit, float heading, const OrbitWish::Heads& heads) {
+    // How far apart they stand across the line of sight, and so in the picture.
+    const float across = heads.apart * std::abs(std::sin(glm::radians(heading - heads.line)));
+    return glm::degrees(std::atan2(across, orbit.distance)) < kHeadsHidden;
 }
 
 std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish,

@@ -90,6 +90,9 @@ struct OrbitChoice {
 float HeadingOf(engine::Vec3 direction);
 engine::Vec3 DirectionOf(float heading);
 
+/// Whether heads so close together, as in a clinch, hide each other from there, one all but behind the other.
+bool HideEachOther(const Orbit& orbit, float heading, const OrbitWish::Heads& heads);
+
 /// The heading and distance nearest to the wish at which `isClear` holds for the orbit's spot. Where no heading is
 /// clear the camera comes closer and climbs; empty when even that fails.
 std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish,
