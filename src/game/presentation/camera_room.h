@@ -77,8 +77,10 @@ struct OrbitWish {
         float apart = 0.0f;
     };
     std::optional<Heads> heads;
-    /// What was chosen the last time, which a new choice keeps close to.
+    /// Where the camera is, which a new choice keeps close to.
     std::optional<float> last;
+    /// The view chosen before, toward which the camera may still be on its way round.
+    std::optional<float> before;
 };
 
 struct OrbitChoice {

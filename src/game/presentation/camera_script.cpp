@@ -238,9 +238,14 @@ void CameraScript::KeepInTheRing() {
     const Vec3 heads = HeadPlayer1->Position() - HeadPlayer2->Position();
     std::optional<OrbitWish::Heads> standing;
     if (lying == 0.0f) standing = OrbitWish::Heads{HeadingOf(heads), glm::length(Vec2(heads.x, heads.z))};
-    const std::optional<OrbitChoice> choice = ChooseOrbit(
-        orbit, {.heading = wanted, .mirrored = behind - turned, .line = line, .heads = standing, .last = circle.x},
-        [&](Vec3 spot) { return IsClear(spot); });
+    const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
+                                                          {.heading = wanted,
+                                                           .mirrored = behind - turned,
+                                                           .line = line,
+                                                           .heads = standing,
+                                                           .last = circle.x,
+                                                           .before = chosen},
+                                                          [&](Vec3 spot) { return IsClear(spot); });
     // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
     // circle, and is held within the ropes.
     Vec3 wish{MathExtensions::ShortestDifference(wanted, circle.x), dodge.y, dodge.z};
