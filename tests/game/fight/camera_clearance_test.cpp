@@ -215,6 +215,9 @@ public:
     static constexpr float kLongestHidden = 0.75f;
     /// From the middle of a head to its top.
     static constexpr float kHeadTop = 0.12f;
+    /// Fighters farther apart than this, as when they walk in from opposite corners, may fit in no view from within
+    /// the ropes.
+    static constexpr float kWidestFramed = 6.0f;
     Framing framing;
     std::string where;
     int frames = 0;
@@ -281,6 +284,10 @@ private:
         const CameraScript& script = *lens.Owner().Get<CameraScript>();
         if (script.KnockDownBool || script.RotateCamBool) return;
         const Vec3 spot = lens.Owner().Position();
+        // Walking in from opposite corners, as after a count, the fighters stand farther apart than any view from
+        // within the ropes takes in.
+        const Vec3 feet[] = {fight->Human().object.Position(), fight->Computer().object.Position()};
+        const bool fromTheCorners = glm::distance(feet[0], feet[1]) > kWidestFramed;
         Vec3 sights[2];
         for (int side = 0; Boxer & boxer : fight->Both()) {
             const Vec3 head = boxer.object.Find("mixamorig:Head")->Position();
@@ -294,7 +301,7 @@ private:
                 framing.nearestWhere = label;
             }
             sights[side++] = Normalized(head - spot);
-            if (!InPicture(lens, head) && framing.headless++ == 0) framing.headlessWhere = label;
+            if (!InPicture(lens, head) && !fromTheCorners && framing.headless++ == 0) framing.headlessWhere = label;
         }
         const float apart = glm::degrees(std::acos(std::clamp(glm::dot(sights[0], sights[1]), -1.0f, 1.0f)));
         framing.hiddenFor = apart < kHides ? framing.hiddenFor + game.World().Time().Delta() : 0.0f;
@@ -461,9 +468,9 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
 /// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
 /// corner or onto the ropes, turning on its way. Each seed plays another fight: in one the referee stands in the
 /// camera's way round a corner, in another a fighter is knocked out and lies on the canvas until the next round; in
-/// others a fighter crumples to his knees, a street bout ends in a knock-out, or a clinch on the ropes brings the
-/// heads together. Of the first fourteen seeds these are a spread, since each takes some seven seconds. The watcher
-/// has seen all of the bout on return.
+/// others a fighter crumples to his knees, a street bout ends in a knock-out, a fighter is counted and both start
+/// again from their corners, or a clinch on the ropes brings the heads together with no room for the camera on its
+/// side. The watcher has seen all of the bout on return.
 void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, const Venue& venue, bool side) {
     game.Get<CameraScript>("MainCamera").UseSideView(side);
     game.Do("bot on");
@@ -510,8 +517,10 @@ void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, c
 }
 
 TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
-    for (const std::uint64_t seed : {1, 3, 4, 6, 7, 10, 13}) {
-        for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+    for (std::uint64_t seed = 1; seed <= 13; ++seed) {
+        // Every ring stands alike, and so does the fight in it and the camera's way round it: the two ring venues
+        // take turns, each with its own scenery.
+        for (const Venue& venue : {seed % 2 == 1 ? kSmallArena : kMegaArena, kMoscow}) {
             for (const bool side : {false, true}) {
                 VenueBout game(venue, seed);
                 Watcher watcher(game, true);
