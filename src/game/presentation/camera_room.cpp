@@ -35,6 +35,8 @@ constexpr float kOffTheLine = 35.0f;
 /// nearer square on than this.
 constexpr float kHeadsSeenApart = 9.0f;
 constexpr float kSquareOn = 80.0f;
+/// Heads closer together than this in the picture, in degrees, one all but behind the other, hide each other.
+constexpr float kHeadsHidden = kHeadsSeenApart * 0.5f;
 /// Coming closer, the camera climbs this much for each metre, to keep the fighters in the picture.
 constexpr float kClimb = 0.6f;
 constexpr float kCloser[] = {1.0f, 0.85f, 0.7f, 0.55f, 0.4f};
@@ -165,6 +167,12 @@ Vec3 DirectionOf(float heading) {
     return {std::sin(radians), 0.0f, std::cos(radians)};
 }
 
+bool HideEachOther(const Orbit& orbit, float heading, const OrbitWish::Heads& heads) {
+    // How far apart they stand across the line of sight, and so in the picture.
+    const float across = heads.apart * std::abs(std::sin(glm::radians(heading - heads.line)));
+    return glm::degrees(std::atan2(across, orbit.distance)) < kHeadsHidden;
+}
+
 std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish,
                                        const std::function<bool(Vec3)>& isClear) {
     const auto offLine = [&](std::optional<float> line, float heading) {
@@ -199,22 +207,32 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
     const auto offTheLine = [&](float heading) { return offLine(wish.line, heading) >= mostOnLine; };
 
     // Heads so close together that they would hide each other from the orbit, as in a clinch, are seen from nearer
-    // square on to the line through them, if there is room for that on the camera's side of the fighters: on its way
-    // to the other side it would look along the line from one to the other.
+    // square on to the line through them, on the camera's side of the fighters if there is room for that there: on
+    // its way to the other side it looks along the line from one to the other for a moment. Where there is none, as
+    // with the pair along the ropes and the ropes behind it, that moment is better than the heads hiding each other
+    // for as long as the clinch lasts.
     if (wish.heads && wish.line && wish.last) {
         const auto sideOf = [&](float heading) { return std::sin(glm::radians(heading - *wish.line)) >= 0.0f; };
-        const bool side = sideOf(*wish.last);
-        // Not so close that the camera would look steeply down on them.
-        for (const float closer : {kCloser[0], kCloser[1]}) {
-            const Orbit near = Nearer(orbit, closer);
-            const float sine =
-                near.distance * std::tan(glm::radians(kHeadsSeenApart)) / std::max(wish.heads->apart, 0.01f);
-            const float needed = sine >= 1.0f ? kSquareOn : std::min(glm::degrees(std::asin(sine)), kSquareOn);
-            if (needed <= kOffTheLine) break;
-            const std::optional<float> apart = cheapest(near, [&](float heading) {
-                return offTheLine(heading) && offLine(wish.heads->line, heading) >= needed && sideOf(heading) == side;
-            });
-            if (apart) return OrbitChoice{*apart, near.distance, near.height};
+        const bool ownSide = sideOf(*wish.last);
+        for (const bool side : {ownSide, !ownSide}) {
+            // The other side only while the heads hide each other from where the camera is, or once the view chosen
+            // before is there already, so that the camera does not turn back halfway round.
+            if (side != ownSide && !HideEachOther(orbit, *wish.last, *wish.heads) &&
+                !(wish.before && sideOf(*wish.before) == side))
+                break;
+            // Not so close that the camera would look steeply down on them.
+            for (const float closer : {kCloser[0], kCloser[1]}) {
+                const Orbit near = Nearer(orbit, closer);
+                const float sine =
+                    near.distance * std::tan(glm::radians(kHeadsSeenApart)) / std::max(wish.heads->apart, 0.01f);
+                const float needed = sine >= 1.0f ? kSquareOn : std::min(glm::degrees(std::asin(sine)), kSquareOn);
+                if (needed <= kOffTheLine) break;
+                const std::optional<float> apart = cheapest(near, [&](float heading) {
+                    return offTheLine(heading) && offLine(wish.heads->line, heading) >= needed &&
+                           sideOf(heading) == side;
+                });
+                if (apart) return OrbitChoice{*apart, near.distance, near.height};
+            }
         }
     }
 

@@ -77,8 +77,10 @@ struct OrbitWish {
         float apart = 0.0f;
     };
     std::optional<Heads> heads;
-    /// What was chosen the last time, which a new choice keeps close to.
+    /// Where the camera is, which a new choice keeps close to.
     std::optional<float> last;
+    /// The view chosen before, toward which the camera may still be on its way round.
+    std::optional<float> before;
 };
 
 struct OrbitChoice {
@@ -89,6 +91,9 @@ struct OrbitChoice {
 
 float HeadingOf(engine::Vec3 direction);
 engine::Vec3 DirectionOf(float heading);
+
+/// Whether heads so close together, as in a clinch, hide each other from there, one all but behind the other.
+bool HideEachOther(const Orbit& orbit, float heading, const OrbitWish::Heads& heads);
 
 /// The heading and distance nearest to the wish at which `isClear` holds for the orbit's spot. Where no heading is
 /// clear the camera comes closer and climbs; empty when even that fails.

@@ -55,7 +55,8 @@ constexpr float kLargestCarry = 6.0f;
 /// went after each in turn would hang between them, out over the ropes, and be pressed in against the pair.
 constexpr float kFarChoice = 60.0f;
 constexpr float kChoiceSettleSeconds = 0.3f;
-/// A view held so is let go once the fighters turn until one hides the other in it.
+/// A view held so is let go once the fighters turn until one hides the other in it, or their heads, close together
+/// as in a clinch, hide each other in it.
 constexpr float kHeldOffTheLine = 40.0f;
 
 /// Turns longer than this are checked for a clear way round.
@@ -81,6 +82,7 @@ void CameraScript::OnEnable() {
     roll = stoop = lying = 0.0f;
     dodge = circleVelocity = Vec3(0.0f);
     chosen.reset();
+    leftBehind.reset();
     farChoiceFor = 0.0f;
     Orbit();
     KeepInTheRing();
@@ -236,9 +238,14 @@ void CameraScript::KeepInTheRing() {
     const Vec3 heads = HeadPlayer1->Position() - HeadPlayer2->Position();
     std::optional<OrbitWish::Heads> standing;
     if (lying == 0.0f) standing = OrbitWish::Heads{HeadingOf(heads), glm::length(Vec2(heads.x, heads.z))};
-    const std::optional<OrbitChoice> choice = ChooseOrbit(
-        orbit, {.heading = wanted, .mirrored = behind - turned, .line = line, .heads = standing, .last = circle.x},
-        [&](Vec3 spot) { return IsClear(spot); });
+    const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
+                                                          {.heading = wanted,
+                                                           .mirrored = behind - turned,
+                                                           .line = line,
+                                                           .heads = standing,
+                                                           .last = circle.x,
+                                                           .before = chosen},
+                                                          [&](Vec3 spot) { return IsClear(spot); });
     // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
     // circle, and is held within the ropes.
     Vec3 wish{MathExtensions::ShortestDifference(wanted, circle.x), dodge.y, dodge.z};
@@ -250,18 +257,34 @@ void CameraScript::KeepInTheRing() {
         const float heading = wanted + wish.x;
         const auto offTheLine = [&](float seen) {
             const float along = std::abs(MathExtensions::ShortestDifference(line, seen));
-            return std::min(along, 180.0f - along) >= kHeldOffTheLine;
+            return std::min(along, 180.0f - along) >= kHeldOffTheLine &&
+                   !(standing && HideEachOther(orbit, seen, *standing));
         };
-        if (chosen && std::abs(MathExtensions::ShortestDifference(*chosen, heading)) > kFarChoice &&
-            offTheLine(*chosen) && (farChoiceFor += Time().Delta()) < kChoiceSettleSeconds) {
+        const auto farFrom = [&](float other) {
+            return std::abs(MathExtensions::ShortestDifference(other, heading)) > kFarChoice;
+        };
+        const bool far = chosen && farFrom(*chosen);
+        // A far view taken at once, for the view held was let go, may come and go in a frame as a fighter sways: if
+        // the choice comes straight back, the camera goes back at once too, and does not hold on to that view as to
+        // one it had settled on.
+        if (far && leftBehind && !farFrom(*leftBehind)) {
+            chosen = heading;
+            farChoiceFor = 0.0f;
+            leftBehind.reset();
+        } else if (far && offTheLine(*chosen) && (farChoiceFor += Time().Delta()) < kChoiceSettleSeconds) {
             wish = {dodge.x + MathExtensions::ShortestDifference(dodge.x,
                                                                  MathExtensions::ShortestDifference(wanted, *chosen)),
                     dodge.y, dodge.z};
         } else {
+            if (far && farChoiceFor < kChoiceSettleSeconds) {
+                leftBehind = chosen;
+                leftFor = 0.0f;
+            }
             chosen = heading;
             farChoiceFor = 0.0f;
         }
     }
+    if (leftBehind && (leftFor += Time().Delta()) >= kChoiceSettleSeconds) leftBehind.reset();
     dodge = wish;
     dir1 = camera_room::DirectionOf(wanted + dodge.x);
 }

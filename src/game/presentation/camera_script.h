@@ -105,6 +105,9 @@ private:
     /// The heading chosen to keep the ring out of the view, and how long a choice far from it has been the choice.
     std::optional<float> chosen;
     float farChoiceFor = 0.0f;
+    /// The view let go of at once for one far from it, for a little while after.
+    std::optional<float> leftBehind;
+    float leftFor = 0.0f;
     RoutineHandle zoom;
     RoutineHandle drain;
 };

@@ -76,14 +76,25 @@ public:
         return nearest ? nearest->owner->Path() : "nothing";
     }
 
-    bool Crosses(Vec3 from, Vec3 to) const {
-        const Vec3 low = glm::min(from, to);
-        const Vec3 high = glm::max(from, to);
-        for (const Triangle& triangle : triangles) {
-            if (glm::any(glm::lessThan(high, triangle.low)) || glm::any(glm::greaterThan(low, triangle.high))) continue;
-            if (Hits(triangle, from, to)) return true;
+    /// Which of `points` the scenery hides from `from`. The triangles near all the lines of sight at once are found
+    /// first, since there are many lines to one lens.
+    std::vector<bool> Hides(Vec3 from, const std::vector<Vec3>& points) const {
+        Vec3 low = from, high = from;
+        for (const Vec3 point : points) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
         }
-        return false;
+        std::vector<const Triangle*> near;
+        for (const Triangle& triangle : triangles)
+            if (!Apart(low, high, triangle)) near.push_back(&triangle);
+        std::vector<bool> hidden;
+        for (const Vec3 point : points) {
+            const Vec3 lineLow = glm::min(from, point), lineHigh = glm::max(from, point);
+            hidden.push_back(std::ranges::any_of(near, [&](const Triangle* triangle) {
+                return !Apart(lineLow, lineHigh, *triangle) && Hits(*triangle, from, point);
+            }));
+        }
+        return hidden;
     }
 
     std::size_t Count() const { return triangles.size(); }
@@ -95,6 +106,10 @@ private:
         Vec3 high;
         const Object* owner = nullptr;
     };
+
+    static bool Apart(Vec3 low, Vec3 high, const Triangle& triangle) {
+        return glm::any(glm::lessThan(high, triangle.low)) || glm::any(glm::greaterThan(low, triangle.high));
+    }
 
     static Vec3 Closest(const Triangle& t, Vec3 p) {
         // After Ericson's closest point on a triangle, by the Voronoi regions of its corners and edges.
@@ -192,7 +207,7 @@ public:
         /// other; and the longest run of them, in seconds.
         int close = 0, hidden = 0;
         float longestHidden = 0.0f;
-        std::string nearestWhere, apartWhere, steepestWhere, longestWhere;
+        std::string nearestWhere, apartWhere, steepestWhere, longestWhere, headlessWhere;
         float hiddenFor = 0.0f;
     };
     static constexpr float kCloseUp = 1.3f;
@@ -200,6 +215,9 @@ public:
     static constexpr float kLongestHidden = 0.75f;
     /// From the middle of a head to its top.
     static constexpr float kHeadTop = 0.12f;
+    /// Fighters farther apart than this, as when they walk in from opposite corners, may fit in no view from within
+    /// the ropes.
+    static constexpr float kWidestFramed = 6.0f;
     Framing framing;
     std::string where;
     int frames = 0;
@@ -239,18 +257,26 @@ private:
         }
         if (!fightCamera) return;
         Frame(*lens, label);
-        for (Boxer& boxer : fight->Both()) {
-            for (const char* bone :
-                 {"mixamorig:Head", "mixamorig:Spine2", "mixamorig:Hips", "mixamorig:LeftHand", "mixamorig:RightHand",
-                  "mixamorig:LeftLeg", "mixamorig:RightLeg", "mixamorig:LeftFoot", "mixamorig:RightFoot"}) {
-                const Handle<Object> part = boxer.object.Find(bone);
-                // A fighter may fall through the ropes, and what lies beyond them is seen past them.
-                if (!part || !camera_room::IsWithinRopes(part->Position(), 0.0f)) continue;
-                const Vec3 at = part->Position();
-                EXPECT_FALSE(scenery.Crosses(spot, at))
-                    << label << ": the ring hides " << bone << " of " << boxer.object.name
-                    << fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
+        if (parts.empty()) {
+            for (Boxer& boxer : fight->Both()) {
+                for (const char* bone : {"mixamorig:Head", "mixamorig:Spine2", "mixamorig:Hips", "mixamorig:LeftHand",
+                                         "mixamorig:RightHand", "mixamorig:LeftLeg", "mixamorig:RightLeg",
+                                         "mixamorig:LeftFoot", "mixamorig:RightFoot"})
+                    if (const Handle<Object> part = boxer.object.Find(bone)) parts.push_back({part, boxer.object.name});
             }
+        }
+        std::vector<const Part*> seen;
+        std::vector<Vec3> spots;
+        for (const Part& part : parts) {
+            // A fighter may fall through the ropes, and what lies beyond them is seen past them.
+            if (!part.bone || !camera_room::IsWithinRopes(part.bone->Position(), 0.0f)) continue;
+            seen.push_back(&part);
+            spots.push_back(part.bone->Position());
+        }
+        const std::vector<bool> hidden = scenery.Hides(spot, spots);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_FALSE(hidden[i]) << label << ": the ring hides " << seen[i]->bone->name << " of " << seen[i]->fighter
+                                    << fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", spots[i].x, spots[i].y, spots[i].z);
         }
     }
 
@@ -258,6 +284,10 @@ private:
         const CameraScript& script = *lens.Owner().Get<CameraScript>();
         if (script.KnockDownBool || script.RotateCamBool) return;
         const Vec3 spot = lens.Owner().Position();
+        // Walking in from opposite corners, as after a count, the fighters stand farther apart than any view from
+        // within the ropes takes in.
+        const Vec3 feet[] = {fight->Human().object.Position(), fight->Computer().object.Position()};
+        const bool fromTheCorners = glm::distance(feet[0], feet[1]) > kWidestFramed;
         Vec3 sights[2];
         for (int side = 0; Boxer & boxer : fight->Both()) {
             const Vec3 head = boxer.object.Find("mixamorig:Head")->Position();
@@ -271,7 +301,7 @@ private:
                 framing.nearestWhere = label;
             }
             sights[side++] = Normalized(head - spot);
-            if (!InPicture(lens, head)) ++framing.headless;
+            if (!InPicture(lens, head) && !fromTheCorners && framing.headless++ == 0) framing.headlessWhere = label;
         }
         const float apart = glm::degrees(std::acos(std::clamp(glm::dot(sights[0], sights[1]), -1.0f, 1.0f)));
         framing.hiddenFor = apart < kHides ? framing.hiddenFor + game.World().Time().Delta() : 0.0f;
@@ -297,6 +327,12 @@ private:
     camera_room::Bodies bodies;
     bool fightOnly;
     float replayHiddenFor = 0.0f;
+    /// The fighters' bones whose view the ring must not block.
+    struct Part {
+        Handle<Object> bone;
+        std::string fighter;
+    };
+    std::vector<Part> parts;
 };
 
 /// Venues of both kinds, each under rules that it is built for: a ring venue asked for in a street bout, or a street
@@ -432,58 +468,63 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
 /// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
 /// corner or onto the ropes, turning on its way. Each seed plays another fight: in one the referee stands in the
 /// camera's way round a corner, in another a fighter is knocked out and lies on the canvas until the next round; in
-/// others a fighter crumples to his knees, a street bout ends in a knock-out, or a clinch on the ropes brings the
-/// heads together. Of the first fourteen seeds these are a spread, since each takes some seven seconds.
+/// others a fighter crumples to his knees, a street bout ends in a knock-out, a fighter is counted and both start
+/// again from their corners, or a clinch on the ropes brings the heads together with no room for the camera on its
+/// side. The watcher has seen all of the bout on return.
+void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, const Venue& venue, bool side) {
+    game.Get<CameraScript>("MainCamera").UseSideView(side);
+    game.Do("bot on");
+    // Both are hurt, and stagger under the blows; a blow may still knock one out where he stands.
+    for (Boxer& boxer : game.bout.Both()) {
+        boxer.health.DoNot_KO_HIM_Now = true;
+        boxer.health.life = boxer.health.StartLife * 0.15f;
+    }
+    struct Leg {
+        Vec3 first, second;
+    };
+    for (const Leg leg : {Leg{{3.2f, 1, 3.2f}, {2.3f, 1, 2.3f}}, Leg{{2.4f, 1, -2.4f}, {3.3f, 1, -3.3f}},
+                          Leg{{-3.2f, 1, -3.2f}, {-2.3f, 1, -2.3f}}, Leg{{-2.4f, 1, 2.4f}, {-3.3f, 1, 3.3f}},
+                          Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
+        // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass through each
+        // other.
+        const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
+        const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
+        const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
+        const float turn =
+            MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart), camera_room::HeadingOf(toApart));
+        const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
+        float walked = 0;
+        watcher.where = fmt::format("{}, {} view, seed {}, fighting toward ({}, {})", venue.name,
+                                    side ? "side" : "back", seed, leg.first.x, leg.first.z);
+        const auto carry = [&] {
+            walked += game.World().Time().Delta();
+            // A fighter who is down is left where he fell.
+            const auto upright = [](Boxer& boxer) {
+                return boxer.object.Find("mixamorig:Head")->Position().y > boxer.object.Position().y + 1.2f;
+            };
+            if (walked > seconds || !upright(game.human) || !upright(game.computer)) return;
+            const float t = walked / seconds;
+            const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
+            const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
+            const Vec3 apart = camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
+            game.human.object.SetPosition(middle + apart);
+            game.computer.object.SetPosition(middle - apart);
+        };
+        // A street bout ends at a knock-out where the fighter stands, as at a takedown (only one on the ground is
+        // spared), and the ending takes the pictures over from there.
+        watcher.WatchUntil([&] { return game.Over(); }, seconds + 3, carry);
+    }
+}
+
 TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
-    for (const std::uint64_t seed : {1, 3, 4, 6, 7, 10, 13}) {
-        for (const Venue& venue : {kSmallArena, kMegaArena, kMoscow}) {
+    for (std::uint64_t seed = 1; seed <= 13; ++seed) {
+        // Every ring stands alike, and so does the fight in it and the camera's way round it: the two ring venues
+        // take turns, each with its own scenery.
+        for (const Venue& venue : {seed % 2 == 1 ? kSmallArena : kMegaArena, kMoscow}) {
             for (const bool side : {false, true}) {
                 VenueBout game(venue, seed);
-                game.Get<CameraScript>("MainCamera").UseSideView(side);
-                game.Do("bot on");
-                // Both are hurt, and stagger under the blows; a blow may still knock one out where he stands.
-                for (Boxer& boxer : game.bout.Both()) {
-                    boxer.health.DoNot_KO_HIM_Now = true;
-                    boxer.health.life = boxer.health.StartLife * 0.15f;
-                }
                 Watcher watcher(game, true);
-                struct Leg {
-                    Vec3 first, second;
-                };
-                for (const Leg leg :
-                     {Leg{{3.2f, 1, 3.2f}, {2.3f, 1, 2.3f}}, Leg{{2.4f, 1, -2.4f}, {3.3f, 1, -3.3f}},
-                      Leg{{-3.2f, 1, -3.2f}, {-2.3f, 1, -2.3f}}, Leg{{-2.4f, 1, 2.4f}, {-3.3f, 1, 3.3f}},
-                      Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
-                    // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass
-                    // through each other.
-                    const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
-                    const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
-                    const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
-                    const float turn = MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart),
-                                                                          camera_room::HeadingOf(toApart));
-                    const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
-                    float walked = 0;
-                    watcher.where = fmt::format("{}, {} view, seed {}, fighting toward ({}, {})", venue.name,
-                                                side ? "side" : "back", seed, leg.first.x, leg.first.z);
-                    const auto carry = [&] {
-                        walked += game.World().Time().Delta();
-                        // A fighter who is down is left where he fell.
-                        const auto upright = [](Boxer& boxer) {
-                            return boxer.object.Find("mixamorig:Head")->Position().y > boxer.object.Position().y + 1.2f;
-                        };
-                        if (walked > seconds || !upright(game.human) || !upright(game.computer)) return;
-                        const float t = walked / seconds;
-                        const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
-                        const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
-                        const Vec3 apart =
-                            camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
-                        game.human.object.SetPosition(middle + apart);
-                        game.computer.object.SetPosition(middle - apart);
-                    };
-                    // A street bout ends at a knock-out where the fighter stands, as at a takedown (only one on the
-                    // ground is spared), and the ending takes the pictures over from there.
-                    watcher.WatchUntil([&] { return game.Over(); }, seconds + 3, carry);
-                }
+                FightAroundTheRing(game, watcher, seed, venue, side);
                 // Swinging round from one side of the pair to the other, the camera may pass behind one for a moment.
                 const Watcher::Framing& framing = watcher.framing;
                 const std::string view = fmt::format("{}, {} view, seed {}", venue.name, side ? "side" : "back", seed);
@@ -493,7 +534,7 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
                 EXPECT_LT(framing.hidden, watcher.frames / 12) << view << ", most hidden " << framing.apartWhere;
                 EXPECT_LT(framing.longestHidden, Watcher::kLongestHidden) << framing.longestWhere;
                 EXPECT_LT(framing.steepest, 30.0f) << framing.steepestWhere;
-                EXPECT_EQ(framing.headless, 0) << view;
+                EXPECT_EQ(framing.headless, 0) << view << ", first " << framing.headlessWhere;
                 if (HasFailure()) return;
             }
         }
