@@ -45,10 +45,15 @@ run() {
     # The developers' views, which only the console reaches, need no way out.
     local wayOut="expect way out"
     [[ $scene == VenueTour || $scene == Gallery ]] && wayOut=""
-    # The career's two closing ceremonies play for about a minute before their closing screen shows its way out.
-    [[ $scene == "GRAND FINAL CELEBRATION" || $scene == "HOF Celebration" ]] &&
+    # The career's two closing ceremonies play for about a minute before their closing screen shows its way out. A
+    # monkey's taps hurry them on, so a long run would leave the closing screen before it is looked for: their monkey
+    # stops at half a minute.
+    local played=$seconds
+    if [[ $scene == "GRAND FINAL CELEBRATION" || $scene == "HOF Celebration" ]]; then
         wayOut=$'until text "MAIN MENU" 120\nexpect way out'
-    printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$seconds" "$wayOut" \
+        played=$((seconds < 30 ? seconds : 30))
+    fi
+    printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$played" "$wayOut" \
         >"$folder.txt"
     local status=0
     timeout $((seconds * 20 + 120)) "$program" --headless --seed "$seed" --profile "$folder" --script "$folder.txt" \
