@@ -58,8 +58,10 @@ run() {
     local status=0
     timeout $((seconds * 20 + 120)) "$program" --headless --seed "$seed" --profile "$folder" --script "$folder.txt" \
         >"$out/$name.out" 2>"$out/$name.err" || status=$?
-    if ((status != 0)) || grep -qE 'runtime error|Sanitizer|\[error\]' "$out/$name.err"; then
-        echo "FAIL $name (exit $status): $(grep -m1 -E 'runtime error|Sanitizer|ringcraft:' "$out/$name.err" || true)"
+    # The log's lines read "12:00:00.000 error: what went wrong".
+    local found='runtime error|Sanitizer|^[0-9:.]+ error: '
+    if ((status != 0)) || grep -qE "$found" "$out/$name.err"; then
+        echo "FAIL $name (exit $status): $(grep -m1 -E "$found|ringcraft:" "$out/$name.err" || true)"
     else
         rm -f "$out/$name.out" "$out/$name.err"
     fi
