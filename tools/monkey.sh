@@ -45,16 +45,23 @@ run() {
     # The developers' views, which only the console reaches, need no way out.
     local wayOut="expect way out"
     [[ $scene == VenueTour || $scene == Gallery ]] && wayOut=""
-    # The career's two closing ceremonies play for about a minute before their closing screen shows its way out.
-    [[ $scene == "GRAND FINAL CELEBRATION" || $scene == "HOF Celebration" ]] &&
+    # The career's two closing ceremonies play for about a minute before their closing screen shows its way out. A
+    # monkey's taps hurry them on, so a long run would leave the closing screen before it is looked for: their monkey
+    # stops at half a minute.
+    local played=$seconds
+    if [[ $scene == "GRAND FINAL CELEBRATION" || $scene == "HOF Celebration" ]]; then
         wayOut=$'until text "MAIN MENU" 120\nexpect way out'
-    printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$seconds" "$wayOut" \
+        played=$((seconds < 30 ? seconds : 30))
+    fi
+    printf 'load "%s"\nwait 0.5\nmonkey %s\nexpect no debt\n%s\nexpect no debt\n' "$scene" "$played" "$wayOut" \
         >"$folder.txt"
     local status=0
     timeout $((seconds * 20 + 120)) "$program" --headless --seed "$seed" --profile "$folder" --script "$folder.txt" \
         >"$out/$name.out" 2>"$out/$name.err" || status=$?
-    if ((status != 0)) || grep -qE 'runtime error|Sanitizer|\[error\]' "$out/$name.err"; then
-        echo "FAIL $name (exit $status): $(grep -m1 -E 'runtime error|Sanitizer|ringcraft:' "$out/$name.err" || true)"
+    # The log's lines read "12:00:00.000 error: what went wrong".
+    local found='runtime error|Sanitizer|^[0-9:.]+ error: '
+    if ((status != 0)) || grep -qE "$found" "$out/$name.err"; then
+        echo "FAIL $name (exit $status): $(grep -m1 -E "$found|ringcraft:" "$out/$name.err" || true)"
     else
         rm -f "$out/$name.out" "$out/$name.err"
     fi

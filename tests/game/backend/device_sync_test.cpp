@@ -33,7 +33,7 @@ TEST(DeviceSyncTexts, TheReadersStoreOnlyWhatTheyCanTrust) {
     CreateLightweight(game.World());
     game.Do("set obscured !MP_USERID 7\nset obscured Current_Career_Fighter \"My_LW_Fighter\"");
     ReadProgress(game.World(),
-                 "_SKINS/Good Skin/../Bad/_TATTOOS/Ink One/Ink?tag=Two/Gold/12/!MP_USERID/99/"
+                 "_SKINS/Good Skin/../Bad/_TATTOOS/Ink One/Ink?tag=Two/Ink?Three/Gold/12/!MP_USERID/99/"
                  "Current_Career_Fighter/Ebbo/CurrentGameVersion/9.9/",
                  {"Gold", "CurrentGameVersion", "Current_Career_Fighter"});
     ReadProgress(game.World(), "_SKINS/Gold/junk/", {"Gold"});
@@ -44,11 +44,15 @@ expect obscured !MP_USERID 7
 expect obscured Current_Career_Fighter "My_LW_Fighter"
 expect obscured CurrentGameVersion "9.9")");
     EXPECT_EQ(game.Do("get saves ALL_MY_SKINS.txt?tag=../Bad"), "absent");
+    EXPECT_EQ(game.Do(R"(get saves "ALL_MY_TATTOO.txt?tag=Ink?Three")"), "absent");
 
     const std::string move = StandUpMoveTemplates(game.Service<engine::Resources>()).front().Name;
-    ReadMoves(game.World(), fmt::format("My_LW_Fighter.txt?tag={0}/3/x?tag=y.txt?tag={0}/4/../a.txt?tag=b/5/", move));
+    ReadMoves(
+        game.World(),
+        fmt::format("My_LW_Fighter.txt?tag={0}/3/x?tag=y.txt?tag={0}/4/../a.txt?tag=b/5/x?tag.txt?tag={0}/6/", move));
     game.Do(fmt::format(R"(expect saves "ALL_MY_MOVESMy_LW_Fighter.txt?tag={}" 3)", move));
     EXPECT_EQ(game.Do(fmt::format(R"(get saves "ALL_MY_MOVESx?tag=y.txt?tag={}")", move)), "absent");
+    EXPECT_EQ(game.Do(fmt::format(R"(get saves "ALL_MY_MOVESx?tag.txt?tag={}")", move)), "absent");
 }
 
 TEST(DeviceProgressSync, ADeviceTakesBackTheProgressItSent) {

@@ -28,9 +28,10 @@ bool RestoreFacilities(engine::World& world, const engine::Json& record);
 /// The templates of the fighters in the roster, in catalogue order.
 std::vector<const FighterStats*> OwnedFighterTemplates(engine::World& world);
 
-/// Whether a name from a reply may become part of a save address.
+/// Whether a name from a reply may become part of a save address. The address's own separator begins with a '?', so a
+/// name holding one could, beside another part, split its address elsewhere; no name of the game's holds one.
 inline bool IsSafeSaveName(std::string_view name) {
-    return !name.empty() && name.find(engine::kTagSeparator) == std::string_view::npos;
+    return !name.empty() && name.find(engine::kTagSeparator.front()) == std::string_view::npos;
 }
 
 /// Calls `visit(name, value)` for each member of `map` that has a safe name. Anything but an object has none.
