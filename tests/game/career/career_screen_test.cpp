@@ -528,7 +528,8 @@ TEST_F(CareerScreen, TheCaptionOfBoutsWonStaysOnOneLineAtEveryCountInEveryLangua
             const engine::Vec2 box = engine::SizeOf(caption.Owner());
             const float oneLine = caption.PreferredSize(std::numeric_limits<float>::infinity()).x;
             EXPECT_LE(caption.FittingScale(box) * oneLine, box.x + 1.0f)
-                << caption.Shown() << " at " << won << " in language " << language << ": " << oneLine << " in " << box.x;
+                << caption.Shown() << " at " << won << " in language " << language << ": " << oneLine << " in "
+                << box.x;
         }
     }
 }
