@@ -6,6 +6,7 @@
 #include "game/combat/ai_controller.h"
 #include "game/combat/combat_records.h"
 #include "game/combat/controller.h"
+#include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
 #include "game/combat/look_at_script.h"
@@ -73,6 +74,8 @@ void StartScript::NextRound1() {
     bout->AI_CombatScript->NoEventBool = bout->Human().attacks.NoEventBool = false;
     bout->SetComputerInControl(false);
     ReadyGuard();
+    // The mark of the last combo blow belongs to the round that is over.
+    bout->controls->ShowComboHits(0);
     DisableAnimations();
 
     CoachBetweenRound();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <limits>
 #include <tuple>
 
 #include "engine/core/resources.h"
@@ -18,6 +19,8 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/services/ad_records.h"
 #include "game/services/links.h"
+#include "game/shell/languages.h"
+#include "game/shell/localization.h"
 #include "game/shell/ui/sequences.h"
 #include "support/test_game.h"
 
@@ -509,6 +512,26 @@ TEST_F(CareerScreen, TheStreetTitleIsCelebratedOnce) {
     EXPECT_TRUE(Shows("ChampionView/Belt"));
     Visit();
     EXPECT_FALSE(Shows("ChampionView"));
+}
+
+// The count of bouts won grows from one digit to three beside its caption, which must not be pushed onto a second line.
+TEST_F(CareerScreen, TheCaptionOfBoutsWonStaysOnOneLineAtEveryCountInEveryLanguage) {
+    Localization& localization = game.Service<Localization>();
+    localization.ReadLocalizationFiles();
+    for (int language = 0; language < std::ssize(kLanguages); ++language) {
+        localization.SelectLanguage(language);
+        for (const int won : {1, 10, 100, 188, 200}) {
+            CareerFile(Stores()).Stage().Set(won);
+            Visit();
+            ASSERT_EQ(game.Get<engine::Text>("stageCounterText").Shown(), std::to_string(won));
+            const engine::Text& caption = game.Get<engine::Text>("WonCaption");
+            const engine::Vec2 box = engine::SizeOf(caption.Owner());
+            const float oneLine = caption.PreferredSize(std::numeric_limits<float>::infinity()).x;
+            EXPECT_LE(caption.FittingScale(box) * oneLine, box.x + 1.0f)
+                << caption.Shown() << " at " << won << " in language " << language << ": " << oneLine << " in "
+                << box.x;
+        }
+    }
 }
 
 TEST_F(CareerScreen, APhoneWithLittleMemoryStartsTheFlashesSwitchedOff) {

@@ -6,8 +6,10 @@
 #include "game/career/career_records.h"
 #include "game/career/survival_records.h"
 #include "game/combat/controller.h"
+#include "game/combat/fight_controls.h"
 #include "game/combat/health_script.h"
 #include "game/combat/input_script.h"
+#include "game/combat/punches.h"
 #include "game/core/bout_keys.h"
 #include "game/core/mode_table.h"
 #include "game/fight/round_points.h"
@@ -289,6 +291,36 @@ TEST(FightNight, ARushedClockScoresFiveRoundsAndReachesTheBoard) {
     EXPECT_EQ(game.Get<WinningByPoints>().Player1Points2, 47);
     EXPECT_EQ(game.Get<WinningByPoints>().Player2Points2, 48);
     EXPECT_EQ(game.bout.EndingS->WinnerPlayer, Handle<Object>(game.computer.object));
+}
+
+// A round that ends on a combo under way, by the clock or by a knock-down, opens the next without its mark.
+TEST(FightNight, AComboTwoBlowsIntoTheEndOfARoundLeavesNoMarkOnTheNext) {
+    for (const bool byTheClock : {true, false}) {
+        LiveBout game;
+        const FightControls& controls = *game.bout.controls;
+        const auto marked = [&] {
+            return std::ranges::any_of(controls.ComboImgs,
+                                       [](const Handle<Object>& mark) { return mark->ActiveSelf(); });
+        };
+        game.FaceDummy();
+        game.human.attacks.StartCombo();
+        game.Throw(game.human, kJab.left);
+        game.Throw(game.human, kJab.right);
+        ASSERT_TRUE(controls.ComboImgs[1]->ActiveSelf());
+
+        if (byTheClock) {
+            RoundTimer& clock = *game.bout.roundTimerScript;
+            clock.SpeedTime = 6000;
+            clock.SetEnabled(true);
+        } else {
+            KnockOut(game, game.computer);
+        }
+        WatchUntil(game, "SkipBtn", 4);
+        EXPECT_FALSE(marked()) << "by the clock " << byTheClock;
+        game.bout.StartScriptS->BackToOldCam();
+        WatchUntil(game, "AttackBtns", byTheClock ? 3.0f : 23.0f);
+        EXPECT_FALSE(marked()) << "by the clock " << byTheClock;
+    }
 }
 
 TEST(FightNight, SurvivalGoesOnWaveAfterWaveEvenUnderRingRules) {
