@@ -94,8 +94,10 @@ TEST_F(CareerScreen, ABagShowsHoursAndMinutesAndIsReadyASecondAfterItShowsZero) 
     DropBag(Stores(), Bag("Common Bag 1"));
     Visit();
     const auto shown = [&] { return game.Get<Text>("BagSlot1/Time").Shown(); };
-    EXPECT_EQ(shown(), "5 min") << "a bag that waits tells how long it takes";
-    game.Do("tap BagSlot1\n wait 0.4\n tap \"START UNLOCKING!\"\n wait 0.8");
+    EXPECT_EQ(shown(), "00:05") << "a bag that waits tells how long it takes, as its countdown will read";
+    game.Do("tap BagSlot1\n wait 0.4");
+    EXPECT_EQ(game.Get<Text>("bagPanel/Time").Shown(), "0h 5m") << "the window gives hours and minutes";
+    game.Do("tap \"START UNLOCKING!\"\n wait 0.8");
     EXPECT_EQ(shown(), "00:05");
     game.Wait(1.0f);
     EXPECT_EQ(shown(), "00:04") << "the first tick";
