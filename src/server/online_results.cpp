@@ -53,21 +53,17 @@ Standing AfterBout(const OnlineAccount& account, bool won) {
 }
 
 /// Counts a bout once by its id: a repeat changes nothing. The account's row, locked for the write, keeps two reports
-/// of one bout from both finding it new. The bout is written with the account's read, and answers whether it is new;
-/// a refusal undoes it with the rest of the transaction. The writes that follow travel with the commit.
+/// of one bout from both finding it new. The reads travel together, and so do the writes with the commit.
 void CountOnce(const OnlineContext& context, OnlineTransaction& transaction, const Request& request,
                std::string_view idField, bool won, std::int64_t experience, std::int64_t reputation,
                std::int64_t abilityPoints) {
     const std::string& bout = request.Word(kBoutIdField);
-    // Taken from the account's row, so that an id of no account writes nothing and is refused as such.
-    const auto [account, added] =
-        AuthorizeWith(context, transaction, request, idField,
-                      {{"INSERT INTO online_bouts (account, bout) SELECT id, ? FROM online_accounts WHERE id = ?"
-                        " ON CONFLICT DO NOTHING RETURNING bout",
-                        {bout, std::int64_t{request.Integer(idField)}}}});
-    if (added[0].empty()) return;
+    const auto [account, seen] = AuthorizeWith(context, transaction, request, idField,
+                                               {{"SELECT bout FROM online_bouts WHERE account = ? AND bout = ?",
+                                                 {std::int64_t{request.Integer(idField)}, bout}}});
+    if (!seen[0].empty()) return;
     const Standing standing = AfterBout(account, won);
-    std::vector<SqlStatement> writes;
+    std::vector<SqlStatement> writes{{"INSERT INTO online_bouts (account, bout) VALUES (?, ?)", {account.id, bout}}};
     if (std::optional<SqlStatement> ladders = LadderExperience(account.id, experience, NowOf(context)))
         writes.push_back(std::move(*ladders));
     writes.push_back(
