@@ -71,12 +71,7 @@ public:
             SendUnawaited(sql);
             return;
         }
-        // A COMMIT is prepared like the statements; the tables' declaration runs once, as it is.
-        Check(
-            Result(sql == "COMMIT" ? PQexecPrepared(connection, Prepared(sql).c_str(), 0, nullptr, nullptr, nullptr, 0)
-                                   : PQexec(connection, sql.c_str()),
-                   PQclear),
-            "run");
+        Check(Result(PQexec(connection, sql.c_str()), PQclear), "run");
     }
 
     std::vector<SqlRow> Run(std::string_view sql, std::span<const SqlValue> values) {
@@ -108,10 +103,9 @@ private:
         // its next pipeline.
         const std::string opening = std::exchange(begin, {});
         commit = commit || reading;
-        // Prepared before the pipeline starts, as the statements are.
-        const std::string* openingName = opening.empty() ? nullptr : &Prepared(opening);
-        const std::string* commitName = commit ? &Prepared("COMMIT") : nullptr;
-        if (PQenterPipelineMode(connection) != 1 || (openingName && !SendPrepared(*openingName)))
+        if (PQenterPipelineMode(connection) != 1 ||
+            (!opening.empty() &&
+             PQsendQueryParams(connection, opening.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1))
             Fail("run a statement");
         for (std::size_t i = 0; i < statements.size(); ++i) {
             std::vector<std::string> texts;
@@ -126,7 +120,9 @@ private:
                                     nullptr, nullptr, 0) != 1)
                 Fail("run a statement");
         }
-        if ((commitName && !SendPrepared(*commitName)) || PQpipelineSync(connection) != 1) Fail("run a statement");
+        if ((commit && PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) ||
+            PQpipelineSync(connection) != 1)
+            Fail("run a statement");
         Result opened(nullptr, PQclear);
         if (!opening.empty()) opened = Next();
         std::vector<Result> results;
@@ -180,15 +176,11 @@ private:
     }
 
     void SendUnawaited(const std::string& sql) {
-        const std::string& name = Prepared(sql);
-        if (PQenterPipelineMode(connection) != 1 || !SendPrepared(name) || PQpipelineSync(connection) != 1) Fail("run");
+        if (PQenterPipelineMode(connection) != 1 ||
+            PQsendQueryParams(connection, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1 ||
+            PQpipelineSync(connection) != 1)
+            Fail("run");
         unawaited = true;
-    }
-
-    /// Sends a prepared statement without parameters. The BEGIN, COMMIT and ROLLBACK of every transaction are
-    /// prepared like the other statements, so that the database does not parse them anew each time.
-    bool SendPrepared(const std::string& name) {
-        return PQsendQueryPrepared(connection, name.c_str(), 0, nullptr, nullptr, nullptr, 0) == 1;
     }
 
     /// The answer of a statement sent unawaited, which fails only with the connection.
