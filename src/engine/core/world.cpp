@@ -108,6 +108,12 @@ bool World::LoadScene(std::string name, Handle<Component> by) {
     return true;
 }
 
+void World::LoadSceneAnyway(std::string name) {
+    if (!HasScene(name)) Fail("there is no scene \"{}\"", name);
+    wayOutHolder = {};
+    requestedScene = std::move(name);
+}
+
 bool World::HoldWayOut(Handle<Component> holder) {
     if (WayOutTaken()) return false;
     wayOutHolder = holder;

@@ -93,6 +93,8 @@ public:
     /// a load asked while another is pending, or while another component holds the way out, is dropped. `by` names the
     /// holder that asks for its own load. Tells whether the load counts.
     bool LoadScene(std::string name, Handle<Component> by = {});
+    /// For the tools that drive a game: loads NAME in place of any load under way.
+    void LoadSceneAnyway(std::string name);
     /// Takes the way out of this scene for `holder`, which asks for the next scene itself after a wait of its own (a
     /// loading screen, say): the loads that others ask for meanwhile are dropped. False when the way out is taken
     /// already. The hold ends with the scene, or once the holder is destroyed or hidden, as its routines do.
