@@ -205,7 +205,7 @@ TEST_F(CareerScreen, ThePopUpsOfAVisitComeOneAfterAnotherAndATapMeantForFightAct
     const auto up = [&] {
         std::vector<std::string> names;
         for (const Handle<engine::Dialog>& dialog : game.World().Scene().GetAllInChildren<engine::Dialog>())
-            if (dialog->waits && dialog->IsUp()) names.push_back(dialog->Owner().name);
+            if (dialog->IsUp()) names.push_back(dialog->Owner().name);
         return names;
     };
     engine::Input& input = game.Service<engine::Input>();
