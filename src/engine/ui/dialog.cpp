@@ -9,8 +9,13 @@ class DialogTurns {
 public:
     void Join(Dialog& dialog) {
         Prune();
-        line.emplace_back(&dialog);
-        if (line.size() == 1)
+        // Behind every window of a turn as low, and behind the one up unless it has only just come up.
+        auto place = std::ranges::find_if(line, [&](const Handle<Dialog>& other) { return other->turn > dialog.turn; });
+        if (place == line.begin() && !line.empty() && line.front()->cameUpInFrame != dialog.Time().Frame()) ++place;
+        const bool first = place == line.begin();
+        if (first && !line.empty()) line.front()->waiting = true;
+        line.insert(place, Handle<Dialog>(&dialog));
+        if (first)
             dialog.ComeUp();
         else
             dialog.waiting = true;
@@ -55,12 +60,13 @@ void Dialog::OnDisable() {
 void Dialog::ComeUp() {
     waiting = false;
     cameUp = Time().RealNow();
+    cameUpInFrame = Time().Frame();
     for (const Handle<Appear>& appear : Owner().GetAllInChildren<Appear>()) appear->Play();
 }
 
 RC_COMPONENT(Dialog) {
     RC_FIELDS(closed);
-    RC_OPTIONAL(waits);
+    RC_OPTIONAL(waits, turn);
     RC_OPERATIONS(Open, Close);
 }
 

@@ -8,8 +8,9 @@ namespace engine {
 /// Lets the buttons inside a window close it without knowing its name.
 ///
 /// A window that opens by itself (`waits`) takes its turn among the others of its kind: while one of them is up, it
-/// stays unseen and lets fingers through, and it comes up once those before it have gone, in the order in which they
-/// were shown. Each time it comes up it swallows the taps of its first moment, since those were aimed at what lay
+/// stays unseen and lets fingers through, and it comes up once those before it have gone. They come by `turn`, lowest
+/// first, and in the order in which they were shown; one shown in the frame in which another came up may still go
+/// before it. Each time it comes up it swallows the taps of its first moment, since those were aimed at what lay
 /// beneath it a moment before.
 class Dialog : public Effect {
 public:
@@ -18,6 +19,7 @@ public:
 
     Actions closed;
     bool waits = false;
+    int turn = 0;
 
     void Open() { Owner().Show(); }
     void Close() {
@@ -39,6 +41,7 @@ private:
 
     bool waiting = false;
     double cameUp = 0.0;
+    std::int64_t cameUpInFrame = -1;
 };
 
 }  // namespace engine

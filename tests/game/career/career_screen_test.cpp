@@ -197,7 +197,7 @@ TEST_F(CareerScreen, AWayBackTakenWhileTheHubIsAboutToComeBackAfterAPrizeIsNotLo
 
 TEST_F(CareerScreen, ThePopUpsOfAVisitComeOneAfterAnotherAndATapMeantForFightActsOnNone) {
     // Three open by themselves: the career's explainer, the coach's talk on earning and, at every sixth visit, the
-    // free rewards.
+    // free rewards, which are shown before the talk but wait behind the notices.
     kCareerExplained(Stores()).Delete();
     CareerFile(Stores()).Stage().Set(2);
     kAdPanelCounter(Stores()).Set(5);
@@ -230,7 +230,7 @@ TEST_F(CareerScreen, ThePopUpsOfAVisitComeOneAfterAnotherAndATapMeantForFightAct
         game.Wait(0.4f);
         game.Do("key escape\n wait 0.1");
     }
-    EXPECT_THAT(seen, testing::UnorderedElementsAre("careerWelcomeExplainer", "AdRewardsPanel", "EarningsOffer"));
+    EXPECT_THAT(seen, testing::ElementsAre("careerWelcomeExplainer", "EarningsOffer", "AdRewardsPanel"));
     EXPECT_TRUE(up().empty());
     game.Do("tap FIGHT\n until scene CareerShow 3");
 }
