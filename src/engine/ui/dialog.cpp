@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The windows that opened by themselves and are still shown, first come first.
+/// The windows that opened by themselves and are still shown: the one up, then the others by turn and arrival.
 class DialogTurns {
 public:
     void Join(Dialog& dialog) {
