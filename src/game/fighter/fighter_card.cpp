@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/fighter/fighter_stats.h"
+#include "game/fighter/fighter_templates.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ float BestAttribute(const FighterStats& fighter) {
 }  // namespace
 
 RC_COMPONENT(FighterCard) {
-    RC_FIELDS(fullBar, decimals);
+    RC_FIELDS(fullBar, toCaps, decimals);
 }
 
 void FighterCard::Show(const FighterStats& fighter, BoostPercents boosts) {
@@ -41,10 +42,12 @@ void FighterCard::Show(const FighterStats& fighter, BoostPercents boosts) {
     if (const Handle<Object> mark = Owner().Find("BoostActive")) mark->SetActive(boosts.nextBout > 0);
 
     const float full = fullBar > 0.0f ? fullBar : BestAttribute(fighter);
+    const FighterStats* caps = toCaps ? FindFighterTemplate(Service<Resources>(), fighter.Name) : nullptr;
     for (Attribute attribute : kAttributes) {
         SetTexts(AttributeName(attribute), FormatFixed(boosts.Raise(fighter[attribute]), decimals));
+        const float top = caps && (*caps)[attribute] > 0.0f ? (*caps)[attribute] : full;
         ForEachNamed<Image>(Owner(), fmt::format("{}Bar", AttributeName(attribute)),
-                            [&](Image& bar) { bar.fill = InverseLerp(0.0f, full, fighter[attribute]); });
+                            [&](Image& bar) { bar.fill = InverseLerp(0.0f, top, fighter[attribute]); });
     }
 }
 

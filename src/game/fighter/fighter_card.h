@@ -23,6 +23,10 @@ class FighterCard : public GameComponent {
 public:
     /// The attribute value that fills a bar; 0 fills it at the fighter's best attribute, to show its profile.
     float fullBar = 0.0f;
+    /// Each bar fills at that attribute's cap instead, the value in the fighter's stock template, so that a card of
+    /// the player's own fighter shows how far each attribute has still to grow and a full bar is one trained to the
+    /// top. A fighter without a template falls back on `fullBar`.
+    bool toCaps = false;
     int decimals = 0;
 
     /// The attributes and the total are shown raised by `boosts`; the bars are not.

@@ -85,6 +85,9 @@ void CameraScript::OnEnable() {
     leftBehind.reset();
     farChoiceFor = 0.0f;
     Orbit();
+    // A cut starts the view afresh: choosing it, the camera pays nothing for leaving where it stood before the cut,
+    // or it might take a far view on that side and then swing round the ring to the side it wants.
+    circle.x = camera_room::HeadingOf(dir1);
     KeepInTheRing();
     Follow(0.0f, true);
     Aim(MiddlePoint + kUp * Offset.y);

@@ -20,7 +20,7 @@ RC_RECORD(SlotFace) {
 }
 
 RC_COMPONENT(TimedSlotView) {
-    RC_FIELDS(clock, whenNone, whenWaiting, whenPriced, whenRunning, whenReady, face);
+    RC_FIELDS(clock, lengthOnClock, whenNone, whenWaiting, whenPriced, whenRunning, whenReady, face);
     RC_OPTIONAL(time, price);
 }
 
@@ -40,15 +40,14 @@ void TimedSlotView::Show(const SlotFace& face) {
     if (!time) return;
 
     time->Owner().SetActive(running || startable);
-    const auto [hours, minutes, seconds] = TimerLength::Of(face.seconds);
-    if (running && clock == ClockFace::Minutes)
+    if (running && clock == ClockFace::Minutes) {
         time->SetFormat(Tr("{0} min"), ClockText(face.seconds, clock));
-    else if (running)
+    } else if (running || lengthOnClock) {
         time->SetText(ClockText(face.seconds, clock));
-    else if (hours == 0)
-        time->SetFormat(Tr("{0} min"), minutes);
-    else
+    } else {
+        const auto [hours, minutes, seconds] = TimerLength::Of(face.seconds);
         time->SetFormat(Tr("{0}h {1}m"), hours, minutes);
+    }
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ public:
     Handle<Text> time;
     Handle<PriceButton> price;
     ClockFace clock = ClockFace::HoursMinutes;
+    /// A wait that can be started reads as its countdown will ("02:00"), so that a row of slots reads alike; otherwise
+    /// in hours and minutes ("2h 0m"), for a slot that stands alone.
+    bool lengthOnClock = false;
     /// What shows with no status, while the wait can be started, while a price is offered, while the countdown runs,
     /// and once it is over.
     List<Handle<Object>> whenNone;

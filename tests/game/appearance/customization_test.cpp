@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/appearance/custom_fight.h"
@@ -218,6 +219,26 @@ TEST(Customization, EachTabBringsThePreviewCameraToWhatItDresses) {
     game.Get<CustomizationChangeCam>("Customize").Zoom("head");
     game.Do("wait 1");
     EXPECT_NEAR(camera.LocalPosition().z, whole.z, 0.01f);
+}
+
+TEST(Customization, ADragOfTheHeightToTheRightMakesEitherOwnFighterTaller) {
+    for (const auto& [scene, fighter] :
+         {std::pair{"Customization", kMyLightweight}, std::pair{"MultiplayerCustomization", kMyOnlineFighter}}) {
+        TestGame game;
+        kCareerFighter(game.Service<Storage>()).Set(std::string(kMyLightweight));
+        game.Load(scene);
+        game.Wait(0.5f);
+        const auto heightAfterATapAt = [&](float along) {
+            const engine::Box slider = engine::ScreenBoxOf(game.Find("HeightSlider"));
+            game.Service<engine::Input>().FingerDown(0, slider.At({along, 0.5f}));
+            game.Step();
+            game.Service<engine::Input>().FingerUp(0, slider.At({along, 0.5f}));
+            game.Wait(0.2f);
+            return FighterFile(game.Service<Storage>(), fighter)[tag::kHeight].Get();
+        };
+        const int left = heightAfterATapAt(0.05f);
+        EXPECT_GT(heightAfterATapAt(0.95f), left) << scene;
+    }
 }
 
 TEST(Customization, ACreatedFighterStartsInWhatThePlayerOwnsFromTheStart) {

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/career/bag_slots.h"
@@ -97,8 +98,10 @@ TEST_F(CareerScreen, ABagShowsHoursAndMinutesAndIsReadyASecondAfterItShowsZero) 
     DropBag(Stores(), Bag("Common Bag 1"));
     Visit();
     const auto shown = [&] { return game.Get<Text>("BagSlot1/Time").Shown(); };
-    EXPECT_EQ(shown(), "5 min") << "a bag that waits tells how long it takes";
-    game.Do("tap BagSlot1\n wait 0.4\n tap \"START UNLOCKING!\"\n wait 0.8");
+    EXPECT_EQ(shown(), "00:05") << "a bag that waits tells how long it takes, as its countdown will read";
+    game.Do("tap BagSlot1\n wait 0.4");
+    EXPECT_EQ(game.Get<Text>("bagPanel/Time").Shown(), "0h 5m") << "the window gives hours and minutes";
+    game.Do("tap \"START UNLOCKING!\"\n wait 0.8");
     EXPECT_EQ(shown(), "00:05");
     game.Wait(1.0f);
     EXPECT_EQ(shown(), "00:04") << "the first tick";
@@ -532,6 +535,26 @@ TEST_F(CareerScreen, TheSelectionEntersTheCareerOfTheFighterOnShow) {
     game.Load("CareerSelection");
     game.Do("wait 0.4\n tap PreviousFighter\n expect text 23\n tap StartButton\n until scene Career 3\n wait 0.1");
     game.Do("expect obscured Current_Career_Fighter \"Tank\"\n expect text 3/20");
+}
+
+TEST_F(CareerScreen, OwnCardsFillTheirBarsAtTheCapsAndTheFaceOffMeasuresBothOnOneScale) {
+    const FighterFile file(Stores(), "My_LW_Fighter");
+    file[Attribute::Health].Set(3200.0f);
+    file[Attribute::Speed].Set(3400.0f);
+    const auto fill = [&](const std::string& card, std::string_view stat) {
+        return game.Get<Image>(fmt::format("{}/{}Row/Track/{}Bar", card, stat, stat)).fill;
+    };
+    Visit();
+    game.Do("tap FIGHTERS\n wait 0.4");
+    const float cap = FighterTemplate(game.Service<Resources>(), "My_LW_Fighter").Health;
+    EXPECT_FLOAT_EQ(fill("SelectionCard", "Health"), 3200.0f / cap);
+    EXPECT_FLOAT_EQ(fill("SelectionCard", "Speed"), 1.0f) << "full once trained to the top";
+    EXPECT_FLOAT_EQ(fill("SelectionCard", "Power"), 240.0f / cap);
+
+    Visit();
+    game.Do("tap FIGHT\n until scene CareerShow 3\n wait 0.1");
+    EXPECT_FLOAT_EQ(fill("Player1Card", "Speed"), 1.0f) << "the stronger of the two fills the scale";
+    EXPECT_LT(fill("Player2Card", "Health"), 0.5f) << "an opponent of the first page is not at its own caps";
 }
 
 TEST_F(CareerScreen, TheFighterStepsAreOfferedOnlyWithAnotherFighterToStepTo) {

@@ -465,6 +465,27 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
     }
 }
 
+/// The way from where the pair stands to a leg's end: its middle moves in a straight line, and the line through the two
+/// turns toward the one it ends on.
+struct Stretch {
+    Vec3 fromMiddle, fromApart;
+    float turn = 0, seconds = 0, walked = 0;
+};
+
+Stretch SetOut(VenueBout& game, Vec3 toMiddle, Vec3 toApart) {
+    const Vec3 first = game.human.object.Position(), second = game.computer.object.Position();
+    Stretch stretch;
+    stretch.fromMiddle = (first + second) * 0.5f;
+    stretch.fromApart = first - stretch.fromMiddle;
+    stretch.turn =
+        MathExtensions::ShortestDifference(camera_room::HeadingOf(stretch.fromApart), camera_room::HeadingOf(toApart));
+    stretch.seconds = glm::distance(stretch.fromMiddle, toMiddle) / 1.8f + 0.2f;
+    return stretch;
+}
+
+/// Farther than a fighter's step in a frame or two: the bout moved him, not his feet.
+constexpr float kStride = 0.3f;
+
 /// The computer and a player fight on their own, and every few seconds the pair is carried across the ring into a
 /// corner or onto the ropes, turning on its way. Each seed plays another fight: in one the referee stands in the
 /// camera's way round a corner, in another a fighter is knocked out and lies on the canvas until the next round; in
@@ -487,28 +508,43 @@ void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, c
                           Leg{{3.4f, 1, 0.3f}, {2.4f, 1, 0}}, Leg{{0.2f, 1, -2.4f}, {0, 1, -3.4f}}}) {
         // The pair goes there at a fighter's pace and turns on its way, as fighters do, who never pass through each
         // other.
-        const Vec3 fromFirst = game.human.object.Position(), fromSecond = game.computer.object.Position();
-        const Vec3 fromMiddle = (fromFirst + fromSecond) * 0.5f, toMiddle = (leg.first + leg.second) * 0.5f;
-        const Vec3 fromApart = fromFirst - fromMiddle, toApart = leg.first - toMiddle;
-        const float turn =
-            MathExtensions::ShortestDifference(camera_room::HeadingOf(fromApart), camera_room::HeadingOf(toApart));
-        const float seconds = glm::distance(fromMiddle, toMiddle) / 1.8f + 0.2f;
-        float walked = 0;
+        const Vec3 toMiddle = (leg.first + leg.second) * 0.5f, toApart = leg.first - toMiddle;
+        Stretch stretch = SetOut(game, toMiddle, toApart);
+        const float seconds = stretch.seconds;
+        // The carry waits while a fighter is down or another camera is on air. If the bout moves the pair meanwhile,
+        // as from their corners to their marks at the next round, it goes on from where they stand rather than
+        // snatch them back onto its way in a frame.
+        bool waited = false;
+        Vec3 carried[] = {game.human.object.Position(), game.computer.object.Position()};
+        const Object& fightCamera = game.Find("MainCamera");
         watcher.where = fmt::format("{}, {} view, seed {}, fighting toward ({}, {})", venue.name,
                                     side ? "side" : "back", seed, leg.first.x, leg.first.z);
         const auto carry = [&] {
-            walked += game.World().Time().Delta();
+            stretch.walked += game.World().Time().Delta();
+            if (stretch.walked > stretch.seconds) return;
             // A fighter who is down is left where he fell.
             const auto upright = [](Boxer& boxer) {
                 return boxer.object.Find("mixamorig:Head")->Position().y > boxer.object.Position().y + 1.2f;
             };
-            if (walked > seconds || !upright(game.human) || !upright(game.computer)) return;
-            const float t = walked / seconds;
-            const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
-            const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
-            const Vec3 apart = camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
-            game.human.object.SetPosition(middle + apart);
-            game.computer.object.SetPosition(middle - apart);
+            if (!upright(game.human) || !upright(game.computer) || !fightCamera.Active()) {
+                waited = true;
+                return;
+            }
+            const bool moved = glm::distance(game.human.object.Position(), carried[0]) > kStride ||
+                               glm::distance(game.computer.object.Position(), carried[1]) > kStride;
+            if (std::exchange(waited, false) && moved) {
+                stretch = SetOut(game, toMiddle, toApart);
+                stretch.walked = game.World().Time().Delta();
+            }
+            const float t = stretch.walked / stretch.seconds;
+            const Vec3 middle = Lerp(stretch.fromMiddle, toMiddle, t);
+            const float length = glm::mix(glm::length(stretch.fromApart), glm::length(toApart), t);
+            const Vec3 apart =
+                camera_room::DirectionOf(camera_room::HeadingOf(stretch.fromApart) + stretch.turn * t) * length;
+            carried[0] = middle + apart;
+            carried[1] = middle - apart;
+            game.human.object.SetPosition(carried[0]);
+            game.computer.object.SetPosition(carried[1]);
         };
         // A street bout ends at a knock-out where the fighter stands, as at a takedown (only one on the ground is
         // spared), and the ending takes the pictures over from there.
@@ -517,7 +553,7 @@ void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, c
 }
 
 TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
-    for (std::uint64_t seed = 1; seed <= 13; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 14; ++seed) {
         // Every ring stands alike, and so does the fight in it and the camera's way round it: the two ring venues
         // take turns, each with its own scenery.
         for (const Venue& venue : {seed % 2 == 1 ? kSmallArena : kMegaArena, kMoscow}) {
