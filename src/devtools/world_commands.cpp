@@ -27,7 +27,7 @@ Node ValueOf(const Command::Word& word) {
 }  // namespace
 
 RC_COMMAND(Load, "load SCENE") {
-    command.world.LoadScene(command.Text(0));
+    command.world.LoadSceneAnyway(command.Text(0));
     const Clock& clock = command.world.Time();
     command.RunUntil([&clock, asked = clock.Frame()] { return clock.Frame() > asked; });
 }

@@ -120,8 +120,7 @@ Figures OnServer(const std::string& database) {
 
 // A measurement rather than a check of behaviour, so it runs only when asked for; docs/backend.md says how.
 TEST(OnlineLoad, DISABLED_SixtyFourClientsPlayTheOnlineRoundAtHalfTheRateOfABareServer) {
-    std::optional<ScratchPostgres> database;
-    if (ScratchPostgres::ServerAddress()) database.emplace();
+    const bool withPostgres = ScratchPostgres::ServerAddress().has_value();
     // Taken in turns, twice, and the better of each kept: other work on the machine comes and goes.
     double bare = 0;
     Figures sqlite, postgres;
@@ -129,16 +128,22 @@ TEST(OnlineLoad, DISABLED_SixtyFourClientsPlayTheOnlineRoundAtHalfTheRateOfABare
         bare = std::max(bare, BareRate());
         const Figures onSqlite = OnServer("");
         sqlite = {std::max(sqlite.rate, onSqlite.rate), sqlite.errors + onSqlite.errors};
-        if (database) {
-            const Figures onPostgres = OnServer(database->Address());
+        Figures onPostgres;
+        if (withPostgres) {
+            // Each turn on an empty database, as SQLite's is: on the last turn's, every bout would be a repeat,
+            // which writes nothing.
+            const ScratchPostgres database;
+            onPostgres = OnServer(database.Address());
             postgres = {std::max(postgres.rate, onPostgres.rate), postgres.errors + onPostgres.errors};
         }
+        fmt::print("turn {}: SQLite {:.0f}, PostgreSQL {:.0f} requests a second\n", turn + 1, onSqlite.rate,
+                   onPostgres.rate);
     }
     fmt::print("bare server: {:.0f} requests a second\n", bare);
     fmt::print("SQLite: {:.0f} requests a second, {} errors\n", sqlite.rate, sqlite.errors);
     EXPECT_EQ(sqlite.errors, 0);
     EXPECT_GE(sqlite.rate, bare / 2);
-    if (!database) GTEST_SKIP() << "RINGCRAFT_TEST_POSTGRES names no server";
+    if (!withPostgres) GTEST_SKIP() << "RINGCRAFT_TEST_POSTGRES names no server";
     fmt::print("PostgreSQL: {:.0f} requests a second, {} errors\n", postgres.rate, postgres.errors);
     EXPECT_EQ(postgres.errors, 0);
     EXPECT_GE(postgres.rate, bare / 2);

@@ -227,12 +227,13 @@ TEST_P(Online, LaterBoutsAreCheckedAsTheFirstAndMoveTheStandingAlike) {
     Fight(bob, "b0", true);
     const Json before = ProfileOf(ann);
     EXPECT_EQ(before["division_step"], 0);
-    Form namingBob = Bout("l1", false);
+    // Refused posts of a bout leave it to count when it is posted rightly, as "l2" is below.
+    Form namingBob = Bout("l2", false);
     std::ranges::find(namingBob, kUserIdField, &engine::FormField::name)->value = "bob";
     EXPECT_THAT(Refused(kOnlineFightPath, As(ann, namingBob)), HasSubstr("not the account's own"));
     Player forged = ann;
     forged.key = bob.key;
-    EXPECT_THAT(Refused(kOnlineFightPath, As(forged, Bout("l1", false))), HasSubstr("wrong key"));
+    EXPECT_THAT(Refused(kOnlineFightPath, As(forged, Bout("l2", false))), HasSubstr("wrong key"));
     EXPECT_EQ(ProfileOf(ann), before);
 
     // Until the promotion that filling the division earned is claimed, neither a loss nor a win moves the standing.

@@ -78,6 +78,14 @@ bool KilledGame::PlayUntil(const std::string& field, float seconds) {
     return false;
 }
 
+bool KilledGame::PlayUntil(const std::function<bool()>& done, Clock::duration within) {
+    const Clock::time_point giveUp = Clock::now() + within;
+    while (!done()) {
+        if (Clock::now() >= giveUp || !Ask("wait 0.2")) return false;
+    }
+    return true;
+}
+
 void KillableServer::Start() {
     process.emplace("ringcraft-server",
                     std::vector<std::string>{"--listen", fmt::format("127.0.0.1:{}", port), "--data", data.Path(),

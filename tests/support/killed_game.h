@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ public:
     /// true: a wait as long as a bout, which a slow machine stretches but the game answers all through. False if the
     /// game went, or `seconds` of play passed first.
     bool PlayUntil(const std::string& field, float seconds);
+    /// Plays on a fifth of a second at a time until `done` holds, as when the test waits on a backend that answers on
+    /// its own real clock, which a busy machine slows however fast the headless frames run. False if the game went,
+    /// or `within` of real time passed first.
+    bool PlayUntil(const std::function<bool()>& done, Clock::duration within = std::chrono::seconds(30));
 
 private:
     /// Enough for the slowest step that a test asks for at once (a start, a sync, a scene or two), sanitised, on a

@@ -50,7 +50,7 @@ void TestGame::Restart(double secondsAway, const std::function<void()>& whileAwa
 }
 
 void TestGame::Load(const std::string& scene) {
-    world->LoadScene(scene);
+    world->LoadSceneAnyway(scene);
     Step();
 }
 

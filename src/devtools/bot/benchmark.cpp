@@ -109,7 +109,7 @@ SceneLoad SlowestScene(World& world, const SceneLoad& fight) {
     for (const std::string& name : world.SceneNames()) {
         if (name == fight.scene) continue;
         const double ms = Milliseconds([&] {
-            world.LoadScene(name);
+            world.LoadSceneAnyway(name);
             Step(world);
             world.Service<Display>().DrawFrame();
         });
@@ -163,7 +163,7 @@ BoutRun PlayBout(World& world, game::GameMode mode) {
     bot.fightsBack = mode != game::GameMode::Survival;
     run.seconds = PlayToTheBoard(world);
     bot.fightsBack = true;
-    world.LoadScene("CharacterScene");
+    world.LoadSceneAnyway("CharacterScene");
     Step(world);
     world.Service<Display>().DrawFrame();
     run.objects = world.ObjectCount();

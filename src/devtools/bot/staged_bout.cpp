@@ -18,7 +18,7 @@ void LaunchBout(engine::World& world, const StagedBout& bout) {
         kCareerFighter(stores).Set(bout.player1);
         CareerFile(stores).Stage().Set(*bout.careerStage);
     }
-    world.LoadScene(std::string(kFightScene));
+    world.LoadSceneAnyway(std::string(kFightScene));
 }
 
 }  // namespace devtools

@@ -98,9 +98,31 @@ bool World::NeedsRealTime() const {
     return std::ranges::any_of(systems, &System::NeedsRealTime);
 }
 
-void World::LoadScene(std::string name) {
+bool World::LoadScene(std::string name, Handle<Component> by) {
     if (!HasScene(name)) Fail("there is no scene \"{}\"", name);
+    if (requestedScene || (WayOutHeld() && by != wayOutHolder)) {
+        LogDebug("{} is not loaded: the way out of {} is taken already", name, sceneName);
+        return false;
+    }
     requestedScene = std::move(name);
+    return true;
+}
+
+void World::LoadSceneAnyway(std::string name) {
+    if (!HasScene(name)) Fail("there is no scene \"{}\"", name);
+    wayOutHolder = {};
+    requestedScene = std::move(name);
+}
+
+bool World::HoldWayOut(Handle<Component> holder) {
+    if (WayOutTaken()) return false;
+    wayOutHolder = holder;
+    return true;
+}
+
+bool World::WayOutHeld() const {
+    const Component* holder = wayOutHolder.Get();
+    return holder && holder->Owner().Active();
 }
 
 void World::LoadRequestedScene() {
@@ -130,6 +152,7 @@ void World::BuildSceneAsleep(std::string name, const Node& file) {
     lifeCycle->DestroyDoomed();
 
     sceneName = std::move(name);
+    wayOutHolder = {};
     // Each build of a scene starts from the same draws and the same phase of physics steps, whatever came before:
     // how long the scenes before it took, which on a busy machine may hang on a reply, changes nothing in it.
     clock.RestartPhysics();

@@ -89,8 +89,18 @@ public:
     void Step(float seconds);
     bool NeedsRealTime() const;
 
-    /// Loads content/scenes/NAME.yaml between this frame and the next. Of several requests the last one counts.
-    void LoadScene(std::string name);
+    /// Loads content/scenes/NAME.yaml between this frame and the next. The first way out of a scene wins, whoever asks:
+    /// a load asked while another is pending, or while another component holds the way out, is dropped. `by` names the
+    /// holder that asks for its own load. Tells whether the load counts.
+    bool LoadScene(std::string name, Handle<Component> by = {});
+    /// For the tools that drive a game: loads NAME in place of any load under way.
+    void LoadSceneAnyway(std::string name);
+    /// Takes the way out of this scene for `holder`, which asks for the next scene itself after a wait of its own (a
+    /// loading screen, say): the loads that others ask for meanwhile are dropped. False when the way out is taken
+    /// already. The hold ends with the scene, or once the holder is destroyed or hidden, as its routines do.
+    bool HoldWayOut(Handle<Component> holder);
+    /// A load is pending, or someone holds the way out.
+    bool WayOutTaken() const { return requestedScene || WayOutHeld(); }
     /// Replaces the scene with the objects of `file` at once. Not for use during a step.
     void ReplaceScene(std::string name, const Node& file);
     /// The same, but nothing of the new scene wakes: for tools that only inspect it.
@@ -162,6 +172,7 @@ private:
     void* FindService(const void* key) const;
     void TellSystems(const std::function<void(System&)>& notice);
     void LoadRequestedScene();
+    bool WayOutHeld() const;
     /// A copy that stays asleep until the life cycle is told of it.
     Object& CloneAsleep(Object& source, Object& parent);
 
@@ -179,6 +190,7 @@ private:
     /// How often each scene has been built, which with the seed fixes the draws that its build starts from.
     std::unordered_map<std::string, std::uint64_t> sceneBuilds;
     std::optional<std::string> requestedScene;
+    Handle<Component> wayOutHolder;
     List<std::string> errors;
     bool quitRequested = false;
 };

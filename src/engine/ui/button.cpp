@@ -1,6 +1,5 @@
 #include "engine/ui/button.h"
 
-#include "engine/ui/dialog.h"
 #include "engine/ui/notation.h"
 #include "engine/ui/ui.h"
 
@@ -87,11 +86,6 @@ RC_COMPONENT(Toggle) {
     RC_FIELDS(isOn, changed, interactable, key, sound, sink);
     RC_OPTIONAL(onMark, offMark);
     RC_OPERATIONS(Click, SetOn, SetInteractable);
-}
-
-RC_COMPONENT(Dialog) {
-    RC_FIELDS(closed);
-    RC_OPERATIONS(Open, Close);
 }
 
 RC_COMPONENT(Tabs) {

@@ -24,7 +24,10 @@ public:
 
     /// Skips the upload if nothing has changed.
     void SaveThenLoadScene(std::string SceneName) {
-        if (kChangedData(Stores()).Get() != 1) return GetWorld().LoadScene(SceneName);
+        if (kChangedData(Stores()).Get() != 1) {
+            GetWorld().LoadScene(SceneName);
+            return;
+        }
         udb->SaveToDatabase();
         udb->LoadAfterUpload(SceneName);
     }

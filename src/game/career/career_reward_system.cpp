@@ -218,15 +218,14 @@ void CareerRewardSystem::ReloadScene() {
 Routine CareerRewardSystem::ReloadAfterPrize() {
     constexpr float kDelay = 0.9f;
     co_await Seconds(kDelay);
-    // The hub comes back only once no finger holds one of its controls, and not at all once the player has taken a
-    // way out meanwhile: either tap would be lost to the reload.
+    // The hub comes back only once no finger holds one of its controls, whose tap would otherwise come too late: the
+    // first way out taken wins. One taken meanwhile also keeps the hub's next visit from being a quiet one.
     const auto held = [this] {
         return std::ranges::any_of(GetWorld().Scene().GetAllInChildren<engine::Control>(),
                                    [](const Handle<engine::Control>& control) { return control->IsHeld(); });
     };
     while (held()) co_await NextFrame();
-    for (const Handle<LoadLevel>& loader : GetWorld().Scene().GetAllInChildren<LoadLevel>())
-        if (loader->Leaving()) co_return;
+    if (GetWorld().WayOutTaken()) co_return;
     Service<HubReload>().quiet = true;
     LL->LoadLevelFunc(kCareerScene);
 }

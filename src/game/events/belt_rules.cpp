@@ -31,4 +31,11 @@ std::optional<TitleOdds> MatchForTitle(const FighterStats& player, FighterStats&
                      .damage = category.hiddenValue.empty() ? 1.0f : category.hiddenValue.front()};
 }
 
+FighterStats BilledTitleOpponent(FighterStats player, BoostPercents boosts, FighterStats opponent,
+                                 const BeltFighters& category) {
+    for (const Attribute attribute : kAttributes) player[attribute] = boosts.Raise(player[attribute]);
+    MatchForTitle(player, opponent, category);
+    return opponent;
+}
+
 }  // namespace game

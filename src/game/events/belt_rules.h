@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/fighter/attributes.h"
+
 namespace game {
 
 struct BeltFighters;
@@ -28,5 +30,9 @@ struct TitleOdds {
 /// attributes and there are no odds.
 std::optional<TitleOdds> MatchForTitle(const FighterStats& player, FighterStats& opponent,
                                        const BeltFighters& category);
+
+/// The opponent of a title bout as its press conference bills him: matched to `player` raised by his boosts.
+FighterStats BilledTitleOpponent(FighterStats player, BoostPercents boosts, FighterStats opponent,
+                                 const BeltFighters& category);
 
 }  // namespace game

@@ -34,11 +34,21 @@ FormField OnlineKeyField(Storage& stores) {
 
 }  // namespace
 
-void LoadLevel::BeginLeaving() {
+bool LoadLevel::TakeWayOut() {
+    if (leaving || !GetWorld().HoldWayOut(*this)) {
+        LogDebug("the way out of {} is taken already", GetWorld().SceneName());
+        return false;
+    }
     leaving = true;
+    return true;
+}
+
+bool LoadLevel::BeginLeaving() {
+    if (!TakeWayOut()) return false;
     Time().SetScale(1.0f);
     if (SelectionSceneBool) Play2Anims();
     (DelayBool ? UIBlockerGO : LoadingScreen)->Show();
+    return true;
 }
 
 void LoadLevel::LoadLevelFunc(std::string scene) {
@@ -51,7 +61,7 @@ void LoadLevel::LoadLevelFunc(std::string scene) {
 }
 
 void LoadLevel::LoadLevelFuncInstant(std::string scene) {
-    BeginLeaving();
+    if (!BeginLeaving()) return;
     Run(LoadSceneF(std::move(scene), kHoldSeconds));
 }
 
@@ -62,7 +72,7 @@ void LoadLevel::LoadLevelFunc_Multiplayer(std::string scene) {
 }
 
 void LoadLevel::LoadLevel2(std::string scene) {
-    GetWorld().LoadScene(std::move(scene));
+    GetWorld().LoadScene(std::move(scene), *this);
 }
 
 void LoadLevel::LoadMenuScene() {
@@ -76,6 +86,7 @@ Routine LoadLevel::Delay() {
 }
 
 Routine LoadLevel::StartLoading(std::string scene) {
+    if (!leaving && !TakeWayOut()) co_return;
     co_await Delay();
     // The loading screen must have been drawn before the load holds the picture still.
     co_await NextFrame();
@@ -83,11 +94,13 @@ Routine LoadLevel::StartLoading(std::string scene) {
 }
 
 Routine LoadLevel::StartLoadingInstant(std::string scene) {
+    if (!leaving && !TakeWayOut()) co_return;
     co_await Delay();
     LoadLevel2(scene);
 }
 
 Routine LoadLevel::LoadSceneF(std::string scene, float waitTime) {
+    if (!leaving && !TakeWayOut()) co_return;
     co_await Seconds(waitTime);
     LoadLevel2(scene);
 }
@@ -118,7 +131,7 @@ void LoadLevel::SetLocation(std::string venue) {
 
 void LoadLevel::Follow(std::optional<ExitRoute> route) {
     if (!route) route = ExitRoute{kMenuScene(Stores()).Get()};
-    BeginLeaving();
+    if (!BeginLeaving()) return;
     Run(route->instant ? StartLoadingInstant(route->scene) : StartLoading(route->scene));
 }
 

@@ -10,7 +10,8 @@ class AudioClip;
 namespace game {
 
 /// Changes the scene behind a loading screen, and knows the way out of every kind of bout. The part shell/scene_loader
-/// gives a scene one.
+/// gives a scene one. The first way out taken wins: once a load is under way, from this loader or any other, a load
+/// asked meanwhile is dropped, and its loading screen is not shown.
 class LoadLevel : public GameComponent {
 public:
     /// Allows `LoadLevelFunc_Multiplayer`.
@@ -67,9 +68,6 @@ public:
     void Load_CelebrationScene();
     void LoadLocker();
 
-    /// A load that this loader began is under way: the scene is on its way out.
-    bool Leaving() const { return leaving; }
-
     /// Reports an online bout that the player has quit. The post outlives the scene.
     void MultiplayerServer_WinLose(int experience);
     Routine MultiplayerServer_BeltWin(float waitTime);
@@ -77,8 +75,10 @@ public:
 private:
     bool leaving = false;
 
-    /// Returns time to its normal pace and covers the scene.
-    void BeginLeaving();
+    /// Holds the scene's way out for this loader; false when this or anyone else took it already.
+    bool TakeWayOut();
+    /// Takes the way out, returns time to its normal pace and covers the scene; false when the way out was taken.
+    bool BeginLeaving();
     void Follow(std::optional<ExitRoute> route);
     Routine Delay();
 };

@@ -23,11 +23,20 @@ void Arena_Script::OnWake() {
     if (const std::string last = kMap(Stores()).Get(); keepsMap && FindVenue(Service<Resources>(), last))
         return Build(last);
     start_script = Owner().Get<StartScript>();
+    const GameMode mode = CurrentGameMode(Stores());
+    const bool drawn = DrawsVenue(mode);
+    if (start_script) {
+        // The bout is fought where the show before it stood.
+        const bool shown = drawn && kMapShownFor(Stores()).Get() == NameOf(mode);
+        kMapShownFor(Stores()).Delete();
+        if (const std::string map = kMap(Stores()).Get(); shown && FindVenue(Service<Resources>(), map))
+            return Build(map);
+    }
     const RuleSet rules = start_script ? start_script->Rules() : RuleSet::Ring;
-    if (const Venue* venue = ChooseVenue(Stores(), Service<Resources>(), Rng(), rules))
-        Build(venue->name);
-    else
-        Raise(builtInSet);
+    const Venue* venue = ChooseVenue(Stores(), Service<Resources>(), Rng(), rules);
+    if (!venue) return Raise(builtInSet);
+    Build(venue->name);
+    if (!start_script && drawn) kMapShownFor(Stores()).Set(std::string(NameOf(mode)));
 }
 
 void Arena_Script::BuildVenue(const std::string& name, bool storesMap) {

@@ -105,4 +105,14 @@ const Venue* ChooseVenue(engine::Storage& stores, engine::Resources& resources, 
     return Chooser(stores, resources, random).Choose(rules);
 }
 
+bool DrawsVenue(GameMode mode) {
+    switch (TraitsOf(mode).venue) {
+        case VenueFrom::EventGroups:
+        case VenueFrom::EventPlayOffs:
+        case VenueFrom::LeaguePool:
+        case VenueFrom::LeagueFinals: return true;
+        default: return false;
+    }
+}
+
 }  // namespace game

@@ -6,6 +6,9 @@
 #include "game/career/road_map_rules.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
+#include "game/events/belt_records.h"
+#include "game/events/belt_rules.h"
+#include "game/events/event_records.h"
 #include "game/fighter/fighter_card.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -19,6 +22,8 @@ public:
     Handle<FighterCard> enemyCard;
     /// When its `rivals` is set, player one's template is shown rather than the save file.
     Handle<CinematicScript> CS;
+    /// Before a title bout: the opponent is billed as its press conference will match him to the player.
+    bool title = false;
 
     void CheckGameMode(std::string gameMode) {
         constexpr float kPointsPerRating = 200.0f;
@@ -26,13 +31,20 @@ public:
         const std::string player1 = (career ? kCareerFighter : kPlayer1)(Stores()).Get();
         Resources& resources = Service<Resources>();
         const bool stock = CS && CS->rivals && !career;
-        playerCard->Show(stock ? FighterTemplate(resources, player1) : LoadOwnFighter(GetWorld(), player1),
-                         FighterFile(Stores(), player1).Boosts());
+        const FighterStats player = stock ? FighterTemplate(resources, player1) : LoadOwnFighter(GetWorld(), player1);
+        const BoostPercents boosts = FighterFile(Stores(), player1).Boosts();
+        playerCard->Show(player, boosts);
 
         FighterStats enemy = FighterTemplate(resources, kPlayer2(Stores()).Get());
+        // The strength that the press conference bills, before it or after it, so that one opponent reads as one
+        // number.
         if (career) {
-            // The strength that the press conference has just billed, so that one opponent reads as one number.
             enemyCard->Show(BilledCareerOpponent(enemy, kCareerOpponentStage(Stores()).Get()));
+            return SetEnemyCaption("STRENGTH");
+        }
+        const BeltFighters* belt = title ? FindBelt(BeltTable(resources), kTitleCategory(Stores()).Get()) : nullptr;
+        if (belt) {
+            enemyCard->Show(BilledTitleOpponent(player, boosts, enemy, *belt));
             return SetEnemyCaption("STRENGTH");
         }
         enemy.ScaleAttributes(1.0f / kPointsPerRating);
@@ -56,7 +68,7 @@ private:
 
 RC_COMPONENT(FighterInfo) {
     RC_FIELDS(playerCard, enemyCard);
-    RC_OPTIONAL(CS);
+    RC_OPTIONAL(CS, title);
     RC_OPERATIONS(CheckGameMode);
 }
 

@@ -90,7 +90,7 @@ protected:
 
     void Visit() {
         game.Load("Career");
-        game.Wait(0.3f);
+        game.Wait(0.5f);
     }
     void ComeBackAfter(double seconds) {
         game.Restart(seconds);

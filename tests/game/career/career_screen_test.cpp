@@ -5,8 +5,11 @@
 #include <tuple>
 
 #include "engine/core/resources.h"
+#include "engine/input/input.h"
 #include "engine/platform/machine.h"
 #include "engine/render/screen.h"
+#include "engine/ui/control.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -193,6 +196,46 @@ TEST_F(CareerScreen, AWayBackTakenWhileTheHubIsAboutToComeBackAfterAPrizeIsNotLo
         game.Wait(after);
         game.Do("tap BackButton\n wait 3\n expect scene MainMenu");
     }
+}
+
+TEST_F(CareerScreen, ThePopUpsOfAVisitComeOneAfterAnotherAndATapMeantForFightActsOnNone) {
+    // Three open by themselves: the career's explainer, the coach's talk on earning and, at every sixth visit, the
+    // free rewards, which are shown before the talk but wait behind the notices.
+    kCareerExplained(Stores()).Delete();
+    CareerFile(Stores()).Stage().Set(2);
+    kAdPanelCounter(Stores()).Set(5);
+    game.Load("Career");
+    const auto up = [&] {
+        std::vector<std::string> names;
+        for (const Handle<engine::Dialog>& dialog : game.World().Scene().GetAllInChildren<engine::Dialog>())
+            if (dialog->IsUp()) names.push_back(dialog->Owner().name);
+        return names;
+    };
+    engine::Input& input = game.Service<engine::Input>();
+    const engine::Vec2 fight = engine::ScreenBoxOf(game.Find("FightButton")).Center();
+    std::vector<std::string> seen;
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::vector<std::string> shown = up();
+        ASSERT_EQ(shown.size(), 1u) << turn;
+        seen.push_back(shown.front());
+        // A finger on its way to FIGHT as the pop-up came up, or that lands on any of the pop-up's controls.
+        std::vector<engine::Vec2> places{fight};
+        for (const Handle<engine::Control>& control : game.Find(shown.front()).GetAllInChildren<engine::Control>())
+            places.push_back(engine::ScreenBoxOf(control->Owner()).Center());
+        for (const engine::Vec2 at : places) {
+            input.FingerDown(1, at);
+            game.Step();
+            input.FingerUp(1, at);
+            game.Step();
+        }
+        EXPECT_EQ(up(), shown) << "a tap of its first moment leaves it up";
+        ASSERT_EQ(game.World().SceneName(), "Career");
+        game.Wait(0.4f);
+        game.Do("key escape\n wait 0.1");
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("careerWelcomeExplainer", "EarningsOffer", "AdRewardsPanel"));
+    EXPECT_TRUE(up().empty());
+    game.Do("tap FIGHT\n until scene CareerShow 3");
 }
 
 TEST_F(CareerScreen, TheRewardBoxWaitsUntilItIsCollected) {

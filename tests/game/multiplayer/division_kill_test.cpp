@@ -95,7 +95,7 @@ public:
         if (std::ranges::find(*shown, "CLAIM") != shown->end()) {
             ASSERT_TRUE(game.Ask("tap CLAIM"));
         }
-        for (int step = 0; step < 100 && !done(); ++step) ASSERT_TRUE(game.Ask("wait 0.2"));
+        game.PlayUntil(done);
         // The sync that follows the report brings the backend's standing.
         ASSERT_TRUE(game.Ask("wait 1"));
         game.Ask("quit");

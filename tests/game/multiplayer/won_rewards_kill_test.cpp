@@ -100,10 +100,9 @@ TEST(WonRewardsKilled, EachRewardIsPaidOnceWhereverTheGameStops) {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("wait 0.5\nload Multiplayer\nwait 1"));
             // The acknowledgements go one after the other, on the real clock of the replies.
-            for (int step = 0; step < 100 && PostTo(address, server::kOnlineWonRewardsPath, identity).body !=
-                                                 server::kOnlineNothingWon;
-                 ++step)
-                ASSERT_TRUE(game.Ask("wait 0.2"));
+            game.PlayUntil([&] {
+                return PostTo(address, server::kOnlineWonRewardsPath, identity).body == server::kOnlineNothingWon;
+            });
             game.Ask("quit");
         }
         engine::Storage stores(profile.Path());

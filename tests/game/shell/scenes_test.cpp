@@ -111,6 +111,28 @@ TEST(LoadLevel, WaitsInRealTimeBehindItsScreens) {
     }
 }
 
+TEST(LoadLevel, TheFirstWayOutTakenWins) {
+    // Two loaders in one scene, and a second load asked in the same frame or while the first one's screen holds.
+    struct Case {
+        const char* first;
+        float between;
+        const char* second;
+    };
+    for (auto [first, between, second] :
+         {Case{"LoadLevelFunc Gallery", 0.0f, "Other:LoadLevel.LoadLevel2 EmptyScene"},
+          {"LoadLevel2 Gallery", 0.0f, "Other:LoadLevel.LoadLevel2 EmptyScene"},
+          {"LoadLevelFunc Gallery", 0.0f, "LoadLevel.LoadLevelFuncInstant EmptyScene"},
+          {"LoadLevelFuncInstant Gallery", 1.0f, "Other:LoadLevel.LoadLevelFunc EmptyScene"},
+          {"LoadLevelFuncInstant Gallery", 1.0f, "Other:LoadLevel.StartLoading EmptyScene"}}) {
+        SCOPED_TRACE(fmt::format("{} then {}", first, second));
+        TestGame game;
+        game.LoadText("- use: shell/scene_loader\n- {use: shell/scene_loader, name: Other}");
+        game.Do(fmt::format("call SceneLoader:LoadLevel.{}\nwait {}\ncall {}", first, between, second));
+        EXPECT_FALSE(game.Find("Other/LoadingScreen").Active()) << "the dropped load covers nothing";
+        game.Do("until scene Gallery 3\nwait 2\nexpect scene Gallery");
+    }
+}
+
 TEST(LoadingScreen, TipsGoRoundAndKeepTheirPlace) {
     TestGame game;
     for (auto [stored, shown] :
