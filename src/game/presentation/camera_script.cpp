@@ -47,6 +47,10 @@ constexpr float kDrainSeconds = 0.25f;
 /// keeps this far from a fighter's side, and takes about this long to turn.
 constexpr float kFighterRadius = 0.45f;
 constexpr float kFighterRoom = 0.55f;
+/// Nearer than this to a fighter's feet or head, along the floor, the camera films little but him; it steps back from
+/// him by this much of its distance at a time.
+constexpr float kArmsReach = 1.35f;
+constexpr float kStepBack = 1.1f;
 /// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
 constexpr float kLargestCarry = 6.0f;
 
@@ -164,6 +168,7 @@ void CameraScript::Follow(float seconds, bool atOnce) {
     const Vec3 middle = MiddlePoint + Offset;
     const Vec3 wished{HeadingOf(dir1), distance - dodge.y, lift + dodge.z};
     const float turned = MathExtensions::ShortestDifference(std::exchange(lastWished, wished.x), wished.x);
+    const float clearance = RingClearance();
     if (atOnce) {
         centre = middle;
         circle = wished;
@@ -193,16 +198,25 @@ void CameraScript::Follow(float seconds, bool atOnce) {
         circle = SmoothDamp(circle, {circle.x + turn, wished.y, wished.z}, circleVelocity, seconds, delta);
         circle.x = MathExtensions::ShortestDifference(0.0f, circle.x);
     }
+    Owner().SetPosition(camera_room::Orbit{centre, ReachAt(circle.x, clearance), circle.z}.SpotAt(circle.x));
+}
+
+float CameraScript::ReachAt(float heading, float clearance) const {
+    const auto spotAt = [&](float reach) { return camera_room::Orbit{centre, reach, circle.z}.SpotAt(heading); };
     // On its way round, the camera comes in rather than be pressed against the ropes.
-    const float clearance = RingClearance();
     float reach = circle.y;
-    for (int step = 0;
-         step < 6 && !IsWithinRopes(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x), clearance); ++step) {
+    for (int step = 0; step < 6 && !camera_room::IsWithinRopes(spotAt(reach), clearance); ++step) {
         const float nearer = reach * 0.9f;
-        if (!ClearOfFighters(camera_room::Orbit{centre, nearer, circle.z}.SpotAt(circle.x))) break;
+        if (!ClearOfFighters(spotAt(nearer))) break;
         reach = nearer;
     }
-    Owner().SetPosition(camera_room::Orbit{centre, reach, circle.z}.SpotAt(circle.x));
+    // The point it circles trails the fighters as they walk, so the one in front may come within arm's reach, and
+    // his back would fill the picture: where the ropes leave room, the camera stands back from him.
+    for (int step = 0; step < 3 && !KeepsOff(spotAt(reach), kArmsReach, false) &&
+                       camera_room::IsWithinRopes(spotAt(reach * kStepBack), clearance);
+         ++step)
+        reach *= kStepBack;
+    return reach;
 }
 
 bool CameraScript::IsClear(Vec3 spot, bool ofBystanders) const {
@@ -223,9 +237,13 @@ float CameraScript::RingClearance() const {
 }
 
 bool CameraScript::ClearOfFighters(Vec3 spot, bool ofBystanders) const {
+    return KeepsOff(spot, kFighterRadius + kFighterRoom, ofBystanders);
+}
+
+bool CameraScript::KeepsOff(Vec3 spot, float room, bool ofBystanders) const {
     for (const Vec3 person : People(ofBystanders)) {
         const Vec3 gap = spot - person;
-        if (glm::length(Vec2(gap.x, gap.z)) < kFighterRadius + kFighterRoom) return false;
+        if (glm::length(Vec2(gap.x, gap.z)) < room) return false;
     }
     return true;
 }

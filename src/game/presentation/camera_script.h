@@ -79,6 +79,11 @@ private:
     void StayClear();
     float RingClearance() const;
     bool ClearOfFighters(Vec3 spot, bool ofBystanders = true) const;
+    /// Whether `spot` is at least `room` from everyone along the floor.
+    bool KeepsOff(Vec3 spot, float room, bool ofBystanders) const;
+    /// How far from the point it circles the camera stands at `heading`: within the ropes if it can come in that far
+    /// clear of the fighters, and beyond arm's reach of them if the ropes leave room.
+    float ReachAt(float heading, float clearance) const;
     /// Where the people in the ring are, along the floor: the fighters, and the others unless not `withBystanders`.
     List<Vec3> People(bool withBystanders = true) const;
     Routine Zoom();

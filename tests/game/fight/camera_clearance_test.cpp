@@ -577,6 +577,35 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
     }
 }
 
+/// In a corner a fighter's sway may bring the pair round onto the line of the view that the camera holds, for a frame
+/// or two: the camera lets that view go for one on the other side of the pair at once, and as the pair sways back it
+/// goes straight back to the view it held, rather than hold on to the other and swing round the pair toward it.
+TEST(CameraClearance, TheFightCameraGoesStraightBackToAViewThatComesStraightBack) {
+    VenueBout game(kSmallArena);
+    game.FaceDummy(1.6f);
+    const Object& lens = game.Find("MainCamera");
+    const Vec3 deep{3.35f, 1, 3.35f}, out{2.5f, 1, 2.5f};
+    const Vec3 middle = (deep + out) * 0.5f;
+    // The human deep in the corner: the view behind him is over the ropes, and the camera holds one to his side.
+    const auto stand = [&](float line) {
+        const Vec3 half = camera_room::DirectionOf(line) * glm::distance(deep, middle);
+        game.human.object.SetPosition(middle + half);
+        game.computer.object.SetPosition(middle - half);
+        for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
+        game.Step();
+    };
+    const auto heading = [&] { return camera_room::HeadingOf(lens.Position() - middle); };
+    for (int frame = 0; frame < 120; ++frame) stand(camera_room::HeadingOf(deep - middle));
+    const float held = heading();
+    for (int frame = 0; frame < 2; ++frame) stand(held + 180.0f);
+    float farthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        stand(camera_room::HeadingOf(deep - middle));
+        farthest = std::max(farthest, std::abs(MathExtensions::ShortestDifference(held, heading())));
+    }
+    EXPECT_LT(farthest, 10.0f) << "held " << held;
+}
+
 /// A knock-down, watched through the stare at the fallen fighter and the camera of the count until he is up again.
 /// The fighter who waits is hidden for the count, and the fallen fighter and the referee stand on marks.
 TEST(CameraClearance, TheCameraOfTheCountStandsClearOfEveryone) {
