@@ -116,6 +116,9 @@ public:
         }
     }
 
+    /// The bouts that this player saw to their verdict.
+    int verdicts = 0;
+
 private:
     /// Energy and the gates would soon end the career; neither is what this test is about. The main events are not
     /// built yet, so the first is taken as won and its pack as claimed.
@@ -129,6 +132,7 @@ private:
         timing.AtStep(game);
         if (scene->front() == "MMA_GameScene") {
             if (!game.Ask("bot on\nuntil text \"OFFICIAL RESULT\" 600\nbot off")) return false;
+            ++verdicts;
             timing.AtBoutEnd(game);
             return game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE\nwait 1").has_value();
         }
@@ -143,6 +147,12 @@ private:
         for (const char* panel : {"CLAIM", "COLLECT", "GOT IT", "CLAIM NOW!", "CONTINUE", "FREE REFILL",
                                   "OpenNowButton", "START UNLOCKING!", "LOCKER ROOM", "CAREER"})
             if (const Control* control = find(panel)) return Tap(game, *control);
+        // What a player closes on his way to the bout: the coach's offers, the ad rewards. Running out of energy is
+        // left to the unsticking below.
+        for (const Control& control : *controls)
+            if (control.caption == "LATER" ||
+                (control.path.ends_with("/CloseButton") && !control.path.starts_with("noEnergyPanel/")))
+                return Tap(game, control);
         if (const Control* walkOut = find("WALK OUT")) return Tap(game, *walkOut) && game.Ask("wait 3.5").has_value();
 
         std::vector<const Control*> bags;
@@ -178,6 +188,7 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     int doubledOrLost = 0;
     int unacknowledged = 0;
     int endedByThemselves = 0;
+    int verdicts = 0;
     std::optional<int> pointsAboveStage;
     {
         // The player answers the first start's privacy question once, as a new player does.
@@ -227,7 +238,9 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             }
             doubledOrLost += !differences.empty();
             EXPECT_THAT(differences, testing::IsEmpty()) << "after kill " << kill;
-            CareerPlayer(round, timing).PlayUntilKilled(game);
+            CareerPlayer player(round, timing);
+            player.PlayUntilKilled(game);
+            verdicts += player.verdicts;
         }
         const bool killed = game.Killed();
         kill += killed;
@@ -237,9 +250,12 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     const auto stage = last.find(kCareerStage);
     fmt::print(
         "{} kills and {} games that ended by themselves; {} checked after the main menu's downloads, {} with a channel "
-        "unacknowledged, {} doubled or lost; career stage {}\n",
-        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, stage == last.end() ? "0" : stage->second);
+        "unacknowledged, {} doubled or lost; {} bouts to their verdict, career stage {}\n",
+        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, verdicts,
+        stage == last.end() ? "0" : stage->second);
     EXPECT_EQ(doubledOrLost, 0);
+    // A player who no longer reached his bouts would leave the kills to fall on the menus alone.
+    EXPECT_GE(verdicts, kills / 10);
 }
 
 /// Buys and claims at random in the fighter store and the moves screens, by their operations, tapping twice now and
