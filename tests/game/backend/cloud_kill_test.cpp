@@ -9,10 +9,12 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/save_database.h"
+#include "game/economy/experience.h"
 #include "support/killed_game.h"
 #include "support/new_player.h"
 #include "support/store_ledger.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace game {
 namespace {
@@ -27,9 +29,11 @@ constexpr const char* kSeasonPoints = "obscured _BattlePassPoints";
 
 /// What may change between a kill and the next main menu: the cloud save's bookkeeping, the flags in plain sight, the
 /// game mode that the menu resets, the colour choice that the fighters channel carries as 0 (its colour travels in
-/// another tag), and the menu's count of visits, which each round sets afresh to keep the season pass shut.
+/// another tag), the menu's count of visits, which each round sets afresh to keep the season pass shut, and the flag
+/// of changes that an upload clears.
 constexpr std::string_view kRestless[] = {
-    "obscured _Cloud", "plain ", "saves current_gamemode.txt?tag=", "?tag=haircolor", "obscured BattlePassCounter"};
+    "obscured _Cloud",      "plain ", "saves current_gamemode.txt?tag=", "?tag=haircolor", "obscured BattlePassCounter",
+    "obscured _ChangedData"};
 
 bool IsRestless(std::string_view key) {
     return std::ranges::any_of(kRestless, [&](std::string_view part) {
@@ -57,6 +61,21 @@ Values ProgressOf(const std::optional<SaveImage>& image) {
         if (!IsRestless(name)) values[name] = Shown(row.value);
     }
     return values;
+}
+
+/// The progress in a save once the main menu has started on it: the menu raises a level whose points exceed its
+/// requirement and pays the level's reward, so that a bout's points stored just before a kill raise the level at the
+/// next start.
+Values ProgressAtTheMenu(const fs::path& profile, const engine::List<LevelReward>& rewards) {
+    if (!fs::exists(profile / "save.db")) return {};
+    const TempDir copy;
+    fs::copy(profile, copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    {
+        engine::Storage stores(copy.Path());
+        CheckLevel(stores, rewards);
+        stores.Flush();
+    }
+    return ProgressOf(StoredSave(copy.Path()));
 }
 
 /// Whether a channel's upload was under way when the game was killed.
@@ -190,6 +209,8 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     int endedByThemselves = 0;
     int verdicts = 0;
     std::optional<int> pointsAboveStage;
+    testing_support::TestGame rules;
+    const engine::List<LevelReward>& rewards = LevelRewards(rules.World());
     {
         // The player answers the first start's privacy question once, as a new player does.
         KilledGame first({"--headless", "--profile", profile.Path(), "--script", "-"});
@@ -221,8 +242,9 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             "set obscured CompletedTutorial 1\nset obscured BattlePassCounter -1000000\nuntil scene MovieScene 5\nwait "
             "0.1\ntouch down 1 0.5 0.5\n"
             "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 3");
+        const Values expected = ProgressAtTheMenu(profile.Path(), rewards);
         std::string gets;
-        for (const auto& [key, value] : stored) {
+        for (const auto& [key, value] : expected) {
             const std::size_t space = key.find(' ');
             gets += fmt::format("get {} \"{}\"\n", key.substr(0, space), key.substr(space + 1));
         }
@@ -231,7 +253,7 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             ++checked;
             std::vector<std::string> differences;
             auto answer = shown->begin();
-            for (const auto& [key, value] : stored) {
+            for (const auto& [key, value] : expected) {
                 if (answer == shown->end()) break;
                 if (*answer != value) differences.push_back(fmt::format("{}: {} -> {}", key, value, *answer));
                 ++answer;
