@@ -69,7 +69,10 @@ Values ProgressOf(const std::optional<SaveImage>& image) {
 Values ProgressAtTheMenu(const fs::path& profile, const engine::List<LevelReward>& rewards) {
     if (!fs::exists(profile / "save.db")) return {};
     const TempDir copy;
-    fs::copy(profile, copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* file : {"save.db", "save-backup.db"}) {
+        std::error_code missing;
+        fs::copy_file(profile / file, copy.Path() / file, missing);
+    }
     {
         engine::Storage stores(copy.Path());
         CheckLevel(stores, rewards);
@@ -153,7 +156,7 @@ private:
             if (!game.Ask("bot on\nuntil text \"OFFICIAL RESULT\" 600\nbot off")) return false;
             ++verdicts;
             timing.AtBoutEnd(game);
-            return game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE\nwait 1").has_value();
+            return LeaveTheBoard(game);
         }
         const auto controls = ControlsOf(game);
         if (!controls) return false;
@@ -185,6 +188,21 @@ private:
         if (controls->size() <= 1 && ++idle < 10) return game.Ask("wait 1").has_value();
         idle = 0;
         return game.Ask(kUnstick).has_value();
+    }
+
+    /// Waits for the board's way on and takes it: CONTINUE, or in the career CELEBRATE after a win and TRY AGAIN
+    /// after a loss. A board that shows none is left to the steps that follow.
+    static bool LeaveTheBoard(KilledGame& game) {
+        for (int poll = 0; poll < 30; ++poll) {
+            const auto controls = ControlsOf(game);
+            if (!controls) return false;
+            for (const char* exit : {"CONTINUE", "CELEBRATE", "TRY AGAIN"})
+                for (const Control& control : *controls)
+                    if (control.caption == exit)
+                        return game.Ask(fmt::format("wait 3\ntap \"{}\"\nwait 1", control.path)).has_value();
+            if (!game.Ask("wait 1")) return false;
+        }
+        return true;
     }
 
     bool Tap(KilledGame& game, const Control& control) {
