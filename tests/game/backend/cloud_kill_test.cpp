@@ -226,6 +226,7 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     int unacknowledged = 0;
     int endedByThemselves = 0;
     int verdicts = 0;
+    int levelsRaised = 0;
     std::optional<int> pointsAboveStage;
     testing_support::TestGame rules;
     const engine::List<LevelReward>& rewards = LevelRewards(rules.World());
@@ -239,6 +240,8 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     for (int kill = 0, round = 0; kill < kills; ++round) {
         const std::optional<SaveImage> image = StoredSave(profile.Path());
         const Values stored = ProgressOf(image);
+        const Values expected = ProgressAtTheMenu(profile.Path(), rewards);
+        levelsRaised += expected != stored;
         unacknowledged += LeftUnacknowledged(image);
         const auto number = [&](const char* key) {
             return stored.contains(key) ? ParseInt(stored.at(key)).value_or(0) : 0;
@@ -260,7 +263,6 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             "set obscured CompletedTutorial 1\nset obscured BattlePassCounter -1000000\nuntil scene MovieScene 5\nwait "
             "0.1\ntouch down 1 0.5 0.5\n"
             "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 3");
-        const Values expected = ProgressAtTheMenu(profile.Path(), rewards);
         std::string gets;
         for (const auto& [key, value] : expected) {
             const std::size_t space = key.find(' ');
@@ -290,8 +292,9 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     const auto stage = last.find(kCareerStage);
     fmt::print(
         "{} kills and {} games that ended by themselves; {} checked after the main menu's downloads, {} with a channel "
-        "unacknowledged, {} doubled or lost; {} bouts to their verdict, career stage {}\n",
-        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, verdicts,
+        "unacknowledged, {} doubled or lost, {} with a level for the menu to raise; {} bouts to their verdict, career "
+        "stage {}\n",
+        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, levelsRaised, verdicts,
         stage == last.end() ? "0" : stage->second);
     EXPECT_EQ(doubledOrLost, 0);
     // A player who no longer reached his bouts would leave the kills to fall on the menus alone.
