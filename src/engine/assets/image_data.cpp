@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -22,6 +23,71 @@ std::uint8_t ToByte(float channel) {
 
 bool IsSaneSize(int width, int height) {
     return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+/// Whether every scan of a JPEG decodes with Huffman tables that the file defined before it. The decoder reads a table
+/// that was never defined from memory as it finds it, and over such memory may fail an assertion, which ends the
+/// program: a damaged picture from the web must not. Bytes that are not a JPEG, or that the decoder refuses by itself,
+/// pass.
+bool ScansUseDefinedTables(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kMarker = 0xFF;
+    constexpr std::uint8_t kStartOfImage = 0xD8;
+    constexpr std::uint8_t kEndOfImage = 0xD9;
+    constexpr std::uint8_t kProgressiveFrame = 0xC2;
+    constexpr std::uint8_t kHuffmanTables = 0xC4;
+    constexpr std::uint8_t kStartOfScan = 0xDA;
+    constexpr std::uint8_t kFirstRestart = 0xD0;
+    constexpr std::uint8_t kLastRestart = 0xD7;
+    constexpr int kTablesOfAKind = 4;
+    constexpr std::size_t kCodeCounts = 16;
+    if (bytes.size() < 2 || bytes[0] != kMarker || bytes[1] != kStartOfImage) return true;
+
+    // The DC tables, then the AC tables.
+    std::array<bool, 2 * kTablesOfAKind> defined{};
+    bool progressive = false;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != kMarker) return true;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == kEndOfImage) return true;
+        if (marker == kMarker) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = static_cast<std::size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length < 2 || at + 2 + length > bytes.size()) return true;
+        const std::span<const std::uint8_t> segment = bytes.subspan(at + 4, length - 2);
+        at += 2 + length;
+        progressive = progressive || marker == kProgressiveFrame;
+        if (marker == kHuffmanTables) {
+            for (std::size_t table = 0; table + 1 + kCodeCounts <= segment.size();) {
+                const int kind = segment[table] >> 4;
+                const int number = segment[table] & 0x0F;
+                if (kind <= 1 && number < kTablesOfAKind) defined[kind * kTablesOfAKind + number] = true;
+                std::size_t codes = 0;
+                for (std::size_t count = 1; count <= kCodeCounts; ++count) codes += segment[table + count];
+                table += 1 + kCodeCounts + codes;
+            }
+        }
+        if (marker != kStartOfScan) continue;
+        const std::size_t components = segment.empty() ? 0 : segment[0];
+        if (segment.size() < 1 + 2 * components + 1) return true;
+        // A progressive scan codes either the DC coefficients or AC ones, and uses the one table it needs.
+        const bool firstIsDc = segment[1 + 2 * components] == 0;
+        for (std::size_t component = 0; component < components; ++component) {
+            const int dc = segment[2 + 2 * component] >> 4;
+            const int ac = segment[2 + 2 * component] & 0x0F;
+            const bool dcUndefined = dc < kTablesOfAKind && !defined[dc];
+            const bool acUndefined = ac < kTablesOfAKind && !defined[kTablesOfAKind + ac];
+            if ((dcUndefined && (!progressive || firstIsDc)) || (acUndefined && (!progressive || !firstIsDc)))
+                return false;
+        }
+        // The coded data runs to the next marker that is not a restart; a stuffed zero follows a data byte 0xFF.
+        while (at + 1 < bytes.size() && (bytes[at] != kMarker || bytes[at + 1] == 0 ||
+                                         (bytes[at + 1] >= kFirstRestart && bytes[at + 1] <= kLastRestart)))
+            ++at;
+    }
+    return true;
 }
 
 std::optional<ImageData> Adopt(stbi_uc* decoded, int width, int height) {
@@ -128,7 +194,7 @@ std::optional<ImageData> DecodeImage(std::span<const std::uint8_t> bytes) {
     int width = 0;
     int height = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr)) return std::nullopt;
-    if (!IsSaneSize(width, height)) return std::nullopt;
+    if (!IsSaneSize(width, height) || !ScansUseDefinedTables(bytes)) return std::nullopt;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, nullptr, kChannels);
     return Adopt(decoded, width, height);
 }

@@ -13,6 +13,36 @@
 namespace engine {
 namespace {
 
+std::string FileBytes(const std::filesystem::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+std::optional<ImageData> Decoded(const std::string& bytes) {
+    return DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+// A scan that names a Huffman table which no table segment defined: the decoder would read that table from memory as
+// it finds it, and over some memory ends the program on an assertion. Such a picture is refused, whatever the memory
+// holds, and the same picture with its tables in order decodes.
+TEST(DamagedPicture, AScanOnATableThatTheFileNeverDefinedIsRefused) {
+    const TempDir folder;
+    WriteImage(folder.Path() / "a.jpg", ImageData(16, 8, {200, 40, 40, 255}));
+    const std::string whole = FileBytes(folder.Path() / "a.jpg");
+    const std::optional<ImageData> decoded = Decoded(whole);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 16);
+
+    // The scan's header: marker, length, the number of components, then each component's number and tables.
+    const std::size_t scan = whole.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    ASSERT_EQ(whole[scan + 4], 3);
+    for (const char tables : {'\x31', '\x03', '\x13'}) {
+        std::string damaged = whole;
+        damaged[scan + 5 + 2 * 1 + 1] = tables;
+        EXPECT_FALSE(Decoded(damaged)) << static_cast<int>(tables);
+    }
+}
+
 class ImageFuzz : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, ImageFuzz, testing::Range(0, 4));
 

@@ -9,10 +9,12 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/save_database.h"
+#include "game/economy/experience.h"
 #include "support/killed_game.h"
 #include "support/new_player.h"
 #include "support/store_ledger.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace game {
 namespace {
@@ -27,9 +29,11 @@ constexpr const char* kSeasonPoints = "obscured _BattlePassPoints";
 
 /// What may change between a kill and the next main menu: the cloud save's bookkeeping, the flags in plain sight, the
 /// game mode that the menu resets, the colour choice that the fighters channel carries as 0 (its colour travels in
-/// another tag), and the menu's count of visits, which each round sets afresh to keep the season pass shut.
+/// another tag), the menu's count of visits, which each round sets afresh to keep the season pass shut, and the flag
+/// of changes that an upload clears.
 constexpr std::string_view kRestless[] = {
-    "obscured _Cloud", "plain ", "saves current_gamemode.txt?tag=", "?tag=haircolor", "obscured BattlePassCounter"};
+    "obscured _Cloud",      "plain ", "saves current_gamemode.txt?tag=", "?tag=haircolor", "obscured BattlePassCounter",
+    "obscured _ChangedData"};
 
 bool IsRestless(std::string_view key) {
     return std::ranges::any_of(kRestless, [&](std::string_view part) {
@@ -57,6 +61,24 @@ Values ProgressOf(const std::optional<SaveImage>& image) {
         if (!IsRestless(name)) values[name] = Shown(row.value);
     }
     return values;
+}
+
+/// The progress in a save once the main menu has started on it: the menu raises a level whose points exceed its
+/// requirement and pays the level's reward, so that a bout's points stored just before a kill raise the level at the
+/// next start.
+Values ProgressAtTheMenu(const fs::path& profile, const engine::List<LevelReward>& rewards) {
+    if (!fs::exists(profile / "save.db")) return {};
+    const TempDir copy;
+    for (const char* file : {"save.db", "save-backup.db"}) {
+        std::error_code missing;
+        fs::copy_file(profile / file, copy.Path() / file, missing);
+    }
+    {
+        engine::Storage stores(copy.Path());
+        CheckLevel(stores, rewards);
+        stores.Flush();
+    }
+    return ProgressOf(StoredSave(copy.Path()));
 }
 
 /// Whether a channel's upload was under way when the game was killed.
@@ -116,6 +138,9 @@ public:
         }
     }
 
+    /// The bouts that this player saw to their verdict.
+    int verdicts = 0;
+
 private:
     /// Energy and the gates would soon end the career; neither is what this test is about. The main events are not
     /// built yet, so the first is taken as won and its pack as claimed.
@@ -129,8 +154,9 @@ private:
         timing.AtStep(game);
         if (scene->front() == "MMA_GameScene") {
             if (!game.Ask("bot on\nuntil text \"OFFICIAL RESULT\" 600\nbot off")) return false;
+            ++verdicts;
             timing.AtBoutEnd(game);
-            return game.Ask("until text CONTINUE 30\nwait 3\ntap CONTINUE\nwait 1").has_value();
+            return LeaveTheBoard(game);
         }
         const auto controls = ControlsOf(game);
         if (!controls) return false;
@@ -143,6 +169,12 @@ private:
         for (const char* panel : {"CLAIM", "COLLECT", "GOT IT", "CLAIM NOW!", "CONTINUE", "FREE REFILL",
                                   "OpenNowButton", "START UNLOCKING!", "LOCKER ROOM", "CAREER"})
             if (const Control* control = find(panel)) return Tap(game, *control);
+        // What a player closes on his way to the bout: the coach's offers, the ad rewards. Running out of energy is
+        // left to the unsticking below.
+        for (const Control& control : *controls)
+            if (control.caption == "LATER" ||
+                (control.path.ends_with("/CloseButton") && !control.path.starts_with("noEnergyPanel/")))
+                return Tap(game, control);
         if (const Control* walkOut = find("WALK OUT")) return Tap(game, *walkOut) && game.Ask("wait 3.5").has_value();
 
         std::vector<const Control*> bags;
@@ -156,6 +188,21 @@ private:
         if (controls->size() <= 1 && ++idle < 10) return game.Ask("wait 1").has_value();
         idle = 0;
         return game.Ask(kUnstick).has_value();
+    }
+
+    /// Waits for the board's way on and takes it: CONTINUE, or in the career CELEBRATE after a win and TRY AGAIN
+    /// after a loss. A board that shows none is left to the steps that follow.
+    static bool LeaveTheBoard(KilledGame& game) {
+        for (int poll = 0; poll < 30; ++poll) {
+            const auto controls = ControlsOf(game);
+            if (!controls) return false;
+            for (const char* exit : {"CONTINUE", "CELEBRATE", "TRY AGAIN"})
+                for (const Control& control : *controls)
+                    if (control.caption == exit)
+                        return game.Ask(fmt::format("wait 3\ntap \"{}\"\nwait 1", control.path)).has_value();
+            if (!game.Ask("wait 1")) return false;
+        }
+        return true;
     }
 
     bool Tap(KilledGame& game, const Control& control) {
@@ -178,7 +225,11 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     int doubledOrLost = 0;
     int unacknowledged = 0;
     int endedByThemselves = 0;
+    int verdicts = 0;
+    int levelsRaised = 0;
     std::optional<int> pointsAboveStage;
+    testing_support::TestGame rules;
+    const engine::List<LevelReward>& rewards = LevelRewards(rules.World());
     {
         // The player answers the first start's privacy question once, as a new player does.
         KilledGame first({"--headless", "--profile", profile.Path(), "--script", "-"});
@@ -189,6 +240,8 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     for (int kill = 0, round = 0; kill < kills; ++round) {
         const std::optional<SaveImage> image = StoredSave(profile.Path());
         const Values stored = ProgressOf(image);
+        const Values expected = ProgressAtTheMenu(profile.Path(), rewards);
+        levelsRaised += expected != stored;
         unacknowledged += LeftUnacknowledged(image);
         const auto number = [&](const char* key) {
             return stored.contains(key) ? ParseInt(stored.at(key)).value_or(0) : 0;
@@ -211,7 +264,7 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             "0.1\ntouch down 1 0.5 0.5\n"
             "touch up 1 0.5 0.5\nuntil scene MainMenu 20\nwait 3");
         std::string gets;
-        for (const auto& [key, value] : stored) {
+        for (const auto& [key, value] : expected) {
             const std::size_t space = key.find(' ');
             gets += fmt::format("get {} \"{}\"\n", key.substr(0, space), key.substr(space + 1));
         }
@@ -220,14 +273,16 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
             ++checked;
             std::vector<std::string> differences;
             auto answer = shown->begin();
-            for (const auto& [key, value] : stored) {
+            for (const auto& [key, value] : expected) {
                 if (answer == shown->end()) break;
                 if (*answer != value) differences.push_back(fmt::format("{}: {} -> {}", key, value, *answer));
                 ++answer;
             }
             doubledOrLost += !differences.empty();
             EXPECT_THAT(differences, testing::IsEmpty()) << "after kill " << kill;
-            CareerPlayer(round, timing).PlayUntilKilled(game);
+            CareerPlayer player(round, timing);
+            player.PlayUntilKilled(game);
+            verdicts += player.verdicts;
         }
         const bool killed = game.Killed();
         kill += killed;
@@ -237,9 +292,13 @@ void KillAndCheck(int kills, const std::vector<std::string>& backend) {
     const auto stage = last.find(kCareerStage);
     fmt::print(
         "{} kills and {} games that ended by themselves; {} checked after the main menu's downloads, {} with a channel "
-        "unacknowledged, {} doubled or lost; career stage {}\n",
-        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, stage == last.end() ? "0" : stage->second);
+        "unacknowledged, {} doubled or lost, {} with a level for the menu to raise; {} bouts to their verdict, career "
+        "stage {}\n",
+        kills, endedByThemselves, checked, unacknowledged, doubledOrLost, levelsRaised, verdicts,
+        stage == last.end() ? "0" : stage->second);
     EXPECT_EQ(doubledOrLost, 0);
+    // A player who no longer reached his bouts would leave the kills to fall on the menus alone.
+    EXPECT_GE(verdicts, kills / 10);
 }
 
 /// Buys and claims at random in the fighter store and the moves screens, by their operations, tapping twice now and
