@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/notation.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/repeater.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -80,9 +81,17 @@ void Table::SetColumns(List<TableColumn> newColumns) {
 void Table::Fill(List<TableRow> newRows) {
     rows = std::move(newRows);
     body->Fill<TableRowView>(rows, [this](TableRowView& view, const TableRow& row) { view.Fill(columns, row); });
+    // A list opens at its start, its first row whole; the player's own row, where the view ends above it, is kept in
+    // sight below the list instead.
     view->ScrollToStart();
-    for (int index = 0; index < rows.Count(); ++index)
-        if (rows[index].own) view->BringIntoView(body->Row(index));
+    Unpin();
+    if (!pinned) return;
+    const Box shown = ScreenBoxOf(view->Owner());
+    for (int index = 0; index < rows.Count(); ++index) {
+        if (!rows[index].own) continue;
+        const Box row = ScreenBoxOf(body->Row(index));
+        if (!shown.Contains(row.min) || !shown.Contains(row.max)) Pin(rows[index]);
+    }
 }
 
 void Table::Pin(const TableRow& row) {

@@ -73,13 +73,14 @@ public:
     /// The rows, each a `TableRowView`.
     Handle<Repeater> body;
     Handle<ScrollView> view;
-    /// A row below the others that keeps the player's own place in sight on a long board; hidden until `Pin`.
+    /// A row below the others that keeps the player's own place in sight on a long board; hidden until `Pin`, or a
+    /// fill whose own row lies beyond the view.
     Handle<TableRowView> pinned;
     /// With the position of the row tapped; rows take taps only when it is given.
     ValueActions picked;
 
     void SetColumns(List<TableColumn> newColumns);
-    /// Shows these rows, with the player's own in view.
+    /// Shows these rows from the first, and pins the player's own where it lies beyond the view.
     void Fill(List<TableRow> newRows);
     void Pin(const TableRow& row);
     void Unpin();

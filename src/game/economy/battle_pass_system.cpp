@@ -141,7 +141,7 @@ void BattlePassSystem::ShowSeason(const SeasonProgress& reply) {
     if (completed) currentStage = stageCount - 1;
     WriteClaimRecords();
     Redraw();
-    if (const Handle<ItemCard> card = gridFree->CardOf(currentStage); card && reel) reel->CenterOn(card->Owner());
+    if (reel) reel->ScrollToStart();
 }
 
 void BattlePassSystem::WriteClaimRecords() {

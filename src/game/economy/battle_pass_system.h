@@ -50,7 +50,7 @@ public:
     Handle<Repeater> stageMarks;
     Handle<ItemGrid> gridFree;
     Handle<ItemGrid> gridPremium;
-    /// Scrolls both rows; each check brings the stage under way into the middle.
+    /// Scrolls both rows; each check opens them at the first stage.
     Handle<ScrollView> reel;
     /// The claim's pop-up.
     Handle<Object> rewardPanel;

@@ -36,20 +36,23 @@ private:
     }
 };
 
-TEST_F(ListParts, ATableMarksThePlayersRowAndKeepsItInView) {
+TEST_F(ListParts, ATableOpensAtItsFirstRowAndPinsThePlayersRowBeyondTheView) {
     table.Fill(Standings(16, 14));
     game.Step();
     for (int row = 0; row < 16; ++row) {
         EXPECT_EQ(table.RowAt(row).ownMark->ActiveSelf(), row == 14) << row;
         EXPECT_EQ(table.RowAt(row).cells->ViewOf<TableCell>(2).text->color == table.RowAt(row).ownColor, row == 14);
     }
-    const Box view = ScreenBoxOf(table.view->Owner()), own = ScreenBoxOf(table.RowAt(14).Owner());
-    EXPECT_TRUE(view.Contains(own.min) && view.Contains(own.max));
-    EXPECT_EQ(table.RowAt(2).cells->ViewOf<TableCell>(2).text->Shown(), "Fighter 3");
-
-    table.Pin(Standings(16, 14)[14]);
+    const Box view = ScreenBoxOf(table.view->Owner()), first = ScreenBoxOf(table.RowAt(0).Owner());
+    EXPECT_TRUE(view.Contains(first.min) && view.Contains(first.max));
     EXPECT_TRUE(table.pinned->Owner().Active());
     EXPECT_TRUE(table.pinned->ownMark->ActiveSelf());
+    EXPECT_EQ(table.pinned->cells->ViewOf<TableCell>(2).text->Shown(), "Fighter 15");
+
+    // An own row that the view shows needs no pin.
+    table.Fill(Standings(16, 1));
+    game.Step();
+    EXPECT_FALSE(table.pinned->Owner().Active());
 }
 
 TEST_F(ListParts, ARefillReusesTheRowsItMade) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/economy/wallet.h"
 #include "server/protocol.h"
@@ -76,9 +77,10 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     EXPECT_EQ(first.Do("get obscured _BattlePassRewardStage3\nget obscured _BattlePassRewardStage4"), "0\nabsent");
     EXPECT_THAT(first.Do("texts"), HasSubstr("1/2"));
 
-    // Stage 0 pays 10 Gold, once however often it is claimed; stage 4, still under way, pays nothing. The rows open on
-    // the stage under way, so the player scrolls back to the first.
-    first.Do("call Reel/View:ScrollView.ScrollToStart\nwait 0.3");
+    // The rows open at the first stage, its card whole, though the stage under way is the fifth.
+    const Box reel = ScreenBoxOf(first.game.Find("Reel/View")), card = ScreenBoxOf(first.game.Find("FreeRow/Item1"));
+    EXPECT_TRUE(reel.Contains(card.min) && reel.Contains(card.max));
+    // Stage 0 pays 10 Gold, once however often it is claimed; stage 4, still under way, pays nothing.
     first.Do("tap FreeRow/Item1\ncall SeasonPass:BattlePassSystem.AttemptClaim 0\nwait 0.5");
     EXPECT_THAT(first.Do("texts"), HasSubstr("REWARD CLAIMED"));
     first.Do("key escape\nwait 0.3\ntap FreeRow/Item1\ntap FreeRow/Item5\nwait 1");

@@ -21,6 +21,11 @@
 namespace game {
 namespace {
 
+/// A country list opens at its start, whatever country is held so far; Brazil is a short drag down it, then a tap.
+constexpr const char* kPickBrazil =
+    "wait 0.5\ntouch down 1 0.5 0.35\nwait 0.2\ntouch move 1 0.5 0.39\nwait 0.2\ntouch move 1 0.5 0.43\nwait 0.2\n"
+    "touch up 1 0.5 0.43\nwait 1\ntap Brazil";
+
 /// A player in the online hub on a profile of his own, signed up under his name.
 class Player {
 public:
@@ -108,7 +113,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
         "tap NewClubButton\ntap CreationClubName\ntype \"Iron Fists\"\ntap LogoButton\nwait 0.5\ntap "
         "PRIME");
     ann.Do(Row("LogoTable", 1) + "\ntap LogoPanel/Window/CloseButton\nwait 0.5\ntap ClubCountryButton");
-    ann.Do("tap Brazil");
+    ann.Do(kPickBrazil);
     EXPECT_EQ(ann.Shown("CreationCountryName"), "Brazil");
     // The avatar shown is the one the club is made with.
     ann.Do("tap NextAvatar\ntap NextAvatar\ntap PreviousAvatar");
@@ -145,7 +150,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
         "\"My_Multiplayer_Fighter_Purchased_Moves.txt?tag=Flying Knee\" \"Flying Knee\"\ncall "
         "MultiplayerScripts:MultiplayerOnlineStats.UpdateMP_Data_ToDB");
     Player cy(address, "Cyra");
-    cy.Do("tap CLUBS\nwait 0.5\ntap SearchByCountry\nwait 0.5\ntap Brazil");
+    cy.Do(std::string("tap CLUBS\nwait 0.5\ntap SearchByCountry\n") + kPickBrazil);
     EXPECT_EQ(cy.Shown("ClubListMessage"), "");
     cy.Do(Row("ClubTable", 1) + "\nwait 1\ntap JOIN");
     EXPECT_EQ(cy.Get("obscured _MP_CLUB_JOINED_ID"), std::to_string(ann.Profile(address)["mp_club_id"].get<int>()));
@@ -217,7 +222,7 @@ TEST(ClubsHub, TheHubShowsTheDefaultCountryUntilThePlayerPicksOne) {
     Player ann(address, "Ann");
     EXPECT_EQ(ann.Shown("Country"), "CORVANE");
     EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/CORVANE"));
-    ann.Do("tap Country\nwait 0.5\ntap Brazil");
+    ann.Do(std::string("tap Country\n") + kPickBrazil);
     EXPECT_EQ(ann.Shown("Country"), "Brazil");
     EXPECT_TRUE(ann.ShowsPicture("CountryFlag", "Flags/Brazil"));
     EXPECT_EQ(ann.Profile(address)["country"], "Brazil");
