@@ -280,10 +280,9 @@ private:
         const auto named = std::ranges::find(titles, kTitleCategory(stores).Get(), &BeltFighters::Category);
         const BeltFighters& belt = named == titles.end() ? titles[0] : *named;
         const int change = Won() ? belt.reputationReward : -belt.reputationLost;
-        // A won title's reputation is one of the belt's prizes, which its reward screen pays: the board only shows it.
         // Only career rewards start a fighter's reputation.
         const EarnedReputation reputation(stores, kCareerFighter(stores).Get());
-        if (!Won() && reputation.Exists()) reputation.Change(change);
+        if (reputation.Exists()) reputation.Change(change);
         receipt.reputation = change;
         receipt.reputationAtStake = true;
 

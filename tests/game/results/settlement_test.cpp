@@ -156,7 +156,7 @@ const SettlementCase kCases[] = {
      R"(set obscured _MODE_BeltFight 1
                                                    set obscured BeltFight_Category "Bronze"
                                                    set obscured Player2 "Bo")",
-     R"(expect saves "Al.txt?tag=Reputation" 300
+     R"(expect saves "Al.txt?tag=Reputation" 400
         expect obscured BeltFight_Category_Status_BronzeAl "WON"
         expect saves "Al_BeltFight_Belts.txt?tag=Bronze" 1
         expect obscured Career_IsBelt 1
