@@ -71,6 +71,13 @@ std::map<std::string, Timing> TimeBoards(const std::string& database) {
     return timings;
 }
 
+// The sanitised build answers several times slower: there the boards' answers are checked, not their times.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kTimed = false;
+#else
+constexpr bool kTimed = true;
+#endif
+
 TEST(OnlineBoardLoad, ABoardOfTenThousandPlayersAnswersWithinFiftyMilliseconds) {
     std::vector<std::pair<std::string, std::string>> databases{{"SQLite", ""}};
     std::optional<ScratchPostgres> postgres;
@@ -82,7 +89,9 @@ TEST(OnlineBoardLoad, ABoardOfTenThousandPlayersAnswersWithinFiftyMilliseconds) 
         for (const auto& [board, timing] : TimeBoards(database)) {
             fmt::print("{} board {}: median {:.1f} ms, slowest {:.1f} ms\n", name, board, timing.median,
                        timing.slowest);
-            EXPECT_LT(timing.median, 50.0) << name << " board " << board;
+            if (kTimed) {
+                EXPECT_LT(timing.median, 50.0) << name << " board " << board;
+            }
         }
 }
 

@@ -447,8 +447,10 @@ TEST(EventTreeKill, ACashOutIsWholeWheneverTheGameIsKilled) {
 
 /// A kill at any moment of a ladder bout leaves the stage and the bank as they were, or both moved on by the win.
 TEST(EventTreeKill, ABoutsWinMovesTheStageAndTheBankTogether) {
+    // The last kill falls well after the verdict, however long this machine takes to reach it.
+    constexpr int kAfterTheVerdict = -1;
     bool before = false, after = false;
-    for (const int killAfterMs : {5, 40, 80, 120, 160, 200, 250, 400, 1500}) {
+    for (const int killAfterMs : {5, 40, 80, 120, 160, 200, 250, 400, kAfterTheVerdict}) {
         const testing_support::TempDir profile;
         const std::vector<std::string> flags = OfflineGame(profile.Path(), 1);
         ASSERT_TRUE(
@@ -463,7 +465,10 @@ TEST(EventTreeKill, ABoutsWinMovesTheStageAndTheBankTogether) {
             ASSERT_TRUE(
                 game.Ask("until scene MainMenu 60\nset saves Current_GameMode.txt?tag=Name \"Rumble_Challenge\"\n"
                          "load Ch_Tree\nwait 0.5\ntap FIGHT\nuntil scene MMA_GameScene 10\nbot on"));
-            game.KillAfter(std::chrono::milliseconds(killAfterMs));
+            if (killAfterMs == kAfterTheVerdict) {
+                ASSERT_TRUE(game.PlayUntil("StartScript.resultSettled", 1000));
+            }
+            game.KillAfter(std::chrono::milliseconds(killAfterMs == kAfterTheVerdict ? 1500 : killAfterMs));
             while (game.Ask("wait 0.05")) {
             }
             EXPECT_TRUE(game.Killed());
