@@ -681,9 +681,13 @@ done
 # Hall of Fame.
 for ((tries = 0; tries < 10; tries++)); do
     tidy_hub
-    # A challenger for a belt may stand in front of the event's offer; his bout has no celebration of its own.
-    belts defences
-    tidy_hub
+    # Challengers for the belts may stand in front of the event's offer, one after another; their bouts have no
+    # celebration of their own.
+    for ((challengers = 0; challengers < 10; challengers++)); do
+        belts defences
+        tidy_hub
+        [[ $(shown controls) == *"/AcceptButton	"* ]] || break
+    done
     celebrate=1
     offers_event || fail "the career's end offers no last event"
     gate_event
