@@ -66,12 +66,14 @@ private:
     int opened = 1;
 };
 
-/// A transaction on a connection of a pool, begun by `begin` and rolled back unless it was committed.
+/// A transaction on a connection of a pool, begun by `begin` and rolled back unless it was committed. With `begin`
+/// empty there is no transaction: each statement stands alone, and nothing is ended.
 template <class Connection>
 class PooledTransaction final : public OnlineTransaction {
 public:
     PooledTransaction(ConnectionPool<Connection>& pool, bool writing, std::string_view begin)
-        : pool(pool), connection(pool.Take()), writing(writing) {
+        : pool(pool), connection(pool.Take()), writing(writing), committed(begin.empty()) {
+        if (begin.empty()) return;
         try {
             connection->Exec(std::string(begin));
         } catch (...) {
@@ -103,7 +105,7 @@ public:
         committed = true;
     }
     std::vector<std::vector<SqlRow>> CommitWith(const std::vector<SqlStatement>& statements) override {
-        if (committed) throw std::logic_error("the transaction is committed already");
+        if (committed) throw std::logic_error("the transaction is committed already, or was never begun");
         if constexpr (requires { connection->RunAndCommit(statements); }) {
             std::vector<std::vector<SqlRow>> answers = connection->RunAndCommit(statements);
             committed = true;
@@ -118,7 +120,7 @@ private:
     ConnectionPool<Connection>& pool;
     std::unique_ptr<Connection> connection;
     bool writing;
-    bool committed = false;
+    bool committed;
 };
 
 }  // namespace server

@@ -99,13 +99,40 @@ std::string Login(const OnlineContext& context, const Request& request) {
     return reply;
 }
 
+/// The account's row with what its own profile reads besides: how many accounts have more experience, its belts
+/// as a JSON array in their order, and its club and role (NULL without one). The databases aggregate differently.
+std::string_view OwnProfileStatement(const OnlineStore& store) {
+    constexpr std::string_view kStatement =
+        "SELECT {}, (SELECT COUNT(*) FROM online_accounts o WHERE o.total_xp > a.total_xp), {}, m.club, m.role"
+        " FROM online_accounts a LEFT JOIN online_club_members m ON m.account = a.id WHERE a.id = ?";
+    static const std::string postgres = fmt::format(
+        kStatement, kAccountColumns, "(SELECT json_agg(belt ORDER BY belt) FROM online_belts WHERE account = a.id)");
+    static const std::string sqlite = fmt::format(
+        kStatement, kAccountColumns,
+        "(SELECT json_group_array(belt) FROM (SELECT belt FROM online_belts WHERE account = a.id ORDER BY belt))");
+    return store.Kind() == "postgresql" ? postgres : sqlite;
+}
+
+/// The rows of `ProfileReads` from the columns that `OwnProfileStatement` adds to the account's.
+std::vector<std::vector<SqlRow>> ProfileReadsOf(const SqlRow& row) {
+    constexpr std::size_t kAhead = 15, kBelts = 16, kClub = 17, kRole = 18;
+    std::vector<std::vector<SqlRow>> read{{SqlRow{{row.Text(kAhead)}}}, {}, {}};
+    if (const std::optional<engine::Json> belts = engine::ParseJson(row.Text(kBelts)); belts && belts->is_array())
+        for (const engine::Json& belt : *belts) read[1].push_back(SqlRow{{belt.get<std::string>()}});
+    if (!row.Text(kClub).empty()) read[2].push_back(SqlRow{{row.Text(kClub), row.Text(kRole)}});
+    return read;
+}
+
 std::string OwnProfile(const OnlineContext& context, const Request& request) {
     CloseLadders(context);
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
-    // The profile is read with the account, in one round trip to a database server; a refusal shows none of it.
-    const auto [account, read] = AuthorizeWith(context, *transaction, request, kOnlineUserIdField,
-                                               ProfileReads(*transaction, request.Integer(kOnlineUserIdField)));
-    return Reply(Profile(context, *transaction, account, true, read));
+    // One statement reads the account with its profile, outside a transaction; a refusal shows none of it. Only a
+    // club member's profile reads more, for the club's totals.
+    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::ReadAlone);
+    const std::optional<SqlRow> row =
+        transaction->First(OwnProfileStatement(context.store), {std::int64_t{request.Integer(kOnlineUserIdField)}});
+    const OnlineAccount account =
+        Admitted(context, request, kOnlineUserIdField, row ? std::optional(ReadAccount(*row)) : std::nullopt);
+    return Reply(Profile(context, *transaction, account, true, ProfileReadsOf(*row)));
 }
 
 std::string OtherProfile(const OnlineContext& context, const Request& request) {
@@ -193,10 +220,7 @@ std::string RandomNames(const OnlineContext& context) {
 }
 
 std::string Sliders(const OnlineContext& context, const Request& request) {
-    {
-        std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
-        Authorize(context, *transaction, request);
-    }
+    AuthorizeAlone(context, request);
     const OnlineSliders& s = kOnlineSliders;
     engine::Json reply = {{"steel_wall_range_min", s.steelWallMin},     {"steel_wall_range_max", s.steelWallMax},
                           {"raging_bull_range_min", s.ragingBullMin},   {"raging_bull_range_max", s.ragingBullMax},
@@ -301,16 +325,30 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
                                                                          const Request& request,
                                                                          std::string_view idField,
                                                                          std::vector<SqlStatement> along) {
-    const std::int64_t id = request.Integer(idField);
-    const std::string& key = request.Word(kOnlineKeyField);
     // A writer keeps the row from other writers until it commits.
     constexpr std::string_view kRead = "SELECT {} FROM online_accounts WHERE id = ?";
     static const std::string reading = fmt::format(kRead, kAccountColumns);
     static const std::string locking = fmt::format(kRead, kAccountColumns) + "{lock}";
-    along.insert(along.begin(), SqlStatement{transaction.Writes() ? locking : reading, {id}});
+    along.insert(along.begin(),
+                 SqlStatement{transaction.Writes() ? locking : reading, {std::int64_t{request.Integer(idField)}}});
     std::vector<std::vector<SqlRow>> read = transaction.RunTogether(along);
-    const std::optional<OnlineAccount> account =
-        read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front()));
+    const OnlineAccount account = Admitted(
+        context, request, idField, read[0].empty() ? std::nullopt : std::optional(ReadAccount(read[0].front())));
+    read.erase(read.begin());
+    return {account, std::move(read)};
+}
+
+OnlineAccount AuthorizeAlone(const OnlineContext& context, const Request& request, std::string_view idField) {
+    static const std::string reading = fmt::format("SELECT {} FROM online_accounts WHERE id = ?", kAccountColumns);
+    const std::optional<SqlRow> row =
+        context.store.Begin(Access::ReadAlone)->First(reading, {std::int64_t{request.Integer(idField)}});
+    return Admitted(context, request, idField, row ? std::optional(ReadAccount(*row)) : std::nullopt);
+}
+
+OnlineAccount Admitted(const OnlineContext& context, const Request& request, std::string_view idField,
+                       const std::optional<OnlineAccount>& account) {
+    const std::int64_t id = request.Integer(idField);
+    const std::string& key = request.Word(kOnlineKeyField);
     // An id that names no account is told apart, so that a device whose account the store has lost can sign in or
     // register again. An id is no secret: any account may read another's profile by it.
     if (!account) throw Refusal(Status::NotFound, std::string(kOnlineNoAccount));
@@ -329,8 +367,7 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
     if (request.Has(kUserIdField) && !request.Passage(kUserIdField).empty() &&
         LoginDigest(request.Passage(kUserIdField)) != account->loginDigest)
         throw Refusal(Status::Forbidden, "the user id is not the account's own");
-    read.erase(read.begin());
-    return {*account, std::move(read)};
+    return *account;
 }
 
 std::vector<SqlStatement> ProfileReads(const OnlineTransaction& transaction, std::int64_t account) {

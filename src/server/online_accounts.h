@@ -74,6 +74,13 @@ std::pair<OnlineAccount, std::vector<std::vector<SqlRow>>> AuthorizeWith(const O
                                                                          std::string_view idField,
                                                                          std::vector<SqlStatement> along);
 
+/// The same for a post that reads nothing else: the account is read by one statement, outside a transaction.
+OnlineAccount AuthorizeAlone(const OnlineContext& context, const Request& request,
+                             std::string_view idField = "mp_user_id");
+/// The checks of `Authorize` on the account that the post's `idField` names, as read; refuses as it does.
+OnlineAccount Admitted(const OnlineContext& context, const Request& request, std::string_view idField,
+                       const std::optional<OnlineAccount>& account);
+
 /// The profile. Another player's leaves out the key and the sign-in.
 engine::Json Profile(const OnlineContext& context, OnlineTransaction& transaction, const OnlineAccount& account,
                      bool own);

@@ -109,8 +109,7 @@ std::string QuitFight(const OnlineContext& context, const Request& request) {
 
 std::string BeltFight(const OnlineContext& context, const Request& request) {
     NumberIn(request, "belt_fight", 1, 1);
-    std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
-    Authorize(context, *transaction, request, kBoutUserIdField);
+    AuthorizeAlone(context, request, kBoutUserIdField);
     // The celebration's post credits the belt; this one only says that it was fought.
     return std::string(kSaved);
 }
@@ -149,8 +148,7 @@ std::string DivisionChange(const OnlineContext& context, const Request& request)
     const bool promote = NumberIn(request, "promote", 0, 1) == 1;
     const std::int64_t index = NumberIn(request, "division_index", 0, kTopDivision);
     if (!promote) {
-        std::unique_ptr<OnlineTransaction> transaction = context.store.Begin(Access::Read);
-        Authorize(context, *transaction, request);
+        AuthorizeAlone(context, request);
         return std::string(kSaved);
     }
     request.Record(kGeneralValuesField);

@@ -58,11 +58,17 @@ public:
 /// Where the online accounts live: SQLite in the data folder, or a PostgreSQL server. Safe to use from any thread.
 class OnlineStore {
 public:
-    enum class Access { Read, Write };
+    enum class Access {
+        Read,
+        Write,
+        /// Reads that are each one statement, which needs no transaction around it: it sees the database as it was
+        /// when it began. A database server then runs no BEGIN and no COMMIT for them.
+        ReadAlone,
+    };
 
     virtual ~OnlineStore() = default;
 
-    /// Waits for a free connection. A Write transaction may change rows; a Read one must not.
+    /// Waits for a free connection. A Write transaction may change rows; a Read or ReadAlone one must not.
     virtual std::unique_ptr<OnlineTransaction> Begin(Access access) = 0;
     /// Runs `work` in a write transaction of its own, which is committed when `work` returns and undone when it
     /// throws; the throw reaches the caller. Returns once the writes are committed. `work` must not commit itself,

@@ -216,7 +216,8 @@ public:
 
     std::unique_ptr<OnlineTransaction> Begin(Access access) override {
         const bool writing = access == Access::Write;
-        return std::make_unique<PooledTransaction<Connection>>(pool, writing, writing ? "BEGIN" : "BEGIN READ ONLY");
+        const std::string_view begin = writing ? "BEGIN" : access == Access::Read ? "BEGIN READ ONLY" : "";
+        return std::make_unique<PooledTransaction<Connection>>(pool, writing, begin);
     }
     void Declare(std::string_view tables) override {
         std::unique_ptr<Connection> connection = pool.Take();

@@ -188,6 +188,36 @@ TEST_P(Clubs, AJoinIsCheckedAtOnceAndMovesThePlayerWithoutLeavingAClubOwnerless)
     EXPECT_EQ(ProfileOf(cy)["mp_club_id"], third) << "a refused join keeps the old club";
 }
 
+// The sync reads the profile by a statement of its own, the sign-in as the other endpoints do: both must answer the
+// same text, with the rank, the belts in their order and the club, or the lack of them.
+TEST_P(Clubs, TheSyncAnswersTheProfileAsTheSignInDoes) {
+    const Player ann = NewPlayer("Ann"), bob = NewPlayer("Bob"), cy = NewPlayer("Cy");
+    SetExperience(ann, 100);
+    SetExperience(bob, 500);
+    EXPECT_EQ(Join(bob, Create(ann, "Corners")), "");
+    {
+        const std::unique_ptr<OnlineTransaction> transaction = store->Begin(OnlineStore::Access::Write);
+        for (const char* belt : {"Viper Belt", "City Dome Belt", "Town Hall Belt"})
+            transaction->Run("INSERT INTO online_belts (account, belt) VALUES (?, ?)",
+                             {std::int64_t{ann.id}, std::string(belt)});
+        transaction->Commit();
+    }
+    for (const Player& player : {ann, bob, cy}) {
+        const std::string proof = "proof-" + player.name;
+        EXPECT_EQ(Post(kOnlineProfilePath, As(player)),
+                  Post(kOnlineLoginPath, {{kUserIdField, proof}, {kOnlineLoginIdField, proof}}))
+            << player.name;
+    }
+    const Json annSees = ProfileOf(ann), cySees = ProfileOf(cy);
+    EXPECT_EQ(annSees["global_rank"], 2);
+    EXPECT_EQ(annSees["belts_won_location"], Json({"City Dome Belt", "Town Hall Belt", "Viper Belt"}));
+    EXPECT_EQ(annSees["club_name"], "Corners");
+    EXPECT_EQ(annSees["club_stats"]["current_member_count"], 2);
+    EXPECT_EQ(cySees["global_rank"], 3);
+    EXPECT_EQ(cySees["belts_won_location"], Json::array());
+    EXPECT_EQ(cySees["mp_club_id"], 0);
+}
+
 TEST_P(Clubs, SearchesFindClubsByNameAndCountryAndRepeatNoMarkupOfTheirNames) {
     const Player ann = NewPlayer("Ann"), bob = NewPlayer("Bob"), cy = NewPlayer("Cy");
     EXPECT_EQ(Post(kClubRandomPath, As(ann)), kNoClubs);

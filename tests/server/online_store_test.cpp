@@ -127,7 +127,8 @@ TEST_P(Store, WritesSentWithTheirCommitAreKeptWholeOrNotAtAll) {
 }
 
 // On a database server a read's statements end its transaction as they are answered; it must still refuse to write,
-// after as before, and the refusal must leave the connection fit for the reads and writes after it. (SQLite's reads
+// after as before, and the refusal, or a failed read outside a transaction, must leave the connection fit for the
+// reads and writes after it. (SQLite's reads
 // share its one file and are not made read-only.)
 TEST_P(Store, AFailedReadLeavesItsConnectionFitForTheNextTransaction) {
     if (GetParam() == std::string_view("sqlite")) GTEST_SKIP() << "a read on SQLite is not made read-only";
@@ -136,6 +137,11 @@ TEST_P(Store, AFailedReadLeavesItsConnectionFitForTheNextTransaction) {
         EXPECT_EQ(reading->First("SELECT count FROM tally WHERE id = 1")->Integer(0), turn);
         EXPECT_EQ(reading->First("SELECT COUNT(*) FROM marks")->Integer(0), 0);
         EXPECT_ANY_THROW(reading->Run("UPDATE tally SET count = count + 100 WHERE id = 1"));
+        // Reads outside a transaction have none to leave failed.
+        const std::unique_ptr<OnlineTransaction> alone = store->Begin(Access::ReadAlone);
+        EXPECT_EQ(alone->First("SELECT count FROM tally WHERE id = 1")->Integer(0), turn);
+        EXPECT_ANY_THROW(alone->Run("SELECT count FROM no_such_table"));
+        EXPECT_EQ(alone->First("SELECT COUNT(*) FROM marks")->Integer(0), 0);
         store->Write(
             [](OnlineTransaction& writing) { writing.Run("UPDATE tally SET count = count + 1 WHERE id = 1"); });
     }

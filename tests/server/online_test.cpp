@@ -144,6 +144,8 @@ TEST_P(Online, NoAccountCanActForAnother) {
         {kOnlineCustomizePath, {{kOnlineFighterField, fighter}}},
         {kOnlineFightPath, Bout("b1", true)},
         {kOnlineDivisionChangePath, Promotion(0)},
+        {kOnlineDivisionChangePath, {{"promote", "0"}, {"division_index", "0"}}},
+        {kOnlineSlidersPath, {}},
         {kOnlineBeltCelebrationPath,
          {{kGeneralValuesField, "{}"}, {"mp_reputation", "1"}, {"belts_won_location", "Town Hall Belt"}}},
         {kOnlineUpdateUserPath, {{"boxing_device_id", "bob"}, {"username", "Stolen"}}},
@@ -179,6 +181,7 @@ TEST_P(Online, ABannedAccountIsRefusedWithTheTextThatEjectsIt) {
     Ban(ann);
     EXPECT_EQ(Refused(kOnlineProfilePath, As(ann)), kOnlineBanned);
     EXPECT_EQ(Refused(kOnlineFightPath, As(ann, Bout("b1", true))), kOnlineBanned);
+    EXPECT_EQ(Refused(kOnlineDivisionChangePath, As(ann, {{"promote", "0"}, {"division_index", "0"}})), kOnlineBanned);
     EXPECT_EQ(Refused(kOnlineLoginPath, {{kUserIdField, "ann"}, {kOnlineLoginIdField, "ann"}}), kOnlineBanned);
 }
 
