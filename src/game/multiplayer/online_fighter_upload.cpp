@@ -54,7 +54,7 @@ Routine UploadOnce(World& world, bool& taken) {
     const auto call = backend.Post(server::kOnlineFighterUploadPath, form);
     co_await UntilDone(call);
     taken = call->Reply().Succeeded();
-    if (!taken) co_return LogError("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
+    if (!taken) co_return LogWarning("The online fighter could not be uploaded: {}", backend.ForLog(call->Reply()));
     ForgetKeptPosts(stores, superseded);
 }
 
