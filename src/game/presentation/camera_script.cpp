@@ -1,5 +1,8 @@
 #include "game/presentation/camera_script.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_effects.h"
@@ -51,6 +54,9 @@ constexpr float kFighterRoom = 0.55f;
 /// him by this much of its distance at a time.
 constexpr float kArmsReach = 1.35f;
 constexpr float kStepBack = 1.1f;
+/// Where the fighters stand farther apart than this as seen from the camera, in degrees, the narrowest picture takes
+/// in only one of them.
+constexpr float kWidestSpan = 70.0f;
 /// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
 constexpr float kLargestCarry = 6.0f;
 
@@ -182,18 +188,32 @@ void CameraScript::Follow(float seconds, bool atOnce) {
         // The short way round may pass over the ropes in a corner, where the camera would be pressed onto a fighter:
         // it goes the way on which it stands clear the longer. A referee on the short way is no reason to go the
         // long way, over the line through the fighters: the camera steps round him, and he moves on.
+        constexpr int kSamples = 12;
+        const auto headingsOn = [&](float way) {
+            std::array<float, kSamples> headings{};
+            for (int sample = 1; sample <= kSamples; ++sample)
+                headings[sample - 1] = circle.x + way * static_cast<float>(sample) / kSamples;
+            return headings;
+        };
         const auto blockedOn = [&](float way) {
-            constexpr int kSamples = 12;
-            int blocked = 0;
-            for (int sample = 1; sample <= kSamples; ++sample) {
-                const float heading = circle.x + way * static_cast<float>(sample) / kSamples;
-                if (!IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading), false)) ++blocked;
-            }
-            return blocked;
+            return std::ranges::count_if(headingsOn(way), [&](float heading) {
+                return !IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading), false);
+            });
+        };
+        // With the pair far apart the circle crosses the ropes nearly all round, and the long way, clear in places,
+        // may pass between a fighter and the ropes behind him, or come in so near the pair that it cannot take both
+        // in. What counts there is where the camera stands once it has come in from the ropes: it takes the long way
+        // only if it is cramped there no more often than on the short way.
+        const auto crampedOn = [&](float way) {
+            return std::ranges::count_if(headingsOn(way), [&](float heading) {
+                const Vec3 spot = camera_room::WithinRopes(
+                    camera_room::Orbit{centre, ReachAt(heading, clearance), circle.z}.SpotAt(heading), clearance);
+                return Cramped(spot);
+            });
         };
         if (std::abs(turn) > kHeadingStepToCheck) {
             const float longWay = turn - std::copysign(360.0f, turn);
-            if (blockedOn(longWay) < blockedOn(turn)) turn = longWay;
+            if (blockedOn(longWay) < blockedOn(turn) && crampedOn(longWay) <= crampedOn(turn)) turn = longWay;
         }
         circle = SmoothDamp(circle, {circle.x + turn, wished.y, wished.z}, circleVelocity, seconds, delta);
         circle.x = MathExtensions::ShortestDifference(0.0f, circle.x);
@@ -238,6 +258,15 @@ float CameraScript::RingClearance() const {
 
 bool CameraScript::ClearOfFighters(Vec3 spot, bool ofBystanders) const {
     return KeepsOff(spot, kFighterRadius + kFighterRoom, ofBystanders);
+}
+
+bool CameraScript::Cramped(Vec3 spot) const {
+    if (!KeepsOff(spot, kArmsReach, false)) return true;
+    const auto toward = [&](const Object& fighter) {
+        const Vec3 way = fighter.Position() - spot;
+        return Normalized(Vec3(way.x, 0.0f, way.z));
+    };
+    return glm::dot(toward(*Player1), toward(*Player2)) < std::cos(glm::radians(kWidestSpan));
 }
 
 bool CameraScript::KeepsOff(Vec3 spot, float room, bool ofBystanders) const {
