@@ -288,13 +288,18 @@ void CameraScript::KeepInTheRing() {
     const Vec3 heads = HeadPlayer1->Position() - HeadPlayer2->Position();
     std::optional<OrbitWish::Heads> standing;
     if (lying == 0.0f) standing = OrbitWish::Heads{HeadingOf(heads), glm::length(Vec2(heads.x, heads.z))};
+    // A fighter who falls or lies is seen from where the camera is, or nearby, however close it must come: swinging
+    // far round him, it would pass over him as he lands and lose his head out of the picture.
+    std::optional<float> keepNear;
+    if (lying > 0.0f) keepNear = kFarChoice;
     const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
                                                           {.heading = wanted,
                                                            .mirrored = behind - turned,
                                                            .line = line,
                                                            .heads = standing,
                                                            .last = circle.x,
-                                                           .before = chosen},
+                                                           .before = chosen,
+                                                           .keepNear = keepNear},
                                                           [&](Vec3 spot) { return IsClear(spot); });
     // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
     // circle, and is held within the ropes.
