@@ -57,6 +57,9 @@ constexpr float kStepBack = 1.1f;
 /// Where the fighters stand farther apart than this as seen from the camera, in degrees, the narrowest picture takes
 /// in only one of them.
 constexpr float kWidestSpan = 70.0f;
+/// A head that lies near the camera and one that stands farther off, farther apart than this up and down as seen from
+/// the camera, in degrees, would both be at the edges of the picture.
+constexpr float kTallestSpan = 32.0f;
 /// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
 constexpr float kLargestCarry = 6.0f;
 
@@ -231,8 +234,9 @@ float CameraScript::ReachAt(float heading, float clearance) const {
         reach = nearer;
     }
     // The point it circles trails the fighters as they walk, so the one in front may come within arm's reach, and
-    // his back would fill the picture: where the ropes leave room, the camera stands back from him.
-    for (int step = 0; step < 3 && !KeepsOff(spotAt(reach), kArmsReach, false) &&
+    // his back would fill the picture: where the ropes leave room, the camera stands back from him, as it does from
+    // a fighter who has fallen so near it that the picture would only just take in his head and the other's.
+    for (int step = 0; step < 3 && (!KeepsOff(spotAt(reach), kArmsReach, false) || TooTall(spotAt(reach))) &&
                        camera_room::IsWithinRopes(spotAt(reach * kStepBack), clearance);
          ++step)
         reach *= kStepBack;
@@ -267,6 +271,14 @@ bool CameraScript::Cramped(Vec3 spot) const {
         return Normalized(Vec3(way.x, 0.0f, way.z));
     };
     return glm::dot(toward(*Player1), toward(*Player2)) < std::cos(glm::radians(kWidestSpan));
+}
+
+bool CameraScript::TooTall(Vec3 spot) const {
+    const auto rise = [&](const Object& head) {
+        const Vec3 way = head.Position() - spot;
+        return glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
+    };
+    return std::abs(rise(*HeadPlayer1) - rise(*HeadPlayer2)) > kTallestSpan;
 }
 
 bool CameraScript::KeepsOff(Vec3 spot, float room, bool ofBystanders) const {
