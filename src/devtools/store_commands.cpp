@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "devtools/console.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
@@ -56,6 +59,18 @@ RC_COMMAND(Set, "set STORE KEY VALUE") {
 
 RC_COMMAND(Delete, "delete STORE KEY") {
     StoreOf(command).Delete(command.Text(1));
+}
+
+/// Waits, playing no frame, until the disk holds every write committed so far, so that a game killed from then on
+/// keeps them. The disk keeps its own real-time pace, so SECONDS are of real time.
+RC_COMMAND(UntilStored, "until stored SECONDS") {
+    const engine::Storage& stores = command.world.Service<engine::Storage>();
+    const std::uint64_t committed = stores.CommitNumber() - 1;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(command.Number(0));
+    while (!stores.IsStored(committed)) {
+        if (std::chrono::steady_clock::now() > giveUp) engine::Fail("the disk had not stored commit {}", committed);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 RC_COMMAND(ExpectStored, "expect STORE KEY VALUE") {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/declare.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,8 @@ void BeltPressVoiceSystem::Speak(bool player, const Asset<SoundBank>& lines) {
     const Handle<LipSync>& lips = player ? meshP1 : meshP2;
     const Handle<AudioSource>& voice = player ? player1Voice : player2Voice;
     const Handle<Object>& zoom = player ? voiceCamP1 : voiceCamP2;
+    const Handle<Object>& head = player ? headP1 : headP2;
+    if (head && zoom) zoom->Get<VirtualCamera>()->lookAt = head;
     if (lips) lips->Speak(voice);
     Toggle(zoom);
     float length = kSilentLineSeconds;

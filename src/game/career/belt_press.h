@@ -49,6 +49,10 @@ public:
     std::optional<FighterStats> player2;
     Handle<LipSync> meshP1;
     Handle<LipSync> meshP2;
+    /// Given by the fighter loader: the heads that the close shots follow, so that a face sits where the screen leaves
+    /// it room however tall its fighter is. Without them a close shot keeps the point that the scene gives it.
+    Handle<Object> headP1;
+    Handle<Object> headP2;
 
     Asset<SoundBank> respectVoicesPlayer;
     Asset<SoundBank> neutralVoicesPlayer;

@@ -105,16 +105,22 @@ void Load_Career_Fighters::MatchForTitle() {
 void Load_Career_Fighters::HandOverToPress() {
     press->player1 = Script_Prefab_Player1;
     press->player2 = Script_Prefab_Player2;
-    const auto lips = [](const ShowCorner& corner) -> Handle<LipSync> {
+    const auto part = [](const ShowCorner& corner, std::string_view name) -> Handle<Object> {
         const Handle<Object> model = corner.stand ? corner.stand->Model() : Handle<Object>();
-        const Handle<Object> body = model ? model->Find(model_part::kBody) : Handle<Object>();
+        return model ? model->Find(name) : Handle<Object>();
+    };
+    const auto lips = [&](const ShowCorner& corner) -> Handle<LipSync> {
+        const Handle<Object> body = part(corner, model_part::kBody);
         if (!body) return {};
         LipSync& sync = body->GetOrAdd<LipSync>();
         sync.face = body->Get<MeshRenderer>();
         return &sync;
     };
     press->meshP1 = lips(player1);
-    if (Script_Prefab_Player2) press->meshP2 = lips(player2);
+    press->headP1 = part(player1, model_part::kHead);
+    if (!Script_Prefab_Player2) return;
+    press->meshP2 = lips(player2);
+    press->headP2 = part(player2, model_part::kHead);
 }
 
 std::optional<FighterStats> Load_Career_Fighters::ChoosePlayer1() const {

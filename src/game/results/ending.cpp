@@ -58,6 +58,7 @@ RC_COMPONENT(Ending) {
     RC_FIELDS(KO_Sound_Source, EndApplauseGO, trippleBellEnd, EndingThemeSound, AnnouncerGO);
     RC_FIELDS(recordScript, recordingPanel, replayCams, reenactmentCams, KO_Winner_Transform, KO_Looser_Transform);
     RC_FIELDS(replayDisclaimerText, hiddenAtTheEnd);
+    RC_OPTIONAL(WinnerPlayer);
     RC_OPERATIONS(StartEndScene, SkipEnding, SkipToWinboard, CancelOverBoost, Ending3);
     RC_OPERATIONS(ResetAgain, DisableAICombat, DisableAIMovement, SetAiHealth);
     RC_OPERATIONS(SwitchReplayRight, SwitchReplayLeft, SkipRecording, StartBigCelebration_Career);

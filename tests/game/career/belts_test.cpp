@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@
 #include "game/events/belt_rewards.h"
 #include "game/events/belt_rules.h"
 #include "game/events/title_records.h"
+#include "game/fighter/dresser.h"
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -459,6 +461,37 @@ TEST_F(PressConference, TheHourglassOfALineBeingSaidCoversNeitherTheCaptionNorAB
     EXPECT_TRUE(hourglass.Overlap(caption).IsEmpty()) << "the hourglass covers YOUR ANSWER";
     for (const char* button : {"KindButton", "NeutralButton", "TrashButton", "OpponentButton", "PressRoomButton"})
         EXPECT_TRUE(hourglass.Overlap(Locate(game.Find(button)).ScreenBox()).IsEmpty()) << button;
+}
+
+TEST_F(PressConference, ACloseShotKeepsTheSpeakersFaceClearOfTheWordsTheCaptionAndTheButtons) {
+    // A short created fighter against a tall heavyweight: the close shot must find each face where it is.
+    Open("Bronze", "Piotr Mlotek");
+    const Camera& camera = game.Get<Camera>("FaceOff/Camera");
+    const Object& panel = *Press().subtitleGO;
+    for (const bool player : {true, false}) {
+        if (player) {
+            Press().SaySomething("TRASH");
+        } else {
+            Press().player2->MentalState = FighterStats::mentallity::Aggressive;
+            Press().SaySomethingAI(0);
+        }
+        game.Wait(1.0f);
+        ASSERT_TRUE(panel.Active());
+        std::vector<std::pair<std::string, Box>> cover{{"the words said", ScreenBoxOf(panel)},
+                                                       {"YOUR ANSWER", ScreenBoxOf(game.Find("Voices/Caption"))}};
+        for (const char* button : {"KindButton", "NeutralButton", "TrashButton"})
+            cover.emplace_back(button, ScreenBoxOf(game.Find(button)));
+        const Object& stand = game.Find(player ? "FaceOff/Player1GO" : "FaceOff/Player2GO");
+        const Vec3 head = stand.Find(model_part::kHead)->Position();
+        // From the chin to the crown.
+        for (const float above : {-0.05f, 0.0f, 0.05f, 0.1f, 0.15f, 0.2f}) {
+            const Vec3 point = camera.WorldToScreen(head + Vec3(0.0f, above, 0.0f));
+            for (const auto& [name, box] : cover)
+                EXPECT_FALSE(box.Contains({point.x, point.y}))
+                    << name << " covers player " << (player ? 1 : 2) << "'s face " << above << " m above his head";
+        }
+        game.Wait(kLongestLine);
+    }
 }
 
 TEST_F(PressConference, ShowsTheWordsOfTheLineBeingSaidAndNothingBetweenLines) {

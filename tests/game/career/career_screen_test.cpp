@@ -196,6 +196,16 @@ TEST_F(CareerScreen, AWayBackTakenWhileTheHubIsAboutToComeBackAfterAPrizeIsNotLo
         game.Wait(after);
         game.Do("tap BackButton\n wait 3\n expect scene MainMenu");
     }
+    // A finger that lands on BACK before the reload and stays well past it: the hub waits for it to lift.
+    kWelcomePackReceived(Stores()).Delete();
+    Visit();
+    game.Do("tap CLAIM\n wait 1\n tap COLLECT\n wait 0.3");
+    engine::Input& input = game.Service<engine::Input>();
+    const engine::Vec2 back = engine::ScreenBoxOf(game.Find("BackButton")).Center();
+    input.FingerDown(1, back);
+    game.Wait(2.0f);
+    input.FingerUp(1, back);
+    game.Do("wait 3\n expect scene MainMenu");
 }
 
 TEST_F(CareerScreen, ThePopUpsOfAVisitComeOneAfterAnotherAndATapMeantForFightActsOnNone) {

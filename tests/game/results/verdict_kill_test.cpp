@@ -1,7 +1,6 @@
 // Bouts played by the bot, a quick fight off line and an online bout against a real server, and the game killed at a
-// moment between the verdict and the end of the board. The verdict settles the bout, so the save holds its whole result
-// once, or, if the kill came within a moment of the verdict, before the disk had its frame, none of it; and the server
-// counts the online bout once the hub has sent what the save kept, or not at all.
+// moment between the disk's storing of the verdict's frame and the end of the board. The verdict settles the bout, so
+// the save holds its whole result once; and the server counts the online bout once the hub has sent what the save kept.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -94,12 +93,17 @@ bool SyncedAtTheHub(KilledGame& game) {
     return false;
 }
 
-/// Plays the bout by the bot until its verdict; false if the game went first.
+/// Plays the bout by the bot until its verdict names the winner, then waits until the disk has stored what the game
+/// committed up to then, the verdict's frame among it; false if the game went first.
 bool FightToTheVerdict(KilledGame& game, const BoutKind& kind) {
     if (!game.Ask(kind.toTheMenu) || (kind.online && !SyncedAtTheHub(game)) || !TapWhenReachable(game, kind.firstTap) ||
         !game.Ask(kind.toTheBout + "\nbot on"))
         return false;
-    return game.PlayUntil("StartScript.resultSettled", 1000) && game.Ask("bot off");
+    const auto decided = [&] {
+        const auto winner = game.Ask("field Ending.WinnerPlayer");
+        return winner && !winner->empty() && winner->back() != "empty";
+    };
+    return game.PlayUntil(decided, std::chrono::minutes(5)) && game.Ask("bot off\nuntil stored 30");
 }
 
 /// Watches the ending as a player would, closing the boost offered to a loser, and leaves through the board.
@@ -129,22 +133,18 @@ struct Tally {
     int rounds = 0;
     /// The whole result, once.
     int settled = 0;
-    /// Nothing of it: the kill fell within a moment of the verdict, before the disk had stored its frame.
-    int takenBack = 0;
-    /// Anything else: a part of the result or more than it, or nothing after that moment.
+    /// Anything else: nothing of it, a part of it or more than it.
     int lostOrDoubled = 0;
 };
 
-/// The verdict's frame is stored as soon as it is committed: a kill later than this finds it on the disk.
-constexpr std::chrono::milliseconds kDiskLatency{150};
-
-/// Kills the rounds spread evenly over the span from the verdict to the board's end, or at random moments of it.
-/// `afterTheKill` checks what else the round left, told whether the save has its result.
+/// Kills the rounds spread evenly over the span from the stored verdict to the board's end, or at random moments of
+/// it. `afterTheKill` checks what else the round left, told whether the save has its result.
 Tally KillBetweenTheVerdictAndTheBoard(
     const BoutKind& kind, const std::string& profile, int rounds, int seed, bool atRandom,
     const std::function<void(int round, bool settled)>& afterTheKill = [](int, bool) {}) {
     std::mt19937 random(seed);
-    // The real time from the verdict to the fighter choice after the board, measured by a round that is not killed.
+    // The real time from the stored verdict to the fighter choice after the board, measured by a round that is not
+    // killed.
     std::chrono::milliseconds span{0};
     Tally tally;
     for (int round = -1; round < rounds; ++round) {
@@ -161,8 +161,8 @@ Tally KillBetweenTheVerdictAndTheBoard(
             delay = std::chrono::milliseconds(atRandom
                                                   ? std::uniform_int_distribution<std::int64_t>(0, span.count())(random)
                                                   : span.count() * (2 * round + 1) / (2 * rounds));
-            if (round >= 0) game.KillAfter(delay);
             settled = Held(game, kind);
+            if (round >= 0) game.KillAfter(delay);
             WatchToTheBoardsEnd(game);
             if (round < 0) {
                 span = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - verdict);
@@ -179,19 +179,15 @@ Tally KillBetweenTheVerdictAndTheBoard(
         const bool whole = settled && after == *settled && after != before;
         if (whole) {
             ++tally.settled;
-        } else if (after == before && delay < kDiskLatency) {
-            ++tally.takenBack;
         } else {
             ++tally.lostOrDoubled;
             ADD_FAILURE() << "round " << round << ", killed " << delay.count()
-                          << " ms after the verdict: " << fmt::format("{} -> {}", before, after);
+                          << " ms after the stored verdict: " << fmt::format("{} -> {}", before, after);
         }
         afterTheKill(round, whole);
     }
-    fmt::print(
-        "{} rounds killed within {} ms of the verdict: {} settled whole, {} taken back before the disk had the "
-        "verdict, {} lost or doubled\n",
-        tally.rounds, span.count(), tally.settled, tally.takenBack, tally.lostOrDoubled);
+    fmt::print("{} rounds killed within {} ms of the stored verdict: {} settled whole, {} lost or doubled\n",
+               tally.rounds, span.count(), tally.settled, tally.lostOrDoubled);
     return tally;
 }
 
