@@ -236,6 +236,16 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
         }
     }
 
+    if (wish.keepNear && wish.last) {
+        const auto nearby = [&](float heading) {
+            return offTheLine(heading) && std::abs(ShortestDifference(*wish.last, heading)) <= *wish.keepNear;
+        };
+        for (const float closer : kCloser) {
+            const Orbit near = Nearer(orbit, closer);
+            if (const std::optional<float> best = cheapest(near, nearby))
+                return OrbitChoice{*best, near.distance, near.height};
+        }
+    }
     for (const float closer : kCloser) {
         const Orbit near = Nearer(orbit, closer);
         if (const std::optional<float> best = cheapest(near, offTheLine))

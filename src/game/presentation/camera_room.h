@@ -81,6 +81,9 @@ struct OrbitWish {
     std::optional<float> last;
     /// The view chosen before, toward which the camera may still be on its way round.
     std::optional<float> before;
+    /// While set, as while a fighter falls or lies, a clear view this many degrees or less from where the camera is
+    /// comes before any farther round, however much closer the camera must come for it.
+    std::optional<float> keepNear;
 };
 
 struct OrbitChoice {

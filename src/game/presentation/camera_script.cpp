@@ -1,5 +1,8 @@
 #include "game/presentation/camera_script.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_effects.h"
@@ -51,6 +54,12 @@ constexpr float kFighterRoom = 0.55f;
 /// him by this much of its distance at a time.
 constexpr float kArmsReach = 1.35f;
 constexpr float kStepBack = 1.1f;
+/// Where the fighters stand farther apart than this as seen from the camera, in degrees, the narrowest picture takes
+/// in only one of them.
+constexpr float kWidestSpan = 70.0f;
+/// A head that lies near the camera and one that stands farther off, farther apart than this up and down as seen from
+/// the camera, in degrees, would both be at the edges of the picture.
+constexpr float kTallestSpan = 32.0f;
 /// A wished heading that moves farther than this in a frame is a new view, not the fighters turning.
 constexpr float kLargestCarry = 6.0f;
 
@@ -182,18 +191,32 @@ void CameraScript::Follow(float seconds, bool atOnce) {
         // The short way round may pass over the ropes in a corner, where the camera would be pressed onto a fighter:
         // it goes the way on which it stands clear the longer. A referee on the short way is no reason to go the
         // long way, over the line through the fighters: the camera steps round him, and he moves on.
+        constexpr int kSamples = 12;
+        const auto headingsOn = [&](float way) {
+            std::array<float, kSamples> headings{};
+            for (int sample = 1; sample <= kSamples; ++sample)
+                headings[sample - 1] = circle.x + way * static_cast<float>(sample) / kSamples;
+            return headings;
+        };
         const auto blockedOn = [&](float way) {
-            constexpr int kSamples = 12;
-            int blocked = 0;
-            for (int sample = 1; sample <= kSamples; ++sample) {
-                const float heading = circle.x + way * static_cast<float>(sample) / kSamples;
-                if (!IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading), false)) ++blocked;
-            }
-            return blocked;
+            return std::ranges::count_if(headingsOn(way), [&](float heading) {
+                return !IsClear(camera_room::Orbit{centre, circle.y, circle.z}.SpotAt(heading), false);
+            });
+        };
+        // With the pair far apart the circle crosses the ropes nearly all round, and the long way, clear in places,
+        // may pass between a fighter and the ropes behind him, or come in so near the pair that it cannot take both
+        // in. What counts there is where the camera stands once it has come in from the ropes: it takes the long way
+        // only if it is cramped there no more often than on the short way.
+        const auto crampedOn = [&](float way) {
+            return std::ranges::count_if(headingsOn(way), [&](float heading) {
+                const Vec3 spot = camera_room::WithinRopes(
+                    camera_room::Orbit{centre, ReachAt(heading, clearance), circle.z}.SpotAt(heading), clearance);
+                return Cramped(spot);
+            });
         };
         if (std::abs(turn) > kHeadingStepToCheck) {
             const float longWay = turn - std::copysign(360.0f, turn);
-            if (blockedOn(longWay) < blockedOn(turn)) turn = longWay;
+            if (blockedOn(longWay) < blockedOn(turn) && crampedOn(longWay) <= crampedOn(turn)) turn = longWay;
         }
         circle = SmoothDamp(circle, {circle.x + turn, wished.y, wished.z}, circleVelocity, seconds, delta);
         circle.x = MathExtensions::ShortestDifference(0.0f, circle.x);
@@ -211,8 +234,9 @@ float CameraScript::ReachAt(float heading, float clearance) const {
         reach = nearer;
     }
     // The point it circles trails the fighters as they walk, so the one in front may come within arm's reach, and
-    // his back would fill the picture: where the ropes leave room, the camera stands back from him.
-    for (int step = 0; step < 3 && !KeepsOff(spotAt(reach), kArmsReach, false) &&
+    // his back would fill the picture: where the ropes leave room, the camera stands back from him, as it does from
+    // a fighter who has fallen so near it that the picture would only just take in his head and the other's.
+    for (int step = 0; step < 3 && (!KeepsOff(spotAt(reach), kArmsReach, false) || TooTall(spotAt(reach))) &&
                        camera_room::IsWithinRopes(spotAt(reach * kStepBack), clearance);
          ++step)
         reach *= kStepBack;
@@ -240,6 +264,23 @@ bool CameraScript::ClearOfFighters(Vec3 spot, bool ofBystanders) const {
     return KeepsOff(spot, kFighterRadius + kFighterRoom, ofBystanders);
 }
 
+bool CameraScript::Cramped(Vec3 spot) const {
+    if (!KeepsOff(spot, kArmsReach, false)) return true;
+    const auto toward = [&](const Object& fighter) {
+        const Vec3 way = fighter.Position() - spot;
+        return Normalized(Vec3(way.x, 0.0f, way.z));
+    };
+    return glm::dot(toward(*Player1), toward(*Player2)) < std::cos(glm::radians(kWidestSpan));
+}
+
+bool CameraScript::TooTall(Vec3 spot) const {
+    const auto rise = [&](const Object& head) {
+        const Vec3 way = head.Position() - spot;
+        return glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
+    };
+    return std::abs(rise(*HeadPlayer1) - rise(*HeadPlayer2)) > kTallestSpan;
+}
+
 bool CameraScript::KeepsOff(Vec3 spot, float room, bool ofBystanders) const {
     for (const Vec3 person : People(ofBystanders)) {
         const Vec3 gap = spot - person;
@@ -259,13 +300,18 @@ void CameraScript::KeepInTheRing() {
     const Vec3 heads = HeadPlayer1->Position() - HeadPlayer2->Position();
     std::optional<OrbitWish::Heads> standing;
     if (lying == 0.0f) standing = OrbitWish::Heads{HeadingOf(heads), glm::length(Vec2(heads.x, heads.z))};
+    // A fighter who falls or lies is seen from where the camera is, or nearby, however close it must come: swinging
+    // far round him, it would pass over him as he lands and lose his head out of the picture.
+    std::optional<float> keepNear;
+    if (lying > 0.0f) keepNear = kFarChoice;
     const std::optional<OrbitChoice> choice = ChooseOrbit(orbit,
                                                           {.heading = wanted,
                                                            .mirrored = behind - turned,
                                                            .line = line,
                                                            .heads = standing,
                                                            .last = circle.x,
-                                                           .before = chosen},
+                                                           .before = chosen,
+                                                           .keepNear = keepNear},
                                                           [&](Vec3 spot) { return IsClear(spot); });
     // Where nothing is clear, as with the fighters pressed together in a corner, the camera holds where it is on its
     // circle, and is held within the ropes.

@@ -81,6 +81,11 @@ private:
     bool ClearOfFighters(Vec3 spot, bool ofBystanders = true) const;
     /// Whether `spot` is at least `room` from everyone along the floor.
     bool KeepsOff(Vec3 spot, float room, bool ofBystanders) const;
+    /// Whether at `spot` the camera would be within arm's reach of a fighter, or too near the pair to take in both.
+    bool Cramped(Vec3 spot) const;
+    /// Whether from `spot` the heads are so far apart up and down, as with one lying near it, that the picture would
+    /// only just take both in.
+    bool TooTall(Vec3 spot) const;
     /// How far from the point it circles the camera stands at `heading`: within the ropes if it can come in that far
     /// clear of the fighters, and beyond arm's reach of them if the ropes leave room.
     float ReachAt(float heading, float clearance) const;

@@ -468,8 +468,17 @@ TEST(CameraClearance, NoCameraOfTheEndingStandsInsideABodyARopeOrScenery) {
 /// The way from where the pair stands to a leg's end: its middle moves in a straight line, and the line through the two
 /// turns toward the one it ends on.
 struct Stretch {
-    Vec3 fromMiddle, fromApart;
+    Vec3 fromMiddle, fromApart, toMiddle, toApart;
     float turn = 0, seconds = 0, walked = 0;
+
+    /// Where the two stand once it has been walked so far, the human first.
+    std::pair<Vec3, Vec3> Reached() const {
+        const float t = std::min(walked / seconds, 1.0f);
+        const Vec3 middle = Lerp(fromMiddle, toMiddle, t);
+        const float length = glm::mix(glm::length(fromApart), glm::length(toApart), t);
+        const Vec3 apart = camera_room::DirectionOf(camera_room::HeadingOf(fromApart) + turn * t) * length;
+        return {middle + apart, middle - apart};
+    }
 };
 
 Stretch SetOut(VenueBout& game, Vec3 toMiddle, Vec3 toApart) {
@@ -477,6 +486,8 @@ Stretch SetOut(VenueBout& game, Vec3 toMiddle, Vec3 toApart) {
     Stretch stretch;
     stretch.fromMiddle = (first + second) * 0.5f;
     stretch.fromApart = first - stretch.fromMiddle;
+    stretch.toMiddle = toMiddle;
+    stretch.toApart = toApart;
     stretch.turn =
         MathExtensions::ShortestDifference(camera_room::HeadingOf(stretch.fromApart), camera_room::HeadingOf(toApart));
     stretch.seconds = glm::distance(stretch.fromMiddle, toMiddle) / 1.8f + 0.2f;
@@ -536,13 +547,7 @@ void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, c
                 stretch = SetOut(game, toMiddle, toApart);
                 stretch.walked = game.World().Time().Delta();
             }
-            const float t = stretch.walked / stretch.seconds;
-            const Vec3 middle = Lerp(stretch.fromMiddle, toMiddle, t);
-            const float length = glm::mix(glm::length(stretch.fromApart), glm::length(toApart), t);
-            const Vec3 apart =
-                camera_room::DirectionOf(camera_room::HeadingOf(stretch.fromApart) + stretch.turn * t) * length;
-            carried[0] = middle + apart;
-            carried[1] = middle - apart;
+            std::tie(carried[0], carried[1]) = stretch.Reached();
             game.human.object.SetPosition(carried[0]);
             game.computer.object.SetPosition(carried[1]);
         };
@@ -575,6 +580,30 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
             }
         }
     }
+}
+
+/// From their marks at the bell, one fighter walks past the other to the ropes, the two some 4 m apart at first: the
+/// camera's circle round them crosses the ropes nearly all round, and the camera comes along the ropes on its own
+/// side of the pair rather than go the long way round, between the fighter and the ropes behind him.
+TEST(CameraClearance, TheFightCameraKeepsToItsSideOfAPairFarApartAsOneWalksToTheRopes) {
+    VenueBout game(kSmallArena);
+    game.FaceDummy();
+    game.human.object.SetPosition({-2.2f, 1, -2.2f});
+    game.computer.object.SetPosition({2.2f, 1, 2.2f});
+    for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
+    Watcher watcher(game, true);
+    watcher.where = "walking to the ropes";
+    watcher.Watch(1);
+    Stretch stretch = SetOut(game, {2.9f, 1, 0.15f}, {0.5f, 0, 0.15f});
+    watcher.Watch(stretch.seconds + 1, [&] {
+        stretch.walked += game.World().Time().Delta();
+        const auto [first, second] = stretch.Reached();
+        game.human.object.SetPosition(first);
+        game.computer.object.SetPosition(second);
+        for (Boxer& boxer : game.bout.Both()) boxer.facing.InstantRotation();
+    });
+    EXPECT_GT(watcher.framing.nearest, 1.2f) << watcher.framing.nearestWhere;
+    EXPECT_EQ(watcher.framing.headless, 0) << watcher.framing.headlessWhere;
 }
 
 /// In a corner a fighter's sway may bring the pair round onto the line of the view that the camera holds, for a frame
