@@ -416,7 +416,7 @@ open_box() {
 
 # The hub made ready for the next bout: offers turned down, talks left for later, a new level acknowledged.
 tidy_hub() {
-    local texts
+    local texts controls
     arrive
     texts=$(shown)
     [[ $texts == *"|LATER|"* ]] && send "tap LATER" "wait 0.3"
@@ -425,9 +425,14 @@ tidy_hub() {
     # The hundredth win shows the champion in place of the hub until he is sent on.
     [[ $(shown controls) != *"/ChampionView/FirstTimeChampion_100_GO/ContinueButton	"* ]] ||
         send "tap ChampionView/FirstTimeChampion_100_GO/ContinueButton" "wait 1"
-    # A heal timer that runs out on the hub opens the medical view by itself to show the heal.
-    [[ $(shown controls) != *"|Canvas/Body/Hub/Right/MedicalView/Foot/MedicalDone	"* ]] ||
+    # A heal timer that runs out on the hub opens the medical view by itself to show the heal; once it has played,
+    # the treatment's own DONE stands in for the view's.
+    controls=$(shown controls)
+    if [[ $controls == *"/MedicalView/"*"/AfterHealDone	"* ]]; then
+        send "tap AfterHealDone" "wait 0.5"
+    elif [[ $controls == *"|Canvas/Body/Hub/Right/MedicalView/Foot/MedicalDone	"* ]]; then
         send "tap MedicalView/Foot/MedicalDone" "wait 0.5"
+    fi
     close_dialogs
     return 0
 }

@@ -35,7 +35,7 @@ RC_COMPONENT(MedicalCenterSystem) {
               categorySeverity, treatmentCost, healBtn, slotHeal_Countdown, slotHeal_CountdownGO, healProgress,
               afterHealCloseBtn, injuryMark, limeGreen);
     RC_FIELDS(built, unlocked, claimed, healed, refused, goldShort);
-    RC_OPTIONAL(healedForFree, categorySeverityTitle);
+    RC_OPTIONAL(healedForFree, categorySeverityTitle, closeBtn);
     RC_OPERATIONS(CheckInjuryLevel, HealFighter, RefreshCenters, BuildCenter, UnlockCenter, ClaimPointsFromCenter);
 }
 
@@ -123,6 +123,7 @@ void MedicalCenterSystem::CheckInjuryLevel() {
     injuryMark->SetActive(treated);
     injuredPanel->SetActive(treated);
     healthyPanel->SetActive(!treated);
+    if (closeBtn) closeBtn->Show();
     if (!treated) return;
 
     const InjuryLevel& level = injuries[injuryLevel];
@@ -224,6 +225,7 @@ void MedicalCenterSystem::PlayHeal() {
             healProgress->SetText(Tr("HEALED!"));
             healProgress->color = limeGreen;
             afterHealCloseBtn->Show();
+            if (closeBtn) closeBtn->Hide();
             injuryLevel = 0;
         });
     });

@@ -47,6 +47,8 @@ public:
     Handle<Object> slotHeal_CountdownGO;
     Handle<Text> healProgress;
     Handle<Object> afterHealCloseBtn;
+    /// The view's own way out, which gives way to `afterHealCloseBtn` while that is up, so that one DONE shows.
+    Handle<Object> closeBtn;
     /// Marks the way to the centre while the fighter on show is injured.
     Handle<Object> injuryMark;
     Color limeGreen{0.6f, 1.0f, 0.2f, 1.0f};
