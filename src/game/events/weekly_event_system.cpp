@@ -73,7 +73,7 @@ public:
         title->SetText(engine::ToUpper(event.Name));
         kind->SetText(ladder ? Tr("LADDER") : Tr("TOURNAMENT"));
         detail->SetText(ladder
-                            ? Tr("Seven street bouts, each opponent stronger than the last.")
+                            ? Tr("Seven street bouts, each opponent stronger than the last. Lose once and it is over.")
                             : Tr("Eight fighters, three bouts to the title, street rules. Lose once and it is over."));
         const int opponents = ladder ? kLadderSteps : kBracketOpponents;
         const std::vector<std::string> faces(

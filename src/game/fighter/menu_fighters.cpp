@@ -3,6 +3,7 @@
 #include "engine/core/declare.h"
 #include "game/core/bout_keys.h"
 #include "game/fighter/fighter_card.h"
+#include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_stand.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/roster.h"
@@ -23,7 +24,8 @@ void SpawnFighterForRenderTexture::SpawnPlayer(const std::string& fighterName) {
     if (!FindFighterTemplate(Service<Resources>(), fighterName)) return;
     playerStats = LoadOwnFighter(GetWorld(), fighterName);
     playerPos->Show(*playerStats);
-    if (card) card->Show(*playerStats);
+    // The strength reads as on the career's hub: raised by the boosts that the next bout will count.
+    if (card) card->Show(*playerStats, FighterFile(Stores(), fighterName).Boosts());
 }
 
 RC_COMPONENT(BoxerSuitScript) {

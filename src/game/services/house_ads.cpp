@@ -11,6 +11,7 @@
 #include "engine/ui/translation.h"
 #include "game/core/game_component.h"
 #include "game/core/game_mode.h"
+#include "game/core/mode_table.h"
 
 namespace game {
 
@@ -30,6 +31,11 @@ const std::array<Promotion, 3> kPromotions{{
     {GameMode::QuickBrawl,
      {AdKind::Interstitial, Tr("QUICK BRAWL"), Tr("No ring, no rounds, no mercy."), "Rules/QuickBrawl"}},
 }};
+
+/// The promotion that a mode belongs to: a cup, league, ladder or bracket that the career opens is the career's.
+GameMode PromotedAs(GameMode mode) {
+    return TraitsOf(mode).careerEvent ? GameMode::Career : mode;
+}
 
 }  // namespace
 
@@ -51,7 +57,7 @@ void HouseAds::Request(AdKind kind, AdReports reports) {
     pending.push_back({.id = nextId++,
                        .kind = kind,
                        .serve = serve,
-                       .playing = CurrentGameMode(stores),
+                       .playing = PromotedAs(CurrentGameMode(stores)),
                        .dueAt = serve == AdServe::Stall ? -1.0 : world.Time().RealNow() + kLoadSeconds,
                        .reports = std::move(reports)});
 }

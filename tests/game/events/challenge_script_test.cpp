@@ -9,6 +9,7 @@
 #include "game/career/career_records.h"
 #include "game/core/bout_keys.h"
 #include "game/core/game_mode.h"
+#include "game/core/mode_table.h"
 #include "game/economy/buffs.h"
 #include "game/economy/wallet.h"
 #include "game/events/challenge_script.h"
@@ -209,6 +210,16 @@ TEST_F(EventTree, TheEventsScreenShowsHowFarEachWeeklyRunHasComeAndOpensItsTree)
     game.Do("tap BackButton\n until scene Events 3\n wait 0.2");
     EXPECT_TRUE(game.Find("Runs").Active());
     EXPECT_FALSE(game.Find("Week").Active());
+}
+
+TEST_F(EventTree, EachWeeklyRunsCardSaysWhetherOneLossEndsTheRun) {
+    game.Load("Events");
+    game.Wait(0.2f);
+    for (const auto& [card, mode] : {std::pair{"Run1", MW_Challenge}, std::pair{"Run2", MW_Tournament}}) {
+        const std::string detail = game.Get<engine::Text>(std::string(card) + "/Detail").Shown();
+        EXPECT_EQ(detail.find("Lose once and it is over.") != std::string::npos, TraitsOf(mode).suddenDeath)
+            << card << ": " << detail;
+    }
 }
 
 TEST_F(EventTree, TheWeeklyLaddersStrengthCurveIsItsOwnAndNotACareerLaddersOfTheSameFighter) {

@@ -1,9 +1,14 @@
 #include "game/fighter/menu_fighters.h"
 
 #include "engine/core/resources.h"
+#include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text.h"
+#include "game/career/career_records.h"
+#include "game/core/bout_keys.h"
+#include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/get_image_script.h"
 #include "game/fighter/roster.h"
@@ -32,6 +37,25 @@ TEST(MenuFighters, WearTheSavedLookOfTheCareerFighter) {
         - {name: Ceremony, BoxerSuitScript: {PlayersGOList: [Guest], trophyGiverFS: Fighters/King, trophyGiverGOList: [Host]}})");
     for (const char* model : {"Card", "Guest"}) EXPECT_EQ(SkinOf(game, model), skin) << model;
     EXPECT_EQ(SkinOf(game, "Host"), giver.Skin_Name);
+}
+
+TEST(MenuFighters, TheMenuShowsTheStrengthThatTheCareerHubShows) {
+    TestGame game;
+    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    Storage& stores = game.Service<Storage>();
+    kWelcomePackReceived(stores).Set(true);
+    kCareerExplained(stores).Set(true);
+    kPermanentBoost(stores, std::string(kMyLightweight)).Set(4);
+    FighterFile(stores, kMyLightweight)[fighter_tag::kBoosts].Set(10);
+    const auto strength = [&](const std::string& scene, const std::string& path) {
+        game.Load(scene);
+        game.Wait(0.5f);
+        return game.Find(path).Get<engine::Text>()->text;
+    };
+    const std::string hub = strength("Career", "OwnCard/NameBlock/Total");
+    const FighterStats own = LoadOwnFighter(game.World(), std::string(kMyLightweight));
+    EXPECT_EQ(hub, engine::FormatFixed(BoostPercents{.permanent = 4, .nextBout = 10}.Raise(own.Total())));
+    EXPECT_EQ(strength("MainMenu", "NameTag/Total"), hub);
 }
 
 TEST(RandomSkinSwitcher, DrawsFromItsPoolsAndShowsItsStagesInTurn) {

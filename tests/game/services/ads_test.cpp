@@ -219,7 +219,13 @@ TEST(Interstitials, ABoutsEndShowsOneUnlessAdsAreOff) {
 }
 
 TEST(Interstitials, NeverPromoteTheModeThatWasJustPlayed) {
-    const std::pair<GameMode, const char*> played[] = {{GameMode::Career, "Rise from the gyms to the title."},
+    constexpr const char* kCareer = "Rise from the gyms to the title.";
+    // The career's cups, leagues, ladders and brackets are the career to the player who fights them.
+    const std::pair<GameMode, const char*> played[] = {{GameMode::Career, kCareer},
+                                                       {GameMode::Cup, kCareer},
+                                                       {GameMode::Cup_PlayOffs, kCareer},
+                                                       {GameMode::CyberLeague, kCareer},
+                                                       {GameMode::LW_Tournament, kCareer},
                                                        {GameMode::QuickFight, "Three rounds, ring rules, no waiting."},
                                                        {GameMode::QuickBrawl, "No ring, no rounds, no mercy."}};
     TestGame game;
