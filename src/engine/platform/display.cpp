@@ -23,9 +23,7 @@ constexpr std::chrono::microseconds kWakeMargin{500};
 
 }  // namespace
 
-Display::Display(World& world) : world(world) {
-    KeepHeapLean();
-}
+Display::Display(World& world) : world(world) {}
 
 Display::~Display() {
     if (window) window->MakeCurrent();

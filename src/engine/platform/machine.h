@@ -17,7 +17,9 @@ struct Machine {
 std::string DeviceId();
 
 /// Tunes the heap so that big pictures go back to the system when freed, instead of leaving holes, while the blocks
-/// that every frame needs are kept.
+/// that every frame needs are kept, and so that all threads share one heap. Call it before any thread starts: each
+/// thread that allocates before then is given a heap of its own, which later threads go on sharing, and each heap
+/// holds its own freed memory apart from the others.
 void KeepHeapLean();
 
 /// The heap as the allocator has it, in megabytes.

@@ -22,6 +22,7 @@ TEST(FreedHeap, GoesBackToTheSystemOnceTheNextSceneIsShown) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitiser keeps a heap of its own";
 #endif
+    KeepHeapLean();
     TestGame game{[](WorldConfig& config) { config.screenSize = {64, 64}; }};
     Display& display = game.Service<Display>();
     display.DrawFrame();
