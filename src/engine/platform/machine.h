@@ -26,7 +26,7 @@ void KeepHeapLean();
 struct HeapFigures {
     /// Handed out and not yet freed.
     double inUse = 0.0;
-    /// Freed, and held for reuse.
+    /// Freed, and held for reuse, whether its pages are resident still or given back.
     double kept = 0.0;
     /// Large blocks mapped on their own, which go back to the system as soon as they are freed.
     double ownBlocks = 0.0;
