@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/play.h"
 #include "engine/core/error.h"
+#include "engine/platform/machine.h"
 
 #if RINGCRAFT_DEVTOOLS
 #include "app/inspect.h"
@@ -27,6 +28,7 @@ int Run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::KeepHeapLean();
     try {
         const auto parsed = app::ParseCommandLine(argc, argv);
         if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;

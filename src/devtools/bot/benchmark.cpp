@@ -128,6 +128,7 @@ struct BoutRun {
     double seconds = 0;
     int objects = 0;
     double residentMb = 0;
+    HeapFigures heap;
 };
 
 /// Plays on, drawing a frame every five seconds of the game's clock, until the win board shows.
@@ -168,6 +169,7 @@ BoutRun PlayBout(World& world, game::GameMode mode) {
     world.Service<Display>().DrawFrame();
     run.objects = world.ObjectCount();
     run.residentMb = ResidentMegabytes();
+    run.heap = MeasureHeap();
     return run;
 }
 
@@ -186,9 +188,11 @@ std::string BoutFigures(const List<BoutRun>& runs) {
     for (const BoutRun& run : runs)
         rows += fmt::format(
             R"({}{{"mode":"{}","load_ms":{:.0f},"frame_ms_p50":{:.2f},"frame_ms_p99":{:.2f},"draw_calls":{},)"
-            R"("triangles":{},"seconds":{:.0f},"objects_after":{},"rss_mb_after":{:.1f}}})",
+            R"("triangles":{},"seconds":{:.0f},"objects_after":{},"rss_mb_after":{:.1f},)"
+            R"("heap_mb_after":{{"in_use":{:.1f},"kept":{:.1f},"own_blocks":{:.1f}}},"arenas":{}}})",
             rows.empty() ? "" : ",", run.mode, run.loadMs, run.drawing.Percentile(0.5), run.drawing.Percentile(0.99),
-            run.drawing.most.drawCalls, run.drawing.most.triangles, run.seconds, run.objects, run.residentMb);
+            run.drawing.most.drawCalls, run.drawing.most.triangles, run.seconds, run.objects, run.residentMb,
+            run.heap.inUse, run.heap.kept, run.heap.ownBlocks, run.heap.arenas);
     return "[" + rows + "]";
 }
 

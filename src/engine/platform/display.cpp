@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/gles/gles_device.h"
 #include "engine/platform/machine.h"
 #include "engine/platform/window.h"
@@ -22,9 +23,7 @@ constexpr std::chrono::microseconds kWakeMargin{500};
 
 }  // namespace
 
-Display::Display(World& world) : world(world) {
-    KeepHeapLean();
-}
+Display::Display(World& world) : world(world) {}
 
 Display::~Display() {
     if (window) window->MakeCurrent();
@@ -43,6 +42,7 @@ void Display::RunFrame() {
     world.Step(std::min(seconds, kLongestFrameSeconds));
     Device().Draw(PlanFrame(world));
     window->Present();
+    SettleAfterSceneChange();
 }
 
 FrameStats Display::DrawFrame() {
@@ -53,6 +53,7 @@ FrameStats Display::DrawFrame() {
     FrameStats stats = drawing.Draw(plan);
     drawing.Finish();
     if (timingStages) stats.stages.planning = planning;
+    SettleAfterSceneChange();
     return stats;
 }
 
@@ -78,6 +79,15 @@ GraphicsDevice& Display::Device() {
     window->MakeCurrent();
     if (!device) device = MakeGlesDevice(FrameOutput::Offscreen);
     return *device;
+}
+
+void Display::SettleAfterSceneChange() {
+    if (!std::exchange(sceneChanged, false)) return;
+    const double before = ResidentMegabytes();
+    const auto start = SteadyClock::now();
+    ReturnFreeHeap();
+    LogDebug("{:.1f} MB of freed heap given back after the load of {}, in {:.1f} ms", before - ResidentMegabytes(),
+             world.SceneName(), std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
 }
 
 float Display::AwaitFrame() {

@@ -4,10 +4,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +30,37 @@ void KeepHeapLean() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargestPooledBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+#endif
+}
+
+HeapFigures MeasureHeap() {
+#ifdef __GLIBC__
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    const struct mallinfo2 heap = mallinfo2();
+    // The allocator tells its arenas only in its report, one "<heap nr=" a heap.
+    char* report = nullptr;
+    std::size_t length = 0;
+    int arenas = 0;
+    if (FILE* stream = open_memstream(&report, &length)) {
+        malloc_info(0, stream);
+        std::fclose(stream);
+        const std::string_view text(report, length);
+        for (auto at = text.find("<heap nr="); at != std::string_view::npos; at = text.find("<heap nr=", at + 1))
+            ++arenas;
+        std::free(report);
+    }
+    return {.inUse = static_cast<double>(heap.uordblks) / kMegabyte,
+            .kept = static_cast<double>(heap.fordblks) / kMegabyte,
+            .ownBlocks = static_cast<double>(heap.hblkhd) / kMegabyte,
+            .arenas = arenas};
+#else
+    return {};
+#endif
+}
+
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
