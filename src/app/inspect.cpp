@@ -47,6 +47,13 @@ int Benchmark(const Options& options) {
     return EXIT_FAILURE;
 }
 
+int LaunchTime(const Options& options) {
+    std::optional<engine::World> world;
+    const devtools::Launch launch = devtools::ShowFirstScene(world, WithoutProfile(options), kFirstScene);
+    fmt::print("{{\"launch_ms\":{:.0f},\"startup_ms\":{:.0f}}}\n", launch.launchMs, launch.startupMs);
+    return EXIT_SUCCESS;
+}
+
 int ListScenes(const Options& options) {
     for (const std::string& name : engine::World(WithoutProfile(options)).SceneNames()) fmt::print("{}\n", name);
     return EXIT_SUCCESS;

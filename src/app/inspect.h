@@ -8,6 +8,7 @@ namespace app {
 int CheckContent(const Options& options);
 int ListScenes(const Options& options);
 int Benchmark(const Options& options);
+int LaunchTime(const Options& options);
 int ListUntranslated(const Options& options);
 
 }  // namespace app

@@ -20,6 +20,7 @@ int Run(const app::Options& options) {
         case ListScenes: return app::ListScenes(options);
         case ListUntranslated: return app::ListUntranslated(options);
         case Benchmark: return app::Benchmark(options);
+        case LaunchTime: return app::LaunchTime(options);
 #endif
         default: app::Play(options); return EXIT_SUCCESS;
     }

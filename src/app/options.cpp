@@ -51,6 +51,8 @@ glm::ivec2 ParseSize(const std::string& text) {
         .add_option_function<std::string>("--untranslated", listUntranslated, "Print the texts that a language lacks")
         ->type_name("LANGUAGE");
     addTask("--benchmark", Options::Task::Benchmark, "Play a seeded bout off screen and print its figures as JSON");
+    addTask("--launch-time", Options::Task::LaunchTime,
+            "Draw the first scene's first frame off screen, print launch_ms and startup_ms as JSON, and quit");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace app {
 
 /// What the command line asks for.
 struct Options {
-    enum class Task { Play, CheckContent, ListScenes, ListUntranslated, Benchmark };
+    enum class Task { Play, CheckContent, ListScenes, ListUntranslated, Benchmark, LaunchTime };
 
     Task task = Task::Play;
     engine::WorldConfig world;

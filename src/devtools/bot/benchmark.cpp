@@ -216,19 +216,26 @@ struct Growth {
 
 }  // namespace
 
-Benchmark RunBenchmark(WorldConfig config, const std::string& firstScene) {
+Launch ShowFirstScene(std::optional<World>& made, WorldConfig config, const std::string& firstScene) {
     config.seed = kSeed;
-    std::optional<World> made;
-    const auto showScene = [&] {
+    Launch launch;
+    launch.startupMs = Milliseconds([&] {
+        made.emplace(config).LoadScene(firstScene);
         Step(*made);
         made->Service<Display>().DrawFrame();
-    };
-    const double startup = Milliseconds([&] {
-        made.emplace(config).LoadScene(firstScene);
-        showScene();
     });
-    const double launch = MillisecondsSinceLaunch();
+    launch.launchMs = MillisecondsSinceLaunch();
+    return launch;
+}
+
+Benchmark RunBenchmark(WorldConfig config, const std::string& firstScene) {
+    std::optional<World> made;
+    const Launch launch = ShowFirstScene(made, config, firstScene);
     World& world = *made;
+    const auto showScene = [&] {
+        Step(world);
+        world.Service<Display>().DrawFrame();
+    };
     // A fresh profile's first screen asks the privacy question; answered, it no longer stands over the bout.
     world.Service<game::Consent>().Answer(false);
     const SceneLoad fight{std::string(game::kFightScene), Milliseconds([&] {
@@ -260,10 +267,10 @@ Benchmark RunBenchmark(WorldConfig config, const std::string& firstScene) {
         R"("frame_ms_p50":{:.2f},"frame_ms_p99":{:.2f},"low_frame_ms_p50":{:.2f},"draw_calls":{},"triangles":{},)"
         R"("stage_ms":{{"planning":{:.2f},"pictures":{:.2f},"scene":{:.2f},"post":{:.2f},"flat":{:.2f}}},)"
         R"("rss_mb":{:.1f},"modes":{},"growth":{}}})",
-        launch, startup, slowest.ms, slowest.scene, kSimulatedFrames * kHeadlessFrameSeconds * 1000.0 / simulated,
-        usual.Percentile(0.5), usual.Percentile(0.99), low.Percentile(0.5), usual.most.drawCalls, usual.most.triangles,
-        stages.planning, stages.pictures, stages.scene, stages.post, stages.flat, PeakResidentMegabytes(),
-        BoutFigures(bouts), growth.Figures());
+        launch.launchMs, launch.startupMs, slowest.ms, slowest.scene,
+        kSimulatedFrames * kHeadlessFrameSeconds * 1000.0 / simulated, usual.Percentile(0.5), usual.Percentile(0.99),
+        low.Percentile(0.5), usual.most.drawCalls, usual.most.triangles, stages.planning, stages.pictures, stages.scene,
+        stages.post, stages.flat, PeakResidentMegabytes(), BoutFigures(bouts), growth.Figures());
     return {std::move(figures), growth.Grew()};
 }
 

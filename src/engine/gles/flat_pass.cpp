@@ -50,6 +50,7 @@ FlatPass::FlatPass(GpuCache& cache)
 
 void FlatPass::Draw(const DrawList& list, glm::ivec2 screenSize, FrameStats& stats) {
     if (list.Batches().empty()) return;
+    cache.DecodeAhead(list);
     Upload(GL_ARRAY_BUFFER, vertices, std::span(list.Vertices()), GL_STREAM_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(list.Corners()), GL_STREAM_DRAW);
     PointAttribute(kPosition, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, position));

@@ -81,6 +81,12 @@ void GpuCache::DecodeAhead(const std::vector<DrawItem>& items) const {
     Decode(Missing(wanted));
 }
 
+void GpuCache::DecodeAhead(const DrawList& list) const {
+    std::vector<std::shared_ptr<const Texture>> wanted;
+    for (const DrawList::Batch& batch : list.Batches()) wanted.push_back(batch.brush.texture);
+    Decode(Missing(wanted));
+}
+
 void GpuCache::ReadyOne(const std::vector<std::shared_ptr<const Texture>>& wanted) {
     const auto missing = std::ranges::find_if(wanted, [this](const std::shared_ptr<const Texture>& texture) {
         return texture && !texture->IsRenderTarget() && !textures.contains(texture);

@@ -23,6 +23,8 @@ public:
     GLuint TextureOf(const std::shared_ptr<const Texture>& texture);
     /// Decodes, side by side, the textures of these items that have no copy yet.
     void DecodeAhead(const std::vector<DrawItem>& items) const;
+    /// The same for the pictures of flat shapes.
+    void DecodeAhead(const DrawList& list) const;
     /// Decodes and uploads one of these textures that has no copy yet, so that a scene readies its pictures a frame at
     /// a time rather than all in the frame that it loads.
     void ReadyOne(const std::vector<std::shared_ptr<const Texture>>& wanted);

@@ -36,7 +36,9 @@ std::string Localization::GetString(std::string_view text, int forceLanguage) co
     const auto found = LocalizationDic.find(GetKey(ReplaceAll(text, "\n", kLineBreakMark)));
     if (found == LocalizationDic.end()) return std::string(text);
     const int language = forceLanguage == kSelected ? selected : KnownOrEnglish(forceLanguage);
-    return ReplaceAll(found->second[language], kLineBreakMark, "\n");
+    const std::vector<std::string>& lines = LinesOf(language);
+    const std::size_t line = found->second;
+    return ReplaceAll(line < lines.size() ? lines[line] : keys[line], kLineBreakMark, "\n");
 }
 
 void Localization::SelectLanguage(int language) {
@@ -56,14 +58,19 @@ std::vector<std::string> Localization::ReadTextInResourcesByLine(std::string_vie
 
 void Localization::ReadLocalizationFiles() {
     LocalizationDic.clear();
-    std::vector<std::string> keys = ReadTextInResourcesByLine(kLocalizationKeyFile);
-    for (std::string& key : keys) key = GetKey(key);
-    for (size_t language = 0; language < kLanguages.size(); ++language) {
-        const std::vector<std::string> lines = ReadTextInResourcesByLine(kLanguages[language]);
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (!keys[i].empty()) LocalizationDic[keys[i]][language] = i < lines.size() ? lines[i] : keys[i];
+    languageLines.fill(std::nullopt);
+    keys = ReadTextInResourcesByLine(kLocalizationKeyFile);
+    for (std::size_t line = 0; line < keys.size(); ++line) {
+        keys[line] = GetKey(keys[line]);
+        if (!keys[line].empty()) LocalizationDic[keys[line]] = line;
     }
     Announce();
+}
+
+const std::vector<std::string>& Localization::LinesOf(int language) const {
+    std::optional<std::vector<std::string>>& lines = languageLines[language];
+    if (!lines) lines = ReadTextInResourcesByLine(kLanguages[language]);
+    return *lines;
 }
 
 void Localization::Announce() {

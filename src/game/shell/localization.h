@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,16 +34,22 @@ public:
     /// Selects the stored language, if there is one.
     void RestoreLanguage();
 
-    /// Replaces the table with the one in the baked files.
+    /// Replaces the table with the one in the baked files. A language's own file is read when it is first asked for,
+    /// so a start reads the keys and the one language shown.
     void ReadLocalizationFiles();
     std::vector<std::string> ReadTextInResourcesByLine(std::string_view name) const;
 
 private:
     /// Has every text on screen translate itself again.
     void Announce();
+    /// The lines of a language's file, read the first time.
+    const std::vector<std::string>& LinesOf(int language) const;
 
     engine::World& world;
-    std::unordered_map<std::string, std::array<std::string, kLanguages.size()>> LocalizationDic;
+    /// Each key's line in the language files; of repeated keys, the last line counts.
+    std::unordered_map<std::string, std::size_t> LocalizationDic;
+    std::vector<std::string> keys;
+    mutable std::array<std::optional<std::vector<std::string>>, kLanguages.size()> languageLines;
     int selected = 0;
 };
 

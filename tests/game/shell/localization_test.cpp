@@ -31,6 +31,10 @@ TEST(Localization, ReadsLinesThatAreBlankRepeatedOrMissing) {
                                    {"Cross", "Cross"},
                                    {"a<br>b", "a<br>b"}})
         EXPECT_EQ(table.GetString(english), german);
+    // Each language's file is read when first asked for, also by a text that names its language.
+    data.Write("baked/LocalizationFiles/Dutch.txt", "Stoot\n\nHoek");
+    EXPECT_EQ(table.GetString("Hook", 2), "Hoek");
+    EXPECT_EQ(table.GetString("Hook"), "Haken");
     table.SelectLanguage(14);
     EXPECT_EQ(table.SelectedLanguage(), 0);
 }
