@@ -75,9 +75,7 @@ TEST(BeltRules, ATitleOpponentIsThePlayerTimesBothFactorsOfTheCategory) {
 class BeltScreen : public testing::Test {
 protected:
     BeltScreen() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         kCareerFighter(Stores()).Set(kFighter);
     }
 

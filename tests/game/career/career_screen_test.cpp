@@ -26,6 +26,7 @@
 #include "game/shell/languages.h"
 #include "game/shell/localization.h"
 #include "game/shell/ui/sequences.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -39,11 +40,7 @@ constexpr std::array kRailButtons{"AttributesButton", "RoadMapButton", "Fighters
 /// A player who has been welcomed, and has 100 Gold and 2500 Cash.
 class CareerScreen : public testing::Test {
 protected:
-    CareerScreen() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
-    }
+    CareerScreen() { CreatePlayerPastTheWelcome(game); }
 
     Storage& Stores() { return game.Service<Storage>(); }
     int Balance(Currency currency) { return Wallet(Stores()).Balance(currency); }

@@ -17,6 +17,7 @@
 #include "game/facilities/facility_slots.h"
 #include "game/fighter/fighter_file.h"
 #include "support/live_bout.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -49,9 +50,7 @@ TEST(MedicalRules, TheHealPriceFallsWithTheTimerToOnePack) {
 class MedicalCenter : public testing::Test {
 protected:
     MedicalCenter() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         File()[fighter_tag::kInjuryLevel].Set(std::string("Cut3"));
         File()[fighter_tag::kInjuryLevelMorph].Set(60.0f);
     }

@@ -8,6 +8,7 @@
 #include "game/economy/reputation.h"
 #include "game/economy/reputation_rules.h"
 #include "game/economy/wallet.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -67,11 +68,7 @@ TEST(ReputationCatalogue, GivesEveryLadderAPlaceholderAndItemsWhoseIconsExist) {
 /// A welcomed player in the career's reputation store.
 class ReputationStore : public testing::Test {
 protected:
-    ReputationStore() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
-    }
+    ReputationStore() { CreatePlayerPastTheWelcome(game); }
 
     Storage& Stores() { return game.Service<Storage>(); }
     Wallet Purse() { return Wallet(Stores()); }

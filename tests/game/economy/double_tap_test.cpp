@@ -6,6 +6,7 @@
 #include "game/career/career_records.h"
 #include "game/economy/wallet.h"
 #include "game/fighter/roster.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -53,9 +54,7 @@ std::string Ledger(TestGame& game, const Button& button) {
 /// A welcomed player after the button's set-up and `taps` taps in one frame.
 std::pair<std::string, std::string> LedgersAround(const Button& button, int taps) {
     TestGame game;
-    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-    kWelcomePackReceived(game.Service<Storage>()).Set(true);
-    kCareerExplained(game.Service<Storage>()).Set(true);
+    CreatePlayerPastTheWelcome(game);
     game.Do(button.setUp);
     std::string before = Ledger(game, button);
     game.Do(button.tap);

@@ -4,6 +4,7 @@
 #include "game/core/bout_keys.h"
 #include "game/economy/shop.h"
 #include "game/fighter/fighter_file.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -15,9 +16,7 @@ namespace {
 class Exchange : public testing::Test {
 protected:
     Exchange() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         for (const Currency currency : {Currency::Silver, Currency::Gold, Currency::Boosts, Currency::Blueprints,
                                         Currency::MedicalPacks, Currency::TrainingTickets})
             Wallet(Stores()).Set(currency, 0);

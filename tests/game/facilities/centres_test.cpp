@@ -11,6 +11,7 @@
 #include "game/economy/wallet.h"
 #include "game/facilities/centres.h"
 #include "game/fighter/fighter_file.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -29,9 +30,7 @@ constexpr int kTrainingSlotPeriod = 2 * kHour;
 class Centres : public testing::Test {
 protected:
     Centres() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         Visit();
     }
 

@@ -5,6 +5,7 @@
 #include "game/economy/store_parts.h"
 #include "game/economy/wallet.h"
 #include "game/facilities/gym_leveling_system.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -15,11 +16,7 @@ using namespace engine;
 // The hub's prices of each step up: the backyard's 3, 10, 20, 35 and the gym's 5, 15, 30, 45, 60.
 class Gym : public testing::Test {
 protected:
-    Gym() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
-    }
+    Gym() { CreatePlayerPastTheWelcome(game); }
 
     Storage& Stores() { return game.Service<Storage>(); }
     SaveFile Levels() { return Stores().Saves().File("TrainingLevels.txt"); }

@@ -12,6 +12,7 @@
 #include "game/fighter/fighter_templates.h"
 #include "game/fighter/get_image_script.h"
 #include "game/fighter/roster.h"
+#include "support/new_player.h"
 #include "support/scripted_server.h"
 #include "support/test_game.h"
 
@@ -41,10 +42,8 @@ TEST(MenuFighters, WearTheSavedLookOfTheCareerFighter) {
 
 TEST(MenuFighters, TheMenuShowsTheStrengthThatTheCareerHubShows) {
     TestGame game;
-    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    CreatePlayerPastTheWelcome(game);
     Storage& stores = game.Service<Storage>();
-    kWelcomePackReceived(stores).Set(true);
-    kCareerExplained(stores).Set(true);
     kPermanentBoost(stores, std::string(kMyLightweight)).Set(4);
     FighterFile(stores, kMyLightweight)[fighter_tag::kBoosts].Set(10);
     const auto strength = [&](const std::string& scene, const std::string& path) {

@@ -48,9 +48,7 @@ constexpr const char* kMine = "My_LW_Fighter";
 class MovesView : public testing::Test {
 protected:
     MovesView() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         Wallet(Stores()).Set(Currency::Gold, 1000);
         Wallet(Stores()).Set(Currency::Silver, 2500);
         game.Load("Career");
@@ -281,10 +279,8 @@ TEST_F(MovesView, EveryPerkNameReadsAtTheSameSize) {
 
 TEST(MovesViewOfATemplateFighter, ShowsItsOwnMovesWithoutStylesAndTheStoreStaysClosed) {
     TestGame game;
-    game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+    CreatePlayerPastTheWelcome(game);
     Storage& stores = game.Service<Storage>();
-    kWelcomePackReceived(stores).Set(true);
-    kCareerExplained(stores).Set(true);
     Roster(stores).Add("Ebbo");
     kCareerFighter(stores).Set("Ebbo");
     kEquippedMove(stores, "Ebbo", "Lights Out").Set("Lights Out");

@@ -10,6 +10,7 @@
 #include "game/career/career_records.h"
 #include "game/career/reward_bag.h"
 #include "game/fighter/fighter_file.h"
+#include "support/new_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -53,9 +54,7 @@ private:
 class BagNotices : public testing::Test {
 protected:
     BagNotices() {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         DropBag(Stores(), *FindBag(game.Service<Resources>(), "Silver Bag 5"));
         Visit();
     }

@@ -32,10 +32,8 @@ TEST(JunkSave, ACareerStageBelowZeroOrPastTheLastBoutReadsAsTheNearerEnd) {
     for (const auto& [stored, firstBout] : {std::pair{-1, true}, {INT_MIN, true}, {201, false}, {INT_MAX, false}}) {
         SCOPED_TRACE(stored);
         TestGame game;
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
+        CreatePlayerPastTheWelcome(game);
         Storage& stores = game.World().Service<Storage>();
-        kWelcomePackReceived(stores).Set(true);
-        kCareerExplained(stores).Set(true);
         const CareerFile career(stores);
         career.Stage().Set(stored);
         game.Do("load Career\nwait 0.4");

@@ -11,6 +11,7 @@
 #include "game/services/ad_records.h"
 #include "game/training/auto_training.h"
 #include "game/training/training_rules.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -22,9 +23,7 @@ using engine::Storage;
 class TicketTraining : public testing::Test {
 protected:
     void Open(int tickets) {
-        game.LoadText("- {name: Start, CreateNewPlayer: {}}");
-        kWelcomePackReceived(Stores()).Set(true);
-        kCareerExplained(Stores()).Set(true);
+        CreatePlayerPastTheWelcome(game);
         Wallet(Stores()).Set(Currency::TrainingTickets, tickets);
         game.Load("Career");
         game.Wait(0.5f);
