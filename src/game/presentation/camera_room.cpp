@@ -28,8 +28,6 @@ constexpr float kHeadingStep = 5.0f;
 /// What it costs to film from the other side, and to move from the last heading, in degrees of the wished heading.
 constexpr float kMirrorCost = 45.0f;
 constexpr float kMoveCost = 0.35f;
-/// How near to the line through the fighters a view may come, so that neither hides the other.
-constexpr float kOffTheLine = 35.0f;
 /// Heads so close together, as in a clinch, that they would hide each other even from that far off the line are
 /// seen from as far off the line through them as puts them this many degrees apart in the picture, but from no
 /// nearer square on than this.
@@ -204,7 +202,19 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
         for (float turn = 1.0f - kHeadingStep; turn < kHeadingStep; turn += 1.0f) consider(coarse + turn);
         return best;
     };
-    const auto offTheLine = [&](float heading) { return offLine(wish.line, heading) >= mostOnLine; };
+    // How far off the line through the heads the orbit must look for them to stand kHeadsSeenApart apart in its
+    // picture, but no nearer square on than kSquareOn.
+    const auto headsNeed = [&](const Orbit& near) {
+        const float sine = near.distance * std::tan(glm::radians(kHeadsSeenApart)) / std::max(wish.heads->apart, 0.01f);
+        return sine >= 1.0f ? kSquareOn : std::min(glm::degrees(std::asin(sine)), kSquareOn);
+    };
+    // Fighters who lean toward each other, or one away, carry their heads off the line through their feet, and a view
+    // well off that line may still look along the line through the heads: it keeps off both.
+    const float headsOff = wish.heads ? std::min(headsNeed(orbit), mostOnLine) : 0.0f;
+    const auto offTheLine = [&](float heading) {
+        return offLine(wish.line, heading) >= mostOnLine &&
+               (!wish.heads || offLine(wish.heads->line, heading) >= headsOff);
+    };
 
     // Heads so close together that they would hide each other from the orbit, as in a clinch, are seen from nearer
     // square on to the line through them, on the camera's side of the fighters if there is room for that there: on
@@ -223,9 +233,7 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
             // Not so close that the camera would look steeply down on them.
             for (const float closer : {kCloser[0], kCloser[1]}) {
                 const Orbit near = Nearer(orbit, closer);
-                const float sine =
-                    near.distance * std::tan(glm::radians(kHeadsSeenApart)) / std::max(wish.heads->apart, 0.01f);
-                const float needed = sine >= 1.0f ? kSquareOn : std::min(glm::degrees(std::asin(sine)), kSquareOn);
+                const float needed = headsNeed(near);
                 if (needed <= kOffTheLine) break;
                 const std::optional<float> apart = cheapest(near, [&](float heading) {
                     return offTheLine(heading) && offLine(wish.heads->line, heading) >= needed &&

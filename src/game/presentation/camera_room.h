@@ -21,6 +21,9 @@ namespace game::camera_room {
 inline constexpr float kRopes = 4.0f;
 inline constexpr float kRopeRadius = 0.03f;
 
+/// How near to the line through the fighters a view may come, in degrees, so that neither hides the other.
+inline constexpr float kOffTheLine = 35.0f;
+
 /// How far a lens keeps from anything solid: the corners of its near plane, and a hand's breadth more.
 float Clearance(const engine::Camera& lens);
 

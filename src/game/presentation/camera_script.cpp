@@ -65,12 +65,14 @@ constexpr float kLargestCarry = 6.0f;
 
 /// A clear heading this far from the one chosen before is taken only once it has stayed the choice for a while: in a
 /// corner two views on either side of the fighters may each come and go with a fighter's sway, and a camera that
-/// went after each in turn would hang between them, out over the ropes, and be pressed in against the pair.
+/// went after each in turn would hang between them, out over the ropes, and be pressed in against the pair. A view
+/// held so is let go at once only when the fighters turn until it comes as near the line through them as a choice may
+/// (camera_room::kOffTheLine), or their heads, close together as in a clinch, hide each other in it: let go any sooner,
+/// a view chosen at the edge of what is clear, along the ropes or deep in a corner, would be given up for the one on
+/// the other side of the pair at every sway, and gone back to at the next, and the camera would hang on the line
+/// between them with one fighter behind the other.
 constexpr float kFarChoice = 60.0f;
 constexpr float kChoiceSettleSeconds = 0.3f;
-/// A view held so is let go once the fighters turn until one hides the other in it, or their heads, close together
-/// as in a clinch, hide each other in it.
-constexpr float kHeldOffTheLine = 40.0f;
 
 /// Turns longer than this are checked for a clear way round.
 constexpr float kHeadingStepToCheck = 20.0f;
@@ -324,7 +326,7 @@ void CameraScript::KeepInTheRing() {
         const float heading = wanted + wish.x;
         const auto offTheLine = [&](float seen) {
             const float along = std::abs(MathExtensions::ShortestDifference(line, seen));
-            return std::min(along, 180.0f - along) >= kHeldOffTheLine &&
+            return std::min(along, 180.0f - along) >= camera_room::kOffTheLine &&
                    !(standing && HideEachOther(orbit, seen, *standing));
         };
         const auto farFrom = [&](float other) {

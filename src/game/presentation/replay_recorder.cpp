@@ -18,8 +18,6 @@ constexpr float kHeadTop = 0.2f;
 constexpr float kShoulders = 0.35f;
 /// Kept free at the top and the bottom of the picture, in radians.
 constexpr float kFrameMargin = 0.03f;
-/// Degrees either side of the line through the fighters within which one hides the other.
-constexpr float kOffTheLine = 35.0f;
 /// Bodies farther out than this from the middle are in the stands, beyond any replay camera.
 constexpr float kBodiesReach = 7.0f;
 /// A camera that has to turn aside from a body or the ropes takes about this long.
