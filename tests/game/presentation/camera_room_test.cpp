@@ -30,5 +30,28 @@ TEST(CameraRoom, AChoiceKeptNearComesInRatherThanGoFarRound) {
     EXPECT_TRUE(withinRopes(Orbit{orbit.middle, kept->distance, kept->height}.SpotAt(kept->heading)));
 }
 
+/// The fighters stand along +Z and the view asked for is well off the line through their feet; where they lean, their
+/// heads stand on another line, along which that view would look, one head behind the other.
+TEST(CameraRoom, AViewKeepsOffTheLineThroughLeaningHeads) {
+    const Orbit orbit{.middle = {0, 2, 0}, .distance = 2.5f, .height = 0.6f};
+    const auto anywhere = [](engine::Vec3) { return true; };
+    const auto offLine = [](float line, float heading) {
+        const float along = std::abs(MathExtensions::ShortestDifference(line, heading));
+        return std::min(along, 180.0f - along);
+    };
+    struct Case {
+        float headsLine;
+        bool asked;
+    };
+    for (const Case lean : {Case{0, true}, Case{60, false}}) {
+        const OrbitWish wish{.heading = 60, .line = 0, .heads = OrbitWish::Heads{lean.headsLine, 0.7f}, .last = 60};
+        const std::optional<OrbitChoice> choice = ChooseOrbit(orbit, wish, anywhere);
+        ASSERT_TRUE(choice) << lean.headsLine;
+        EXPECT_EQ(MathExtensions::ShortestDifference(wish.heading, choice->heading) == 0, lean.asked) << lean.headsLine;
+        EXPECT_GE(offLine(0, choice->heading), 35) << lean.headsLine;
+        EXPECT_GE(offLine(lean.headsLine, choice->heading), 30) << lean.headsLine;
+    }
+}
+
 }  // namespace
 }  // namespace game::camera_room
