@@ -557,8 +557,12 @@ void FightAroundTheRing(VenueBout& game, Watcher& watcher, std::uint64_t seed, c
     }
 }
 
-TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
-    for (std::uint64_t seed = 1; seed <= 14; ++seed) {
+/// Ten seeds to a test, from the one given, so that the suite plays the blocks side by side.
+class FightCameraFraming : public ::testing::TestWithParam<int> {};
+
+TEST_P(FightCameraFraming, FramesBothFightersWhileTheyFight) {
+    const std::uint64_t first = GetParam();
+    for (std::uint64_t seed = first; seed < first + 10; ++seed) {
         // Every ring stands alike, and so does the fight in it and the camera's way round it: the two ring venues
         // take turns, each with its own scenery.
         for (const Venue& venue : {seed % 2 == 1 ? kSmallArena : kMegaArena, kMoscow}) {
@@ -581,6 +585,9 @@ TEST(CameraClearance, TheFightCameraFramesBothFightersWhileTheyFight) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FightCameraFraming, ::testing::Values(1, 11, 21, 31),
+                         [](const ::testing::TestParamInfo<int>& seeds) { return fmt::format("From{}", seeds.param); });
 
 /// From their marks at the bell, one fighter walks past the other to the ropes, the two some 4 m apart at first: the
 /// camera's circle round them crosses the ropes nearly all round, and the camera comes along the ropes on its own
