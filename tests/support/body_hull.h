@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/body_hull.h"
@@ -28,5 +29,10 @@ private:
     std::vector<std::pair<engine::Handle<engine::Object>, engine::BodyHull>> people;
     Worst worst;
 };
+
+/// Where the skin that follows `bone` lies now, one world point a vertex: each vertex of the shown skinned meshes at or
+/// below `person` whose strongest weight is that bone, with the blend shapes as they stand, carried rigidly by the
+/// bone. For the head that is the face with the beard and the hair on it.
+std::vector<engine::Vec3> SkinOf(const engine::Object& person, std::string_view bone);
 
 }  // namespace testing_support

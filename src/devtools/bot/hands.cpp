@@ -22,8 +22,7 @@ constexpr std::array kStickWays{Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1},
 constexpr std::array kArrowKeys{Key::None, Key::Right, Key::Left, Key::Up, Key::Down};
 constexpr std::array kStrokeWays{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}};
 constexpr std::array kPunchKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
-constexpr std::array kButtonKeys{Key::Tab,         Key::CapsLock, Key::W, Key::E, Key::Q,
-                                 Key::LeftControl, Key::A,        Key::S, Key::D};
+constexpr std::array kButtonKeys{Key::Tab, Key::F, Key::W, Key::E, Key::Q, Key::LeftControl, Key::A, Key::S, Key::D};
 
 constexpr auto Lookup(const auto& table, auto enumerator) {
     return table[static_cast<std::size_t>(enumerator)];

@@ -37,6 +37,10 @@ engine::Slot<bool> CareerFile::PendingEvent() const {
     return kPendingEvent(*stores, fighter);
 }
 
+bool CareerFile::WaitsAtGate() const {
+    return PendingEvent().Get() && IsGateStage(ReadStage());
+}
+
 engine::Slot<EventProgress> CareerFile::CompletedEvent() const {
     return kCompletedEvent(*stores, fighter);
 }

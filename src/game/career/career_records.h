@@ -67,6 +67,9 @@ public:
 
     /// Set from the tenth win of a page until its event is won; holds ordinary bouts back.
     engine::Slot<bool> PendingEvent() const;
+    /// Whether the career stands at a gate whose event is still to be won: the next thing to do is that event, and the
+    /// page that it closes is the one the player is on.
+    bool WaitsAtGate() const;
     engine::Slot<EventProgress> CompletedEvent() const;
     /// The entry of the reward box that was opened last.
     engine::Slot<int> BoxStage() const;

@@ -107,6 +107,11 @@ void CareerStageSwiping::CalculateRoadMapStage() {
     career.BeltFightCounter().Set(nextBout.slot);
 }
 
+void CareerStageSwiping::CheckCurrentStage() {
+    const CareerFile career(Stores());
+    ShowPage(OpeningPage(CurrentStageCounter, career.WaitsAtGate(), CurrentStageCounter / kBoutsPerPage));
+}
+
 void CareerStageSwiping::ShowPage(int page) {
     currentStage = std::clamp(page, 0, Stages().Count() - 1);
     place->Show(currentStage);

@@ -88,8 +88,9 @@ public:
     /// Lets the career go on past the gate without its event.
     void ResetEventStatus();
 
-    /// Show the place of the career's own page, and of the page browsed to.
-    void CheckCurrentStage() { ShowPage(CurrentStageCounter / kBoutsPerPage); }
+    /// Show the place of the career's own page, and of the page browsed to. The career's own page is the one that a
+    /// waiting gate closes, as on the road map, or else the next bout's.
+    void CheckCurrentStage();
     void CheckStage() { ShowPage(currentStage); }
     /// Browse the places, without touching the career.
     void SwipeStageLeft() { ShowPage(currentStage - 1); }

@@ -67,7 +67,7 @@ Routine RoadMapLoader::UpdateVisuals_RoadMap(float waitTime) {
     CSS->CalculateRoadMapStage();
     const CareerFile career(Stores());
     const int stage = career.ReadStage();
-    const bool atGate = career.PendingEvent().Get() && IsGateStage(stage);
+    const bool atGate = career.WaitsAtGate();
     for (int page = 0; page <= LastPage(); ++page)
         GetWorld().Instantiate(RMSlot, strip->content).Get<RoadMapPanel>()->Show(page, stage, atGate);
 

@@ -61,7 +61,7 @@ void KeyboardControls::OnFrame() {
     Press(Key::W, *controls.SuperPunchBtn1.button, "Super Btn 1");
     Press(Key::E, *controls.SuperPunchBtn2.button, "Super Btn 2");
     Press(Key::Tab, *controls.BlockButton, "Block Button");
-    Press(Key::CapsLock, *controls.DodgeButton, "Dodge Button");
+    Press(Key::F, *controls.DodgeButton, "Dodge Button");
     Press(Key::LeftControl, *controls.MiniGameButton, "MiniGame Button");
     // The ground's three buttons, from left to right, whether on top or below.
     for (int slot = 0; slot < static_cast<int>(kGroundKeys.size()); ++slot) {

@@ -14,6 +14,7 @@
 #include "game/backend/backend.h"
 #include "game/backend/database_first_session_manager.h"
 #include "game/backend/upload_db.h"
+#include "game/core/notices.h"
 #include "game/economy/account_records.h"
 #include "game/economy/fighter_store_records.h"
 #include "game/economy/season_pass_records.h"
@@ -115,6 +116,7 @@ Routine BattlePassSystem::CheckBattlePass() {
     } else {
         LogDebug("The season pass's reply does not read");
     }
+    Notices<SeasonPassChanged>::Of(GetWorld()).Publish({});
 }
 
 void BattlePassSystem::ShowSeason(const SeasonProgress& reply) {
@@ -241,6 +243,7 @@ void BattlePassSystem::Claim(bool premium, int stage) {
     SendClaimData(premium, stage, reward.kind);
     Redraw();
     claimed();
+    Notices<SeasonPassChanged>::Of(GetWorld()).Publish({});
 }
 
 bool BattlePassSystem::Grant(const SeasonSlotReward& reward) {

@@ -20,4 +20,7 @@ inline constexpr engine::ObscuredKey<std::string> kSeasonInstall{"_SeasonInstall
 
 inline constexpr int kSeasonPassMaxStages = 28;
 
+/// Told by the season pass when what it knows of the season changes: a reply of the backend, or a claim.
+struct SeasonPassChanged {};
+
 }  // namespace game

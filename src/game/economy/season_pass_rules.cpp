@@ -241,4 +241,28 @@ std::string WritePendingClaims(const std::vector<PendingClaim>& claims) {
     return text;
 }
 
+int ClaimablePrizes(const SeasonProgress& season, const std::vector<PendingClaim>& unsent, engine::Date now) {
+    if (season.end <= now) return 0;
+    const int stages = static_cast<int>(season.stages.size());
+    const bool completed = season.currentStage >= stages;
+    const int current = completed ? stages - 1 : season.currentStage;
+    int claimable = 0;
+    for (const bool premium : {false, true}) {
+        const std::vector<int>& listed = premium ? season.claimedPremium : season.claimedFree;
+        for (int stage = 0; stage < stages; ++stage) {
+            // The pass keeps a claim record for each stage passed, as the pass's own check writes them.
+            std::optional<int> record;
+            if (completed || stage < current)
+                record =
+                    std::ranges::find(listed, stage) != listed.end() ||
+                            std::ranges::find(unsent, PendingClaim{season.seasonId, premium, stage}) != unsent.end()
+                        ? 1
+                        : 0;
+            if (LookOf(stage, current, completed, !premium || season.premium, record) == SlotLook::Claimable)
+                ++claimable;
+        }
+    }
+    return claimable;
+}
+
 }  // namespace game

@@ -116,4 +116,9 @@ struct PendingClaim {
 std::vector<PendingClaim> ReadPendingClaims(std::string_view text);
 std::string WritePendingClaims(const std::vector<PendingClaim>& claims);
 
+/// The slots of a season that the pass shows as claimable: passed stages whose reward the backend does not list as
+/// claimed and this device has not claimed either, in the free row and, where it is open, the premium row. None once
+/// the season has ended.
+int ClaimablePrizes(const SeasonProgress& season, const std::vector<PendingClaim>& unsent, engine::Date now);
+
 }  // namespace game

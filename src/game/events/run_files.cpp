@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
 #include "game/core/mode_table.h"
@@ -34,11 +36,15 @@ struct RunFiles::Layout {
     std::string_view opponents;
     std::string_view rings;
     std::string_view currentOpponent;
+    /// Where a run that ends leaves how far it came; empty for the runs that do not show it.
+    std::string_view lastRun;
 };
 
 namespace {
 
 constexpr std::string_view kEntrantTag = "?tag=Name";
+constexpr const char* kLastRunWon = "Won";
+constexpr const char* kLastRunCompleted = "Completed";
 
 }  // namespace
 
@@ -67,7 +73,8 @@ std::optional<RunFiles> RunFiles::Of(engine::Storage& stores, GameMode mode) {
                     {"My_MW_Tournament_Current_Opponent{F}.txt"}},
          .completionKey = &kTournamentCompleted,
          .opponents = "{F}MY_Tournament_Middleweight_Opponents.txt",
-         .currentOpponent = "My_MW_Tournament_Current_Opponent{F}.txt"},
+         .currentOpponent = "My_MW_Tournament_Current_Opponent{F}.txt",
+         .lastRun = "{F}Weekly_Knockout_Last_Run.txt"},
         {.mode = HW_Tournament,
          .weightClass = "HW",
          .entrant = "MY_Tournament_Heavyweight.txt",
@@ -92,7 +99,8 @@ std::optional<RunFiles> RunFiles::Of(engine::Storage& stores, GameMode mode) {
                     {"{F}MY_Challange_Middleweight.txt", Completed},
                     {"{F}Challenge_Stage_MW.txt", Completed}},
          .completionKey = &kChallengeCompleted,
-         .opponents = "{F}MY_Challenge_MW_Opponents.txt"},
+         .opponents = "{F}MY_Challenge_MW_Opponents.txt",
+         .lastRun = "{F}Weekly_Ladder_Last_Run.txt"},
         {.mode = HW_Challenge, .weightClass = "HW", .entrant = "MY_Challange_Heavyweight.txt"},
         {.mode = Rumble_Challenge,
          .weightClass = "Rumble",
@@ -168,9 +176,23 @@ bool RunFiles::Completed() const {
     return layout->completionKey && (*layout->completionKey)(*stores, layout->weightClass).Get() == 1;
 }
 
+std::optional<RunFiles::LastRun> RunFiles::Last() const {
+    if (layout->lastRun.empty()) return std::nullopt;
+    const engine::SaveFile file = stores->Saves().File(Spell(layout->lastRun));
+    if (!file.Has(kLastRunWon)) return std::nullopt;
+    return LastRun{.won = std::clamp(file.Get<int>(kLastRunWon), 0, Bouts()),
+                   .completed = file.Get<int>(kLastRunCompleted) == 1};
+}
+
 void RunFiles::Close(Outcome outcome) const {
     const bool completed = outcome == Outcome::Completed;
     if (completed && layout->completionKey) (*layout->completionKey)(*stores, layout->weightClass).Set(1);
+    // Every way out of a lost bout closes its run again: only a run that is still on has a result to remember.
+    if (!layout->lastRun.empty() && Entrant().Exists()) {
+        const engine::SaveFile file = stores->Saves().File(Spell(layout->lastRun));
+        file.Set(kLastRunWon, completed ? Bouts() : Stage().Get());
+        file.Set(kLastRunCompleted, completed ? 1 : 0);
+    }
 
     Entrant().Delete();
     Stage().Delete();

@@ -45,7 +45,16 @@ public:
     /// Whether a run of this mode has been won to its end.
     bool Completed() const;
 
-    /// Deletes the run's files, but not its bank. A completed run is remembered for the achievements.
+    /// How the last run that ended went: the bouts it won, and whether that was all of them.
+    struct LastRun {
+        int won = 0;
+        bool completed = false;
+    };
+    /// Kept by the weekly runs alone, whose cards show it once the run is over; nothing before one has ended.
+    std::optional<LastRun> Last() const;
+
+    /// Deletes the run's files, but not its bank. A completed run is remembered for the achievements, and a weekly run
+    /// that was on remembers how far it came.
     void Close(Outcome outcome) const;
 
     /// The opponents drawn for the run: a street ladder's under "Opponent" 0 to 6, a bracket's under "Name" 1 to 7

@@ -83,11 +83,20 @@ public:
         // The tree enters the career fighter on its first visit; from then on the run is his.
         const bool running = run.Entrant().Exists();
         enter->SetText(running ? Tr("CONTINUE") : Tr("ENTER"));
-        if (!running) return progress->SetText(Tr("NOT STARTED"));
+        if (!running) return ShowLastRun(run);
         const int stage = run.Stage().Get();
         if (ladder)
             return progress->SetFormat(Tr("BOUT {0} OF {1}"), std::clamp(stage, 0, kLadderSteps - 1) + 1, kLadderSteps);
         progress->SetText(std::string(BracketRoundTitle(stage)));
+    }
+
+private:
+    /// One loss ends a run: the card tells how far the last one came rather than start from nothing.
+    void ShowLastRun(const RunFiles& run) {
+        const std::optional<RunFiles::LastRun> last = run.Last();
+        if (!last) return progress->SetText(Tr("NOT STARTED"));
+        if (last->completed) return progress->SetText(Tr("LAST RUN: WON"));
+        progress->SetFormat(Tr("LAST RUN: LOST AT BOUT {0} OF {1}"), std::min(last->won + 1, run.Bouts()), run.Bouts());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "game/leagues/cup_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/random.h"
 
@@ -64,6 +66,31 @@ std::array<GroupPlace, kCupQuarterFinalists> QuarterFinalSeeds(int contestants) 
 std::array<Fixture, 4> QuarterFinals(int contestants) {
     if (TwoGroups(contestants)) return {{{0, 7}, {4, 3}, {1, 6}, {5, 2}}};
     return {{{0, 3}, {1, 2}, {4, 7}, {5, 6}}};
+}
+
+int GroupQualifiers(int contestants) {
+    return kCupQuarterFinalists / GroupCount(contestants);
+}
+
+GroupFate FateInGroup(int contestants, std::span<const int> points, int played, int fighter) {
+    std::vector<Fixture> toCome;
+    for (int matchday = std::max(played, 0) + 1; matchday <= Matchdays(contestants); ++matchday)
+        for (const Fixture& pair : GroupMatchday(contestants, matchday)) toCome.push_back(pair);
+    // At most fifteen bouts are left in a group of six, so every way they can fall is tried.
+    bool canGoOn = false;
+    bool canMiss = false;
+    std::vector<int> table(points.begin(), points.end());
+    for (std::uint32_t results = 0; results < (1u << toCome.size()) && !(canGoOn && canMiss); ++results) {
+        std::ranges::copy(points, table.begin());
+        for (std::size_t bout = 0; bout < toCome.size(); ++bout)
+            ++table[(results >> bout & 1u) ? toCome[bout].first : toCome[bout].second];
+        int place = 0;
+        for (int slot = 0; slot < std::ssize(table); ++slot)
+            if (table[slot] > table[fighter] || (table[slot] == table[fighter] && slot < fighter)) ++place;
+        (place < GroupQualifiers(contestants) ? canGoOn : canMiss) = true;
+    }
+    if (canGoOn == canMiss) return GroupFate::Open;
+    return canGoOn ? GroupFate::Through : GroupFate::Out;
 }
 
 std::vector<int> DrawGroups(int contestants, engine::Random& random) {

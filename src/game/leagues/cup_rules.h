@@ -44,6 +44,22 @@ std::array<GroupPlace, kCupQuarterFinalists> QuarterFinalSeeds(int contestants);
 std::array<Fixture, 4> QuarterFinals(int contestants);
 inline constexpr std::array<Fixture, 2> kSemiFinals{{{0, 2}, {1, 3}}};
 
+/// How many of each group go on to the knockout: four of a group of six, two of a group of four.
+int GroupQualifiers(int contestants);
+
+/// What the group bouts still to come can do to one fighter's place among those who go on.
+enum class GroupFate {
+    /// Some result of them puts the fighter in, and another leaves him out.
+    Open,
+    /// In whatever they end.
+    Through,
+    Out,
+};
+
+/// The fate of slot `fighter` in a group whose slots have `points` after matchday `played`, weighing every result of
+/// the matchdays after it. Equal points keep the slot order, as the group's table does.
+GroupFate FateInGroup(int contestants, std::span<const int> points, int played, int fighter);
+
 /// The group of each contestant in list order: each draws a group at random, and again while that one is full.
 std::vector<int> DrawGroups(int contestants, engine::Random& random);
 

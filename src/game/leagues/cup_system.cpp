@@ -51,6 +51,8 @@ public:
     Handle<FighterCard> opponentCard;
     Handle<Text> versusText;
     Handle<Text> stageText;
+    /// Says so when the group's bouts still to come can no longer put the player in the knockout or leave him out.
+    Handle<Text> stakesText;
     /// The screen's heading, which names the cup.
     Handle<Text> title;
     Handle<Object> fightButton;
@@ -176,6 +178,7 @@ private:
         if (stage < Matchdays(Contestants())) {
             stageText->SetFormat(Tr("MATCHDAY {0} OF {1}"), stage + 1, Matchdays(Contestants()));
             for (const Fixture& pair : GroupMatchday(Contestants(), stage + 1)) FirstMatch(groups[playerGroup], pair);
+            ShowStakes(stage);
             ShowTables();
             Opponent_StatsMaker();
             fightButton->Show();
@@ -184,6 +187,20 @@ private:
         LogInfo("Finished Qualifications!");
         SetGameMode(Stores(), GameMode::Cup_PlayOffs);
         Cup_PlayOffs();
+    }
+
+    void ShowStakes(int stage) {
+        std::vector<int> points;
+        int player = 0;
+        for (int slot = 0; slot < GroupSize(Contestants()); ++slot) {
+            points.push_back(Count(kCupPoints, playerGroup, slot));
+            if (groups[playerGroup][slot] == fighter) player = slot;
+        }
+        const GroupFate fate = FateInGroup(Contestants(), points, stage, player);
+        stakesText->Owner().SetActive(fate != GroupFate::Open);
+        if (fate == GroupFate::Through)
+            stakesText->SetText(Tr("Already through to the play-offs, whatever this result."));
+        if (fate == GroupFate::Out) stakesText->SetText(Tr("Already out of the play-offs, whatever this result."));
     }
 
     void AI_Match(int group, const Fixture& pair, int matchday) {
@@ -395,7 +412,7 @@ private:
 
 RC_COMPONENT(CupSystem) {
     RC_FIELDS(groupTables, groupsPanel, bracket, bracketPanel, playerCard, opponentCard, versusText, stageText,
-              fightButton, playOffPanelWon, playOffPanelLost, preLoader, loadingPanel, loader);
+              stakesText, fightButton, playOffPanelWon, playOffPanelLost, preLoader, loadingPanel, loader);
     RC_OPTIONAL(title);
     RC_OPERATIONS(StartFight, DeleteAll);
 }

@@ -27,6 +27,7 @@
 #include "game/fighter/roster.h"
 #include "game/shell/shell_records.h"
 #include "game/sound/sound_bank.h"
+#include "support/body_hull.h"
 #include "support/killed_game.h"
 #include "support/new_player.h"
 #include "support/temp_dir.h"
@@ -377,8 +378,8 @@ TEST_F(BeltPayment, GearOrAFighterThatIsOwnedAlreadyIsPaidInGold) {
 /// The title bout's press conference, for a Gold title of the created lightweight against a fighter of that belt.
 class PressConference : public BeltScreen {
 protected:
-    void Open(std::string_view category, const std::string& opponent) {
-        kPlayer1(Stores()).Set(kFighter);
+    void Open(std::string_view category, const std::string& opponent, const std::string& player = kFighter) {
+        kPlayer1(Stores()).Set(player);
         kPlayer2(Stores()).Set(opponent);
         kTitleCategory(Stores()).Set(std::string(category));
         SetGameMode(Stores(), GameMode::QuickFight);
@@ -461,34 +462,52 @@ TEST_F(PressConference, TheHourglassOfALineBeingSaidCoversNeitherTheCaptionNorAB
         EXPECT_TRUE(hourglass.Overlap(Locate(game.Find(button)).ScreenBox()).IsEmpty()) << button;
 }
 
-TEST_F(PressConference, ACloseShotKeepsTheSpeakersFaceClearOfTheWordsTheCaptionAndTheButtons) {
-    // A short created fighter against a tall heavyweight: the close shot must find each face where it is.
-    Open("Bronze", "Piotr Mlotek");
-    const Camera& camera = game.Get<Camera>("FaceOff/Camera");
-    const Object& panel = *Press().subtitleGO;
-    for (const bool player : {true, false}) {
-        if (player) {
-            Press().SaySomething("TRASH");
-        } else {
-            Press().player2->MentalState = FighterStats::mentallity::Aggressive;
-            Press().SaySomethingAI(0);
+TEST_F(PressConference, ACloseShotKeepsTheSpeakersWholeHeadClearOfTheWordsTheCaptionAndTheButtons) {
+    // In pixels of the 1280 x 720 screen: a caption that touches a chin covers it to the eye.
+    constexpr float kClearance = 8.0f;
+    constexpr float kShotSettles = 0.8f;
+    constexpr float kSampleEvery = 0.2f;
+    // The tallest fighter, with a full beard, and the shortest, each once as the player and once as the opponent.
+    const std::pair<std::string, std::string> pairings[] = {{"Lucien Corbeval", "Mei Lanfeng"},
+                                                            {"Mei Lanfeng", "Lucien Corbeval"}};
+    for (const auto& [player1, player2] : pairings) {
+        Open("Bronze", player2, player1);
+        const Camera& camera = game.Get<Camera>("FaceOff/Camera");
+        const Object& panel = *Press().subtitleGO;
+        for (const bool player : {true, false}) {
+            const std::string& speaker = player ? player1 : player2;
+            if (player) {
+                Press().SaySomething("TRASH");
+            } else {
+                Press().player2->MentalState = FighterStats::mentallity::Aggressive;
+                Press().SaySomethingAI(0);
+            }
+            game.Wait(kShotSettles);
+            ASSERT_TRUE(panel.Active()) << speaker;
+            std::vector<std::pair<std::string, Box>> cover{{"the words said", ScreenBoxOf(panel)},
+                                                           {"YOUR ANSWER", ScreenBoxOf(game.Find("Voices/Caption"))}};
+            for (const char* button : {"KindButton", "NeutralButton", "TrashButton"})
+                cover.emplace_back(button, ScreenBoxOf(game.Find(button)));
+            const Object& stand = game.Find(player ? "FaceOff/Player1GO" : "FaceOff/Player2GO");
+            // Through the rest of the line, as the head moves and the camera sways.
+            for (float said = kShotSettles; panel.Active() && said < kLongestLine; said += kSampleEvery) {
+                Box head{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                for (const Vec3 point : testing_support::SkinOf(stand, model_part::kHead)) {
+                    const Vec2 onScreen(camera.WorldToScreen(point));
+                    head = {glm::min(head.min, onScreen), glm::max(head.max, onScreen)};
+                }
+                ASSERT_FALSE(head.IsEmpty()) << speaker;
+                for (const auto& [name, box] : cover) {
+                    const Box near{box.min - kClearance, box.max + kClearance};
+                    EXPECT_TRUE(head.Overlap(near).IsEmpty())
+                        << name << " comes within " << kClearance << " px of " << speaker << "'s head: head from y "
+                        << head.min.y << " to " << head.max.y << ", " << name << " from " << box.min.y << " to "
+                        << box.max.y;
+                }
+                game.Wait(kSampleEvery);
+            }
+            game.Wait(kLongestLine);
         }
-        game.Wait(1.0f);
-        ASSERT_TRUE(panel.Active());
-        std::vector<std::pair<std::string, Box>> cover{{"the words said", ScreenBoxOf(panel)},
-                                                       {"YOUR ANSWER", ScreenBoxOf(game.Find("Voices/Caption"))}};
-        for (const char* button : {"KindButton", "NeutralButton", "TrashButton"})
-            cover.emplace_back(button, ScreenBoxOf(game.Find(button)));
-        const Object& stand = game.Find(player ? "FaceOff/Player1GO" : "FaceOff/Player2GO");
-        const Vec3 head = stand.Find(model_part::kHead)->Position();
-        // From the chin to the crown.
-        for (const float above : {-0.05f, 0.0f, 0.05f, 0.1f, 0.15f, 0.2f}) {
-            const Vec3 point = camera.WorldToScreen(head + Vec3(0.0f, above, 0.0f));
-            for (const auto& [name, box] : cover)
-                EXPECT_FALSE(box.Contains({point.x, point.y}))
-                    << name << " covers player " << (player ? 1 : 2) << "'s face " << above << " m above his head";
-        }
-        game.Wait(kLongestLine);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/career/bag_slots.h"
 #include "game/career/career_pages.h"
@@ -512,6 +513,21 @@ TEST_F(CareerScreen, TheRoadMapOpensOnTheCurrentPageAndNeverGrows) {
     game.Do("tap \"ROAD MAP\"\n wait 2\n expect text Dubai\n tap NextPage\n wait 2\n expect text Belgrade");
     game.Do("key escape\n wait 0.1\n tap \"ROAD MAP\"\n wait 1");
     EXPECT_EQ(game.World().FindAll<RoadMapPanel>().size(), 20u);
+}
+
+TEST_F(CareerScreen, ThePageCountWaitsOnTheGateUntilItsEventIsWonAsTheRoadMapDoes) {
+    // Fifty wins stand at the gate of page 5's cup; won, the gate opens page 6.
+    CareerFile(Stores()).Stage().Set(50);
+    for (const auto& [pending, page, place] : {std::tuple{true, 5, "Belgrade"}, {false, 6, "Moscow"}}) {
+        CareerFile(Stores()).PendingEvent().Set(pending);
+        Visit();
+        EXPECT_EQ(game.Find("CareerStage_Text").Get<engine::Text>()->text, fmt::format("{}/20", page)) << pending;
+        EXPECT_EQ(game.Find("PlaceName").Get<engine::Text>()->text, place) << pending;
+        EXPECT_EQ(Shows("NextOpponent"), !pending) << "at the gate the event comes next, not a bout";
+        game.Do("call RoadMapLoader.OpenRoadMap\n wait 3");
+        const engine::ScrollView& strip = *game.World().FindAll<RoadMapLoader>().front()->strip;
+        EXPECT_NEAR(strip.NormalizedPosition().x * (kCareerPages - 1), page - 1, 0.01) << "the road map agrees";
+    }
 }
 
 TEST_F(CareerScreen, ABrowsedPageShowsItsOwnBoutsAndNobodyToFight) {

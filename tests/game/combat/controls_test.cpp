@@ -9,6 +9,7 @@
 #include "game/results/ending.h"
 #include "game/shell/debug_switch.h"
 #include "support/live_bout.h"
+#include "support/window_keys.h"
 
 namespace game {
 namespace {
@@ -239,6 +240,23 @@ TEST(Keys, LeapOnceAPress) {
     game.Wait(2);
     EXPECT_NE(game.human.anim.StateName(), rig::kBigStepForward);
     EXPECT_NEAR(start - game.Distance(), 0.72f, 0.25f);
+}
+
+TEST(Keys, FDodgesAndCapsLockNoLongerDoes) {
+    // Caps Lock would also lock the desktop's capitals, and some keyboards send it down and up at once.
+    LiveBout game;
+    game.FaceDummy();
+    WindowKeys keys(game.World());
+    const Controller& controller = *game.bout.ControllerScript;
+    for (const auto& [key, dodges] : {std::pair{"CapsLock", false}, {"F", true}}) {
+        keys.Down(key);
+        game.Step();
+        EXPECT_EQ(controller.DodgeBool, dodges) << key;
+        keys.Up(key);
+        game.Step();
+    }
+    game.Step(2);
+    EXPECT_TRUE(game.human.anim.IsInState(rig::kReactions.index, "Weave"));
 }
 
 TEST(ButtonMode, TheStickChoosesThePunchAndGesturesDoNothing) {

@@ -96,6 +96,20 @@ TEST(SeasonSlots, ALookForEachStageAndRecord) {
             << c.stage << " " << c.completed << c.open << c.record.value_or(-1);
 }
 
+TEST(SeasonSlots, TheClaimablePrizesAreThePassedStagesThatNeitherTheBackendNorThisDeviceHasClaimed) {
+    SeasonProgress season{.seasonId = 4, .currentStage = 3, .claimedFree = {0}, .end = At(2026, 2, 1)};
+    season.stages.resize(5);
+    const std::vector<PendingClaim> unsent{{4, false, 1}, {3, false, 2}};
+    const engine::Date now = At(2026, 1, 10);
+    // Stages 0 to 2 are passed: 0 listed, 1 claimed here, 2 waits (the claim of season 3 is another's).
+    EXPECT_EQ(ClaimablePrizes(season, unsent, now), 1);
+    season.premium = true;
+    EXPECT_EQ(ClaimablePrizes(season, unsent, now), 4) << "the open premium row adds its three";
+    season.currentStage = 5;
+    EXPECT_EQ(ClaimablePrizes(season, unsent, now), 8) << "a completed pass offers every stage";
+    EXPECT_EQ(ClaimablePrizes(season, unsent, At(2026, 2, 1)), 0) << "nothing once the season is over";
+}
+
 TEST(SeasonSlots, GearNamesThatCouldLeaveTheirFolderAreRefused) {
     for (const char* name : {"Shorts Tiger", "Gloves 2.0"}) EXPECT_TRUE(IsSafeItemName(name)) << name;
     for (const char* name : {"", "../Gold", "Shorts/Tiger", "a\\b", "x?tag=Gold", "..", "a..b"})

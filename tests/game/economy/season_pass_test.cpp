@@ -102,6 +102,26 @@ TEST_F(SeasonPassPanel, PaysAPassedStageOnceAndANewDeviceFindsItClaimed) {
     EXPECT_EQ(first.Do("get obscured _BattlePassUnsentClaims\nget obscured Gold"), "\n110");
 }
 
+TEST_F(SeasonPassPanel, TheMenusWayToThePassIsMarkedWhileAPrizeWaitsThere) {
+    Device device(Address());
+    const auto visitMenu = [&] {
+        device.game.Load("MainMenu");
+        device.Do("wait 1");
+    };
+    const auto marked = [&] { return device.game.Find("SeasonPassButton/Unclaimed").Active(); };
+    visitMenu();
+    EXPECT_FALSE(marked()) << "no stage is passed";
+    device.OpenPanel(2);
+    visitMenu();
+    ASSERT_TRUE(marked()) << "two stages are passed and nothing is claimed";
+    device.Do("tap SeasonPassButton\n wait 1\n tap FreeRow/Item1\n wait 1\n key escape\n wait 0.5");
+    EXPECT_TRUE(marked()) << "the second stage's prize still waits";
+    device.Do("tap FreeRow/Item2\n wait 1\n key escape\n wait 0.5");
+    EXPECT_FALSE(marked());
+    visitMenu();
+    EXPECT_FALSE(marked()) << "the backend lists both claims";
+}
+
 TEST_F(SeasonPassPanel, EachFreeRewardPaysTheAmountItsSlotShows) {
     const std::map<std::string_view, Currency> currencies{{"Gold", Currency::Gold},
                                                           {"Cash", Currency::Silver},

@@ -19,6 +19,8 @@
 #include "game/fighter/fighter_file.h"
 #include "game/fighter/fighter_templates.h"
 #include "game/leagues/league_records.h"
+#include "game/results/result_records.h"
+#include "game/results/run_completion.h"
 #include "game/training/training_records.h"
 #include "server/server.h"
 #include "support/killed_game.h"
@@ -210,6 +212,55 @@ TEST_F(EventTree, TheEventsScreenShowsHowFarEachWeeklyRunHasComeAndOpensItsTree)
     game.Do("tap BackButton\n until scene Events 3\n wait 0.2");
     EXPECT_TRUE(game.Find("Runs").Active());
     EXPECT_FALSE(game.Find("Week").Active());
+}
+
+TEST_F(EventTree, AWeeklyRunThatEndsLeavesOnItsCardHowFarItCame) {
+    const auto progress = [&](const char* card) {
+        game.Load("Events");
+        game.Wait(0.2f);
+        return game.Get<engine::Text>(std::string(card) + "/Standing/Progress").Shown();
+    };
+    const auto lose = [&](GameMode mode) {
+        // The result as the fight scene settles it, then the board's way out, which closes the run again.
+        SetGameMode(Stores(), mode);
+        RecordResult(Stores(), mode, false);
+        AdvanceRun(Stores(), mode, false, 0.0f);
+        RunFiles::Of(Stores(), mode)->Close(RunFiles::Outcome::Lost);
+    };
+    const auto enter = [&](const char* button, const char* tree) {
+        game.Do(fmt::format("tap \"STREET RUNS\"\n tap {}\n until scene \"{}\" 3\n wait 0.2", button, tree));
+    };
+    ASSERT_EQ(progress("Run1"), "NOT STARTED");
+    enter("EnterRun0", "Ch_Tree EVENT");
+    const RunFiles ladder = *RunFiles::Of(Stores(), MW_Challenge);
+    ladder.Stage().Set(2);
+    kSelectedChallengeStage(Stores()).Set(2);
+    lose(MW_Challenge);
+    ASSERT_FALSE(ladder.Entrant().Exists()) << "one loss ends the run";
+    EXPECT_EQ(progress("Run1"), "LAST RUN: LOST AT BOUT 3 OF 7");
+    EXPECT_EQ(game.Get<engine::Text>("EnterRun0/Caption").Shown(), "ENTER");
+
+    // A new run shows its own progress, and its end replaces the old record.
+    enter("EnterRun0", "Ch_Tree EVENT");
+    EXPECT_EQ(progress("Run1"), "BOUT 1 OF 7");
+    lose(MW_Challenge);
+    EXPECT_EQ(progress("Run1"), "LAST RUN: LOST AT BOUT 1 OF 7");
+
+    // The knockout keeps its own.
+    enter("EnterRun1", "Tournament_Tree EVENT");
+    RunFiles::Of(Stores(), MW_Tournament)->Stage().Set(1);
+    kSelectedTournamentStage(Stores()).Set(1);
+    lose(MW_Tournament);
+    EXPECT_EQ(progress("Run2"), "LAST RUN: LOST AT BOUT 2 OF 3");
+    EXPECT_EQ(progress("Run1"), "LAST RUN: LOST AT BOUT 1 OF 7");
+
+    // A ladder won to its top says so.
+    enter("EnterRun0", "Ch_Tree EVENT");
+    ladder.Stage().Set(6);
+    kSelectedChallengeStage(Stores()).Set(6);
+    RecordResult(Stores(), MW_Challenge, true);
+    ASSERT_TRUE(AdvanceRun(Stores(), MW_Challenge, true, 0.0f).completed);
+    EXPECT_EQ(progress("Run1"), "LAST RUN: WON");
 }
 
 TEST_F(EventTree, EachWeeklyRunsCardSaysWhetherOneLossEndsTheRun) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -61,6 +61,34 @@ TEST(CupKnockout, SeedsTheBestOfEachGroupAgainstAnotherGroup) {
     EXPECT_EQ(pairsOf(16), (std::vector<std::string>{"A1-B2", "A2-B1", "C1-D2", "C2-D1"}));
     EXPECT_TRUE(CupFirstWins(300.5f, 300.4f)) << "both count 300, and the first goes on";
     EXPECT_FALSE(CupFirstWins(300.4f, 301.0f));
+}
+
+TEST(CupGroups, AFighterIsThroughOrOutOnlyWhenNoResultStillToComeCanChangeIt) {
+    struct Case {
+        int contestants;
+        std::vector<int> points;
+        int played;
+        int fighter;
+        GroupFate fate;
+    };
+    const std::vector<Case> cases{
+        // A group of four after two matchdays: two go on.
+        {16, {2, 2, 0, 0}, 2, 0, GroupFate::Through},
+        {16, {2, 2, 0, 0}, 2, 3, GroupFate::Out},
+        {16, {1, 1, 1, 1}, 2, 0, GroupFate::Open},
+        // Level on points with a later slot is ahead of it, as the table orders them.
+        {16, {2, 0, 0, 2}, 2, 0, GroupFate::Through},
+        {16, {0, 2, 2, 0}, 1, 0, GroupFate::Open},
+        // A group of six after three matchdays: four go on.
+        {12, {3, 3, 3, 0, 0, 0}, 3, 0, GroupFate::Through},
+        {12, {3, 3, 3, 0, 0, 0}, 3, 5, GroupFate::Open},
+        {12, {3, 3, 3, 3, 0, 0}, 4, 5, GroupFate::Out},
+        {12, {0, 0, 0, 0, 0, 0}, 0, 2, GroupFate::Open},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FateInGroup(c.contestants, c.points, c.played, c.fighter), c.fate)
+            << c.contestants << " after " << c.played << ", slot " << c.fighter << " of "
+            << testing::PrintToString(c.points);
 }
 
 struct CupRun {
@@ -159,6 +187,32 @@ TEST(CupSeason, APlayerLeftOutOfTheBestEightLosesTheCupWithTheFinalTablesInView)
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(rows.back().own) << "the player ends last of his group";
     EXPECT_EQ(rows.back().cells[3], std::to_string(Matchdays(run.contestants))) << "with every bout lost";
+}
+
+TEST(CupSeason, TheScreenSaysWhenTheGroupBoutsLeftCanNoLongerChangeWhetherThePlayerGoesOn) {
+    TestGame game;
+    const CupRun run{"My_LW_Fighter", "Fortress Cup", 16};
+    Visit(game, run);
+    Storage& stores = game.Service<Storage>();
+    const std::string group = kCupGroup(stores).Get();
+    const int player = kCupPlayerIndex(stores).Get();
+    const SaveFile file = CupFiles(stores).GroupFile();
+    // Two matchdays played in the player's group; the points of the others go round the slots after his.
+    for (const auto& [own, others, line] :
+         {std::tuple{2, std::array{2, 0, 0}, "Already through"}, {0, {2, 2, 0}, "Already out"}, {1, {1, 1, 1}, ""}}) {
+        for (int slot = 0, other = 0; slot < 4; ++slot) {
+            const int points = slot == player ? own : others[other++];
+            file.Set(CupGroupTag(kCupWins, group, slot), points);
+            file.Set(CupGroupTag(kCupPoints, group, slot), points);
+            file.Set(CupGroupTag(kCupDefeats, group, slot), 2 - points);
+        }
+        file.Set("CupStage", 2);
+        Visit(game, run);
+        const engine::Object& stakes = game.Find("Stakes");
+        EXPECT_EQ(stakes.Active(), *line != '\0') << own;
+        EXPECT_THAT(stakes.Get<engine::Text>()->text, testing::StartsWith(line)) << own;
+        EXPECT_TRUE(game.Find("FightButton").Active()) << "the bout is still fought";
+    }
 }
 
 TEST(CupSeason, ACupFileThatNamesSomeoneUnknownIsDrawnAgain) {
