@@ -209,8 +209,10 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
         return sine >= 1.0f ? kSquareOn : std::min(glm::degrees(std::asin(sine)), kSquareOn);
     };
     // Fighters who lean toward each other, or one away, carry their heads off the line through their feet, and a view
-    // well off that line may still look along the line through the heads: it keeps off both.
-    const float headsOff = wish.heads ? std::min(headsNeed(orbit), mostOnLine) : 0.0f;
+    // well off that line may still look along the line through the heads: it keeps off both. Heads closer together,
+    // which need more, are seen from nearer square on below.
+    const float headsOff =
+        wish.heads && headsNeed(orbit) <= kOffTheLine ? std::min(headsNeed(orbit), mostOnLine) : 0.0f;
     const auto offTheLine = [&](float heading) {
         return offLine(wish.line, heading) >= mostOnLine &&
                (!wish.heads || offLine(wish.heads->line, heading) >= headsOff);
