@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -123,6 +127,20 @@ TEST_F(TrainingScene, TheBagScoresTheCalledPunchAndAWrongOneBreaksTheStreak) {
     game.Wait(1.0f);
     EXPECT_EQ(Training().Tally(Drill::Bag).streak, 1);
     EXPECT_LT(game.Find("TrainingKit/HeavyBag/Swing").LocalEuler().x, 0.5f);
+}
+
+TEST_F(TrainingScene, AtAKeyboardTheBagTakesTheKeysThatThrowThosePunchesInABout) {
+    const std::map<std::string, std::string> keyOf{{"Jab", "1"}, {"Hook", "2"}, {"Uppercut", "3"}, {"Body", "4"}};
+    Enter("Bag");
+    std::set<std::string> called;
+    for (int i = 0; i < 6; ++i) {
+        const std::string punch = Training().moveName->text;
+        ASSERT_TRUE(keyOf.contains(punch)) << punch;
+        called.insert(punch);
+        game.Do("key " + keyOf.at(punch) + "\nwait 0.7");
+    }
+    EXPECT_EQ(Training().Tally(Drill::Bag).streak, 6) << called.size() << " different punches were called";
+    EXPECT_EQ(Training().earnedAbilityPoints, 2);
 }
 
 TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
