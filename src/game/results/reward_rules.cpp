@@ -40,7 +40,7 @@ float BoutPoints(GameMode mode, const BoutFigures& bout) {
 
 BoutPay PayFor(float points) {
     constexpr float kExperiencePerPoint = 0.1f;
-    return {static_cast<int>(points), engine::RoundToInt(points), engine::RoundToInt(points * kExperiencePerPoint)};
+    return {engine::RoundToInt(points), engine::RoundToInt(points * kExperiencePerPoint)};
 }
 
 int RunPrize(GameMode mode, float strength) {

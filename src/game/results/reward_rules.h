@@ -18,9 +18,8 @@ struct BoutFigures {
 float BoutPoints(GameMode mode, const BoutFigures& bout);
 
 struct BoutPay {
+    /// Rounded, as the board shows it and as the double reward pays it again.
     int cash = 0;
-    /// The Cash as the board shows it and as the double reward pays it: rounded instead of cut off.
-    int roundedCash = 0;
     /// A career bout pays as much reputation.
     int experience = 0;
 };

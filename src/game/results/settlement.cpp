@@ -226,7 +226,7 @@ private:
         counter(fighter_tag::kMultiplayerLoses, Won() ? 0 : 1);
         counter(fighter_tag::kMultiplayerTotalFights, 1);
         kOnlineStageCounter(stores).Add(Won() ? 1 : -1);
-        kOnlineRewardCash(stores).Set(receipt.pay.roundedCash);
+        kOnlineRewardCash(stores).Set(receipt.pay.cash);
         if (Won()) {
             kOnlineRewardExperience(stores).Set(paid.experience);
             kOnlineRewardPoints(stores).Set(paid.abilityPoints);
@@ -314,7 +314,7 @@ private:
                                                  .won = Won()});
         const BoutPay pay = receipt.pay = PayFor(receipt.points);
         Wallet(stores).Add(Currency::Silver, pay.cash);
-        kDoubleCash(stores).Set(pay.roundedCash);
+        kDoubleCash(stores).Set(pay.cash);
         receipt.seasonPoint = Won();
         if (receipt.seasonPoint) kSeasonPassPoints(stores).Add(1);
         if (facts.mode == Multiplayer) return;

@@ -115,7 +115,7 @@ Routine WinBoard::UploadIfReachable() {
 }
 
 void WinBoard::ShowBoutPay() {
-    if (receipt->gold.empty()) CountUp(*TotalPointsText, *ParseInt(FormatFixed(receipt->points)));
+    if (receipt->gold.empty()) CountUp(*TotalPointsText, receipt->pay.cash);
     if (receipt->mode != GameMode::Multiplayer) CountUp(*totalXP, receipt->pay.experience);
     if (receipt->reputation && !receipt->reputationAtStake) CountUp(*reputationAmount, *receipt->reputation);
     CashSoundFunc();

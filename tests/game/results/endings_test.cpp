@@ -93,11 +93,11 @@ void PrintTo(const WayOfEnding& way, std::ostream* out) {
     *out << way.name;
 }
 
-const Ledger kCareerWin{{"cash", 237}, {"experience", 24}, {"reputation", 24}, {"pass", 1},
+const Ledger kCareerWin{{"cash", 238}, {"experience", 24}, {"reputation", 24}, {"pass", 1},
                         {"wins", 1},   {"bouts", 1},       {"stage", 1}};
-const Ledger kCareerLoss{{"cash", 47}, {"experience", 5}, {"reputation", 5}, {"losses", 1}, {"bouts", 1}};
-const Ledger kTournamentWin{{"cash", 237}, {"experience", 24}, {"pass", 1}, {"round", 1}, {"buffs", 1}};
-const Ledger kLostWave{{"cash", 47}, {"experience", 5}, {"defeats", 1}};
+const Ledger kCareerLoss{{"cash", 48}, {"experience", 5}, {"reputation", 5}, {"losses", 1}, {"bouts", 1}};
+const Ledger kTournamentWin{{"cash", 238}, {"experience", 24}, {"pass", 1}, {"round", 1}, {"buffs", 1}};
+const Ledger kLostWave{{"cash", 48}, {"experience", 5}, {"defeats", 1}};
 
 const WayOfEnding kWays[] = {
     {"StreetKnockOut", GameMode::Career, kStreetStage, WinByKnockOut, kCareerWin},

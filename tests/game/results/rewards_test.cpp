@@ -13,13 +13,12 @@ TEST(BoutPay, FollowsStrengthPunchesModeAndResult) {
     struct Case {
         GameMode mode;
         bool won;
-        int cash, roundedCash, experience;
+        int cash, experience;
     };
-    for (const Case& expected :
-         {Case{Career, true, 237, 238, 24}, {QuickFight, true, 118, 119, 12}, {Career, false, 47, 48, 5}}) {
+    // The points are paid in Cash rounded, as the board shows them, not cut off.
+    for (const Case& expected : {Case{Career, true, 238, 24}, {QuickFight, true, 119, 12}, {Career, false, 48, 5}}) {
         const BoutPay pay = PayFor(BoutPoints(expected.mode, {1000.0f, 1000.0f, 40, expected.won}));
-        EXPECT_EQ(std::tie(pay.cash, pay.roundedCash, pay.experience),
-                  std::tie(expected.cash, expected.roundedCash, expected.experience));
+        EXPECT_EQ(std::tie(pay.cash, pay.experience), std::tie(expected.cash, expected.experience));
     }
 }
 

@@ -78,7 +78,7 @@ const SettlementCase kCases[] = {
      Career,
      Outcome::KnockOut,
      "",
-     R"(expect obscured Silver 237
+     R"(expect obscured Silver 238
         expect obscured AdPoints_Silver 238
         expect obscured Experience 24
         expect saves "Al.txt?tag=Reputation" 324
@@ -95,7 +95,7 @@ const SettlementCase kCases[] = {
      Career,
      Outcome::BeatenOnPoints,
      "",
-     R"(expect obscured Silver 47
+     R"(expect obscured Silver 48
         expect obscured AdPoints_Silver 48
         expect obscured Experience 5
         expect saves "Al.txt?tag=Reputation" 305
@@ -110,7 +110,7 @@ const SettlementCase kCases[] = {
      Career,
      Outcome::LevelOnPoints,
      "",
-     R"(expect obscured Silver 237
+     R"(expect obscured Silver 238
         expect saves "AlCareer.txt?tag=CareerStage" 4
         expect obscured Boosts 2
         expect obscured Gold 0)",
@@ -141,7 +141,7 @@ const SettlementCase kCases[] = {
      QuickFight,
      Outcome::KnockOut,
      "",
-     R"(expect obscured Silver 118
+     R"(expect obscured Silver 119
         expect obscured AdPoints_Silver 119
         expect obscured Experience 12
         expect saves "Al.txt?tag=Reputation" 300
@@ -233,7 +233,7 @@ const SettlementCase kCases[] = {
         expect obscured Multiplayer_OpenPanel 1
         expect obscured Multiplayer_GoldReward 5
         expect obscured Multiplayer_ReputationReward 24
-        expect obscured Silver 237
+        expect obscured Silver 238
         expect obscured Experience absent
         expect saves "Al.txt?tag=Reputation" 300
         expect obscured _BattlePassPoints 1
@@ -270,7 +270,7 @@ const SettlementCase kCases[] = {
      R"(set saves "AlTournament_Stage_LW.txt?tag=Stage" 2
                                                             set obscured My_Slected_Opponent_Stage_Tournament 2)",
      R"(expect saves "AlTournament_Stage_LW.txt?tag=Stage" absent
-        expect obscured Silver 237
+        expect obscured Silver 238
         expect obscured Gold 56
         expect obscured AdPoints_Gold 56
         expect obscured Complete_Tournamnet_LW 1
@@ -297,7 +297,7 @@ const SettlementCase kCases[] = {
      R"(set saves "Challenge_Stage_HW.txt?tag=Stage" 4
                                                                          set obscured My_Slected_Opponent_Stage 4)",
      R"(expect saves "Challenge_Stage_HW.txt?tag=Stage" 4
-        expect obscured Silver 47)",
+        expect obscured Silver 48)",
      {QuitGO},
      std::nullopt,
      {}},

@@ -32,7 +32,7 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
                until text CONTINUE 5
                expect text WIN
                expect text 80%
-               expect obscured Silver 237
+               expect obscured Silver 238
                expect obscured AdPoints_Silver 238
                expect obscured Experience 24
                expect saves "King.txt?tag=Reputation" 24
@@ -42,7 +42,7 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
                expect obscured Gold 25)");
     EXPECT_EQ(live.Do("get obscured AdPoints_Gold"), "absent");
 
-    live.Do("tap QuitGO\nuntil scene Career 5\nexpect obscured Silver 237");
+    live.Do("tap QuitGO\nuntil scene Career 5\nexpect obscured Silver 238");
 }
 
 TEST(WinBoard, AWayOnActsAsSoonAsItShowsAndEndsWhatStillCounts) {
@@ -68,9 +68,9 @@ TEST(WinBoard, TheBoutIsSettledAndToldOnceHoweverOftenItIsAskedFor) {
     live.Find("WinBoard").Hide();
     live.Find("WinBoard").Show();
     live.Get<Ending>().Settle();
-    live.Do("load MainMenu\nexpect obscured Silver 237");
+    live.Do("load MainMenu\nexpect obscured Silver 238");
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].pay.cash, 237);
+    EXPECT_EQ(heard[0].pay.cash, 238);
 }
 
 TEST(WinBoard, AWonOnlineBeltIsCelebratedOnItsOwnScreen) {
