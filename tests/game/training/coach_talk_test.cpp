@@ -44,13 +44,13 @@ TEST_F(CoachExplainer, TheCoachStartsByHisAnimatorAndTurnsTheBoardsTopicByTopic)
     ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopicIndex == 1; }, 10.0f));
     EXPECT_TRUE(Coach().board1->picture);
     EXPECT_NE(Coach().board1->picture, Coach().topics[1].sprite);
-    ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopic == "Career Info"; }, 10.0f));
+    ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopic == "Career Info"; }, 30.0f));
     EXPECT_TRUE(Shows("Canvas/Body/Boards/Turner/Board1/Picture"));
     EXPECT_EQ(Coach().board1->picture, Coach().topics[1].sprite);
     EXPECT_TRUE(kCareerExplained(Stores()).Get());
-    ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopic == "Currencies"; }, 10.0f));
+    ASSERT_TRUE(game.WaitUntil([&] { return Coach().currentTopic == "Currencies"; }, 30.0f));
     EXPECT_EQ(Coach().board2->picture, Coach().topics[2].sprite);
-    ASSERT_TRUE(game.WaitUntil([&] { return Coach().Finished(); }, 60.0f));
+    ASSERT_TRUE(game.WaitUntil([&] { return Coach().Finished(); }, 200.0f));
     EXPECT_EQ(Coach().currentTopic, "Outro");
 }
 
@@ -76,6 +76,28 @@ TEST(CoachSubtitles, EachExplainerShowsItsOwnTalkAfterTheLeadIn) {
         game.Wait(0.6f);
         EXPECT_TRUE(panel.Active());
         EXPECT_NE(line.Shown().find(c.firstWords), std::string::npos) << line.Shown();
+    }
+}
+
+// The boards turn with his voice and the words run on their own clock: a talk much shorter than its subtitles
+// would reach the last board while the words along the bottom are still at the start.
+TEST(CoachSubtitles, TheCoachTalksAsLongAsHisSubtitlesRun) {
+    for (const char* scene :
+         {"Coach Hints CAREER", "Coach Hints EARNINGS", "Coach Hints EVENTS", "Coach Hints TRAINING"}) {
+        SCOPED_TRACE(scene);
+        TestGame game;
+        game.Load(scene);
+        const CoachTalkManager& coach = game.Get<CoachTalkManager>();
+        const engine::Text& line = *game.Find("Canvas/Body/Subtitles/Line").Get<engine::Text>();
+        constexpr float kStep = 0.25f;
+        float talked = 0.0f, worded = 0.0f;
+        for (float now = kStep; now < 300.0f && (talked == 0.0f || !line.Shown().empty()); now += kStep) {
+            game.Wait(kStep);
+            if (talked == 0.0f && coach.Finished()) talked = now;
+            if (!line.Shown().empty()) worded = now;
+        }
+        ASSERT_GT(talked, 0.0f);
+        EXPECT_NEAR(talked, worded, 0.1f * worded);
     }
 }
 
