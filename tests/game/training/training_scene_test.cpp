@@ -143,6 +143,23 @@ TEST_F(TrainingScene, AtAKeyboardTheBagTakesTheKeysThatThrowThosePunchesInABout)
     EXPECT_EQ(Training().earnedAbilityPoints, 2);
 }
 
+TEST_F(TrainingScene, AtAKeyboardTheWeightsTakeTheSpaceBarAndTheCrunchesTheKeysOneToFour) {
+    Enter("Weights");
+    game.Do("key space\nwait 0.2");
+    EXPECT_EQ(Training().Tally(Drill::Weights).counter, 1);
+
+    Training().SelectTraining("Menu");
+    game.Wait(1.6f);
+    Enter("Crunch");
+    const std::map<std::string, std::string> keyOf{{"RED", "1"}, {"GREEN", "3"}, {"BLUE", "4"}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string colour = Training().crunchColor->text;
+        ASSERT_TRUE(keyOf.contains(colour)) << colour;
+        game.Do("key " + keyOf.at(colour) + "\nwait 0.2");
+    }
+    EXPECT_EQ(Training().Tally(Drill::Crunch).counter, 2);
+}
+
 TEST_F(TrainingScene, EachDrillShowsItsOwnEquipmentAndTheBagSwingsWhenStruck) {
     const struct {
         const char* drill;
