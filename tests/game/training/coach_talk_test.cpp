@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/career/career_records.h"
 #include "game/training/coach_talk.h"
 #include "game/training/training_records.h"
@@ -98,6 +99,27 @@ TEST(CoachSubtitles, TheCoachTalksAsLongAsHisSubtitlesRun) {
         }
         ASSERT_GT(talked, 0.0f);
         EXPECT_NEAR(talked, worded, 0.1f * worded);
+    }
+}
+
+TEST(CoachSubtitles, TheWordsLeaveEveryButtonOfEachVisitInView) {
+    for (const char* scene :
+         {"Coach Hints CAREER", "Coach Hints EARNINGS", "Coach Hints EVENTS", "Coach Hints TRAINING"}) {
+        SCOPED_TRACE(scene);
+        TestGame game;
+        // The first visit, then a later one.
+        for (int visit = 0; visit < 2; ++visit) {
+            game.Load(scene);
+            game.Wait(10.0f);
+            const engine::Box words = engine::Locate(game.Find("Canvas/Body/Subtitles")).ScreenBox();
+            for (const char* row : {"Canvas/Body/FirstTime", "Canvas/Body/Regular"}) {
+                const engine::Object& buttons = game.Find(row);
+                if (!buttons.Active()) continue;
+                for (const engine::Object* button : buttons.Children())
+                    EXPECT_TRUE(words.Overlap(engine::Locate(*button).ScreenBox()).IsEmpty())
+                        << "the subtitles cover " << button->name;
+            }
+        }
     }
 }
 
