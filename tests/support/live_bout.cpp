@@ -15,17 +15,18 @@ namespace testing_support {
 using namespace engine;
 using namespace game;
 
-LiveBout::LiveBout(const devtools::StagedBout& staged, std::uint64_t seed)
+LiveBout::LiveBout(const devtools::StagedBout& staged, std::uint64_t seed, Ads ads)
     : TestGame([seed](WorldConfig& config) { config.seed = seed; }),
-      bout(Open(staged)),
+      bout(Open(staged, ads)),
       human(bout.Human()),
       computer(bout.Computer()) {
     bout.StartScriptS->FirstStartFight();
     EXPECT_TRUE(WaitUntil([this] { return Fighting(); }, 5));
 }
 
-CombatScene& LiveBout::Open(const devtools::StagedBout& staged) {
-    LoadText("- {name: FirstStart, CreateNewPlayer: }");
+CombatScene& LiveBout::Open(const devtools::StagedBout& staged, Ads ads) {
+    LoadText(ads == Ads::Served ? "- {name: FirstStart, CreateNewPlayer: }\n- {name: Ads, AdCommands: }"
+                                : "- {name: FirstStart, CreateNewPlayer: }");
     devtools::LaunchBout(World(), staged);
     Step(2);
     return Get<CombatScene>();

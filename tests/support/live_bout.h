@@ -9,7 +9,10 @@ namespace testing_support {
 /// The real fight scene, at the first bell.
 class LiveBout : public TestGame {
 public:
-    explicit LiveBout(const devtools::StagedBout& staged = {}, std::uint64_t seed = 1);
+    /// With `Ads::Served` the run's ad object stands, as the first scene leaves it, so the bout's end brings its ad.
+    enum class Ads { None, Served };
+
+    explicit LiveBout(const devtools::StagedBout& staged = {}, std::uint64_t seed = 1, Ads ads = Ads::None);
 
     /// Makes the computer a target that neither moves, strikes nor blocks, and stands the two this far apart.
     void FaceDummy(float distance = 1.1f);
@@ -28,7 +31,7 @@ public:
     game::Boxer& computer;
 
 private:
-    game::CombatScene& Open(const devtools::StagedBout& staged);
+    game::CombatScene& Open(const devtools::StagedBout& staged, Ads ads);
 };
 
 }  // namespace testing_support

@@ -102,6 +102,8 @@ private:
     Routine UploadIfReachable();
     void ShowBoutPay();
     Routine AnnounceMissions();
+    /// Runs while no ad covers the screen, `seconds` in all.
+    Routine InView(float seconds);
 
     /// How many steps of the board's reveal are on screen.
     std::size_t revealed = 0;

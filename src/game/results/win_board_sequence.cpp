@@ -17,6 +17,7 @@
 #include "game/results/result_records.h"
 #include "game/results/reward_rules.h"
 #include "game/results/win_board.h"
+#include "game/services/house_ads.h"
 
 namespace game {
 namespace {
@@ -122,15 +123,27 @@ void WinBoard::ShowBoutPay() {
 }
 
 Routine WinBoard::AnnounceMissions() {
+    // The bout's ad comes up as the board does, and a note behind it would go unread: each note waits for the screen
+    // to clear, and its time runs only while it is in view.
     for (const MissionPrefab* mission : receipt->missions) {
+        co_await InView(0.0f);
         missionTitle->SetText(mission->MissionName);
         GoldMIssionText->SetText(std::to_string(mission->RewardGold));
         BoostMissionText->SetText(std::to_string(mission->RewardBoost));
         AbilityText->SetText(std::to_string(mission->RewardAbiilityPoints));
         MissionBorderGO->Show();
         CashSoundFunc();
-        co_await Seconds(kMissionSeconds);
+        co_await InView(kMissionSeconds);
         MissionBorderGO->Hide();
+    }
+}
+
+Routine WinBoard::InView(float seconds) {
+    const HouseAds& ads = Service<HouseAds>();
+    while (ads.Covering()) co_await NextFrame();
+    for (float left = seconds; left > 0.0f;) {
+        co_await NextFrame();
+        if (!ads.Covering()) left -= Time().Delta();
     }
 }
 

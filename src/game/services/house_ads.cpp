@@ -66,6 +66,12 @@ bool HouseAds::Busy(AdKind kind) const {
     return std::ranges::any_of(pending, [&](const Pending& held) { return held.kind == kind; });
 }
 
+bool HouseAds::Covering() const {
+    return Showing() || std::ranges::any_of(pending, [](const Pending& held) {
+               return held.kind != AdKind::Banner && (held.showing || held.dueAt >= 0.0);
+           });
+}
+
 void HouseAds::Pump() {
     const double now = world.Time().RealNow();
     bool sentAny = false;

@@ -77,6 +77,9 @@ public:
     bool Busy(AdKind kind) const;
     /// Whether a full-screen ad is on screen.
     bool Showing() const { return static_cast<bool>(shown); }
+    /// Whether a full-screen ad is on screen or loading to show: what would hide a note that a screen shows now. A load
+    /// that never answers does not count.
+    bool Covering() const;
     /// Shows the banner held, or loads one, which shows once it has loaded.
     void ShowBanner();
     void HideBanner();

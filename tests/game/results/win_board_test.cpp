@@ -7,6 +7,7 @@
 #include "game/core/notices.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
+#include "game/services/house_ads.h"
 #include "support/live_bout.h"
 
 namespace game {
@@ -43,6 +44,31 @@ TEST(WinBoard, ACareerWinPaysOnceDropsABagAndLeadsBackToTheCareer) {
     EXPECT_EQ(live.Do("get obscured AdPoints_Gold"), "absent");
 
     live.Do("tap QuitGO\nuntil scene Career 5\nexpect obscured Silver 238");
+}
+
+TEST(WinBoard, EveryMissionCompletedIsReadInFullWithNoAdOverIt) {
+    constexpr float kNoteSeconds = 1.5f;
+    // The bout's ad served and closed as soon as it lets itself be, failing to load, and never answering.
+    for (const char* serve : {"0", "1", "2"}) {
+        LiveBout live({.mode = GameMode::Career, .careerStage = 3}, 1, LiveBout::Ads::Served);
+        live.Do(std::string("set obscured _AdServe ") + serve);
+        ShowBoard(live, true);
+        const Object& note = *live.Get<WinBoard>().MissionBorderGO;
+        const HouseAds& ads = live.Service<HouseAds>();
+        float adSeconds = 0.0f, underAd = 0.0f, inView = 0.0f;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            live.Step();
+            const float delta = live.World().Time().RealDelta();
+            if (ads.Showing()) adSeconds += delta;
+            if (note.Active()) (ads.Showing() ? underAd : inView) += delta;
+            if (ads.Showing() && adSeconds > HouseAds::kInterstitialSeconds + 0.1f) live.Do("tap CloseButton");
+        }
+        const std::size_t missions = live.Get<Ending>().Settled().value().missions.size();
+        ASSERT_GE(missions, 1u);
+        EXPECT_EQ(adSeconds > 0.0f, *serve == '0') << serve;
+        EXPECT_EQ(underAd, 0.0f) << serve;
+        EXPECT_GE(inView, kNoteSeconds * missions - 0.05f) << serve;
+    }
 }
 
 TEST(WinBoard, AWayOnActsAsSoonAsItShowsAndEndsWhatStillCounts) {
