@@ -86,7 +86,7 @@ RunProgress AdvanceLadderOrBracket(Storage& stores, GameMode mode, const RunFile
     const std::optional<int> before = run.Stage().Find();
     if (before && !won && row.suddenDeath) {
         run.Close(RunFiles::Outcome::Lost);
-        return {};
+        return {.ended = RunEnd{.bout = *before + 1, .bouts = run.Bouts()}};
     }
     if (before && *before != run.FoughtStage()) return {};
 
@@ -94,7 +94,11 @@ RunProgress AdvanceLadderOrBracket(Storage& stores, GameMode mode, const RunFile
     // The career's own bracket pays a bag of buffs for its first bout too.
     const bool firstPays = row.careerEvent && IsTournament(mode);
     RunProgress progress{.showsBuffBag = won && row.buffBags && (before || firstPays)};
-    if (run.Stage().Add(won ? 1 : 0) >= run.Bouts() && won) CompleteRun(stores, mode, run, strength, progress);
+    const int stage = run.Stage().Add(won ? 1 : 0);
+    if (stage >= run.Bouts() && won) CompleteRun(stores, mode, run, strength, progress);
+    // A first bout lost leaves the run to the board's way out to close.
+    if (row.suddenDeath && (progress.completed || !won))
+        progress.ended = RunEnd{.won = won, .bout = won ? stage : stage + 1, .bouts = run.Bouts()};
     return progress;
 }
 

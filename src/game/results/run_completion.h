@@ -7,6 +7,13 @@
 
 namespace game {
 
+/// How a run that one loss ends came to its end: won to the top, or lost at `bout` (from 1) of `bouts`.
+struct RunEnd {
+    bool won = false;
+    int bout = 0;
+    int bouts = 0;
+};
+
 /// What a bout has done to its competition. The Gold in it is still to be paid.
 struct RunProgress {
     bool completed = false;
@@ -18,6 +25,8 @@ struct RunProgress {
     /// A ladder's or tournament's prize by the Gold table, and the bank that is paid out with it.
     int tablePrize = 0;
     int bank = 0;
+    /// Set by the bout that ends a run that one loss ends, as every way out of a lost bout does.
+    std::optional<RunEnd> ended;
 };
 
 /// Advances the play-offs, ladder or tournament that the bout belongs to, and closes it when it is over. A bout whose

@@ -169,6 +169,7 @@ private:
         receipt.buffBag |= progress.showsBuffBag;
         receipt.champion = progress.showsBelt;
         receipt.panel = progress.panel;
+        receipt.runEnded = progress.ended;
 
         const bool closedPage = facts.mode == Career && kFinalStageMatch(stores).Get() == 1;
         const bool online = facts.mode == Multiplayer;

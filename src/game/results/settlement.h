@@ -12,6 +12,7 @@
 #include "game/results/board_items.h"
 #include "game/results/result_records.h"
 #include "game/results/reward_rules.h"
+#include "game/results/run_completion.h"
 
 namespace engine {
 class Resources;
@@ -91,6 +92,8 @@ struct Receipt {
     /// The competition was completed: the board shows the champion and the event.
     bool champion = false;
     std::optional<BoardItem> panel;
+    /// The run that one loss ends is over with this bout.
+    std::optional<RunEnd> runEnded;
     /// Each payment of Gold in turn; the board shows the last.
     std::vector<int> gold;
 

@@ -31,8 +31,8 @@ RC_ENUM(BoardItem, QuitGO, RematchGO, againGO, ContinueCupBTN, ContinueLeagueBTN
 
 RC_COMPONENT(WinBoard) {
     RC_FIELDS(bout, ending, fighters, VictoryLooseText, lossColor, PunchRow, TotalPointsText, TotalGoldText, totalXP,
-              reputationAmount, bagIcon, buffBag, GoldText, eventLogo, eventTitle, celebrationTextCam, MissionBorderGO,
-              missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
+              reputationAmount, bagIcon, buffBag, GoldText, eventLogo, eventTitle, celebrationTextCam, runEndText,
+              MissionBorderGO, missionTitle, GoldMIssionText, BoostMissionText, AbilityText, speaker);
     RC_FIELDS(CashSound);
     RC_OPERATIONS(CashSoundFunc, HandleLooseAfterFight, ResetCustomModeDelay, FinishShowing);
 }
@@ -100,6 +100,16 @@ void WinBoard::ShowReputationAtStake(int change) {
     reputationAmount->SetText(std::to_string(change));
     reputationAmount->color = receipt->won ? kGain : kLoss;
     reputationAmount->Owner().Parent()->Show();
+}
+
+void WinBoard::ShowRunEnd(const RunEnd& end) {
+    // The words of the run's card, which tells the same from then on.
+    if (end.won)
+        runEndText->SetText(Tr("RUN WON"));
+    else
+        runEndText->SetFormat(Tr("RUN OVER: LOST AT BOUT {0} OF {1}"), end.bout, end.bouts);
+    runEndText->Owner().Show();
+    runEndText->Owner().Parent()->Show();
 }
 
 void WinBoard::CashSoundFunc() {

@@ -68,6 +68,8 @@ public:
     /// The event's name, where it has no logo.
     Handle<Text> eventTitle;
     Handle<Object> celebrationTextCam;
+    /// A line for the bout that ends a run that one loss ends: where it was lost, or that it was won.
+    Handle<Text> runEndText;
 
     Handle<Object> MissionBorderGO;
     Handle<Text> missionTitle;
@@ -96,6 +98,7 @@ private:
     void ShowChampion();
     void CheckEventGraphics();
     void ShowReputationAtStake(int change);
+    void ShowRunEnd(const RunEnd& end);
 
     Routine ShowWinBoard();
     void Reveal(std::size_t step);

@@ -84,6 +84,7 @@ void WinBoard::Reveal(std::size_t step) {
             // No attack is a kick, so a row of kicks would only read 0 and a row of strikes would repeat the punches.
             VictoryLooseText->SetText(receipt->won ? Tr("WIN") : Tr("LOST"));
             if (!receipt->won) VictoryLooseText->gradient = VictoryLooseText->color = lossColor;
+            if (receipt->runEnded) ShowRunEnd(*receipt->runEnded);
             return VictoryLooseText->Owner().Show();
         case 2:
             ShowBoutPay();

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "game/combat/input_script.h"
 #include "game/core/notices.h"
+#include "game/events/event_records.h"
+#include "game/events/run_files.h"
 #include "game/fight/spawn_script.h"
 #include "game/results/ending.h"
 #include "game/services/house_ads.h"
@@ -122,6 +124,47 @@ TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     live.Do("until text CONTINUE 8\nexpect text LOST\ncall WinBoard.HandleLooseAfterFight");
     EXPECT_EQ(live.Do(R"(get saves "Challenge_Stage_HW.txt?tag=Stage")"), "absent");
     EXPECT_TRUE(live.Get<Ending>().Settled().value().gold.empty());
+}
+
+TEST(WinBoard, TheBoutThatEndsAWeeklyRunSaysWhereItEnded) {
+    struct Case {
+        GameMode mode;
+        std::optional<int> wonSoFar;
+        bool won;
+        /// What the board says, and then the run's card; nothing while the run goes on.
+        const char* board;
+        const char* card;
+    };
+    const Case cases[] = {
+        {GameMode::MW_Challenge, 2, false, "RUN OVER: LOST AT BOUT 3 OF 7", "LAST RUN: LOST AT BOUT 3 OF 7"},
+        // A first bout lost leaves the run for the board's way out to close.
+        {GameMode::MW_Tournament, std::nullopt, false, "RUN OVER: LOST AT BOUT 1 OF 3",
+         "LAST RUN: LOST AT BOUT 1 OF 3"},
+        {GameMode::MW_Challenge, 6, true, "RUN WON", "LAST RUN: WON"},
+        {GameMode::MW_Tournament, 2, true, "RUN WON", "LAST RUN: WON"},
+        {GameMode::MW_Challenge, 2, true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.mode)) + (c.won ? " won" : " lost"));
+        LiveBout live({.mode = c.mode, .careerStage = 3});
+        auto& stores = live.Service<engine::Storage>();
+        const RunFiles run = *RunFiles::Of(stores, c.mode);
+        run.Entrant().Set("King");
+        if (c.wonSoFar) {
+            run.Stage().Set(*c.wonSoFar);
+            (IsChallenge(c.mode) ? kSelectedChallengeStage : kSelectedTournamentStage)(stores).Set(*c.wonSoFar);
+        }
+        ShowBoard(live, c.won);
+        live.Do(c.won ? "until text WIN 5" : "until text LOST 5");
+        const Text& line = *live.Get<WinBoard>().runEndText;
+        ASSERT_EQ(line.Owner().Active(), c.board != nullptr);
+        if (!c.board) continue;
+        EXPECT_EQ(line.Shown(), c.board);
+
+        live.Do("call WinBoard.HandleLooseAfterFight\nload Events\nwait 0.2");
+        EXPECT_EQ(live.Get<Text>(IsChallenge(c.mode) ? "Run1/Standing/Progress" : "Run2/Standing/Progress").Shown(),
+                  c.card);
+    }
 }
 
 }  // namespace
