@@ -9,6 +9,7 @@
 #include "game/career/career_records.h"
 #include "game/training/coach_talk.h"
 #include "game/training/training_records.h"
+#include "support/coach_scenes.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -56,20 +57,22 @@ TEST_F(CoachExplainer, TheCoachStartsByHisAnimatorAndTurnsTheBoardsTopicByTopic)
 }
 
 TEST(CoachSubtitles, EachExplainerShowsItsOwnTalkAfterTheLeadIn) {
+    // In the order of kCoachExplainerScenes.
     const struct {
-        const char* scene;
         float leadIn;
         const char* firstWords;
-    } cases[] = {
-        {"Coach Hints CAREER", 5.0f, "the basics of the game."},
-        {"Coach Hints EARNINGS", 6.5f, "Welcome to the earnings lesson."},
-        {"Coach Hints EVENTS", 6.5f, "Welcome to the lesson about events."},
-        {"Coach Hints TRAINING", 6.0f, "Hey there champ, welcome to the training lesson!"},
+    } talks[] = {
+        {5.0f, "the basics of the game."},
+        {6.5f, "Welcome to the earnings lesson."},
+        {6.5f, "Welcome to the lesson about events."},
+        {6.0f, "Hey there champ, welcome to the training lesson!"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene);
+    static_assert(std::size(talks) == kCoachExplainerScenes.size());
+    for (std::size_t i = 0; i < std::size(talks); ++i) {
+        const auto& c = talks[i];
+        SCOPED_TRACE(kCoachExplainerScenes[i]);
         TestGame game;
-        game.Load(c.scene);
+        game.Load(kCoachExplainerScenes[i]);
         const engine::Object& panel = game.Find("Canvas/Body/Subtitles");
         const engine::Text& line = *game.Find("Canvas/Body/Subtitles/Line").Get<engine::Text>();
         game.Wait(c.leadIn - 0.3f);
@@ -83,8 +86,7 @@ TEST(CoachSubtitles, EachExplainerShowsItsOwnTalkAfterTheLeadIn) {
 // The boards turn with his voice and the words run on their own clock: a talk much shorter than its subtitles
 // would reach the last board while the words along the bottom are still at the start.
 TEST(CoachSubtitles, TheCoachTalksAsLongAsHisSubtitlesRun) {
-    for (const char* scene :
-         {"Coach Hints CAREER", "Coach Hints EARNINGS", "Coach Hints EVENTS", "Coach Hints TRAINING"}) {
+    for (const char* scene : kCoachExplainerScenes) {
         SCOPED_TRACE(scene);
         TestGame game;
         game.Load(scene);
@@ -103,8 +105,7 @@ TEST(CoachSubtitles, TheCoachTalksAsLongAsHisSubtitlesRun) {
 }
 
 TEST(CoachSubtitles, TheWordsLeaveEveryButtonOfEachVisitInView) {
-    for (const char* scene :
-         {"Coach Hints CAREER", "Coach Hints EARNINGS", "Coach Hints EVENTS", "Coach Hints TRAINING"}) {
+    for (const char* scene : kCoachExplainerScenes) {
         SCOPED_TRACE(scene);
         TestGame game;
         // The first visit, then a later one.
