@@ -96,7 +96,7 @@ RunProgress AdvanceLadderOrBracket(Storage& stores, GameMode mode, const RunFile
     RunProgress progress{.showsBuffBag = won && row.buffBags && (before || firstPays)};
     const int stage = run.Stage().Add(won ? 1 : 0);
     if (stage >= run.Bouts() && won) CompleteRun(stores, mode, run, strength, progress);
-    // A first bout lost leaves the run to the board's way out to close.
+    // A first bout lost ends the run as well, though the board's way out is what closes it.
     if (row.suddenDeath && (progress.completed || !won))
         progress.ended = RunEnd{.won = won, .bout = won ? stage : stage + 1, .bouts = run.Bouts()};
     return progress;

@@ -124,8 +124,8 @@ void WinBoard::ShowBoutPay() {
 }
 
 Routine WinBoard::AnnounceMissions() {
-    // The bout's ad comes up as the board does, and a note behind it would go unread: each note waits for the screen
-    // to clear, and its time runs only while it is in view.
+    // The bout's ad may still stand, or be loading, when the missions' turn comes, and a note behind it would go
+    // unread: each note waits for the screen to clear, and its time runs only while it is in view.
     for (const MissionPrefab* mission : receipt->missions) {
         co_await InView(0.0f);
         missionTitle->SetText(mission->MissionName);
