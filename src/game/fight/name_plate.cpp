@@ -21,9 +21,9 @@ RC_COMPONENT(NamePlate) {
     RC_OPTIONAL(surname, firstName, details, flag, portrait);
 }
 
-void NamePlate::Show(const FighterStats& fighter, std::string name) const {
-    if (surname) surname->SetText(WithoutDigits(std::move(name)));
-    if (firstName) firstName->SetText(WithoutDigits(fighter.ShownName));
+void NamePlate::Show(const FighterStats& fighter, std::string name, bool chosen) const {
+    if (surname) surname->SetText(chosen ? std::move(name) : WithoutDigits(std::move(name)));
+    if (firstName) firstName->SetText(chosen ? fighter.ShownName : WithoutDigits(fighter.ShownName));
     if (details) {
         const Translation& translated = Service<Translation>();
         details->SetFormat(Tr("{0}  ·  {1} cm  ·  {2}"), translated(fighter.CountryName), fighter.Height,

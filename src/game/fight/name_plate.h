@@ -23,8 +23,9 @@ public:
     Handle<Image> flag;
     Handle<Image> portrait;
 
-    /// `name` stands for the surname, which an online player's user name replaces.
-    void Show(const FighterStats& fighter, std::string name) const;
+    /// `name` stands for the surname, which an online player's user name replaces. A template's name loses the digits
+    /// that tell it from its namesakes; a name that a player chose (`chosen`) is shown as he typed it.
+    void Show(const FighterStats& fighter, std::string name, bool chosen = false) const;
 };
 
 /// A caption that names the winner of a round or of the bout, and says how it was won.

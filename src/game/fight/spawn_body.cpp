@@ -92,7 +92,7 @@ void SpawnScript::BuildDouble(Object& stand, const FighterStats& fighter) {
 
 void SpawnScript::ShowName(int player, const FighterStats& fighter, const std::string& name) {
     for (const Handle<NamePlate>& plate : GetWorld().Scene().GetAllInChildren<NamePlate>())
-        if (plate->player == player) plate->Show(fighter, name);
+        if (plate->player == player) plate->Show(fighter, name, MultiplayerBool);
 }
 
 }  // namespace game

@@ -100,6 +100,7 @@ private:
     /// Gives the rig a dressed body in the place of the one that it had.
     void BuildBody(Boxer& boxer, const FighterStats& fighter);
     void BuildDouble(Object& stand, const FighterStats& fighter);
+    /// Online, both sides go by players' names, which keep their digits.
     void ShowName(int player, const FighterStats& fighter, const std::string& name);
 
     BoutContext context;

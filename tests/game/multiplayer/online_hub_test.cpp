@@ -676,7 +676,8 @@ std::vector<engine::Object*> ShownIn(engine::Object& row) {
 
 TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMovesAndLevels) {
     Device device(address, "ann");
-    device.SignUp("Ann");
+    // A name with digits, which the plates of templates drop.
+    device.SignUp("Ann7");
     // The top division gives the opponent up to five custom moves; the player's moves stand at level 5.
     engine::Storage& stores = device.game.Service<Storage>();
     engine::Resources& resources = device.game.Service<engine::Resources>();
@@ -693,7 +694,7 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     EXPECT_FALSE(device.game.Find("SearchStage").Active());
 
     // Player 1 is announced as the account, under its country's flag; the opponent by the name drawn for him.
-    EXPECT_EQ(device.Shown("Player1Side/NamePlate/Names/Surname"), "Ann");
+    EXPECT_EQ(device.Shown("Player1Side/NamePlate/Names/Surname"), "Ann7");
     EXPECT_THAT(device.game.Get<engine::Image>("Player1Side/NamePlate/Flag").picture->Name(),
                 testing::HasSubstr("CORVANE"));
     // Both stand posed, as on a match card.
@@ -705,7 +706,7 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     // The opponent stands at the player's strength times the window's factor, in the file for the bout too.
     const FighterStats opponent = LoadOwnFighter(device.game.World(), "MultiplayerOpponent");
     // The backend's only account is the player's, who is never his own opponent.
-    EXPECT_NE(opponent.Surname, "Ann");
+    EXPECT_NE(opponent.Surname, "Ann7");
     EXPECT_FALSE(opponent.Surname.empty());
     EXPECT_EQ(device.Shown("OpponentName"), opponent.Surname);
     // His country is one with a flag, which the versus screen shows.
@@ -747,11 +748,15 @@ TEST_F(OnlineHub, TheVersusScreenSizesUpTheGeneratedOpponentAndHandsTheBoutHisMo
     device.Play(3);
     EXPECT_TRUE(device.In("MMA_GameScene"));
     EXPECT_EQ(device.Get("obscured Player1"), "My_Multiplayer_Fighter");
-    // The bout announces him as the versus screen did, on every plate with a flag: the face-off, the gauges and the
-    // board, whatever country the online fighter's own file still names.
+    // The bout announces him as the versus screen did, on every plate: by the account's whole name, and under the
+    // account's flag on the face-off, the gauges and the board, whatever country the online fighter's own file names.
     int flags = 0;
     for (const engine::Handle<NamePlate>& plate : device.game.World().Scene().GetAllInChildren<NamePlate>()) {
-        if (plate->player != 1 || !plate->flag) continue;
+        if (plate->player != 1) continue;
+        if (plate->surname) {
+            EXPECT_EQ(plate->surname->text, "Ann7") << plate->Owner().name;
+        }
+        if (!plate->flag) continue;
         ++flags;
         EXPECT_THAT(plate->flag->picture->Name(), testing::HasSubstr("CORVANE")) << plate->Owner().name;
     }
