@@ -123,7 +123,7 @@ private:
         overallRequirement->SetText(std::to_string(shown.overall));
         entryFee->SetText(std::to_string(shown.fee));
         rewards->SetText(fmt::format("{} {}  {} {}  {} {}", shown.gold, Tr("GOLD"), shown.experience, Tr("XP"),
-                                     shown.abilityPoints, Tr("ABILITY POINTS")));
+                                     shown.abilityPoints, Tr("ONLINE POINTS")));
         if (overallText) overallText->SetText(std::to_string(overall));
         if (lockedMark) lockedMark->SetActive(overall < shown.overall);
         Refuse("");

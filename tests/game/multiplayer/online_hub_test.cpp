@@ -841,6 +841,10 @@ TEST_F(OnlineHub, TheFightButtonOffersARefillWithoutEnergyAndTheLastStageWithSom
         "call Stages:ScrollScript.ChangeStage 5\ntap FIGHT\nwait 0.5");
     EXPECT_TRUE(device.game.Find("StageMap").Active());
     EXPECT_EQ(device.Shown("StageTitle"), "STAGE 3");
+    // A win's points are the hub's online points, not the career's ability points.
+    const server::OnlineStage& third = server::kOnlineStages[2];
+    EXPECT_EQ(device.Shown("StageRewards/Value"),
+              fmt::format("{} GOLD  {} XP  {} ONLINE POINTS", third.gold, third.experience, third.abilityPoints));
     // Short of its entry fee, the stage offers Gold, and stays.
     device.game.Do("set obscured Gold 0\ntap PLAY\nwait 1");
     EXPECT_TRUE(device.game.Find("miniGoldShop").Active());
