@@ -32,7 +32,7 @@ namespace {
 const char* NameRefusal(std::string_view entered) {
     const auto characters = std::ranges::count_if(entered, [](unsigned char c) { return (c & 0xC0) != 0x80; });
     if (entered.empty()) return "Username can't be empty.";
-    if (characters <= 2) return "Username must contain more than 3 (two) characters.";
+    if (characters <= 2) return "Username must have at least 3 characters.";
     if (characters >= 15) return "Username must contain less than 15 (fifteen) characters.";
     return nullptr;
 }
@@ -84,7 +84,7 @@ private:
         if (name.empty()) co_return;
         GamesService& games = Service<GamesService>();
         if (!games.SignedIn()) {
-            message->LogPanel(Tr("Username or ID do not exist. Try registering first!."), true);
+            message->LogPanel(Tr("Username or ID do not exist. Try registering first!"), true);
             co_return;
         }
         message->LogPanel(Tr("Please wait..."), false);

@@ -86,7 +86,7 @@ void MultiplayerOnlineStats::OnStart() {
 Routine MultiplayerOnlineStats::FirstTimeLogin() {
     GamesService& games = Service<GamesService>();
     if (!games.SignedIn() || games.PlayerId().empty() || games.DisplayName().empty()) {
-        message->LogPanel(Tr("Username or ID do not exist. Try registering first!."), true);
+        message->LogPanel(Tr("Username or ID do not exist. Try registering first!"), true);
         co_return;
     }
     message->LogPanel(Tr("Please wait..."), false);

@@ -191,7 +191,9 @@ TEST_F(OnlineHub, ARegisteredAccountSignsInOnAnotherDeviceWithTheBackendsBalance
     EXPECT_EQ(second.Shown("ClubNameOnHub"), "Night Owls");
 
     Device other(address, "bob");
-    other.SignUp("Ann");
+    other.SignUp("Al");
+    EXPECT_EQ(other.Shown("MessagePanel/Window/Message"), "Username must have at least 3 characters.");
+    other.Register("Ann");
     EXPECT_THAT(other.Shown("MessagePanel/Window/Message"), testing::HasSubstr("already taken"));
     EXPECT_EQ(other.Get("obscured !MP_KEY"), "absent");
 }
