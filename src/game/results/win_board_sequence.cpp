@@ -117,7 +117,8 @@ Routine WinBoard::UploadIfReachable() {
 }
 
 void WinBoard::ShowBoutPay() {
-    if (receipt->gold.empty()) CountUp(*TotalPointsText, receipt->pay.cash);
+    // Cash paid beside Gold is shown too; a board of Gold alone leaves out a cash of nothing.
+    if (receipt->gold.empty() || receipt->pay.cash > 0) CountUp(*TotalPointsText, receipt->pay.cash);
     if (receipt->mode != GameMode::Multiplayer) CountUp(*totalXP, receipt->pay.experience);
     if (receipt->reputation && !receipt->reputationAtStake) CountUp(*reputationAmount, *receipt->reputation);
     CashSoundFunc();

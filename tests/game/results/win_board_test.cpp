@@ -116,6 +116,21 @@ TEST(WinBoard, AWonOnlineBeltIsCelebratedOnItsOwnScreen) {
                until scene Multiplayer 5)");
 }
 
+TEST(WinBoard, AWinThatPaysGoldShowsItsCashBesideIt) {
+    LiveBout live({.mode = GameMode::Multiplayer});
+    live.Do("set obscured Player1 \"My_Multiplayer_Fighter\"");
+    ShowBoard(live, true);
+    live.Do("until text CONTINUE 8");
+    WinBoard& board = live.Get<WinBoard>();
+    board.FinishShowing();
+    const Receipt& paid = live.Get<Ending>().Settled().value();
+    ASSERT_FALSE(paid.gold.empty());
+    ASSERT_GT(paid.pay.cash, 0);
+    EXPECT_EQ(board.TotalGoldText->Shown(), std::to_string(paid.gold.back()));
+    EXPECT_TRUE(board.TotalPointsText->Owner().Parent()->Active());
+    EXPECT_EQ(board.TotalPointsText->Shown(), std::to_string(paid.pay.cash));
+}
+
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     LiveBout live({.mode = GameMode::HW_Challenge});
     live.Do(R"(set saves "Challenge_Stage_HW.txt?tag=Stage" 6
