@@ -25,7 +25,7 @@ namespace game {
 using namespace engine;
 
 RC_COMPONENT(ClubMemberPanel) {
-    RC_FIELDS(clubs, memberPanel, memberName, memberRole, ownerButtons);
+    RC_FIELDS(clubs, memberPanel, memberName, memberRole, ownerButtons, roleSteps);
     RC_OPTIONAL(memberStand, memberFighterName, memberStats, memberMoves);
     RC_OPERATIONS(ChangeRole, SelectRole, KickUser);
 }
@@ -37,7 +37,9 @@ void ClubMemberPanel::Show(const ClubMember& member) {
     ShowFighter();
     roleCounter = std::max(kMemberRole, RoleNumber(selected.club_role));
     // The buttons show what the player's role may do; the backend checks it again.
-    ownerButtons->SetActive(clubs->InThisClub() && MayManage(clubs->OwnRole(), RoleNumber(selected.club_role)));
+    const bool manages = clubs->InThisClub() && MayManage(clubs->OwnRole(), RoleNumber(selected.club_role));
+    ownerButtons->SetActive(manages);
+    for (const Handle<Object>& step : roleSteps) step->SetActive(manages);
     memberPanel->Show();
 }
 

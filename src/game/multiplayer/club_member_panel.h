@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/url/form.h"
@@ -27,6 +28,8 @@ public:
     Handle<Text> memberName;
     Handle<Text> memberRole;
     Handle<Object> ownerButtons;
+    /// The arrows that step the role to give, shown with the buttons that give it.
+    std::array<Handle<Object>, 2> roleSteps;
     Handle<FighterStand> memberStand;
     Handle<Text> memberFighterName;
     Handle<Text> memberStats;

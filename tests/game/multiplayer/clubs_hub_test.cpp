@@ -201,6 +201,7 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_FALSE(bob.game.Find("ClubCustomizeButton").Active()) << "only the owner customises";
     bob.Do(Row("MemberTable", 1));
     EXPECT_FALSE(bob.game.Find("OwnerButtons").Active()) << "the screen offers no kick of the owner";
+    EXPECT_FALSE(bob.game.Find("NextRole").Active()) << "nor a role to step that he could not give";
     bob.Do("call MultiplayerScripts:ClubMemberPanel.KickUser");
     EXPECT_THAT(bob.Shown("ClubMessage"), testing::HasSubstr("error"));
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
