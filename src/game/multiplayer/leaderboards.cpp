@@ -104,6 +104,7 @@ private:
         leaderboard->Unpin();
         boardMessage->SetText("");
         boardPlayers.clear();
+        ShowColumnsOf(countries);
         if (countries) {
             const auto read = ReadCountryBoard(call->Reply().body);
             if (!read) {
@@ -162,6 +163,19 @@ private:
     std::optional<Countries> countryNames;
     /// The players of the board's rows, in their order; the country board has none.
     std::vector<int> boardPlayers;
+    /// The columns of the boards of players, as the content gives them.
+    std::optional<List<TableColumn>> playerColumns;
+
+    /// The country board's rows are countries, which have no win rate.
+    void ShowColumnsOf(bool countries) {
+        if (!playerColumns) playerColumns = leaderboard->columns;
+        List<TableColumn> columns = *playerColumns;
+        if (countries && columns.size() == 6) {
+            columns[2].caption = Tr("COUNTRY");
+            columns[5].caption = "";
+        }
+        leaderboard->SetColumns(std::move(columns));
+    }
 };
 
 RC_COMPONENT(LeaderboardScript) {

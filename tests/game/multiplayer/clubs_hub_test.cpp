@@ -275,6 +275,12 @@ TEST(ClubsHub, TheBoardsByTouches) {
     EXPECT_EQ(ann.Shown("BoardTable/Body/View/Rows/Row1/Cell4/Text"),
               std::to_string(ann.Profile(address)["total_xp"].get<int>() + bob.Profile(address)["total_xp"].get<int>()))
         << "the country's players together";
+    // Its header names what its rows are, and leaves out the players' win rate; a board of players has them back.
+    EXPECT_EQ(ann.Shown("BoardTable/Header/Cell3/Text"), "COUNTRY");
+    EXPECT_EQ(ann.Shown("BoardTable/Header/Cell6/Text"), "");
+    ann.Do("tap DAILY\nwait 1");
+    EXPECT_EQ(ann.Shown("BoardTable/Header/Cell3/Text"), "PLAYER");
+    EXPECT_EQ(ann.Shown("BoardTable/Header/Cell6/Text"), "WIN RATE");
 }
 
 // A player who led every ladder is paid its Gold and Cash once, at the first visit after the ladders closed, however
