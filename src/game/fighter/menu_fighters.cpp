@@ -13,10 +13,14 @@ namespace game {
 RC_COMPONENT(SpawnFighterForRenderTexture) {
     RC_FIELDS(playerPos);
     RC_OPTIONAL(card);
-    RC_OPERATIONS(SpawnPlayer);
+    RC_OPERATIONS(SpawnPlayer, ShowCareerFighter);
 }
 
 void SpawnFighterForRenderTexture::OnWake() {
+    ShowCareerFighter();
+}
+
+void SpawnFighterForRenderTexture::ShowCareerFighter() {
     if (const std::optional<std::string> name = kCareerFighter(Stores()).Find()) SpawnPlayer(*name);
 }
 

@@ -20,6 +20,8 @@ public:
     std::optional<FighterStats> playerStats;
 
     void SpawnPlayer(const std::string& fighterName);
+    /// Shows the career fighter as the save now holds him, as after a download that brought him.
+    void ShowCareerFighter();
 
 private:
     void OnWake() override;

@@ -219,6 +219,17 @@ TEST_F(CloudSaveTest, AnUnchangedDeviceTakesWhatAnotherHasUploaded) {
     EXPECT_EQ(first.Gold(), "7");
 }
 
+TEST_F(CloudSaveTest, TheMenusCardShowsTheCareerFighterThatTheMenusDownloadBrings) {
+    for (const char* attribute : {"Power", "Health", "Speed", "Stamina", "Defense"})
+        first.Do(fmt::format("set saves My_LW_Fighter.txt?tag={} 900", attribute));
+    first.Do(kUploadAll);
+    Device second(address);
+    second.game.Load("MainMenu");
+    second.Do("wait 3");
+    EXPECT_EQ(second.Do("get saves My_LW_Fighter.txt?tag=Power"), "900");
+    EXPECT_EQ(second.Do("field Boxer/NameTag/Total:Text.text"), "4500");
+}
+
 TEST_F(CloudSaveTest, UploadsOutliveTheirSceneAndDownloadsDoNot) {
     first.Do("set obscured Gold 5\ncall UploadDB.SaveToDatabase");
     first.game.LoadText("- name: Elsewhere");
