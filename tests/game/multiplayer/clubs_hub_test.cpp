@@ -128,6 +128,11 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     EXPECT_EQ(ann.Shown("ClubListMessage"), "") << "her club is listed now";
     const int prime = 50;
     EXPECT_EQ(ann.Get("obscured Gold"), std::to_string(gold - 100 - prime)) << "the logo, then the club once taken";
+    // The club's price goes to the cloud save as a purchase's does, so that another device has the Gold that is left.
+    const std::string cloud = PostTo(address, server::kCurrencies.downloadPath,
+                                     engine::Form{{server::kUserIdField, ann.game.Service<GamesService>().PlayerId()}})
+                                  .body;
+    EXPECT_THAT(cloud, testing::HasSubstr(fmt::format("\"gold\":{}", gold - 100 - prime)));
     EXPECT_EQ(ann.Profile(address)["club_role"], 3);
     EXPECT_EQ(ann.Profile(address)["club_logo"], "Prime1") << "the backend keeps the logo chosen";
     const std::string avatar = "ClubAvatars/" + ann.Profile(address)["club_avatar"].get<std::string>();
