@@ -81,7 +81,7 @@ void ClubMemberPanel::ShowFighter() {
         fighter->FightinStyle_String, DivisionName(selected.division_index), selected.total_xp, selected.global_rank,
         selected.reputation, Tr("REPUTATION"), Tr("HEALTH"), WholeText(fighter->Health), Tr("POWER"),
         WholeText(fighter->Power), Tr("STAMINA"), WholeText(fighter->Stamina), Tr("SPEED"), WholeText(fighter->Speed),
-        Tr("DEFENCE"), WholeText(fighter->Defense), Tr("TOTAL"), WholeText(fighter->Total())));
+        Tr("DEFENSE"), WholeText(fighter->Defense), Tr("TOTAL"), WholeText(fighter->Total())));
 }
 
 Routine ClubMemberPanel::Act(std::string_view path, Form more) {

@@ -176,6 +176,8 @@ TEST(ClubsHub, PlayersFindJoinPromoteKickAndLeaveAClubByTouches) {
     ann.Do(Row("MemberTable", 2));
     EXPECT_EQ(ann.Shown("MemberName"), "Bob");
     EXPECT_EQ(ann.Shown("MemberFighterName"), "Bobby Stone");
+    // His figures go by the words of the versus screen and the other player's profile.
+    EXPECT_THAT(ann.Shown("MemberStats"), testing::HasSubstr("DEFENSE"));
     EXPECT_FALSE(
         ann.game.Find("MemberPanel/Window/Content/Body/MemberView/MemberFighter/Stage/Stand").Children().empty())
         << "his fighter, dressed on the stand";
