@@ -4,6 +4,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/declare.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_component.h"
@@ -98,6 +99,8 @@ public:
     Handle<Text> energyCounter;
     /// The hub's own energy label, redrawn at once rather than at the refill's next second.
     Handle<Text> hubEnergy;
+    /// The offers of a unit, for Cash or an ad, which are dimmed while the energy is full.
+    List<Handle<Button>> refills;
     Actions bought;
     Actions refused;
 
@@ -121,6 +124,7 @@ public:
         const int energy = kOnlineEnergy(Stores()).Get();
         for (int i = 0; i < energySlots.Count(); ++i) energySlots[i]->Owner().SetActive(i < energy);
         if (energyFullPanel) energyFullPanel->SetActive(energy >= kMostEnergy);
+        for (const Handle<Button>& refill : refills) refill->SetInteractable(energy < kMostEnergy);
         SetColor(energy);
         if (energyCounter) energyCounter->SetText(std::to_string(energy));
         if (hubEnergy) hubEnergy->SetText(fmt::format("{}/{}", energy, kMostEnergy));
@@ -151,7 +155,7 @@ private:
 
 RC_COMPONENT(MultiplayerEnergySystem) {
     RC_FIELDS(energyCashCost, energySlots);
-    RC_OPTIONAL(noEnergyPanel, energyPurchaseFX, energyFullPanel, energyCounter, hubEnergy, bought, refused);
+    RC_OPTIONAL(noEnergyPanel, energyPurchaseFX, energyFullPanel, energyCounter, hubEnergy, refills, bought, refused);
     RC_OPERATIONS(BuyEnergyWithCash, RefreshEnergy, SetColor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/online_boosters.h"
@@ -121,6 +122,9 @@ TEST(OnlineEnergy, OneUnitSellsForCashWhileThereIsRoomForIt) {
         EXPECT_EQ(hub.Get("obscured Silver"), std::to_string(test.cashAfter));
         EXPECT_EQ(hub.Shown("EnergyValue"), fmt::format("{}/5", test.energyAfter));
         EXPECT_EQ(hub.game.Find("EnergyRestored").ActiveSelf(), test.energyAfter != test.energy);
+        // A full energy dims both offers of a unit, which could not give one.
+        for (const char* offer : {"BuyEnergyButton", "EnergyAdButton"})
+            EXPECT_EQ(hub.game.Get<engine::Button>(offer).interactable, test.energyAfter < 5) << offer;
     }
 }
 
