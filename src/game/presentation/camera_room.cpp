@@ -64,6 +64,12 @@ Orbit Nearer(const Orbit& orbit, float closer) {
     return near;
 }
 
+/// The heading at which the camera at `heading` on `orbit` stands from the middle of the heads.
+float SeenHeading(const Orbit& orbit, float heading, const OrbitWish::Heads& heads) {
+    const Vec3 seen = heads.circled + DirectionOf(heading) * orbit.distance;
+    return glm::length(Vec2(seen.x, seen.z)) < 0.01f ? heading : HeadingOf(seen);
+}
+
 }  // namespace
 
 float Clearance(const Camera& lens) {
@@ -167,7 +173,8 @@ Vec3 DirectionOf(float heading) {
 
 bool HideEachOther(const Orbit& orbit, float heading, const OrbitWish::Heads& heads) {
     // How far apart they stand across the line of sight, and so in the picture.
-    const float across = heads.apart * std::abs(std::sin(glm::radians(heading - heads.line)));
+    const float across =
+        heads.apart * std::abs(std::sin(glm::radians(SeenHeading(orbit, heading, heads) - heads.line)));
     return glm::degrees(std::atan2(across, orbit.distance)) < kHeadsHidden;
 }
 
@@ -178,8 +185,9 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
         const float along = std::abs(ShortestDifference(*line, heading));
         return std::min(along, 180.0f - along);
     };
-    // A view that was asked for along the line is kept.
-    const float mostOnLine = std::min(kOffTheLine, offLine(wish.line, wish.heading) - 1.0f);
+    // Even a view asked for along the line, as when player 1 has not turned to face the other in a clinch that the
+    // pair turns, is taken off it: from there one fighter hides the other.
+    const float mostOnLine = kOffTheLine;
     const auto cost = [&](float heading) {
         float from = std::abs(ShortestDifference(wish.heading, heading));
         if (wish.mirrored) from = std::min(from, std::abs(ShortestDifference(*wish.mirrored, heading)) + kMirrorCost);
@@ -215,7 +223,7 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
         wish.heads && headsNeed(orbit) <= kOffTheLine ? std::min(headsNeed(orbit), mostOnLine) : 0.0f;
     const auto offTheLine = [&](float heading) {
         return offLine(wish.line, heading) >= mostOnLine &&
-               (!wish.heads || offLine(wish.heads->line, heading) >= headsOff);
+               (!wish.heads || offLine(wish.heads->line, SeenHeading(orbit, heading, *wish.heads)) >= headsOff);
     };
 
     // Heads so close together that they would hide each other from the orbit, as in a clinch, are seen from nearer
@@ -238,7 +246,8 @@ std::optional<OrbitChoice> ChooseOrbit(const Orbit& orbit, const OrbitWish& wish
                 const float needed = headsNeed(near);
                 if (needed <= kOffTheLine) break;
                 const std::optional<float> apart = cheapest(near, [&](float heading) {
-                    return offTheLine(heading) && offLine(wish.heads->line, heading) >= needed &&
+                    return offTheLine(heading) &&
+                           offLine(wish.heads->line, SeenHeading(near, heading, *wish.heads)) >= needed &&
                            sideOf(heading) == side;
                 });
                 if (apart) return OrbitChoice{*apart, near.distance, near.height};

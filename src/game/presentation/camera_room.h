@@ -78,6 +78,9 @@ struct OrbitWish {
     struct Heads {
         float line = 0.0f;
         float apart = 0.0f;
+        /// The point that the camera circles, from the middle of the heads. It trails a pair that walks, and a camera
+        /// at a heading about it sees the heads from another way than one at that heading about the pair.
+        engine::Vec3 circled{0.0f};
     };
     std::optional<Heads> heads;
     /// Where the camera is, which a new choice keeps close to.

@@ -103,6 +103,7 @@ void CameraScript::OnEnable() {
     // A cut starts the view afresh: choosing it, the camera pays nothing for leaving where it stood before the cut,
     // or it might take a far view on that side and then swing round the ring to the side it wants.
     circle.x = camera_room::HeadingOf(dir1);
+    centre = MiddlePoint + Offset;
     KeepInTheRing();
     Follow(0.0f, true);
     Aim(MiddlePoint + kUp * Offset.y);
@@ -301,7 +302,11 @@ void CameraScript::KeepInTheRing() {
     // Heads close together hide each other while both fighters stand, as in a clinch.
     const Vec3 heads = HeadPlayer1->Position() - HeadPlayer2->Position();
     std::optional<OrbitWish::Heads> standing;
-    if (lying == 0.0f) standing = OrbitWish::Heads{HeadingOf(heads), glm::length(Vec2(heads.x, heads.z))};
+    if (lying == 0.0f) {
+        Vec3 circled = centre - (HeadPlayer1->Position() + HeadPlayer2->Position()) * 0.5f;
+        circled.y = 0.0f;
+        standing = OrbitWish::Heads{HeadingOf(heads), glm::length(Vec2(heads.x, heads.z)), circled};
+    }
     // A fighter who falls or lies is seen from where the camera is, or nearby, however close it must come: swinging
     // far round him, it would pass over him as he lands and lose his head out of the picture.
     std::optional<float> keepNear;
