@@ -53,5 +53,38 @@ TEST(CameraRoom, AViewKeepsOffTheLineThroughLeaningHeads) {
     }
 }
 
+/// Player 1 has not turned to face the other, as in a clinch that the pair turns, and the view behind him looks along
+/// the line through the two: one would hide the other there.
+TEST(CameraRoom, AViewAskedForAlongTheLineIsTakenOffIt) {
+    const Orbit orbit{.middle = {0, 2, 0}, .distance = 2.5f, .height = 0.6f};
+    const auto anywhere = [](engine::Vec3) { return true; };
+    for (const float asked : {0.0f, 10.0f, 170.0f, -20.0f}) {
+        const std::optional<OrbitChoice> choice =
+            ChooseOrbit(orbit, {.heading = asked, .line = 0, .last = asked}, anywhere);
+        ASSERT_TRUE(choice) << asked;
+        const float along = std::abs(MathExtensions::ShortestDifference(0, choice->heading));
+        EXPECT_GE(std::min(along, 180 - along), kOffTheLine - 0.5f) << asked;
+    }
+}
+
+/// The view asked for parts the leaning heads as seen from the middle of the pair, but the point that the camera
+/// circles trails the pair by a metre, and from where the camera would stand about it the heads are too close together
+/// in the picture.
+TEST(CameraRoom, TheHeadsAreJudgedFromThePointTheCameraCircles) {
+    const Orbit orbit{.middle = {0, 2, 0}, .distance = 2.5f, .height = 0.6f};
+    const auto anywhere = [](engine::Vec3) { return true; };
+    for (const bool trailing : {false, true}) {
+        const OrbitWish::Heads heads{
+            .line = 0, .apart = 0.7f, .circled = trailing ? engine::Vec3(-1, 0, 0) : engine::Vec3(0)};
+        const OrbitWish wish{.heading = 50, .line = 90, .heads = heads, .last = 50};
+        const std::optional<OrbitChoice> choice = ChooseOrbit(orbit, wish, anywhere);
+        ASSERT_TRUE(choice) << trailing;
+        EXPECT_EQ(choice->heading == wish.heading, !trailing) << choice->heading;
+        const engine::Vec3 seen = heads.circled + DirectionOf(choice->heading) * orbit.distance;
+        const float along = std::abs(MathExtensions::ShortestDifference(0, HeadingOf(seen)));
+        EXPECT_GE(std::min(along, 180 - along), 30) << choice->heading;
+    }
+}
+
 }  // namespace
 }  // namespace game::camera_room
