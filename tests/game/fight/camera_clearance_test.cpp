@@ -586,7 +586,7 @@ TEST_P(FightCameraFraming, FramesBothFightersWhileTheyFight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FightCameraFraming, ::testing::Values(1, 11, 21, 31),
+INSTANTIATE_TEST_SUITE_P(Seeds, FightCameraFraming, ::testing::Range(1, 91, 10),
                          [](const ::testing::TestParamInfo<int>& seeds) { return fmt::format("From{}", seeds.param); });
 
 /// From their marks at the bell, one fighter walks past the other to the ropes, the two some 4 m apart at first: the
