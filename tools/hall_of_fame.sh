@@ -4,14 +4,17 @@
 # boxing, each gate's event when the road reaches it, and between bouts what a player does with what the road pays:
 # the bags unlocked and claimed, the ability points spent on the five attributes in turn, the training tickets spent on
 # the hub's ticket training, the permanent boosts used, the styles, custom moves and move levels bought while the purse
-# allows, and the title belts that the reputation opens, defended while held.
+# allows, and the title belts that the reputation opens, defended while held. After each event it plays the week of
+# rivals events, a day at a visit; a day that beats it is visited again at the next event and, with the road behind
+# it, as long as the Gold buys retries.
 # Nothing is written through the console: it only reads the wallet and the career's stage to decide, and waits on the
 # hub's clock when the energy or the bag slots run out, as a player who does not pay to skip a wait.
 # A lost bout is fought again. Far too long for the suite; run it by hand:
 #   tools/hall_of_fame.sh [PROGRAM]
 # HOF_SEED=N plays another seed (1 by default); HOF_LOG=FILE keeps the game's log; ROAD_TRACE=1 echoes every command.
 # HOF_PROFILE=FOLDER plays on that profile folder and keeps it; a folder that already holds a profile goes on from
-# where it was left, past the first launch and the tutorial (its figures then count from there).
+# where it was left, past the first launch and the tutorial (its figures then count from there); one whose career is
+# complete goes on to the rivals' week.
 # It prints a line for every page of the career and every event, and at the end, or wherever it stops, the time taken,
 # the bouts won and lost, every purchase with its price, the titles and the training.
 set -euo pipefail
@@ -312,11 +315,16 @@ belts() {
 
 # The day of the week of rivals events that is open, from the hub by the main menu's EVENTS and back: each of its
 # three designed bouts is fought until it is won, a street loss again at once and a ring loss by the retry that it
-# offers, by an ad first and then for Gold. Each day's bouts are fought as its own fighters, so the career fighter's
-# strength plays no part. A day that the Gold cannot finish is left for a later visit, as a player leaves a bout too
-# hard for now.
+# offers, by an ad first and then for Gold, as many retries bought at this visit as $1 says (three by default). Each
+# day's bouts are fought as its own fighters, so the career fighter's strength, his training and his upgrades play no
+# part: what a later visit brings is Gold for more retries. A day not finished is left for a later visit, as a player
+# leaves a bout too hard for now; $rivals_broke then tells that the Gold could not buy the next retry, and
+# $rivals_open is empty once no day is left to play.
+rivals_broke=
+rivals_open=1
 rivals_day() {
-    local day bout tries texts price before wonBefore=$won lostBefore=$lost finished=1 paid=0
+    local day bout tries texts price before wonBefore=$won lostBefore=$lost finished=1 paid=0 patience=${1:-3}
+    rivals_broke=
     tidy_hub
     # An event lost leaves its gate's offer over the hub: it is played again first.
     offers_event && return 0
@@ -327,6 +335,7 @@ rivals_day() {
     texts=$(shown controls)
     day=$(tr '|' '\n' <<<"$texts" | sed -n 's#^.*/DayFight\([0-6]\)\t.*$#\1#p' | head -n 1)
     if [[ -z $day ]]; then
+        rivals_open=
         back_to_menu
         to_hub
         return 0
@@ -336,7 +345,8 @@ rivals_day() {
     for bout in 0 1 2; do
         for ((tries = 0; finished; tries++)); do
             [[ $(ask "get obscured Rivals_Status_$bout") == WON ]] && break
-            if ((tries >= 10)); then finished=; break; fi
+            # A street bout lost again and again is left too, seven losses beyond the retries that may be bought.
+            if ((tries >= 7 + patience)); then finished=; break; fi
             if [[ $(shown controls) == *"/FightButton$bout	"* ]]; then
                 send "tap FightButton$bout"
             else
@@ -347,8 +357,8 @@ rivals_day() {
                     rivals_ads=$((rivals_ads + 1))
                 else
                     price=$(after_text "$texts" PAY)
-                    # Three retries bought at a visit are as far as a player's patience goes.
-                    if ((paid >= 3)) || ! [[ $price =~ ^[0-9]+$ ]] || (($(held Gold) < price)); then
+                    if ((paid >= patience)) || ! [[ $price =~ ^[0-9]+$ ]] || (($(held Gold) < price)); then
+                        ((paid >= patience)) || rivals_broke=1
                         send "tap RetryDialog/Window/CloseButton" "wait 0.5"
                         finished=
                         break
@@ -376,6 +386,25 @@ rivals_day() {
     rivals_won=$((rivals_won + won - wonBefore)) rivals_lost=$((rivals_lost + lost - lostBefore))
     back_to_menu
     to_hub
+}
+
+# The Cash beyond what is kept, traded for Gold at the exchange office of the hub at its best rate, a hundred
+# thousand for a thousand: once the road is behind the fighter, Cash buys nothing more that he needs, and Gold buys
+# the rivals' retries.
+cash_lot=100000
+cash_for_gold() {
+    local before lots=0
+    (($(held Silver) >= cash_lot)) || return 0
+    [[ $(shown controls) == *"/ExchangeButton	"* ]] || return 0
+    send "tap ExchangeButton" "wait 0.5"
+    while (($(held Silver) >= cash_lot)); do
+        before=$(held Gold)
+        send "tap GoldRates/Item4" "wait 0.5"
+        (($(held Gold) > before)) || break
+        lots=$((lots + 1))
+    done
+    ((lots == 0)) || purchases+=("$((lots * 1000)) Gold for $((lots * cash_lot)) Cash at the exchange, at stage $(stage)")
+    close_dialogs
 }
 
 # To the main menu by the way back, tapped again while something shown in front of it takes the tap.
@@ -416,15 +445,16 @@ open_box() {
 
 # The hub made ready for the next bout: offers turned down, talks left for later, a new level acknowledged.
 tidy_hub() {
-    local texts controls
+    local texts controls champion
     arrive
     texts=$(shown)
     [[ $texts == *"|LATER|"* ]] && send "tap LATER" "wait 0.3"
     [[ $texts == *"|GOT IT|"* ]] && send 'tap "GOT IT"' "wait 0.3"
     [[ $texts == *"|REWARD BOX|"* ]] && open_box
-    # The hundredth win shows the champion in place of the hub until he is sent on.
-    [[ $(shown controls) != *"/ChampionView/FirstTimeChampion_100_GO/ContinueButton	"* ]] ||
-        send "tap ChampionView/FirstTimeChampion_100_GO/ContinueButton" "wait 1"
+    # The hundredth win and the last show the champion in place of the hub until he is sent on.
+    controls=$(shown controls)
+    champion=$(tr '|' '\n' <<<"$controls" | grep -m1 -o '^.*/ChampionView/[^/]*/ContinueButton' || true)
+    [[ -z $champion ]] || send "tap $champion" "wait 1"
     # A heal timer that runs out on the hub opens the medical view by itself to show the heal; once it has played,
     # the treatment's own DONE stands in for the view's.
     controls=$(shown controls)
@@ -658,9 +688,9 @@ while (($(stage) < 200)); do
     tidy_hub
     if offers_event; then
         gate_event
-        # A day of the week of rivals events after each event, until the week is finished or a day has beaten the
-        # fighter on three visits.
-        ((${#rivals_days[@]} >= 7 || ${#rivals_left[@]} >= 3)) || rivals_day
+        # A day of the week of rivals events after each event, until the week is finished; a day that beat the
+        # fighter is tried again with the Gold that the road has paid since.
+        [[ -z $rivals_open ]] || rivals_day
         page_won=$won page_lost=$lost
         continue
     fi
@@ -683,28 +713,50 @@ while (($(stage) < 200)); do
     fi
 done
 # The last gate's event, once the grand final is past, until it is won and its final's board celebrates it in the
-# Hall of Fame.
-for ((tries = 0; tries < 10; tries++)); do
-    tidy_hub
-    # Challengers for the belts may stand in front of the event's offer, one after another; their bouts have no
-    # celebration of their own.
-    for ((challengers = 0; challengers < 10; challengers++)); do
-        belts defences
+# Hall of Fame. A profile gone on with past it has its career complete already.
+tidy_hub
+if [[ $(shown) == *"|CAREER COMPLETE|"* ]]; then
+    echo "The career was complete already."
+else
+    for ((tries = 0; tries < 10; tries++)); do
         tidy_hub
-        [[ $(shown controls) == *"/AcceptButton	"* ]] || break
+        # Challengers for the belts may stand in front of the event's offer, one after another; their bouts have no
+        # celebration of their own.
+        for ((challengers = 0; challengers < 10; challengers++)); do
+            belts defences
+            tidy_hub
+            [[ $(shown controls) == *"/AcceptButton	"* ]] || break
+        done
+        celebrate=1
+        offers_event || fail "the career's end offers no last event"
+        gate_event
+        [[ $(ask scene) != "HOF Celebration" ]] || break
     done
-    celebrate=1
-    offers_event || fail "the career's end offers no last event"
-    gate_event
-    [[ $(ask scene) != "HOF Celebration" ]] || break
+    [[ $(ask scene) == "HOF Celebration" ]] || fail "the last event is lost ten times"
+    send 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' "until scene MainMenu 10"
+    [[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
+    celebrate=
+    echo "The Hall of Fame, at $((SECONDS - start)) s."
+    to_hub
+fi
+# The last event's purse waits on the hub.
+tidy_hub
+if [[ $(shown) == *"|EVENT WON|"* ]]; then
+    send "tap CLAIM" "wait 1.5"
+    [[ $(shown controls) == *"|prizePanel/CollectButton"* ]] && send "tap COLLECT" "wait 2" && settle_hub
+fi
+# With the road behind him, what is left is the week of rivals events: a day that beat the fighter is visited again
+# with all the Gold that the road left over and his Cash traded for more, ten retries bought at a visit, until the
+# week is finished or the Gold cannot buy the next retry.
+for ((visits = 0; visits < 20; visits++)); do
+    [[ -n $rivals_open ]] || break
+    cash_for_gold
+    rivals_day 10
+    [[ -z $rivals_broke ]] || break
 done
-[[ $(ask scene) == "HOF Celebration" ]] || fail "the last event is lost ten times"
-send 'until text "MAIN MENU" 120' 'tap "MAIN MENU"' "until scene MainMenu 10"
-[[ $(ask scene) == MainMenu ]] || fail "the Hall of Fame does not lead back to the menus"
 final_clock=$(game_clock)
 final_reputation=$(ask "get saves $fighter.txt?tag=Reputation")
 send quit
 wait "$GAME_PID" || true
 career_stage=200
-echo "The Hall of Fame."
 road_summary
