@@ -5,8 +5,8 @@
 # the bags unlocked and claimed, the ability points spent on the five attributes in turn, the training tickets spent on
 # the hub's ticket training, the permanent boosts used, the styles, custom moves and move levels bought while the purse
 # allows, and the title belts that the reputation opens, defended while held. After each event it plays the week of
-# rivals events, a day at a visit; a day that beats it is visited again at the next event and, with the road behind
-# it, as long as the Gold buys retries.
+# rivals events, a day at a visit; a day that beats it three times waits for the road's end, and is then visited again
+# as long as the Gold, with the Cash traded for more, buys retries.
 # Nothing is written through the console: it only reads the wallet and the career's stage to decide, and waits on the
 # hub's clock when the energy or the bag slots run out, as a player who does not pay to skip a wait.
 # A lost bout is fought again. Far too long for the suite; run it by hand:
@@ -688,9 +688,9 @@ while (($(stage) < 200)); do
     tidy_hub
     if offers_event; then
         gate_event
-        # A day of the week of rivals events after each event, until the week is finished; a day that beat the
-        # fighter is tried again with the Gold that the road has paid since.
-        [[ -z $rivals_open ]] || rivals_day
+        # A day of the week of rivals events after each event, until the week is finished or a day has beaten the
+        # fighter on three visits: on the road his Gold goes to his moves, and the day waits for the road's end.
+        ((${#rivals_days[@]} >= 7 || ${#rivals_left[@]} >= 3)) || [[ -z $rivals_open ]] || rivals_day
         page_won=$won page_lost=$lost
         continue
     fi

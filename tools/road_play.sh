@@ -139,6 +139,8 @@ event() {
                     fi
                     if declare -F before_event >/dev/null; then before_event; fi
                     send 'until text "MAIN EVENT" 5' 'tap "TO THE EVENT"' "wait 2"
+                    # Each entry has its own bouts; the entries are what is counted.
+                    bouts=0
                     continue
                 fi
                 [[ $texts == *"|INTO THE PLAY-OFFS!|"* ]] && send "tap OK" "wait 0.5"
