@@ -399,8 +399,12 @@ TEST(MovesStore, AGameKilledAtAnyMomentKeepsEachMovePurchaseWhole) {
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("load Career\nwait 0.5"));
+            // The clock starts once a purchase has gone through, so that a busy machine still kills amid them.
+            const std::string purchases =
+                "call CustomMovesStore.PurchaseMove\ncall Moves_Custom.UpgradeMove\nwait 0.45";
+            ASSERT_TRUE(game.Ask(purchases));
             game.KillAfter(std::chrono::milliseconds(killAfterMs));
-            while (game.Ask("call CustomMovesStore.PurchaseMove\ncall Moves_Custom.UpgradeMove\nwait 0.45")) {
+            while (game.Ask(purchases)) {
             }
             EXPECT_TRUE(game.Killed());
         }
@@ -422,11 +426,13 @@ TEST(MovesStore, AGameKilledWhileBuyingStylesKeepsEachStylePaidAndOwned) {
         {
             KilledGame game(flags);
             ASSERT_TRUE(game.Ask("load Career\nwait 0.5"));
+            // Each style is paged to and its purchase tapped twice; the clock starts after the first.
+            const std::string purchases =
+                "call Moves_Custom.SwipeStyleR\ncall Moves_Custom.Buy_New_Style\ncall Moves_Custom.Buy_New_Style\nwait "
+                "0.45";
+            ASSERT_TRUE(game.Ask(purchases));
             game.KillAfter(std::chrono::milliseconds(killAfterMs));
-            // Each style is paged to and its purchase tapped twice.
-            while (
-                game.Ask("call Moves_Custom.SwipeStyleR\ncall Moves_Custom.Buy_New_Style\n"
-                         "call Moves_Custom.Buy_New_Style\nwait 0.45")) {
+            while (game.Ask(purchases)) {
             }
             EXPECT_TRUE(game.Killed());
         }
