@@ -39,7 +39,8 @@ void TimedSlotView::Show(const SlotFace& face) {
     if (price) price->Ask(face.price.value_or(0), FormatThousands(face.price.value_or(0)));
     if (!time) return;
 
-    time->Owner().SetActive(running || startable);
+    // A wait that only Gold can start now, while another slot runs, still says how long it is.
+    time->Owner().SetActive(running || face.status == SlotStatus::Waiting);
     if (running && clock == ClockFace::Minutes) {
         time->SetFormat(Tr("{0} min"), ClockText(face.seconds, clock));
     } else if (running || lengthOnClock) {
