@@ -142,7 +142,10 @@ TEST_F(CareerScreen, AWaitingBagShowsHowLongItTakesWhileAnotherUnlocks) {
     Visit();
     // While the Silver bag counts down, the Common and the Bronze bag, priced to open now, keep their lengths.
     game.Do("expect text 00:05\n expect text 00:30\n expect text \"OPEN NOW\"");
-    EXPECT_TRUE(game.Find("BagSlot2/Time").Active());
+    const Text& running = game.Get<Text>("BagSlot1/Time");
+    const Text& waiting = game.Get<Text>("BagSlot2/Time");
+    EXPECT_TRUE(waiting.Owner().Active());
+    EXPECT_LT(waiting.color.a, running.color.a) << "the countdown that runs stands out";
 }
 
 TEST_F(CareerScreen, ADoubleTapOnASlotSpendsNoGold) {
