@@ -226,6 +226,16 @@ TEST(CupSeason, ThePlayersRowStandsOnceInHisGroupWhateverTheNumberOfGroups) {
     }
 }
 
+TEST(CupSeason, EachWonBoutLeavesItsOwnPairOfBuffs) {
+    TestGame game;
+    const CupRun run{"My_LW_Fighter", "Hillside Cup", 12};
+    for (int bout = 0; bout < 2; ++bout) {
+        Visit(game, run);
+        WinBout(game);
+    }
+    EXPECT_EQ(kBuffBagPending(game.Service<Storage>()).Get(), 2);
+}
+
 TEST(CupSeason, ACupFileThatNamesSomeoneUnknownIsDrawnAgain) {
     TestGame game;
     const CupRun run{"My_LW_Fighter", "Prospects Cup", 12};
