@@ -104,15 +104,15 @@ ArmOutcome BuffInventory::Arm(const std::string& fighter, std::string_view name)
 }
 
 std::vector<const Buff*> BuffInventory::ClaimPair(engine::Random& random) const {
-    // The flag is the claim's only guard: a second tap finds it cleared.
-    if (kBuffBagPending(*stores).Get() != 1) return {};
+    // The count of pairs waiting is the claim's only guard: a tap too many finds none left.
+    if (kBuffBagPending(*stores).Get() <= 0) return {};
     std::vector<const Buff*> pair;
     for (const std::vector<const Buff*>& side : {OffensiveBuffs(), DefensiveBuffs()}) {
         if (side.empty()) continue;
         pair.push_back(random.Pick(side));
         Add(pair.back()->Name, 1);
     }
-    kBuffBagPending(*stores).Set(0);
+    kBuffBagPending(*stores).Add(-1);
     return pair;
 }
 

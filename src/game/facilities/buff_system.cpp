@@ -27,7 +27,7 @@ void BuffSystem::OnStart() {
     BuffInventory(Stores()).Open();
     ShowStock();
     hiredFighter ? RefreshBuffButtonsHIRED() : RefreshBuffButtons();
-    const bool waiting = kBuffBagPending(Stores()).Get() == 1;
+    const bool waiting = kBuffBagPending(Stores()).Get() > 0;
     if (buffsContentPanel && waiting) buffsContentPanel->Show();
     if (pairMark) pairMark->SetActive(waiting);
 }
@@ -43,7 +43,7 @@ void BuffSystem::ShowStock() {
         if (kind < amountTexts.size()) amountTexts[kind]->SetText(std::to_string(count));
     }
     // A waiting pair is a way to the first buffs already, and its panel stands where the hint would.
-    if (emptyHint) emptyHint->SetActive(empty && kBuffBagPending(Stores()).Get() != 1);
+    if (emptyHint) emptyHint->SetActive(empty && kBuffBagPending(Stores()).Get() <= 0);
 }
 
 void BuffSystem::ClaimBuffs() {
@@ -52,10 +52,12 @@ void BuffSystem::ClaimBuffs() {
     const Receipt receipt =
         Buy(GetWorld(), {.item = "BuffPair",
                          .grant = [&](Storage& stores) { pair = BuffInventory(stores).ClaimPair(Rng()); },
-                         .locked = [](Storage& stores) { return kBuffBagPending(stores).Get() != 1; }});
+                         .locked = [](Storage& stores) { return kBuffBagPending(stores).Get() <= 0; }});
     if (!receipt || pair.empty()) return;
-    if (buffsContentPanel) buffsContentPanel->Hide();
-    if (pairMark) pairMark->Hide();
+    // Another won pair, if one waits, is claimed next.
+    const bool more = kBuffBagPending(Stores()).Get() > 0;
+    if (buffsContentPanel) buffsContentPanel->SetActive(more);
+    if (pairMark) pairMark->SetActive(more);
     buffsPrizePanel->Show();
     for (const Buff* buff : pair) {
         const bool attack = !buff->defensive;

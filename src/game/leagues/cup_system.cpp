@@ -247,10 +247,12 @@ private:
 
     void ShowTables() {
         groupsPanel->Show();
-        for (int group = 0; group < std::ssize(groupTables); ++group) {
-            const bool used = group < GroupCount(Contestants());
-            groupTables[group]->Owner().Parent()->SetActive(used);
-            if (!used) continue;
+        // The unused groups are put away first: a table decides whether to pin the player's row on the height that it
+        // has when it is filled, and the used ones grow into their room.
+        const int used = GroupCount(Contestants());
+        for (int group = 0; group < std::ssize(groupTables); ++group)
+            groupTables[group]->Owner().Parent()->SetActive(group < used);
+        for (int group = 0; group < std::min<int>(used, std::ssize(groupTables)); ++group) {
             List<TableRow> lines;
             int place = 0;
             for (const Row& row : Ordered(group))

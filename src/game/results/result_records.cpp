@@ -103,7 +103,7 @@ RecordedResult RecordRunWin(Storage& stores, GameMode mode, const RunFiles& run)
     const bool bracket = IsTournament(mode);
     const std::optional<int> stage = run.Stage().Find();
     const bool counts = stage == run.FoughtStage();
-    if (row.buffBags && (bracket ? stage.has_value() : row.careerEvent && counts)) kBuffBagPending(stores).Set(1);
+    if (row.buffBags && (bracket ? stage.has_value() : row.careerEvent && counts)) kBuffBagPending(stores).Add(1);
 
     RecordedResult result{.showsBuffBag = row.buffBags && row.careerEvent && (bracket || stage)};
     if (counts && *stage + 1 >= run.Bouts()) {
@@ -124,7 +124,8 @@ RecordedResult RecordResult(Storage& stores, GameMode mode, bool won) {
     }
 
     const RecordedResult result = RecordCompetitionBout(stores, mode, won);
-    if (result.showsBuffBag) kBuffBagPending(stores).Set(1);
+    // Each won bout's bag waits its turn: bouts fought one after the other, as a cup's are, lose none.
+    if (result.showsBuffBag) kBuffBagPending(stores).Add(1);
     return result;
 }
 

@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+constexpr float kWaitingOnAnotherAlpha = 0.5f;
+
 void SetActive(const List<Handle<Object>>& objects, bool on) {
     for (const Handle<Object>& object : objects) object->SetActive(on);
 }
@@ -39,7 +41,12 @@ void TimedSlotView::Show(const SlotFace& face) {
     if (price) price->Ask(face.price.value_or(0), FormatThousands(face.price.value_or(0)));
     if (!time) return;
 
-    time->Owner().SetActive(running || startable);
+    // A wait that only Gold can start now, while another slot runs, still says how long it is, fainter than the
+    // countdown that runs.
+    time->Owner().SetActive(running || face.status == SlotStatus::Waiting);
+    if (!timeColor) timeColor = time->color;
+    time->color = *timeColor;
+    if (face.status == SlotStatus::Waiting && face.price) time->color.a *= kWaitingOnAnotherAlpha;
     if (running && clock == ClockFace::Minutes) {
         time->SetFormat(Tr("{0} min"), ClockText(face.seconds, clock));
     } else if (running || lengthOnClock) {

@@ -47,6 +47,9 @@ public:
 
 private:
     void OnStart() override;
+
+    /// The time's own colour, faded for a wait that waits on another slot.
+    std::optional<Color> timeColor;
 };
 
 }  // namespace game

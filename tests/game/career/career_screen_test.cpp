@@ -135,6 +135,19 @@ TEST_F(CareerScreen, AWaitingBagCostsItsFullPriceWhileAnotherUnlocks) {
     EXPECT_EQ(SlotAt(0).Status(), SlotStatus::Running);
 }
 
+TEST_F(CareerScreen, AWaitingBagShowsHowLongItTakesWhileAnotherUnlocks) {
+    StartUnlocking();
+    DropBag(Stores(), Bag("Common Bag 1"));
+    DropBag(Stores(), Bag("Bronze Bag 3"));
+    Visit();
+    // While the Silver bag counts down, the Common and the Bronze bag, priced to open now, keep their lengths.
+    game.Do("expect text 00:05\n expect text 00:30\n expect text \"OPEN NOW\"");
+    const Text& running = game.Get<Text>("BagSlot1/Time");
+    const Text& waiting = game.Get<Text>("BagSlot2/Time");
+    EXPECT_TRUE(waiting.Owner().Active());
+    EXPECT_LT(waiting.color.a, running.color.a) << "the countdown that runs stands out";
+}
+
 TEST_F(CareerScreen, ADoubleTapOnASlotSpendsNoGold) {
     StartUnlocking();
     const char* tapWhereThePriceOpens = "touch down 0 0.5 0.24\n wait 0.05\n touch up 0 0.5 0.24\n wait 0.15";

@@ -7,6 +7,7 @@
 #include "game/economy/buffs.h"
 #include "game/facilities/buff_system.h"
 #include "game/results/result_records.h"
+#include "support/new_player.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -62,6 +63,23 @@ TEST_F(BuffStock, AWonPairPaysOneOfEachSideOnce) {
 
     EXPECT_THAT(Stock().ClaimPair(random), testing::IsEmpty()) << "a second tap";
     EXPECT_EQ(Total(), 2);
+}
+
+TEST_F(BuffStock, PairsWonOneAfterAnotherAreEachClaimedInTurn) {
+    // Three won bouts of a cup, fought without a visit to the hub between them.
+    CreatePlayerPastTheWelcome(game);
+    kBuffBagPending(Stores()).Set(3);
+    game.Load("Career");
+    game.Wait(0.4f);
+    EXPECT_TRUE(game.Find("BuffsButton/PairMark").ActiveSelf());
+    game.Do("tap BuffsButton\n wait 0.5");
+    for (int pair = 1; pair <= 3; ++pair) {
+        game.Do("tap ClaimPairButton\n wait 0.5\n tap COLLECT\n wait 0.5");
+        EXPECT_EQ(Total(), 2 * pair);
+        EXPECT_EQ(game.Find("PairWaiting").ActiveSelf(), pair < 3) << pair;
+    }
+    EXPECT_EQ(kBuffBagPending(Stores()).Get(), 0);
+    EXPECT_FALSE(game.Find("BuffsButton/PairMark").ActiveSelf());
 }
 
 TEST_F(BuffStock, ARunDrawsTheBuffsOfItsStage) {

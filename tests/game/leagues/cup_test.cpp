@@ -215,6 +215,27 @@ TEST(CupSeason, TheScreenSaysWhenTheGroupBoutsLeftCanNoLongerChangeWhetherThePla
     }
 }
 
+TEST(CupSeason, ThePlayersRowStandsOnceInHisGroupWhateverTheNumberOfGroups) {
+    for (const CupRun& run : {CupRun{"My_LW_Fighter", "Hillside Cup", 12}, {"My_LW_Fighter", "Fortress Cup", 16}}) {
+        TestGame game;
+        Visit(game, run);
+        const engine::Table& table =
+            *game.Find("Group" + kCupGroup(game.Service<Storage>()).Get() + "Table").Get<engine::Table>();
+        EXPECT_EQ(std::ranges::count_if(table.rows, &engine::TableRow::own), 1) << run.cup;
+        EXPECT_FALSE(table.pinned->Owner().Active()) << run.cup << ": the whole group is in view";
+    }
+}
+
+TEST(CupSeason, EachWonBoutLeavesItsOwnPairOfBuffs) {
+    TestGame game;
+    const CupRun run{"My_LW_Fighter", "Hillside Cup", 12};
+    for (int bout = 0; bout < 2; ++bout) {
+        Visit(game, run);
+        WinBout(game);
+    }
+    EXPECT_EQ(kBuffBagPending(game.Service<Storage>()).Get(), 2);
+}
+
 TEST(CupSeason, ACupFileThatNamesSomeoneUnknownIsDrawnAgain) {
     TestGame game;
     const CupRun run{"My_LW_Fighter", "Prospects Cup", 12};
