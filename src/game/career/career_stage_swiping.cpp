@@ -22,7 +22,6 @@
 #include "game/leagues/cup_groups.h"
 #include "game/services/play_achievements.h"
 #include "game/shell/load_level.h"
-#include "game/shell/shell_records.h"
 
 namespace game {
 namespace {
@@ -66,13 +65,6 @@ void CareerStageSwiping::OnWake() {
 }
 
 void CareerStageSwiping::OnStart() {
-    const bool rematch = kRematchAsked(Stores()).Get() == 1;
-    kRematchAsked(Stores()).Delete();
-    if (rematch) {
-        ShowCareer();
-        // Without the energy for it, the player stays on the hub with the panel that says so.
-        return StartFight();
-    }
     if (kCareerEnergy(Stores()).Get() < 1) CheckIfEmptyEnergy();
     ShowCareer();
     // The gate's notice greets a player who arrives, not one who has just opened a bag.

@@ -7,11 +7,10 @@ namespace {
 
 using enum BoardItem;
 
-// A lost career bout can be fought again at once, or left for the hub to heal and train first.
-std::set<BoardItem> CareerExits(const ExitFacts& facts) {
-    if (!facts.won) return {QuitGO, RematchGO};
-    if (!facts.wasFinal) return {QuitGO};
-    return {facts.careerComplete ? FinalGrandCelebration : celebrateButton};
+BoardItem CareerExit(const ExitFacts& facts) {
+    if (!facts.won) return RematchGO;
+    if (!facts.wasFinal) return QuitGO;
+    return facts.careerComplete ? FinalGrandCelebration : celebrateButton;
 }
 
 BoardItem RunCelebration(Celebration celebration) {
@@ -40,7 +39,7 @@ BoardExits ExitsFor(const ExitFacts& facts) {
     const ModeTraits& row = TraitsOf(facts.mode);
     const bool event = IsEventLeague(facts.mode);
     switch (row.standing) {
-        case Standing::Career: return {CareerExits(facts)};
+        case Standing::Career: return {{CareerExit(facts)}};
         case Standing::Run: return RunExits(facts, row);
         case Standing::Season: return {{event ? ContinueLeagueEventBTN : ContinueLeagueBTN}};
         case Standing::CupGroups: return {{ContinueCupBTN}};

@@ -19,8 +19,6 @@ inline constexpr engine::PlainKey<std::string> kMenuScene{"MenuScene", kMainMenu
 inline constexpr engine::ObscuredKey<int> kOpenFighterPanel{"Open_Fighter_Panel"};
 inline constexpr engine::ObscuredKey<std::string> kLastStoreFighter{"Open_Last_Store_Fighter"};
 inline constexpr engine::ObscuredKey<int> kOpenBeltPanel{"BeltFight_OpenUI"};
-/// The career's next bout, asked for by the board of a lost one: the hub starts it as its FIGHT would.
-inline constexpr engine::ObscuredKey<int> kRematchAsked{"Career_Rematch"};
 
 /// Visits since the season pass last opened by itself.
 inline constexpr engine::ObscuredKey<int> kSeasonPassVisits{"BattlePassCounter"};

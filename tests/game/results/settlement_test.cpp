@@ -103,7 +103,7 @@ const SettlementCase kCases[] = {
         expect saves "AlCareer.txt?tag=CareerStage" 3
         expect saves "Al.txt?tag=Career_Loses" 1
         expect obscured Gold absent)",
-     {QuitGO, RematchGO},
+     {RematchGO},
      5,
      {}},
     {"CareerLevelOnPointsIsAWin",

@@ -131,27 +131,6 @@ TEST(WinBoard, AWinThatPaysGoldShowsItsCashBesideIt) {
     EXPECT_EQ(board.TotalPointsText->Shown(), std::to_string(paid.pay.cash));
 }
 
-/// TRY AGAIN after a lost career bout starts that bout again, on the energy that the hub's FIGHT would ask for;
-/// CONTINUE beside it goes back to the hub.
-TEST(WinBoard, ALostCareerBoutIsFoughtAgainOrLeftForTheHub) {
-    struct Case {
-        const char* exit;
-        int energy;
-        const char* after;
-    };
-    for (const Case& way : {Case{"RematchGO", 3, "until scene CareerShow 10\nexpect obscured Current_Career_Energy 3"},
-                            Case{"RematchGO", 0, "until scene Career 10\nwait 1\nexpect text \"CAREER ENERGY\""},
-                            Case{"QuitGO", 3, "until scene Career 10\nwait 3\nexpect scene Career"}}) {
-        SCOPED_TRACE(fmt::format("{} on {} energy", way.exit, way.energy));
-        LiveBout live({.mode = GameMode::Career, .careerStage = 3});
-        live.Do(fmt::format("set obscured Current_Career_Energy {}\nset obscured Energy_OneTimePanel 1", way.energy));
-        ShowBoard(live, false);
-        live.Do("until text \"TRY AGAIN\" 8\nexpect text LOST\nexpect text CONTINUE");
-        live.Do(fmt::format("tap {}\n{}", way.exit, way.after));
-        EXPECT_EQ(live.Do("get obscured Career_Rematch"), "absent");
-    }
-}
-
 TEST(WinBoard, LeavingALostLadderBoutEndsTheRun) {
     LiveBout live({.mode = GameMode::HW_Challenge});
     live.Do(R"(set saves "Challenge_Stage_HW.txt?tag=Stage" 6
