@@ -150,6 +150,13 @@ event() {
             *) fail "the event stopped on scene $scene" ;;
         esac
     done
+    # A knockout bout lost is fought again, as often as the player likes; past the bound, with $cup_give_up, the
+    # event ends lost on the career, to be entered again later by a fighter who has trained meanwhile.
+    if [[ -n ${cup_give_up:-} && $(ask scene) == Cup ]]; then
+        send "tap BackButton" "until scene Career 10" "wait 1"
+        arrive
+        return 1
+    fi
     fail "an event that never ends"
 }
 
