@@ -5,13 +5,10 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/repeater.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/table_declare.h"
 #include "engine/ui/text.h"
 
 namespace engine {
-
-RC_RECORD(TableColumn) {
-    RC_FIELDS(caption, width, align, picture);
-}
 
 RC_RECORD(TableRow) {
     RC_FIELDS(cells, own, color);

@@ -17,7 +17,6 @@
 #include "game/core/notices.h"
 #include "game/economy/fighter_store_rules.h"
 #include "game/economy/shop.h"
-#include "game/economy/shop_records.h"
 #include "game/economy/store_parts.h"
 #include "game/multiplayer/club_member_panel.h"
 #include "game/multiplayer/club_records.h"
@@ -438,9 +437,8 @@ Routine MultiplayerClubSystem::Create() {
         Say(verdict == ClubReply::Refused ? refusal : Tr("Something went wrong, try again!"));
         co_return;
     }
-    // Paid as a purchase is, so that the cloud save has the Gold that is left.
-    if (Wallet(Stores()).TrySpend(kClubCreationPrice.currency, kClubCreationPrice.amount))
-        Notices<PurchaseMade>::Of(GetWorld()).Publish({"Club", {kClubCreationPrice}});
+    // A purchase like any other, so that the cloud save has the Gold that is left.
+    Buy(GetWorld(), {.item = "Club", .prices = {kClubCreationPrice}});
     createPanel->Hide();
     clubs.insert(clubs.begin(), made.front());
     // The list is no longer empty: "No clubs found." would belie the row.

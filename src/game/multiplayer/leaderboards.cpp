@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/net/http.h"
 #include "engine/ui/table.h"
+#include "engine/ui/table_declare.h"
 #include "engine/ui/text.h"
 #include "engine/ui/translation.h"
 #include "game/backend/backend.h"
@@ -43,6 +44,8 @@ class LeaderboardScript : public GameComponent {
 public:
     Handle<Object> boardsPanel;
     Handle<Table> leaderboard;
+    /// The country board's columns, in place of the table's own, which are the players'.
+    List<TableColumn> countryColumns;
     Handle<Text> boardMessage;
     Handle<Text> leaderboardTimer;
     /// The timer's caption, which goes with it.
@@ -166,22 +169,17 @@ private:
     /// The columns of the boards of players, as the content gives them.
     std::optional<List<TableColumn>> playerColumns;
 
-    /// The country board's rows are countries, which have no win rate.
+    /// The country board's rows are countries, with columns of their own.
     void ShowColumnsOf(bool countries) {
         if (!playerColumns) playerColumns = leaderboard->columns;
-        List<TableColumn> columns = *playerColumns;
-        if (countries && columns.size() == 6) {
-            columns[2].caption = Tr("COUNTRY");
-            columns[5].caption = "";
-        }
-        leaderboard->SetColumns(std::move(columns));
+        leaderboard->SetColumns(countries && !countryColumns.empty() ? countryColumns : *playerColumns);
     }
 };
 
 RC_COMPONENT(LeaderboardScript) {
     RC_FIELDS(boardsPanel, leaderboard, boardMessage, leaderboardTimer, leaderboardRewardButton, leaderboardRewardView,
               rewardTable);
-    RC_OPTIONAL(resetCaption);
+    RC_OPTIONAL(resetCaption, countryColumns);
     RC_OPERATIONS(OpenBoards, Choose, ChooseTab, CheckRewards, PickPlayer);
 }
 
